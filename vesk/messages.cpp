@@ -232,8 +232,9 @@ VESK_FREE_TEXT(vesk_warning, kVeskWarning)
 #undef VESK_FREE_TEXT
 
 VeskTraceScope::~VeskTraceScope() {
+    // Traces pushed inside the scope must have been popped inside it.
     VeskErrorTrace* popped = vesk_reporter()->popTrace();
-    VESK_ALWAYS(popped == trace_);
+    if (VESK_NEVER(popped != trace_)) return;
 }
 
 void vesk_messages_reset_for_tests() {
