@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "message_capture.h"
@@ -21,12 +20,6 @@ protected:
 
     void write(const std::string& path, const std::string& content) {
         std::ofstream(path) << content;
-    }
-    std::string read(const std::string& path) {
-        std::ifstream in(path);
-        std::stringstream all;
-        all << in.rdbuf();
-        return all.str();
     }
 
     ScopedEnv noDebug_{"VESK_DEBUG", nullptr};
@@ -84,12 +77,12 @@ TEST_F(FilesTest, RenameReplacesTheTarget) {
     write(from, "new");
     write(to, "old");
     EXPECT_EQ(vesk_rename(from.c_str(), to.c_str()), 0);
-    EXPECT_EQ(read(to), "new");
+    EXPECT_EQ(readFile(to), "new");
     EXPECT_FALSE(std::filesystem::exists(from));
     write(from, "newer");
     std::filesystem::remove(to);
     EXPECT_EQ(vesk_rename(from.c_str(), to.c_str()), 0);  // no target yet
-    EXPECT_EQ(read(to), "newer");
+    EXPECT_EQ(readFile(to), "newer");
 }
 
 // A rename that cannot be done leaves the old target in place.
@@ -97,7 +90,7 @@ TEST_F(FilesTest, FailedRenameKeepsTheTarget) {
     std::string to = dir_ / "part.stp";
     write(to, "old");
     EXPECT_NE(vesk_rename((dir_ / "missing").c_str(), to.c_str()), 0);
-    EXPECT_EQ(read(to), "old");
+    EXPECT_EQ(readFile(to), "old");
 
     std::string from = dir_ / "file";
     std::string busy = dir_ / "busy";
@@ -105,11 +98,11 @@ TEST_F(FilesTest, FailedRenameKeepsTheTarget) {
     std::filesystem::create_directories(busy + "/inside");
     EXPECT_NE(vesk_rename(from.c_str(), busy.c_str()), 0);
     EXPECT_TRUE(std::filesystem::exists(busy + "/inside"));
-    EXPECT_EQ(read(from), "new");
+    EXPECT_EQ(readFile(from), "new");
 
     EXPECT_NE(vesk_rename(nullptr, to.c_str()), 0);
     EXPECT_NE(vesk_rename(from.c_str(), nullptr), 0);
-    EXPECT_EQ(read(to), "old");
+    EXPECT_EQ(readFile(to), "old");
 }
 
 TEST(Paths, SplitIntoDirNameAndExtension) {

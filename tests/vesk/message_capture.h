@@ -1,5 +1,5 @@
-// Test helpers: capture the reporter's lines, set environment variables for
-// one scope, and make a scratch directory.
+// Test helpers: capture the reporter's lines, read a file, set environment
+// variables for one scope, and make a scratch directory.
 #pragma once
 
 #include <stdio.h>
@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "vesk/messages.h"
@@ -36,6 +38,14 @@ private:
     char* data_ = nullptr;
     size_t size_ = 0;
 };
+
+// The whole content of a file; empty when it cannot be read.
+inline std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
 
 // Sets (or, with nullptr, unsets) an environment variable until the scope ends.
 class ScopedEnv {

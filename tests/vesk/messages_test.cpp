@@ -4,7 +4,6 @@
 
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -320,12 +319,6 @@ protected:
         MessagesTest::TearDown();  // closes the log
         std::filesystem::current_path(old_);
     }
-    static std::string read(const std::string& path) {
-        std::ifstream in(path);
-        std::stringstream all;
-        all << in.rdbuf();
-        return all.str();
-    }
 
     ScratchDir dir_;
     std::filesystem::path old_;
@@ -352,7 +345,7 @@ TEST_F(LogTest, AnyNameLogsToVesklog) {
     reporter->setLogging(true);  // already open: nothing happens
     EXPECT_FALSE(std::filesystem::exists("my.log"));
 
-    std::string logged = read("vesklog");
+    std::string logged = readFile("vesklog");
     std::string first = logged.substr(0, logged.find('\n', logged.find('\n') + 1) + 1);
     EXPECT_TRUE(::testing::internal::RE::FullMatch(
         first,
