@@ -88,8 +88,11 @@ TEST(Hash, CollisionsProbeLinearlyPastTombstones) {
     // An absent key's slot is the tombstone, never a live slot.
     int absent;
     EXPECT_EQ(t.find(&absent), slots[1]);
-    // Inserting again reuses the tombstone on the probe path.
+    // With two tombstones on the path, the first one is the insertion point.
+    t.remove(&k[3]);
+    EXPECT_EQ(t.find(&absent), slots[1]);
     EXPECT_EQ(t.insert(&k[1], 9), slots[1]);
+    EXPECT_EQ(t.insert(&k[3], 8), slots[3]);
     EXPECT_EQ(t.used(), 5u);
     EXPECT_EQ(tombstones(t), 0u);
 }
