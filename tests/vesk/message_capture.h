@@ -39,6 +39,14 @@ private:
     size_t size_ = 0;
 };
 
+// Runs a piece of code and returns the message lines it printed.
+template <typename F>
+std::string captureMessages(F&& body) {
+    MessageCapture capture;
+    body();
+    return capture.text();
+}
+
 // The whole content of a file; empty when it cannot be read.
 inline std::string readFile(const std::string& path) {
     std::ifstream in(path);
