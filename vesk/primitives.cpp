@@ -28,6 +28,7 @@
 #include <limits>
 
 #include "vesk/messages.h"
+#include "vesk/strings.h"
 
 VeskTypePtr vesk_unknown_type;
 VeskTypePtr vesk_voidptr_type;
@@ -388,17 +389,7 @@ int32_t vesk_enum_value(const char* text, VeskTypePtr* enumType) {
     if (!t || !text || !*text) return -1;
     if (t->size != 1 && t->size != 2 && t->size != 4) return -1;
     for (VeskBinding* b : t->allBindings) {
-        const char* n = b->name.text();
-        if (!n) continue;
-        const char* a = n;
-        const char* c = text;
-        for (;; ++a, ++c) {
-            unsigned char x = static_cast<unsigned char>(*a), y = static_cast<unsigned char>(*c);
-            if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x - 'A' + 'a');
-            if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y - 'A' + 'a');
-            if (x != y) break;
-            if (x == 0) return b->offset;
-        }
+        if (b->name.text() && vesk_strcasecmp(b->name.text(), text) == 0) return b->offset;
     }
     return -1;
 }

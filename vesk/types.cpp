@@ -18,6 +18,7 @@
 #include "vesk/messages.h"
 #include "vesk/object.h"
 #include "vesk/primitives.h"
+#include "vesk/strings.h"
 
 namespace vesk_detail {
 bool g_typesComplete = false;
@@ -42,19 +43,8 @@ alignas(8) unsigned char g_scratch[8];
 
 std::string foldAscii(const char* s) {
     std::string r(s);
-    for (char& c : r)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    vesk_strlower(r.data());
     return r;
-}
-
-bool equalsNoCase(const char* a, const char* b) {
-    for (;; ++a, ++b) {
-        unsigned char ca = static_cast<unsigned char>(*a), cb = static_cast<unsigned char>(*b);
-        if (ca >= 'A' && ca <= 'Z') ca = static_cast<unsigned char>(ca - 'A' + 'a');
-        if (cb >= 'A' && cb <= 'Z') cb = static_cast<unsigned char>(cb - 'A' + 'a');
-        if (ca != cb) return false;
-        if (ca == 0) return true;
-    }
 }
 
 void indexName(const char* name, uint32_t position) {
@@ -300,7 +290,7 @@ const char* VeskType::displayName() const { return name.text() ? name.text() : "
 VeskBinding* VeskType::findBinding(const char* bindingName, VeskTypePtr* owner) const {
     if (!bindingName) return nullptr;
     for (VeskBinding* b : allBindings)
-        if (b->owner == owner && b->name.text() && equalsNoCase(b->name.text(), bindingName)) return b;
+        if (b->owner == owner && b->name.text() && vesk_strcasecmp(b->name.text(), bindingName) == 0) return b;
     return nullptr;
 }
 

@@ -3,8 +3,6 @@
 // of bases and slots read from the prototypes.
 #include "kernel_fixture.h"
 
-#include <gtest/gtest.h>
-
 #include "vesk/library.h"
 
 VeskTypePtr t_root::typePtr;
@@ -161,8 +159,3 @@ void vesk_test_kernel_setup() {
     VeskObject::typePtr.get();
 }
 
-std::string vesk_test_capture(const std::function<void()>& body) {
-    testing::internal::CaptureStdout();
-    body();
-    return testing::internal::GetCapturedStdout();
-}

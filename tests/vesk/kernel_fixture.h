@@ -8,9 +8,7 @@
 // and typed aggregates of entities nested two deep.
 #pragma once
 
-#include <functional>
-#include <string>
-
+#include "message_capture.h"
 #include "vesk/aggregate.h"
 #include "vesk/object.h"
 #include "vesk/primitives.h"
@@ -18,9 +16,6 @@
 
 // Registers everything (idempotent) and completes the types.
 void vesk_test_kernel_setup();
-
-// Runs the function and returns what the reporter printed meanwhile.
-std::string vesk_test_capture(const std::function<void()>& body);
 
 class t_root : public virtual VeskStructure {
 public:

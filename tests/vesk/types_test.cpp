@@ -165,7 +165,7 @@ TEST_F(TypesTest, ClassCastsMatchTheLanguagesOwnConversions) {
 
 TEST_F(TypesTest, ImpossibleClassCastsWarnAndGiveNull) {
     t_root r;
-    std::string out = vesk_test_capture([&] {
+    std::string out = captureMessages([&] {
         EXPECT_EQ(vesk_cast(&r, &t_left::typePtr), nullptr);
         EXPECT_EQ(vesk_cast(&r, &vesk_int_type), nullptr);
     });
@@ -236,7 +236,7 @@ TEST_F(TypesTest, IntegersToEnumeration) {
         }
     }
     int32_t minus2 = -2;
-    std::string text = vesk_test_capture(
+    std::string text = captureMessages(
         [&] { EXPECT_EQ(vesk_int_type.get()->typecast(&minus2, &t_color_typePtr), nullptr); });
     EXPECT_NE(text.find("warning: Cannot typecast negative primitive 'int' to an enumeration of type 't_color'."),
               std::string::npos)
@@ -267,7 +267,7 @@ TEST_F(TypesTest, StringToEnumerationIgnoresCase) {
 TEST_F(TypesTest, OtherPrimitiveCastsWarn) {
     double d = 1.5;
     std::string text =
-        vesk_test_capture([&] { EXPECT_EQ(vesk_double_type.get()->typecast(&d, &t_root::typePtr), nullptr); });
+        captureMessages([&] { EXPECT_EQ(vesk_double_type.get()->typecast(&d, &t_root::typePtr), nullptr); });
     EXPECT_NE(text.find("warning: Cannot typecast primitive type: 'double' to 't_root'"), std::string::npos) << text;
 }
 
@@ -284,7 +284,7 @@ TEST_F(TypesTest, LateRegistrationsAndOddSizes) {
     VeskType* o = vesk_register_primitive(&odd, "t_odd_enum", 3, nullptr, nullptr);
     o->nodeType = kVeskNodeEnum;
     int32_t v = 1, minusOne = -1;
-    std::string text = vesk_test_capture([&] {
+    std::string text = captureMessages([&] {
         // The value of an odd-sized enumeration reads as -1: the empty name.
         auto* name = static_cast<const char**>(o->typecast(&v, &vesk_str_type));
         ASSERT_NE(name, nullptr);
@@ -298,7 +298,7 @@ TEST_F(TypesTest, MissingPrototypeAndCreator) {
     static VeskTypePtr bare;
     VeskType* t = vesk_register_class(&bare, "t_bare", 8, nullptr, nullptr, nullptr, vesk_identity_cast);
     ASSERT_NE(t, nullptr);
-    std::string text = vesk_test_capture([&] {
+    std::string text = captureMessages([&] {
         EXPECT_EQ(t->prototypeObject(), nullptr);
         EXPECT_EQ(t->newInstanceIn(nullptr, nullptr, 0), nullptr);
     });
@@ -310,7 +310,7 @@ TEST_F(TypesTest, RegistrationRefusedOnceTheLibraryIsReady) {
     static VeskTypePtr refused;
     vesk_library_set_ready(true);
     uint32_t before = vesk_type_count();
-    std::string text = vesk_test_capture([&] {
+    std::string text = captureMessages([&] {
         EXPECT_EQ(vesk_register_primitive(&refused, "t_refused", 4, nullptr, nullptr), nullptr);
         EXPECT_EQ(vesk_register_class(&refused, "t_refused", 4, nullptr, nullptr, nullptr, nullptr), nullptr);
     });
