@@ -15,8 +15,9 @@ struct MarkSet {
 
 constexpr uint32_t kNestingLimit = 10;
 
-VeskVectorOf<MarkSet*> g_pool;
-VeskVectorOf<MarkSet*> g_open;
+// Process-wide and never freed, records included.
+VeskVectorOf<MarkSet*>& g_pool = *new VeskVectorOf<MarkSet*>;
+VeskVectorOf<MarkSet*>& g_open = *new VeskVectorOf<MarkSet*>;
 
 // The set of that id; id 0 is the innermost open set. Null when none.
 MarkSet* findSet(uint32_t id) {

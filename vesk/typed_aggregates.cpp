@@ -33,11 +33,15 @@ struct TypedRow {
     const char* schema; // null: the element's
 };
 
-VeskVectorOf<TypedRow*> g_rows;
+// Process-wide, never freed (the rows outlive every static destructor).
+VeskVectorOf<TypedRow*>& rows() {
+    static auto* all = new VeskVectorOf<TypedRow*>;
+    return *all;
+}
 
 VeskType* describeTyped(VeskTypePtr* cell) {
     VeskType* t = cell->get();
-    for (TypedRow* row : g_rows) {
+    for (TypedRow* row : rows()) {
         if (row->cell != cell) continue;
         if (row->builtin) t->setBuiltin(row->builtin, kVeskNodeUnset);
         if (row->schema) t->setSchema(row->schema);
@@ -56,7 +60,7 @@ void registerTyped(const char* name, uint32_t builtin, VeskTypePtr* kind, VeskTy
     if (!vesk_register_class(&T::typePtr, name, sizeof(T), &prototype, vesk_create_with_capacity<T>, describeTyped,
                              vesk_identity_cast))
         return;
-    g_rows.append(new TypedRow{&T::typePtr, builtin, kind, form, schema});
+    rows().append(new TypedRow{&T::typePtr, builtin, kind, form, schema});
 }
 
 template <class Int, class Dbl, class Bool, class Flt, class Str, class Bin, class Obj>
