@@ -55,7 +55,7 @@ void* vesk_new_in_section(size_t size, VeskDesignSection* section, VeskDomain*, 
     void* memory = ::operator new(size, std::nothrow);
     // Sections come with designs; until then every object is made outside
     // every design and nothing is announced.
-    VESK_NEVER(section != nullptr);
+    (void)VESK_NEVER(section != nullptr);
     return memory;
 }
 
@@ -67,7 +67,7 @@ VeskObject::VeskObject()
         --g_pendingTop;
         // Entering the extent (and taking an overflow block) belongs to the
         // extent code; no extent can be announced before it exists.
-        VESK_NEVER(extent != nullptr);
+        (void)VESK_NEVER(extent != nullptr);
     }
 }
 
@@ -150,8 +150,7 @@ VeskManager* VeskObject::findManager(uint32_t code) const {
 
 void VeskObject::addManager(VeskManager* m) {
     if (!m) return;
-    VESK_NEVER(m->next != nullptr);
-    m->next = nullptr;
+    if (VESK_NEVER(m->next != nullptr)) m->next = nullptr;
     VeskManager** link = &managers_;
     while (*link) link = &(*link)->next;
     *link = m;

@@ -227,20 +227,14 @@ void* numberTo(VeskNodeType kind, bool real, double d, int64_t i, const char* te
 
 // ---- Converters, one per source form --------------------------------------------
 
-void* fromDouble(const void* value, VeskTypePtr* target, void* out, VeskObject*) {
-    double d;
-    std::memcpy(&d, value, 8);
+// Reals: the text form is the type's own ("%.15G" or "%.7G").
+template <typename T, char* (*Format)(char*, T)>
+void* fromReal(const void* value, VeskTypePtr* target, void* out, VeskObject*) {
+    T v;
+    std::memcpy(&v, value, sizeof v);
     VeskNodeType kind = kindOf(target);
-    if (kind == kVeskNodeString) vesk_format_double(g_text, d);
-    return numberTo(kind, true, d, 0, g_text, out);
-}
-
-void* fromFloat(const void* value, VeskTypePtr* target, void* out, VeskObject*) {
-    float f;
-    std::memcpy(&f, value, 4);
-    VeskNodeType kind = kindOf(target);
-    if (kind == kVeskNodeString) vesk_format_float(g_text, f);
-    return numberTo(kind, true, f, 0, g_text, out);
+    if (kind == kVeskNodeString) Format(g_text, v);
+    return numberTo(kind, true, v, 0, g_text, out);
 }
 
 template <typename T>
@@ -342,8 +336,8 @@ const PrimitiveRow kPrimitives[] = {
     {&vesk_voidptr_type, "VoidPtr", 8, 0, kVeskNodeUnset, nullptr},
     {&vesk_hash_entry_type, "VeskHashEntry", 16, 0, kVeskNodeUnset, nullptr},
     {&vesk_dict_hash_entry_type, "VeskDictHashEntry", 24, 0, kVeskNodeUnset, nullptr},
-    {&vesk_double_type, "double", 8, 250, kVeskNodeDouble, fromDouble},
-    {&vesk_float_type, "float", 4, 2, kVeskNodeFloat, fromFloat},
+    {&vesk_double_type, "double", 8, 250, kVeskNodeDouble, fromReal<double, vesk_format_double>},
+    {&vesk_float_type, "float", 4, 2, kVeskNodeFloat, fromReal<float, vesk_format_float>},
     {&vesk_int_type, "int", 4, 1, kVeskNodeInt, fromInteger<int32_t>},
     {&vesk_byte_type, "byte", 1, 251, kVeskNodeByte, fromInteger<uint8_t>},
     {&vesk_short_type, "short", 2, 261, kVeskNodeShort, fromInteger<int16_t>},

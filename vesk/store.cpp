@@ -17,51 +17,50 @@ VeskStore* vesk_store_new(uint32_t wordsPerBlock, uint32_t bytesPerBlock) {
     return s;
 }
 
-void* vesk_store_alloc_words(VeskStore* store, size_t n) {
-    if (VESK_NEVER(store == nullptr)) return nullptr;
-    size_t words = (n + 7) / 8;
-    if (words == 0) words = 1;
-    if (!store->nextWord || static_cast<size_t>(store->wordEnd - store->nextWord) < words) {
-        // One link word, then the payload.
-        size_t blockWords = store->wordBlockSize;
-        if (words + 1 >= blockWords) blockWords += words;
-        auto* block = static_cast<uint64_t*>(std::calloc(blockWords, sizeof(uint64_t)));
-        if (!block) {
-            vesk_error(vesk_general_messages(), "Could not allocate word storage of %d units",
-                       static_cast<int>(blockWords));
+namespace {
+
+// Takes n units from the current block of one chain, starting a new block
+// when they do not fit: the block size, or the block size plus the request
+// when the request plus the link does not stay below it. The block's first
+// 8 bytes link to the previous block. Null with an error when a block
+// cannot be allocated.
+template <typename Unit>
+Unit* takeUnits(Unit*& blocks, Unit*& next, Unit*& end, int32_t& count, uint32_t blockSize, size_t n, bool zeroed,
+                const char* what) {
+    constexpr size_t kLinkUnits = 8 / sizeof(Unit);
+    if (!next || static_cast<size_t>(end - next) < n) {
+        size_t units = blockSize;
+        if (n + kLinkUnits >= units) units += n;
+        void* raw = zeroed ? std::calloc(units, sizeof(Unit)) : std::malloc(units * sizeof(Unit));
+        if (!raw) {
+            vesk_error(vesk_general_messages(), "Could not allocate %s storage of %d units", what, static_cast<int>(units));
             return nullptr;
         }
-        block[0] = reinterpret_cast<uintptr_t>(store->wordBlocks);
-        store->wordBlocks = block;
-        store->nextWord = block + 1;
-        store->wordEnd = block + blockWords;
-        ++store->wordBlockCount;
+        auto* block = static_cast<Unit*>(raw);
+        std::memcpy(block, &blocks, sizeof blocks);
+        blocks = block;
+        next = block + kLinkUnits;
+        end = block + units;
+        ++count;
     }
-    void* r = store->nextWord;
-    store->nextWord += words;
+    Unit* r = next;
+    next += n;
     return r;
+}
+
+}  // namespace
+
+void* vesk_store_alloc_words(VeskStore* store, size_t n) {
+    if (VESK_NEVER(store == nullptr)) return nullptr;
+    size_t words = n < 8 ? 1 : (n + 7) / 8;
+    return takeUnits(store->wordBlocks, store->nextWord, store->wordEnd, store->wordBlockCount, store->wordBlockSize,
+                     words, true, "word");
 }
 
 char* vesk_store_alloc_chars(VeskStore* store, size_t n) {
     if (VESK_NEVER(store == nullptr)) return nullptr;
-    if (!store->nextChar || static_cast<size_t>(store->charEnd - store->nextChar) < n) {
-        size_t blockBytes = store->charBlockSize;
-        if (n + 8 >= blockBytes) blockBytes += n;
-        auto* block = static_cast<char*>(std::malloc(blockBytes));
-        if (!block) {
-            vesk_error(vesk_general_messages(), "Could not allocate string storage of %d units",
-                       static_cast<int>(blockBytes));
-            return nullptr;
-        }
-        std::memcpy(block, &store->charBlocks, sizeof(char*));
-        store->charBlocks = block;
-        store->nextChar = block + 8;
-        store->charEnd = block + blockBytes;
-        ++store->charBlockCount;
-    }
-    char* r = store->nextChar;
-    store->nextChar += n;
-    return r;
+    return takeUnits(store->charBlocks, store->nextChar, store->charEnd, store->charBlockCount, store->charBlockSize, n,
+                     false, "string");
 }
 
 char* vesk_store_text(VeskStore* store, const char* text) {

@@ -110,40 +110,17 @@ const char* effectiveSchema(VeskType* t, int depth) {
     return nullptr;
 }
 
-int64_t readSigned(const void* p, uint32_t size, bool* ok) {
-    *ok = true;
-    switch (size) {
-        case 1: return *static_cast<const int8_t*>(p);
-        case 2: {
-            int16_t v;
-            std::memcpy(&v, p, 2);
-            return v;
-        }
-        case 4: {
-            int32_t v;
-            std::memcpy(&v, p, 4);
-            return v;
-        }
-        default: *ok = false; return 0;
-    }
-}
-
-int64_t readUnsigned(const void* p, uint32_t size, bool* ok) {
-    *ok = true;
-    switch (size) {
-        case 1: return *static_cast<const uint8_t*>(p);
-        case 2: {
-            uint16_t v;
-            std::memcpy(&v, p, 2);
-            return v;
-        }
-        case 4: {
-            uint32_t v;
-            std::memcpy(&v, p, 4);
-            return v;
-        }
-        default: *ok = false; return 0;
-    }
+// A 1-, 2- or 4-byte integer widened by its signedness; ok false for any
+// other size.
+int64_t readInteger(const void* p, uint32_t size, bool isSigned, bool* ok) {
+    *ok = size == 1 || size == 2 || size == 4;
+    if (!*ok) return 0;
+    uint32_t raw = 0;
+    std::memcpy(&raw, p, size);  // little-endian: the low bytes
+    const uint32_t signBit = 1u << (8 * size - 1);
+    if (size < 4) raw &= (signBit << 1) - 1;
+    if (isSigned && (raw & signBit)) return static_cast<int64_t>(raw) - (int64_t{signBit} << 1);
+    return raw;
 }
 
 bool isIntegerKind(VeskNodeType n) {
@@ -327,23 +304,28 @@ VeskType* VeskType::addBase(VeskTypePtr* own, VeskTypePtr* base, int32_t offset)
     return this;
 }
 
-VeskType* VeskType::addImplementationBase(VeskTypePtr* base) {
-    for (VeskBaseRecord* rec : bases)
+namespace {
+
+// Appends the base's record to the supertypes with the flag; nothing when
+// the base was not added.
+void markSupertype(VeskType* t, VeskTypePtr* base, uint8_t flag) {
+    for (VeskBaseRecord* rec : t->bases)
         if (rec->base == base) {
-            rec->supertype = 0;
-            supertypes.append(rec);
-            break;
+            rec->supertype = flag;
+            t->supertypes.append(rec);
+            return;
         }
+}
+
+}  // namespace
+
+VeskType* VeskType::addImplementationBase(VeskTypePtr* base) {
+    markSupertype(this, base, 0);
     return this;
 }
 
 VeskType* VeskType::addSupertype(VeskTypePtr* base) {
-    for (VeskBaseRecord* rec : bases)
-        if (rec->base == base) {
-            rec->supertype = 1;
-            supertypes.append(rec);
-            break;
-        }
+    markSupertype(this, base, 1);
     return this;
 }
 
@@ -438,7 +420,7 @@ void* VeskType::typecast(void* value, VeskTypePtr* target, void* out, VeskObject
     void* result = out ? out : g_scratch;
     if (nodeType == kVeskNodeEnum) {
         bool ok;
-        int64_t v = readSigned(value, size, &ok);
+        int64_t v = readInteger(value, size, true, &ok);
         if (!ok) {
             vesk_report(vesk_general_messages(), 1029, static_cast<int>(size), 1, 2, 4);
             v = -1;
@@ -456,7 +438,7 @@ void* VeskType::typecast(void* value, VeskTypePtr* target, void* out, VeskObject
 
     if (isIntegerKind(nodeType) && to && to->nodeType == kVeskNodeEnum) {
         bool ok;
-        int64_t v = isUnsignedKind(nodeType) ? readUnsigned(value, size, &ok) : readSigned(value, size, &ok);
+        int64_t v = readInteger(value, size, !isUnsignedKind(nodeType), &ok);
         if (!ok) {
             vesk_report(vesk_general_messages(), 1030, static_cast<int>(size), 1, 2, 4);
             v = 0;
