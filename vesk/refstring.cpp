@@ -58,7 +58,8 @@ void VeskRefString::share(const VeskRefString& other) {
 }
 
 char* VeskRefString::unshare() {
-    assert(rec_ && "unshare needs a record");
+    // Callers hold a record; without one, give them an empty text to write.
+    if (VESK_NEVER(rec_ == nullptr)) return reserve(1);
     if (rec_->shares == 0) return rec_->text;
     Record* old = rec_;
     --old->shares;
@@ -123,7 +124,8 @@ void VeskRefString::assignN(const char* s, uint64_t n) {
         return;
     }
     uint64_t len = strnlen(s, n);
-    uint64_t need = n + 1;
+    // n may be "no limit" (UINT64_MAX): n + 1 would wrap to an empty array.
+    uint64_t need = n == UINT64_MAX ? len + 1 : n + 1;
     if (rec_ && rec_->shares == 0 && rec_->capacity >= need) {
         std::memmove(rec_->text, s, len);
         rec_->text[len] = '\0';
@@ -142,7 +144,12 @@ void VeskRefString::append(const char* s) {
         assign(s);
         return;
     }
-    appendN(s, std::strlen(s));
+    uint64_t n = std::strlen(s);
+    if (n == 0) {
+        unshare();  // appending nothing still makes the record this holder's own
+        return;
+    }
+    appendN(s, n);
 }
 
 void VeskRefString::appendN(const char* s, uint64_t n) {
@@ -158,7 +165,8 @@ void VeskRefString::appendN(const char* s, uint64_t n) {
     uint64_t offset = aliased ? static_cast<uint64_t>(s - own) : 0;
     unshare();
     uint64_t cur = std::strlen(rec_->text);
-    char* text = reserve(cur + n + 1);
+    // An n meaning "no limit" would wrap the sum; room for the text is enough.
+    char* text = reserve(n > UINT64_MAX - cur - 1 ? cur + add + 1 : cur + n + 1);
     const char* src = aliased ? text + offset : s;
     std::memmove(text + cur, src, add);
     text[cur + add] = '\0';

@@ -109,3 +109,22 @@ TEST(RefString, AssignNullReleases) {
     a.assign("longer text");
     EXPECT_STREQ(a.text(), "longer text");
 }
+
+TEST(RefString, NoLimitCountsCopyTheWholeSource) {
+    VeskRefString s;
+    s.assignN("abc", UINT64_MAX);
+    EXPECT_STREQ(s.text(), "abc");
+    EXPECT_EQ(s.capacity(), 4u);
+    s.appendN("def", UINT64_MAX);
+    EXPECT_STREQ(s.text(), "abcdef");
+    EXPECT_GE(s.capacity(), 7u);
+}
+
+TEST(RefString, AppendEmptyToSharedUnshares) {
+    VeskRefString a("x");
+    VeskRefString b(a);
+    b.append("");
+    EXPECT_NE(a.text(), b.text());
+    EXPECT_STREQ(b.text(), "x");
+    EXPECT_EQ(a.shareCount(), 0);
+}

@@ -1,0 +1,98 @@
+// Test helpers: capture the reporter's lines, read a file, set environment
+// variables for one scope, and make a scratch directory.
+#pragma once
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "vesk/messages.h"
+
+// Points the reporter's output at memory for the life of the object.
+class MessageCapture {
+public:
+    MessageCapture() {
+        stream_ = open_memstream(&data_, &size_);
+        previous_ = vesk_reporter()->setOutput(stream_);
+    }
+    ~MessageCapture() {
+        vesk_reporter()->setOutput(previous_);
+        fclose(stream_);
+        free(data_);
+    }
+    // Everything printed so far.
+    std::string text() {
+        fflush(stream_);
+        return std::string(data_, size_);
+    }
+
+private:
+    FILE* stream_ = nullptr;
+    FILE* previous_ = nullptr;
+    char* data_ = nullptr;
+    size_t size_ = 0;
+};
+
+// Runs a piece of code and returns the message lines it printed.
+template <typename F>
+std::string captureMessages(F&& body) {
+    MessageCapture capture;
+    body();
+    return capture.text();
+}
+
+// The whole content of a file; empty when it cannot be read.
+inline std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+// Sets (or, with nullptr, unsets) an environment variable until the scope ends.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = getenv(name)) old_ = old;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (old_)
+            setenv(name_.c_str(), old_->c_str(), 1);
+        else
+            unsetenv(name_.c_str());
+    }
+
+private:
+    std::string name_;
+    std::optional<std::string> old_;
+};
+
+// A fresh directory under the system's temporary directory, removed with
+// everything in it at the end of the scope.
+class ScratchDir {
+public:
+    ScratchDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vesk-test-XXXXXX").string();
+        const char* made = mkdtemp(pattern.data());
+        path_ = made ? made : "";
+    }
+    ~ScratchDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::string& path() const { return path_; }
+    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
