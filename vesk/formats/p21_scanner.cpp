@@ -726,7 +726,7 @@ int32_t VeskP21Scanner::scanBinary() {
 
 int32_t VeskP21Scanner::scanString() {
     const uint32_t startLine = trace.line;
-    int part = 1;            // ISO 8859 part for \S\
+    int part = 1;            // ISO 8859 part of the \S\ escapes
     bool lowerHex = false;   // "Lower case in hex sequence." said once
     bool raw = false;        // held control or non-ASCII bytes as they are
     for (;;) {

@@ -70,7 +70,9 @@ int64_t VeskOutputStream::write(const char* p, uint64_t n) {
 int32_t VeskOutputFile::flush() {
     if (length > 0 && file_ != nullptr) {
         size_t written = std::fwrite(buffer, 1, length, file_);
-        if (written < length) setError();
+        // fflush too: a failure the C library holds in its own buffer would
+        // otherwise surface only at fclose, after the writer reported success.
+        if (written < length || std::fflush(file_) != 0) setError();
     }
     length = 0;
     return error();

@@ -135,8 +135,9 @@ class VeskOutputFile : public VeskOutputStream {
 public:
     explicit VeskOutputFile(FILE* file, const char* name = nullptr)
         : VeskOutputStream(name), file_(file) {}
-    // Writes a non-empty buffer with fwrite when there is a file; a short
-    // write sets the error flag. Empties the buffer; returns the flag.
+    // Writes a non-empty buffer with fwrite and fflush when there is a file;
+    // a short write or a failed fflush sets the error flag. Empties the
+    // buffer; returns the flag.
     int32_t flush() override;
     FILE* file() override;
 
