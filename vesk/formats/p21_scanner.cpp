@@ -472,6 +472,7 @@ int32_t VeskP21Scanner::scanEnumeration() {
     bool lower = false;
     for (;;) {
         int c = get();
+        if (c < 0 && closing > 0) break;  // a closed name ends normally
         if (c < 0) {
             terminate();
             vesk_warning(io(), "End of file in enumeration.");
@@ -986,7 +987,7 @@ bool VeskP21Scanner::scanHexRun(int digits, bool& lowerHex) {
         }
         break;
     }
-    if (total % static_cast<uint32_t>(digits) != 0)
+    if (ok && total % static_cast<uint32_t>(digits) != 0)
         vesk_warning(io(), "Short hex sequence (%u digits), expecting multiple of %u.", total,
                      static_cast<unsigned>(digits));
     return ok;
