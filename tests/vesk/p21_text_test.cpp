@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <clocale>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -106,6 +107,24 @@ TEST(P21Text, RealsMatchPrintfAtEveryPrecision) {
         int precision = i % 5 == 0 ? 1 + static_cast<int>(rng() % 15) : 15;
         ASSERT_EQ(realText(v, precision), referenceText(v, precision)) << v << " at " << precision;
     }
+}
+
+// A process locale with a decimal comma changes neither the text nor the
+// locale itself. (Skipped where no such locale is installed.)
+TEST(P21Text, RealsIgnoreTheProcessLocale) {
+    std::string before = std::setlocale(LC_ALL, nullptr);
+    const char* comma = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "de_DE"})
+        if (std::setlocale(LC_ALL, name) != nullptr) {
+            comma = name;
+            break;
+        }
+    if (comma == nullptr) GTEST_SKIP() << "no locale with a decimal comma";
+    std::string during = std::setlocale(LC_ALL, nullptr);
+    EXPECT_EQ(realText(-2.25), "-2.25");
+    EXPECT_EQ(realText(1.5e-7), "1.5E-7");
+    EXPECT_EQ(std::setlocale(LC_ALL, nullptr), during);
+    std::setlocale(LC_ALL, before.c_str());
 }
 
 TEST(P21Text, PrecisionIsClampedToOneThroughFifteen) {

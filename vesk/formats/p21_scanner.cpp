@@ -218,7 +218,7 @@ int32_t VeskP21Scanner::next() {
         trace.entityId = s.entityId;
         depth_ = s.depth;
         // The buffer has held every saved text before, so it is big enough.
-        std::memcpy(text_, savedText_.data() + s.textOffset, s.textLength);
+        if (s.textLength > 0) std::memcpy(text_, savedText_.data() + s.textOffset, s.textLength);
         length_ = s.textLength;
         terminate();
         if (replay_ == saved_.size()) dropSaved();
