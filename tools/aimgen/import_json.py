@@ -35,6 +35,8 @@ TYPES_HEADER = """\
 # one record per registered type, in registration order (the order of the records is
 # the registration position, from 0). The generator tools/aimgen reads this file and
 # its companion step_manufacturing_schema.facts; nothing else holds these tables.
+# Imported once from the JSON extraction of the type tables (tools/aimgen/import_json.py);
+# edited by hand since.
 #
 # Records (a line at column 1) and their members (indented lines):
 #   entity NAME [: SUPERTYPE, ...]          direct supertypes in SUBTYPE OF order;
@@ -62,7 +64,8 @@ TYPES_HEADER = """\
 FACTS_HEADER = """\
 # step_manufacturing_schema.facts: what the compiled-in schema dictionary needs beyond
 # the type table step_manufacturing_schema.aim. Taken from the long-form EXPRESS schemas
-# of AP242 (and AP238/AP214 for the few entities AP242 lacks).
+# of AP242 (and AP238/AP214 for the few entities AP242 lacks). Imported once with the
+# type table; edited by hand since.
 #
 #   abstract ENTITY                       an ABSTRACT entity type
 #   optional ENTITY.ATTRIBUTE             an OPTIONAL explicit attribute

@@ -228,12 +228,15 @@ def parse_types(file: str, text: str) -> Tuple[List[Record], List[Diagnostic]]:
     records: List[Record] = []
     errors: List[Diagnostic] = []
     current: Optional[Record] = None
+    broken = False  # the last header failed: its members are skipped unreported
     for number, indented, line in _lines(file, text):
         if isinstance(line, Diagnostic):
             errors.append(line)
             continue
         try:
             if indented:
+                if broken:
+                    continue
                 if current is None:
                     line.fail("member line outside a record")
                 member = _member(line)
@@ -242,9 +245,10 @@ def parse_types(file: str, text: str) -> Tuple[List[Record], List[Diagnostic]]:
                     raise Diagnostic(member.loc, f"'{member.keyword}' is not a member of a {current.keyword} record")
                 current.members.append(member)
             else:
-                current = None  # members of a broken header are not attached elsewhere
+                current, broken = None, True
                 current = _record(line)
                 records.append(current)
+                broken = False
         except Diagnostic as d:
             errors.append(d)
     return records, errors

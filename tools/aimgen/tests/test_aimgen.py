@@ -213,7 +213,7 @@ ERROR_CASES = [
     ("bad collection", "schema s\nentity a\naggregate TupleOfa : tuple of a\n", "",
      ["t.aim:3:22: unknown collection 'tuple'; expected set, list, bag or array"]),
     ("tab", "schema s\nentity a\n\tattr x VeskSTR\n", "", ["t.aim:3:1: tab character; indent with spaces"]),
-    ("stray character", "schema s\nentity a ; b\n", "", ["t.aim:2:10: unexpected ';'"]),
+    ("stray character", "schema s\nentity a ; b\n  attr x int\n", "", ["t.aim:2:10: unexpected ';'"]),
     ("all syntax errors of a file", "schema s\nentity\nenum\n", "",
      ["t.aim:2:7: expected entity name, found end of line", "t.aim:3:5: expected enum name, found end of line"]),
     ("no schema line", "entity a\n", "", ["t.aim:1:1: missing 'schema' line"]),
