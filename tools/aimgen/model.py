@@ -271,7 +271,8 @@ _ALLOWED = {
 
 
 class _Builder:
-    def __init__(self):
+    def __init__(self, types_file: str):
+        self.types_file = types_file
         self.s = Schema()
         self.errors: List[Diagnostic] = []
         self.lower_names: Dict[str, Type] = {}
@@ -319,7 +320,7 @@ class _Builder:
                 t.position = len(self.s.registered)
                 self.s.registered.append(t)
         if not self.s.name:
-            self.error(Loc(records[0].loc.file if records else "?", 1, 1), "missing 'schema' line")
+            self.error(Loc(self.types_file, 1, 1), "missing 'schema' line")
 
     def take_counts(self, counts, keys):
         for key, value in counts:
@@ -336,7 +337,9 @@ class _Builder:
             self.error(name.loc, f"unknown {place} '{name.text}'")
             return None
         if t.kind not in _ALLOWED[place]:
-            self.error(name.loc, f"{place} '{name.text}' is a {t.kind}; expected {' or '.join(_ALLOWED[place])}")
+            article = "an" if t.kind[0] in "aeiou" else "a"
+            self.error(name.loc, f"{place} '{name.text}' is {article} {t.kind};"
+                                 f" expected {' or '.join(_ALLOWED[place])}")
             return None
         return t
 
@@ -657,10 +660,10 @@ class _Builder:
                 self.error(loc, f"count '{key}' is {value} but the data has {actual[key]}")
 
 
-def build(records: List[Record], facts: List[Fact]) -> Tuple[Schema, List[Diagnostic]]:
-    """Builds and checks the model. The schema is complete only when the error
-    list is empty."""
-    b = _Builder()
+def build(records: List[Record], facts: List[Fact], types_file: str) -> Tuple[Schema, List[Diagnostic]]:
+    """Builds and checks the model; `types_file` names the type table in
+    messages. The schema is complete only when the error list is empty."""
+    b = _Builder(types_file)
     b.declare(records)
     b.fill(records)
     b.check_cycles()
@@ -689,5 +692,4 @@ def load(types_path: str, facts_path: Optional[str], shown_types: str = "", show
         return None, errors
     if errors:
         return None, errors
-    schema, errs = build(records, facts)
-    return schema, errs
+    return build(records, facts, shown_types or types_path)

@@ -33,7 +33,7 @@ def build(types: str, facts: str = ""):
     errs += errs2
     if errs:
         return None, [str(e) for e in errs]
-    schema, errs = model.build(records, fs)
+    schema, errs = model.build(records, fs, "t.aim")
     return schema, [str(e) for e in errs]
 
 
@@ -217,9 +217,10 @@ ERROR_CASES = [
     ("all syntax errors of a file", "schema s\nentity\nenum\n", "",
      ["t.aim:2:7: expected entity name, found end of line", "t.aim:3:5: expected enum name, found end of line"]),
     ("no schema line", "entity a\n", "", ["t.aim:1:1: missing 'schema' line"]),
+    ("empty file", "", "", ["t.aim:1:1: missing 'schema' line"]),
     ("unknown supertype", "schema s\nentity a : z\n", "", ["t.aim:2:12: unknown supertype 'z'"]),
     ("supertype of wrong kind", "schema s\nenum e\nentity a : e\n", "",
-     ["t.aim:3:12: supertype 'e' is a enumeration; expected entity"]),
+     ["t.aim:3:12: supertype 'e' is an enumeration; expected entity"]),
     ("duplicate ignoring case", "schema s\nentity a\nentity A\n", "",
      ["t.aim:3:8: type 'A' declared twice (first at t.aim:2:8)"]),
     ("primitive redeclared", "schema s\nentity double\n", "",
