@@ -1,0 +1,295 @@
+// Text forms of exchange-file values: reals against the C library's "%.*G"
+// with the writer's post-processing, integers, logicals, string escapes in
+// the three string modes, and the line-breaking rule.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <clocale>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "stream_fixtures.h"
+#include "vesk/formats/p21_text.h"
+
+namespace {
+
+std::string realText(double v, uint32_t precision = 15) {
+    char buf[kVeskNumberTextSize];
+    char* end = vesk_p21_real_text(buf, v, precision);
+    EXPECT_EQ(static_cast<size_t>(end - buf), std::strlen(buf));
+    return buf;
+}
+
+// The writer's rule applied to the C library's own "%.*G" text: the
+// independent reference the locale-free formatter must match.
+std::string referenceText(double v, int precision) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*G", precision, v);
+    std::string s = buf;
+    if (s == "-0") return "0.";
+    size_t e = s.find('E');
+    std::string mantissa = s.substr(0, e);
+    if (mantissa.find('.') == std::string::npos) mantissa += '.';
+    if (e == std::string::npos) return mantissa;
+    std::string exp = s.substr(e + 1);
+    std::string out = mantissa + "E";
+    size_t i = 0;
+    if (exp[0] == '-') {
+        out += '-';
+        i = 1;
+    } else if (exp[0] == '+') {
+        i = 1;
+    }
+    while (i + 1 < exp.size() && exp[i] == '0') ++i;
+    return out + exp.substr(i);
+}
+
+struct RealCase {
+    double value;
+    const char* text;
+};
+
+TEST(P21Text, RealTable) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const RealCase cases[] = {
+        {1.0, "1."},
+        {0.5, "0.5"},
+        {-2.25, "-2.25"},
+        {0.0, "0."},
+        {-0.0, "0."},
+        {1e20, "1.E20"},
+        {0.00000015, "1.5E-7"},
+        {1e-7, "1.E-7"},
+        {2.0 / 3.0, "0.666666666666667"},
+        {1.2345678901234567e17, "1.23456789012346E17"},
+        {123456789012345678.0, "1.23456789012346E17"},
+        {1e15, "1.E15"},
+        {1e14, "100000000000000."},
+        {123456789012345.0, "123456789012345."},
+        {static_cast<double>(0.1f), "0.100000001490116"},
+        {0.1, "0.1"},
+        {0.0001, "0.0001"},
+        {0.00001, "1.E-5"},
+        {-1e-300, "-1.E-300"},
+        {1e300, "1.E300"},
+        {25.4, "25.4"},
+        {DBL_MAX, "1.79769313486232E308"},
+        {4.9406564584124654e-324, "4.94065645841247E-324"},
+        {kVeskUnsetReal, "$"},
+        {inf, "1.79769313486231E308"},
+        {-inf, "-1.79769313486231E308"},
+        {std::nan(""), "$ /* NaN */"},
+    };
+    for (const RealCase& c : cases) EXPECT_EQ(realText(c.value), c.text) << c.value;
+}
+
+// Finite values other than the unset marker give exactly the C library's
+// text after the post-processing, at every precision.
+TEST(P21Text, RealsMatchPrintfAtEveryPrecision) {
+    std::mt19937_64 rng(2024);
+    std::uniform_int_distribution<int> exp10(-320, 308);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    for (int i = 0; i < 20000; ++i) {
+        double v;
+        if (i % 2 == 0) {
+            uint64_t bits = rng();
+            std::memcpy(&v, &bits, sizeof v);
+            if (!std::isfinite(v) || v == kVeskUnsetReal) continue;
+        } else {
+            v = mantissa(rng) * std::pow(10.0, exp10(rng));
+            if (rng() & 1) v = -v;
+            if (!std::isfinite(v)) continue;
+        }
+        int precision = i % 5 == 0 ? 1 + static_cast<int>(rng() % 15) : 15;
+        ASSERT_EQ(realText(v, precision), referenceText(v, precision)) << v << " at " << precision;
+    }
+}
+
+// A process locale with a decimal comma changes neither the text nor the
+// locale itself. (Skipped where no such locale is installed.)
+TEST(P21Text, RealsIgnoreTheProcessLocale) {
+    std::string before = std::setlocale(LC_ALL, nullptr);
+    const char* comma = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "de_DE"})
+        if (std::setlocale(LC_ALL, name) != nullptr) {
+            comma = name;
+            break;
+        }
+    if (comma == nullptr) GTEST_SKIP() << "no locale with a decimal comma";
+    std::string during = std::setlocale(LC_ALL, nullptr);
+    EXPECT_EQ(realText(-2.25), "-2.25");
+    EXPECT_EQ(realText(1.5e-7), "1.5E-7");
+    EXPECT_EQ(std::setlocale(LC_ALL, nullptr), during);
+    std::setlocale(LC_ALL, before.c_str());
+}
+
+TEST(P21Text, PrecisionIsClampedToOneThroughFifteen) {
+    EXPECT_EQ(realText(2.0 / 3.0, 0), "0.7");
+    EXPECT_EQ(realText(2.0 / 3.0, 40), "0.666666666666667");
+    EXPECT_EQ(realText(-std::numeric_limits<double>::infinity(), 3), "-1.79E308");
+}
+
+TEST(P21Text, IntegersAndTheirUnsetMarker) {
+    const struct {
+        int32_t value;
+        const char* text;
+    } cases[] = {
+        {0, "0"},           {7, "7"},
+        {-1, "-1"},         {10, "10"},
+        {99, "99"},         {100, "100"},
+        {1000000, "1000000"}, {2147483647, "2147483647"},
+        {-2147483647, "-2147483647"}, {kVeskUnsetInteger, "$"},
+    };
+    for (const auto& c : cases) {
+        char buf[kVeskNumberTextSize];
+        vesk_p21_integer_text(buf, c.value);
+        EXPECT_STREQ(buf, c.text);
+    }
+    char buf[kVeskNumberTextSize];
+    vesk_format_uint(buf, UINT64_MAX);
+    EXPECT_STREQ(buf, "18446744073709551615");
+    vesk_format_int(buf, INT64_MIN);
+    EXPECT_STREQ(buf, "-9223372036854775808");
+    std::mt19937_64 rng(7);
+    for (int i = 0; i < 2000; ++i) {
+        int64_t v = static_cast<int64_t>(rng()) >> (rng() % 64);
+        char* end = vesk_format_int(buf, v);
+        ASSERT_EQ(std::string(buf, end), std::to_string(v));
+    }
+}
+
+TEST(P21Text, Logicals) {
+    EXPECT_STREQ(vesk_p21_logical_text(0), ".F.");
+    EXPECT_STREQ(vesk_p21_logical_text(1), ".T.");
+    EXPECT_STREQ(vesk_p21_logical_text(2), ".U.");
+    EXPECT_STREQ(vesk_p21_logical_text(3), "$");
+    EXPECT_STREQ(vesk_p21_logical_text(200), "$");
+}
+
+std::string written(const char* s, VeskP21Strings mode, uint32_t lineLimit = 0) {
+    MemoryOutput mem;
+    VeskP21Out out(&mem);
+    out.lineLimit = lineLimit;
+    out.strings = mode;
+    out.string(s);
+    return mem.all();
+}
+
+struct StringCase {
+    const char* input;
+    const char* text;
+};
+
+TEST(P21Text, StringEscapes) {
+    const StringCase cases[] = {
+        {"O'Neil", "'O''Neil'"},
+        {"a\\b", "'a\\\\b'"},
+        {"", "''"},
+        {"line\nfeed", "'line\\X\\0Afeed'"},
+        {"\x01\x7F", "'\\X\\01\\X\\7F'"},
+        {"\xC2\xB5", "'\\X\\B5'"},                                    // micro sign
+        {"\xCE\xB1\xCE\xB2", "'\\X2\\03B103B2\\X0\\'"},                // one run
+        {"\xCE\xB1\xF0\x9F\x98\x80", "'\\X2\\03B1\\X0\\\\X4\\0001F600\\X0\\'"},
+        {"\xCE\xB1\xC2\xB5", "'\\X2\\03B100B5\\X0\\'"},                // narrow char joins the run
+        {"\xF0\x9F\x98\x80\xCE\xB1", "'\\X4\\0001F600000003B1\\X0\\'"},
+        {"\xCE\xB1x", "'\\X2\\03B1\\X0\\x'"},                          // plain byte closes the run
+        {"\xCE\xB1'", "'\\X2\\03B1\\X0\\'''"},
+        {"\xCE\xB1\n", "'\\X2\\03B1000A\\X0\\'"},
+        {"\xE2\x82\xAC", "'\\X2\\20AC\\X0\\'"},                        // euro sign
+        {"\xED\xA0\x80", "'\\X2\\D800\\X0\\'"},                        // surrogates pass as values
+        // Invalid UTF-8 is dropped with the continuation bytes taken.
+        {"a\xC3(b", "'a(b'"},
+        {"\xE0\x80\x80z", "'z'"},              // overlong 3-byte form
+        {"\xF0\x8F\xBF\xBFz", "'z'"},          // overlong 4-byte form
+        {"\xF4\x90\x80\x80z", "'z'"},          // beyond U+10FFFF
+        {"\x80\xC0\xC1\xF5\xFFz", "'z'"},      // never valid lead bytes
+        {"\xE2\x82", "''"},                    // cut at the end
+    };
+    for (const StringCase& c : cases) EXPECT_EQ(written(c.input, VeskP21Strings::kEscaped), c.text) << c.input;
+    EXPECT_EQ(written(nullptr, VeskP21Strings::kEscaped), "$");
+}
+
+TEST(P21Text, Utf8AndRawStringModes) {
+    EXPECT_EQ(written("\xCE\xB1\x80", VeskP21Strings::kUtf8), "'\xCE\xB1\x80'");
+    EXPECT_EQ(written("a\nb'", VeskP21Strings::kUtf8), "'a\\X\\0Ab'''");
+    EXPECT_EQ(written("a\nb'\\\xCE\xB1", VeskP21Strings::kRaw), "'a\nb''\\\\\xCE\xB1'");
+}
+
+TEST(P21Text, ValueWritersAndColumn) {
+    MemoryOutput mem;
+    VeskP21Out out(&mem);
+    out.text("X(");
+    out.integer(-5);
+    out.comma();
+    out.real(1e20);
+    out.comma();
+    out.id(42);
+    out.comma();
+    out.enumeration("on");
+    out.comma();
+    out.enumeration("");
+    out.comma();
+    out.logical(2);
+    out.comma();
+    out.binary("0ABC");
+    out.comma();
+    out.binary(nullptr);
+    out.comma();
+    out.typeName("length_measure");
+    out.real(25.4);
+    out.text(")");
+    EXPECT_EQ(out.column, 55u);
+    out.text(");\n");
+    EXPECT_EQ(out.column, 0u);
+    out.text("ab\ncd");
+    EXPECT_EQ(out.column, 2u);
+    EXPECT_EQ(mem.all(), "X(-5,1.E20,#42,.ON.,$,.U.,\"0ABC\",$,LENGTH_MEASURE(25.4));\nab\ncd");
+}
+
+std::string atColumn(uint32_t column, void (*body)(VeskP21Out&)) {
+    MemoryOutput mem;
+    VeskP21Out out(&mem);
+    out.text(std::string(column, '-').c_str());
+    body(out);
+    return mem.all().substr(column);
+}
+
+TEST(P21Text, LineBreaks) {
+    // Commas break once the column has reached the limit.
+    EXPECT_EQ(atColumn(69, [](VeskP21Out& o) { o.comma(); }), ",");
+    EXPECT_EQ(atColumn(70, [](VeskP21Out& o) { o.comma(); }), ",\n");
+    // Values between periods never start a line with a period.
+    EXPECT_EQ(atColumn(0, [](VeskP21Out& o) { o.logical(1); }), " .T.");
+    EXPECT_EQ(atColumn(3, [](VeskP21Out& o) { o.logical(1); }), ".T.");
+    EXPECT_EQ(atColumn(65, [](VeskP21Out& o) { o.enumeration("ABCD"); }), ".ABCD.");
+    EXPECT_EQ(atColumn(66, [](VeskP21Out& o) { o.enumeration("ABCD"); }), "\n .ABCD.");
+    // Typed-select names move to the next line when they would reach it.
+    EXPECT_EQ(atColumn(54, [](VeskP21Out& o) { o.typeName("LENGTH_MEASURE"); }), "LENGTH_MEASURE(");
+    EXPECT_EQ(atColumn(55, [](VeskP21Out& o) { o.typeName("LENGTH_MEASURE"); }), "\nLENGTH_MEASURE(");
+}
+
+TEST(P21Text, LongStringsBreakButNeverBeforeADot) {
+    std::string a80(80, 'a');
+    // 80 characters from column 20: a line break first, then one inside once
+    // the column reaches 70.
+    std::string got = atColumn(20, [](VeskP21Out& o) { o.string(std::string(80, 'a').c_str()); });
+    EXPECT_EQ(got, "\n'" + std::string(69, 'a') + "\n" + std::string(11, 'a') + "'");
+
+    std::string dots = std::string(69, 'a') + "..b";
+    MemoryOutput mem;
+    VeskP21Out out(&mem);
+    out.string(dots.c_str());
+    // (A string that would reach the limit gets its line feed even at
+    // column 0.)
+    EXPECT_EQ(mem.all(), "\n'" + std::string(69, 'a') + "..\nb'");
+
+    // A short string that fits stays on its line; no limit never breaks.
+    EXPECT_EQ(atColumn(60, [](VeskP21Out& o) { o.string("short"); }), "'short'");
+    EXPECT_EQ(written(a80.c_str(), VeskP21Strings::kEscaped, 0), "'" + a80 + "'");
+}
+
+}  // namespace
