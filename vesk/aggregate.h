@@ -252,6 +252,22 @@ public:                                                                      \
 VeskType* vesk_describe_typed_aggregate(VeskTypePtr* cell, VeskTypePtr* kind, VeskTypePtr* form,
                                         VeskTypePtr* element, const char* bindingName);
 
+// The lazy getter of an aggregate attribute (generated classes): makes the
+// empty aggregate of class A in the owner's section on first use, marking
+// the owner modified (also when the allocation fails, which leaves null).
+// A slot holding the unresolved marker gives null until external
+// references can be resolved.
+template <class A>
+A* vesk_lazy_aggregate(VeskObject* owner, A*& slot) {
+    if (!slot) {
+        void* memory = vesk_new_in_section(sizeof(A), owner->section(), nullptr, &A::typePtr);
+        slot = memory ? new (memory) A(0) : nullptr;
+        owner->modified();
+    }
+    if (vesk_is_unresolved(slot)) return nullptr;
+    return slot;
+}
+
 // Registers the aggregate classes of the library's fixed sequence
 // (VeskAggregate, then VeskList, VeskPtrList, VeskEnumList, VeskSet, ...).
 void vesk_register_aggregate_classes();

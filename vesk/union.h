@@ -58,6 +58,14 @@ public:
         value_ = 0;
         std::memcpy(&value_, &v, sizeof v);
     }
+    // The setter of a generated select class: chooses the alternative by
+    // name and, only when that succeeds, stores the value.
+    template <typename T>
+    bool chooseAndStore(const char* alternativeName, T value) {
+        if (!setAttribute(alternativeName)) return false;
+        storeValue(value);
+        return true;
+    }
     // Stores a copy of the text in the object's store (null stores null).
     void storeTextValue(const char* text) { storeValue(storeText(text)); }
     bool hasValue() const { return value_ != 0; }

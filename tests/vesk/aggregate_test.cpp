@@ -404,3 +404,17 @@ TEST_F(AggregateTest, TypedAggregateRunTimeTypes) {
     EXPECT_EQ(VeskEnumArray::typePtr.get()->builtin, 1403u);
     EXPECT_EQ(VeskAggregate::typePtr.get()->builtin, 700u);
 }
+
+TEST_F(AggregateTest, LazyAggregateGetterMakesOneList) {
+    t_root owner;
+    ListOft_root* slot = nullptr;
+    ListOft_root* first = vesk_lazy_aggregate(&owner, slot);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(slot, first);
+    EXPECT_EQ(vesk_lazy_aggregate(&owner, slot), first);
+    EXPECT_EQ(first->count(), 0u);
+    EXPECT_EQ(first->design(), nullptr);  // the owner lies outside every design
+    delete first;
+    slot = static_cast<ListOft_root*>(vesk_unresolved_marker());
+    EXPECT_EQ(vesk_lazy_aggregate(&owner, slot), nullptr);
+}

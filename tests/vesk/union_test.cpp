@@ -101,3 +101,13 @@ TEST_F(UnionTest, SlotsAndRunTimeType) {
     EXPECT_EQ(VeskUnion::typePtr.get()->builtin, 500u);
     delete o;
 }
+
+TEST_F(UnionTest, GeneratedSetterStoresOnlyAfterASuccessfulChoice) {
+    t_select s;
+    t_root r;
+    EXPECT_TRUE(s.chooseAndStore("_t_root", &r));
+    EXPECT_EQ(s.valueAs<t_root*>(), &r);
+    captureMessages([&] { EXPECT_FALSE(s.chooseAndStore("_missing", 3.5)); });
+    EXPECT_STREQ(s.chosenName(), "_t_root");
+    EXPECT_EQ(s.valueAs<t_root*>(), &r);
+}
