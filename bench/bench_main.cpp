@@ -50,8 +50,10 @@ bool slurp(const char* path, std::string* out) {
     return true;
 }
 
-// Compares two ISO 10303-21 texts line by line, skipping the time stamp
-// line of the header. Returns 0 when equal, else the first differing line.
+// Compares two ISO 10303-21 texts line by line, skipping the lines that
+// carry no data and may rightly differ: the header's time stamp and the
+// banner line with the maker's address. Returns 0 when equal, else the
+// number of the first differing line.
 size_t firstDifference(const std::string& a, const std::string& b) {
     size_t ia = 0, ib = 0, line = 1;
     while (ia < a.size() || ib < b.size()) {
@@ -59,8 +61,9 @@ size_t firstDifference(const std::string& a, const std::string& b) {
         if (ea == std::string::npos) ea = a.size();
         if (eb == std::string::npos) eb = b.size();
         std::string_view la(a.data() + ia, ea - ia), lb(b.data() + ib, eb - ib);
-        bool stamp = la.starts_with("/* time_stamp */") && lb.starts_with("/* time_stamp */");
-        if (!stamp && la != lb) return line;
+        bool masked = (la.starts_with("/* time_stamp */") && lb.starts_with("/* time_stamp */")) ||
+                      (la.starts_with(" * from ") && lb.starts_with(" * from "));
+        if (!masked && la != lb) return line;
         ia = ea + 1;
         ib = eb + 1;
         ++line;
@@ -77,7 +80,9 @@ int childMain(int argc, char** argv) {
         return 0;
     }
     PeakMeter meter;
-    if (mode == "write" && argc == 5) {
+    if (!oursStart()) {
+        r.note = "start-up failed";
+    } else if (mode == "write" && argc == 5) {
         OursDesign* d = oursBuild(std::strtoull(argv[3], nullptr, 10));
         if (!d) {
             r.note = "building the design failed";
@@ -129,6 +134,12 @@ int childMain(int argc, char** argv) {
 
 // ---------------------------------------------------------------- driver
 
+// The peer runs a second time with glibc's malloc on transparent huge pages.
+// Where a page fault is dear (on a virtual machine each fresh 4 KiB page can
+// cost 10 us or more) that alone changes the peer's time by a third, so the
+// table shows both: the targets are against the peer as installed.
+constexpr const char* kHugePages = "GLIBC_TUNABLES=glibc.malloc.hugetlb=1";
+
 struct Options {
     std::vector<uint64_t> sizes{10000, 100000, 1000000};
     int runs = 3;
@@ -150,7 +161,7 @@ struct SizeRow {
     int runs = 0;
     uint64_t bytes = 0;
     double emitterSeconds = 0;
-    Figure write, read, roundTrip, peer;
+    Figure write, read, roundTrip, peer, peerHuge;
 };
 
 std::string selfPath() {
@@ -165,13 +176,14 @@ bool isExecutable(const std::string& path) { return ::access(path.c_str(), X_OK)
 
 // Runs one measurement `runs` times, each in a new process; keeps the
 // fastest successful run and the smallest peak.
-Figure measure(const std::vector<std::string>& argv, int runs) {
+Figure measure(const std::vector<std::string>& argv, int runs,
+               const std::vector<std::string>& env = {}) {
     Figure f;
     f.ran = true;
     for (int i = 0; i < runs; ++i) {
         std::string out;
         RunResult r;
-        bool exited = runChild(argv, &out);
+        bool exited = runChild(argv, env, &out);
         if (!parseResult(out, &r)) {
             f.ok = false;
             f.note = argv[0] + (exited ? ": no result line" : ": did not finish");
@@ -340,6 +352,13 @@ private:
     const std::vector<SizeRow>& rows_;
 };
 
+// The instances a reader made, marked "!" when not every instance of the file.
+std::string instancesCell(const SizeRow& r, const Figure& f) {
+    if (!f.ok) return f.ran ? "fail" : "n/a";
+    std::string s = grouped(f.best.instances);
+    return f.best.instances == r.layout.instances ? s : s + "!";
+}
+
 std::string verdict(std::optional<double> v, bool met, const std::string& shown) {
     if (!v) return "n/a";
     return (met ? "met (" : "MISSED (") + shown + ")";
@@ -385,6 +404,7 @@ void printTable(const Options& o, const std::vector<SizeRow>& rows) {
           verdict(readPeak, readPeak && *readPeak <= 200, readPeak ? fixed(*readPeak, 0) : ""));
     t.row("           ns/inst", &SizeRow::read, nsPerInstance, 1, "flat within 20%",
           verdict(readSpread, readSpread && *readSpread <= 0.2, "spread " + pct(readSpread)));
+    t.cells("           instances", [](const SizeRow& r) { return instancesCell(r, r.read); });
     t.cells("our round trip", [](const SizeRow& r) {
         return !r.roundTrip.ran ? std::string("n/a") : r.roundTrip.ok ? std::string("same") : std::string("DIFFERS");
     }, "written = read, bytes");
@@ -394,11 +414,9 @@ void printTable(const Options& o, const std::vector<SizeRow>& rows) {
     t.row("           peak B/inst", &SizeRow::peer, peakPerInstance, 0);
     t.row("           ns/inst", &SizeRow::peer, nsPerInstance, 1, "",
           peerSpread ? "spread " + pct(peerSpread) : "");
-    t.cells("           instances", [](const SizeRow& r) {
-        if (!r.peer.ok) return std::string(r.peer.ran ? "fail" : "n/a");
-        std::string s = grouped(r.peer.best.instances);
-        return r.peer.best.instances == r.layout.instances ? s : s + "!";
-    });
+    t.cells("           instances", [](const SizeRow& r) { return instancesCell(r, r.peer); });
+    t.row("peer read, huge pages s", &SizeRow::peerHuge, seconds, 4, "(malloc on 2 MiB pages)");
+    t.row("           MB/s", &SizeRow::peerHuge, mbPerSecond, 1);
 
     auto ratio = [](Metric m) {
         return [m](const SizeRow& r, const Figure&) -> std::optional<double> {
@@ -417,15 +435,18 @@ void printTable(const Options& o, const std::vector<SizeRow>& rows) {
     std::vector<std::string> notes;
     for (const SizeRow& r : rows) {
         const std::pair<const char*, const Figure*> figs[] = {
-            {"our write", &r.write}, {"our read", &r.read}, {"our round trip", &r.roundTrip}, {"peer read", &r.peer}};
+            {"our write", &r.write}, {"our read", &r.read}, {"our round trip", &r.roundTrip},
+            {"peer read", &r.peer}, {"peer read, huge pages", &r.peerHuge}};
         for (auto [name, f] : figs) {
             if (f->note.empty() || f->note == "identical") continue;
             std::string n = std::string(name) + ": " + f->note;
             if (std::find(notes.begin(), notes.end(), n) == notes.end()) notes.push_back(n);
         }
-        if (r.peer.ok && r.peer.best.instances != r.layout.instances)
-            notes.push_back("peer read " + grouped(r.peer.best.instances) + " instances of " +
-                            grouped(r.layout.instances) + " at " + sizeLabel(r.layout.points));
+        for (auto [name, f] : {std::pair{"peer read", &r.peer}, std::pair{"our read", &r.read}}) {
+            if (f->ok && f->best.instances != r.layout.instances)
+                notes.push_back(std::string(name) + " " + grouped(f->best.instances) + " instances of " +
+                                grouped(r.layout.instances) + " at " + sizeLabel(r.layout.points));
+        }
     }
     if (!oursAvailable()) notes.push_back(std::string("our side: ") + oursUnavailableReason());
     if (o.peer.empty()) notes.push_back("peer read: no peer program (Open CASCADE not built)");
@@ -491,7 +512,10 @@ int driverMain(int argc, char** argv) {
             r.read = measure({self, "--child", "read", ours}, r.runs);
             r.roundTrip = measure({self, "--child", "roundtrip", ours, again}, 1);
         }
-        if (!o.peer.empty()) r.peer = measure({o.peer, peer}, r.runs);
+        if (!o.peer.empty()) {
+            r.peer = measure({o.peer, peer}, r.runs);
+            r.peerHuge = measure({o.peer, peer}, r.runs, {kHugePages});
+        }
         if (!o.keep)
             for (const std::string* p : {&ours, &peer, &written, &again}) ::unlink(p->c_str());
         rows.push_back(r);

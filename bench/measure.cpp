@@ -97,7 +97,8 @@ bool parseResult(const std::string& output, RunResult* r) {
     return true;
 }
 
-bool runChild(const std::vector<std::string>& argv, std::string* output) {
+bool runChild(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+              std::string* output) {
     output->clear();
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) return false;
@@ -112,6 +113,7 @@ bool runChild(const std::vector<std::string>& argv, std::string* output) {
         return false;
     }
     if (pid == 0) {
+        for (const std::string& e : env) ::putenv(const_cast<char*>(e.c_str()));
         ::dup2(fds[1], STDOUT_FILENO);
         ::execv(args[0], args.data());
         std::fprintf(stderr, "bench: cannot run %s: %s\n", args[0], std::strerror(errno));

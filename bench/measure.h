@@ -45,9 +45,11 @@ void printResult(const RunResult& r);
 // Finds the result line in a child's output; false when there is none.
 bool parseResult(const std::string& output, RunResult* r);
 
-// Runs argv[0] with argv as a child process and collects its standard output
+// Runs argv[0] with argv as a child process, with the "NAME=value" entries
+// of env added to its environment, and collects its standard output
 // (standard error passes through). False when it could not be started or did
 // not exit with status 0; `output` holds what it printed either way.
-bool runChild(const std::vector<std::string>& argv, std::string* output);
+bool runChild(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+              std::string* output);
 
 }  // namespace vesk_bench

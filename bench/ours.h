@@ -20,6 +20,11 @@ bool oursAvailable();
 // A short text saying why our side is not available ("not built yet").
 const char* oursUnavailableReason();
 
+// Starts the library and loads the schema, once per process before any
+// call below: start-up, not reading or writing, so it is not measured (the
+// peer's reader is likewise made before its measurement). False on failure.
+bool oursStart();
+
 // Builds the toolpath workload of `points` points (toolpath_workload.h gives
 // the content and the creation order) in a new design. Untimed. Null on
 // failure, after a message.

@@ -7,6 +7,7 @@ namespace vesk_bench {
 
 bool oursAvailable() { return false; }
 const char* oursUnavailableReason() { return "not built yet"; }
+bool oursStart() { return false; }
 OursDesign* oursBuild(uint64_t) { return nullptr; }
 int64_t oursWrite(OursDesign*, const char*) { return -1; }
 OursDesign* oursRead(const char*, uint64_t* instances) {
