@@ -136,8 +136,8 @@ int childMain(int argc, char** argv) {
 
 // The peer runs a second time with glibc's malloc on transparent huge pages.
 // Where a page fault is dear (on a virtual machine each fresh 4 KiB page can
-// cost 10 us or more) that alone changes the peer's time by a third, so the
-// table shows both: the targets are against the peer as installed.
+// cost 10 us or more) that alone cuts the peer's time by 15 to 40 percent,
+// so the table shows both; the targets are against the peer as installed.
 constexpr const char* kHugePages = "GLIBC_TUNABLES=glibc.malloc.hugetlb=1";
 
 struct Options {
@@ -195,13 +195,9 @@ Figure measure(const std::vector<std::string>& argv, int runs,
             f.note = r.note;
             return f;
         }
-        if (!f.ok || r.seconds < f.best.seconds) {
-            uint64_t peak = f.ok ? std::min(f.best.peakBytes, r.peakBytes) : r.peakBytes;
-            f.best = r;
-            f.best.peakBytes = peak;
-        } else {
-            f.best.peakBytes = std::min(f.best.peakBytes, r.peakBytes);
-        }
+        const uint64_t peak = f.ok ? std::min(f.best.peakBytes, r.peakBytes) : r.peakBytes;
+        if (!f.ok || r.seconds < f.best.seconds) f.best = r;
+        f.best.peakBytes = peak;
         f.ok = true;
         f.note = r.note;
     }
