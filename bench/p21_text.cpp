@@ -2,6 +2,8 @@
 // and the writer's line-breaking rules over a 1 MiB buffer.
 #include "bench/p21_text.h"
 
+#include "vesk/formats/p21_text.h"
+
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,54 +15,11 @@
 
 namespace vesk_bench {
 
-char* putUint(char* out, uint64_t v) {
-    char tmp[20];
-    char* p = tmp + sizeof tmp;
-    do {
-        *--p = char('0' + v % 10);
-        v /= 10;
-    } while (v != 0);
-    size_t n = size_t(tmp + sizeof tmp - p);
-    std::memcpy(out, p, n);
-    return out + n;
-}
+char* putUint(char* out, uint64_t v) { return vesk_format_uint(out, v); }
 
-// std::to_chars in the general form with a precision is specified as printf's
-// "%.*g" in the C locale, so this is the writer's "%.15G" with the letter and
-// the exponent then rewritten as the writer does: "1e+20" -> "1.E20",
-// "1.5e-07" -> "1.5E-7", "-0" -> "0.".
-char* putReal(char* out, double x) {
-    if (x == DBL_MIN) {  // the unset marker
-        *out = '$';
-        return out + 1;
-    }
-    if (!std::isfinite(x)) {
-        static constexpr char kBad[] = "$ /* Inf or NaN */";
-        std::memcpy(out, kBad, sizeof kBad - 1);
-        return out + sizeof kBad - 1;
-    }
-    char tmp[kRealTextMax];
-    auto [end, ec] = std::to_chars(tmp, tmp + sizeof tmp, x, std::chars_format::general, 15);
-    if (ec != std::errc() || (end - tmp == 2 && tmp[0] == '-' && tmp[1] == '0')) {
-        std::memcpy(out, "0.", 2);
-        return out + 2;
-    }
-    const char* e = static_cast<const char*>(std::memchr(tmp, 'e', size_t(end - tmp)));
-    const char* mantissaEnd = e ? e : end;
-    size_t n = size_t(mantissaEnd - tmp);
-    std::memcpy(out, tmp, n);
-    char* p = out + n;
-    if (!std::memchr(tmp, '.', n)) *p++ = '.';
-    if (e) {
-        const char* q = e + 1;
-        *p++ = 'E';
-        if (*q == '-') *p++ = '-';
-        if (*q == '-' || *q == '+') ++q;
-        while (q + 1 < end && *q == '0') ++q;
-        while (q < end) *p++ = *q++;
-    }
-    return p;
-}
+// The library's real text form, so the workload carries exactly the bytes
+// the writer gives.
+char* putReal(char* out, double x) { return vesk_p21_real_text(out, x, 15); }
 
 P21Emitter::P21Emitter(int fd) : fd_(fd) {
     buf_ = static_cast<char*>(std::malloc(kBufferSize));

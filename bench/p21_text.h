@@ -6,6 +6,7 @@
 // no numbering, no escapes; strings must be plain ASCII without quotes.
 #pragma once
 
+#include "vesk/formats/p21_text.h"
 #include <cstdint>
 #include <string_view>
 
@@ -13,7 +14,7 @@ namespace vesk_bench {
 
 // Writes the text of real x as the writer does into out, which must hold
 // kRealTextMax bytes; returns the end of the text (not terminated).
-constexpr int kRealTextMax = 32;
+constexpr int kRealTextMax = int(kVeskNumberTextSize);
 char* putReal(char* out, double x);
 
 // Writes v in decimal; out must hold 20 bytes. Returns the end of the text.

@@ -48,8 +48,8 @@ TEST(WorkloadReal, WritesTheWritersForm) {
         {123456789012345.0, "123456789012345."},
         {1e-300, "1.E-300"},
         {std::numeric_limits<double>::min(), "$"},
-        {std::numeric_limits<double>::infinity(), "$ /* Inf or NaN */"},
-        {std::nan(""), "$ /* Inf or NaN */"},
+        {std::numeric_limits<double>::infinity(), "1.79769313486231E308"},
+        {std::nan(""), "$ /* NaN */"},
     };
     for (const auto& c : cases) EXPECT_EQ(real(c.value), c.text) << c.value;
 }
