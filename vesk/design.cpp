@@ -488,12 +488,7 @@ namespace {
 
 VeskType* describeDesign(VeskTypePtr* cell) {
     auto* p = vesk_prototype_of<VeskDesign>(cell);
-    return cell->get()
-        ->setBuiltin(630, kVeskNodeDesign)
-        ->addBase(cell, &VeskObject::typePtr, 0)
-        ->addBase(cell, &VeskStructure::typePtr, 0)
-        ->addBase(cell, cell, 0)
-        ->addImplementationBase(&VeskStructure::typePtr)
+    return vesk_describe_library_structure(cell, 630, kVeskNodeDesign)
         ->addAttribute(&vesk_str_type, "name", p->nameSlot())
         ->addAttribute(&VeskObject::typePtr, "root", p->rootSlot())
         ->addAttribute(&DictionaryOfString::typePtr, "keyword_table", p->keywordSlot())

@@ -114,12 +114,7 @@ namespace {
 
 VeskType* describeDictionary(VeskTypePtr* cell) {
     auto* p = vesk_prototype_of<VeskDictionary>(cell);
-    return cell->get()
-        ->setBuiltin(1000, kVeskNodeUnset)
-        ->addBase(cell, &VeskObject::typePtr, 0)
-        ->addBase(cell, &VeskStructure::typePtr, 0)
-        ->addBase(cell, cell, 0)
-        ->addImplementationBase(&VeskStructure::typePtr)
+    return vesk_describe_library_structure(cell, 1000, kVeskNodeUnset)
         ->addAttribute(&ListOfString::typePtr, "listOfKeys", p->keysSlot());
 }
 

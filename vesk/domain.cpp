@@ -410,24 +410,14 @@ namespace {
 
 VeskType* describeAttribute(VeskTypePtr* cell) {
     auto* p = vesk_prototype_of<VeskAttribute>(cell);
-    return cell->get()
-        ->setBuiltin(620, kVeskNodeUnset)
-        ->addBase(cell, &VeskObject::typePtr, vesk_base_offset<VeskObject>(p))
-        ->addBase(cell, &VeskStructure::typePtr, vesk_base_offset<VeskStructure>(p))
-        ->addBase(cell, cell, 0)
-        ->addSupertype(&VeskStructure::typePtr)
+    return vesk_describe_library_structure(cell, 620, kVeskNodeUnset, true)
         ->addAttribute(&vesk_str_type, "name", p->nameSlot())
         ->addAttribute(&VeskDomain::typePtr, "domain", p->domainSlot());
 }
 
 VeskType* describeDomain(VeskTypePtr* cell) {
     auto* p = vesk_prototype_of<VeskDomain>(cell);
-    return cell->get()
-        ->setBuiltin(610, kVeskNodeUnset)
-        ->addBase(cell, &VeskObject::typePtr, vesk_base_offset<VeskObject>(p))
-        ->addBase(cell, &VeskStructure::typePtr, vesk_base_offset<VeskStructure>(p))
-        ->addBase(cell, cell, 0)
-        ->addSupertype(&VeskStructure::typePtr)
+    return vesk_describe_library_structure(cell, 610, kVeskNodeUnset, true)
         ->addAttribute(&vesk_str_type, "name", p->nameSlot())
         ->addAttribute(&ListOfVeskDomain::typePtr, "listOfSuper", p->superSlot())
         ->addAttribute(&ListOfVeskAttribute::typePtr, "listOfAttribute", p->attributeSlot());

@@ -307,6 +307,15 @@ char* vesk_store_string(VeskObject* object, char** slot, const char* text) {
     return *slot;
 }
 
+VeskType* vesk_describe_library_structure(VeskTypePtr* cell, uint32_t builtin, VeskNodeType node, bool asSupertype) {
+    VeskType* t = cell->get();
+    t->setBuiltin(builtin, node)
+        ->addBase(cell, &VeskObject::typePtr, 0)
+        ->addBase(cell, &VeskStructure::typePtr, 0)
+        ->addBase(cell, cell, 0);
+    return asSupertype ? t->addSupertype(&VeskStructure::typePtr) : t->addImplementationBase(&VeskStructure::typePtr);
+}
+
 // ---- Managers and comments ----------------------------------------------------
 
 uint32_t VeskManager::newTypeCode() { return g_nextManagerCode++; }

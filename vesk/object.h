@@ -222,6 +222,13 @@ public:
     void* slotAddress(VeskAttribute* attribute, int32_t index) override;
 };
 
+// Describe-callback start shared by the library's structure classes whose
+// VeskObject part is at their start: built-in number and node type, bases
+// VeskObject and VeskStructure, and VeskStructure as implementation base or
+// (asSupertype) as EXPRESS supertype. Returns the type.
+VeskType* vesk_describe_library_structure(VeskTypePtr* cell, uint32_t builtin, VeskNodeType node,
+                                          bool asSupertype = false);
+
 // The object's domain: its extent's, else its class type's; null when none.
 VeskDomain* vesk_object_domain(const VeskObject* object);
 

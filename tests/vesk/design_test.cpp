@@ -70,6 +70,25 @@ TEST_F(DesignTest, NamesFromPathsAndTheUnnamedCounter) {
     EXPECT_FALSE(VeskObject::isDesign(nullptr));
 }
 
+TEST_F(DesignTest, SchemaByNameAndFormatsWithoutARegistry) {
+    VeskDesign* found = nullptr;
+    VeskDesign* missing = nullptr;
+    std::string text = captureMessages([&] {
+        found = new VeskDesign("with_schema", "test_schema");
+        missing = new VeskDesign("without_schema", "no_such_schema");
+    });
+    EXPECT_EQ(found->schema(), schemas->test);
+    EXPECT_NE(text.find("VESK: warning: Schema no_such_schema not found."), std::string::npos) << text;
+    EXPECT_EQ(missing->schemas(), nullptr);
+    text = captureMessages([&] { missing->setFormat("p21"); });
+    EXPECT_NE(text.find("Format 'p21' is not recognized."), std::string::npos) << text;
+    EXPECT_STREQ(missing->format(), "p21");  // kept as given
+    text = captureMessages([&] { missing->setFormat(nullptr); });
+    EXPECT_NE(text.find("Format '<null>' is not recognized."), std::string::npos) << text;
+    delete found;
+    delete missing;
+}
+
 TEST_F(DesignTest, SectionsOfEachKind) {
     VeskDesignSection* data = design->dflt_section();
     ASSERT_NE(data, nullptr);

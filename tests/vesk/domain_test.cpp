@@ -304,3 +304,36 @@ TEST_F(DomainTest, DestroyingASchemaLeavesOtherSchemasConsistent) {
     EXPECT_EQ(tested("t_root")->allSubtypes()->count(), before - 1);
     EXPECT_EQ(tested("t_root")->allSubtypes()->VeskPtrList::find(d), -1);
 }
+
+TEST_F(DomainTest, SelectChoicesSeenAsAttributes) {
+    VeskDomain* sel = tested("t_select");
+    ASSERT_NE(sel, nullptr);
+    EXPECT_EQ(attribute_names(sel->allAttributes()), "_t_root,_length,_label");
+    auto* s = vesk_make_in_design<t_select>(data, nullptr);
+    EXPECT_EQ(s->chosenAttribute(), nullptr);
+    EXPECT_EQ(s->getAttribute(static_cast<const char*>(nullptr)), nullptr);
+    ASSERT_TRUE(s->chooseAndStore("_length", 2.5));
+    EXPECT_EQ(s->chosenAttribute(), attributeNamed(sel, "_length"));
+    EXPECT_EQ(s->getAttribute(static_cast<const char*>(nullptr)), attributeNamed(sel, "_length"));
+    EXPECT_EQ(s->getAttributeAt(nullptr), attributeNamed(sel, "_length"));
+    EXPECT_EQ(s->getAttribute("_LABEL"), attributeNamed(sel, "_label"));
+    EXPECT_TRUE(s->chooseAttribute(attributeNamed(sel, "_label")));
+    EXPECT_STREQ(s->chosenName(), "_label");
+    EXPECT_FALSE(s->hasValue());  // a new alternative clears the value
+    std::string text = captureMessages([&] { EXPECT_FALSE(s->chooseAttribute(attributeNamed(tested("t_root"), "weight"))); });
+    EXPECT_NE(text.find("Attribute t_select.weight not found."), std::string::npos) << text;
+    EXPECT_TRUE(s->chooseAttribute(nullptr));
+    EXPECT_EQ(s->chosen(), nullptr);
+}
+
+TEST_F(DomainTest, PlainAggregatesTakeTheirElementSizeFromTheDomain) {
+    VeskList plain(0);
+    std::string text = captureMessages([&] { EXPECT_EQ(plain.elementSize(), 0u); });
+    EXPECT_NE(text.find("Aggregate class 'VeskList' has no attribute"), std::string::npos) << text;
+    VeskDomain* list = make("int_list", {builtin("VeskList")}, {{"int", builtin("int")}});
+    list->activate();
+    auto* typed = vesk_make_in_design<VeskList>(data, list, 0u);
+    ASSERT_NE(typed, nullptr);
+    EXPECT_EQ(typed->extent()->domain, list);
+    EXPECT_EQ(typed->elementSize(), 4u);
+}

@@ -31,7 +31,10 @@ protected:
     std::string extentOrder(VeskDesignSection* s) {
         std::string r;
         for (VeskExtent* e = s->firstExtent(); e; e = e->nextInSection)
-            r += (r.empty() ? "" : ",") + std::string(e->domain ? e->domain->name() : "-");
+        {
+            if (!r.empty()) r += ',';
+            r += e->domain ? e->domain->name() : "-";
+        }
         return r;
     }
 

@@ -46,7 +46,8 @@ std::string attribute_names(ListOfVeskAttribute* list) {
     std::string r;
     for (uint32_t i = 0; list && i < list->count(); ++i) {
         VeskAttribute* a = list->at(static_cast<int32_t>(i));
-        r += (i ? "," : "") + std::string(a && a->name() ? a->name() : "?");
+        if (i) r += ',';
+        r += a && a->name() ? a->name() : "?";
     }
     return r;
 }
@@ -55,7 +56,8 @@ std::string domain_names(ListOfVeskDomain* list) {
     std::string r;
     for (uint32_t i = 0; list && i < list->count(); ++i) {
         VeskDomain* d = list->at(static_cast<int32_t>(i));
-        r += (i ? "," : "") + std::string(d && d->name() ? d->name() : "?");
+        if (i) r += ',';
+        r += d && d->name() ? d->name() : "?";
     }
     return r;
 }
