@@ -5,6 +5,8 @@
 
 #include "vesk/library.h"
 
+void vesk_test_register_io_family();  // io_fixture.cpp
+
 VeskTypePtr t_root::typePtr;
 VeskTypePtr t_left::typePtr;
 VeskTypePtr t_right::typePtr;
@@ -217,6 +219,7 @@ void vesk_test_kernel_setup() {
                             describe_dict, vesk_identity_cast);
     }
     registerAggregate<ListOfListOfDouble>("ListOfListOfdouble", "ListOfListOfdouble", describe_list);
+    vesk_test_register_io_family();
     vesk_register_library_types();
     VeskObject::typePtr.get();
 }

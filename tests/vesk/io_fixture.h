@@ -1,0 +1,160 @@
+// Shared set-up of the exchange-file suites: a small schema "io_schema"
+// with an attribute of every value kind the ISO 10303-21 files carry
+// (integers, reals of both precisions, booleans, logicals, strings,
+// binaries, enumerations, references, selects with a nested select,
+// aggregates of values, of references, of aggregates and of selects), a
+// subtype, an unrelated entity and a combination class; and the header
+// classes of "header_section_schema". Registered with the kernel family
+// before completion, generated once into their schema designs.
+#pragma once
+
+#include <string>
+
+#include "schema_fixture.h"
+#include "vesk/formats/p21_reader.h"
+#include "vesk/formats/streams.h"
+#include "vesk/typed_aggregates.h"
+
+// Registration, called by the kernel fixture before completion.
+void vesk_test_register_io_family();
+
+struct VeskIoSchemas {
+    VeskDesign* io;      // "io_schema"
+    VeskDesign* header;  // "header_section_schema"
+};
+const VeskIoSchemas& vesk_test_io_schemas();
+
+class t_io_point : public virtual VeskStructure {
+public:
+    VESK_TYPE_CELL()
+    char* name = nullptr;
+    ListOfDouble* coords = nullptr;
+};
+
+class t_io_sub : public virtual t_io_point {
+public:
+    VESK_TYPE_CELL()
+    int32_t tag = 0;
+};
+
+class t_io_other : public virtual VeskStructure {
+public:
+    VESK_TYPE_CELL()
+    double x = 0;
+};
+
+// Instances of both t_io_other and t_io_point.
+class t_io_other_and_t_io_point : public virtual t_io_other, public virtual t_io_point {
+public:
+    VESK_TYPE_CELL()
+};
+
+extern VeskTypePtr t_io_color_typePtr;  // enumeration "t_io_color": red, green, blue
+
+// Selects: t_io_inner (t_io_other, ratio: float) nested in t_io_select
+// (t_io_point, length: double, count: int, label: string, t_io_color,
+// t_io_inner).
+class t_io_inner : public VeskUnion {
+public:
+    VESK_TYPE_CELL()
+};
+class t_io_select : public VeskUnion {
+public:
+    VESK_TYPE_CELL()
+};
+
+class ListOft_io_point : public VeskPtrList {
+    VESK_TYPED_AGGREGATE_BODY(ListOft_io_point, VeskPtrList, &t_io_point::typePtr)
+};
+class ListOfListOft_io_point : public VeskPtrList {
+    VESK_TYPED_AGGREGATE_BODY(ListOfListOft_io_point, VeskPtrList, &ListOft_io_point::typePtr)
+};
+class SetOft_io_color : public VeskEnumSet {
+    VESK_TYPED_AGGREGATE_BODY(SetOft_io_color, VeskEnumSet, &t_io_color_typePtr)
+};
+class ListOft_io_select : public VeskPtrList {
+    VESK_TYPED_AGGREGATE_BODY(ListOft_io_select, VeskPtrList, &t_io_select::typePtr)
+};
+
+// One attribute of every kind.
+class t_io_all : public virtual VeskStructure {
+public:
+    VESK_TYPE_CELL()
+    int32_t i = 0;
+    double r = 0;
+    float f = 0;
+    VeskBoolean b = 0;
+    VeskLogical l = 0;
+    char* s = nullptr;
+    char* bin = nullptr;
+    int32_t e = -1;
+    t_io_point* ref = nullptr;
+    t_io_select* sel = nullptr;
+    ListOfInteger* ints = nullptr;
+    ListOfString* strs = nullptr;
+    ListOft_io_point* pts = nullptr;
+    ListOfListOft_io_point* nested = nullptr;
+    SetOft_io_color* colors = nullptr;
+    ListOft_io_select* sels = nullptr;
+    ListOfBoolean* flags = nullptr;
+};
+
+// The header classes, as the file readers and writers use them.
+class t_file_description : public virtual VeskStructure {
+public:
+    VESK_TYPE_CELL()
+    ListOfString* description = nullptr;
+    char* implementation_level = nullptr;
+};
+class t_file_name : public virtual VeskStructure {
+public:
+    VESK_TYPE_CELL()
+    char* name = nullptr;
+    char* time_stamp = nullptr;
+    ListOfString* author = nullptr;
+    ListOfString* organization = nullptr;
+    char* preprocessor_version = nullptr;
+    char* originating_system = nullptr;
+    char* authorisation = nullptr;
+};
+class t_file_schema : public virtual VeskStructure {
+public:
+    VESK_TYPE_CELL()
+    ListOfString* schema_identifiers = nullptr;
+};
+
+// Reads an exchange file held in memory; the design (null on failure)
+// and the messages printed.
+struct P21ReadResult {
+    VeskDesign* design = nullptr;
+    std::string messages;
+    int32_t version = 0;
+    uint32_t conformance = 0;
+};
+P21ReadResult read_p21_text(const std::string& text, const char* name = "test");
+
+// A stream over bytes in memory, delivered in blocks of `block` bytes.
+class MemoryInputStream : public VeskInputStream {
+public:
+    MemoryInputStream(std::string bytes, const char* name = nullptr, uint64_t block = kBlockSize)
+        : VeskInputStream(name), bytes_(std::move(bytes)) {
+        capacity = block < 1 ? 1 : block > kBlockSize ? kBlockSize : block;
+    }
+    uint64_t fill() override;
+
+private:
+    std::string bytes_;
+    size_t at_ = 0;
+};
+
+class P21ReaderTest : public SchemaTest {
+protected:
+    void SetUp() override {
+        SchemaTest::SetUp();
+        io = &vesk_test_io_schemas();
+    }
+    const VeskIoSchemas* io = nullptr;
+};
+
+// Frame of a small exchange file of "io_schema" around the data lines.
+std::string p21_file(const std::string& data, const std::string& level = "2;1");

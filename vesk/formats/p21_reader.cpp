@@ -1,0 +1,1342 @@
+// The ISO 10303-21 reader.
+//
+// Design notes
+// - States: header -> anchors -> references -> data -> trailer; a section
+//   moves to the next only through its closing ENDSEC and ";". Every
+//   operation works on the scanner's current token and leaves the scanner
+//   on the first token after what it read.
+// - Recovery: statement-level errors are reported and the statement (or
+//   the value) is skipped; the read goes on. Section-level errors end the
+//   read: the design made for it is destroyed (so no half-read design
+//   stays in memory under the file's name) and the result is null.
+// - Progress: every loop either takes a token per turn or stops at a
+//   statement token (end of file among them), so no input can make the
+//   reader spin. Nesting follows the schema's types only (a value that does
+//   not fit is skipped iteratively), and a guard bounds it anyway.
+// - Forward references: one vesk_ioref per id in an open-addressing table;
+//   a reference to an id not yet read registers its slot, which is filled
+//   when the instance is made (before its own parameters are read, so an
+//   instance may refer to itself). Record pointers are not kept across
+//   table insertions: the table may move them.
+// - Numbers are converted by the scanner without the locale, so the
+//   process locale is neither read nor switched.
+// - Type names are looked up once per read and kept in a small hash of
+//   their own; instances are made straight in the section being read.
+#include "vesk/formats/p21_reader.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "vesk/aggregate.h"
+#include "vesk/cursor.h"
+#include "vesk/design.h"
+#include "vesk/dictionary.h"
+#include "vesk/domain.h"
+#include "vesk/primitives.h"
+#include "vesk/services.h"
+#include "vesk/strings.h"
+#include "vesk/typed_aggregates.h"
+#include "vesk/union.h"
+
+VeskP21SchemaHook vesk_p21_schema_hook = nullptr;
+
+namespace {
+
+constexpr uint32_t kMaxValueDepth = 64;
+
+VeskMessageSet* io() { return vesk_io_messages(); }
+
+const char* nameOf(VeskDomain* d) { return d && d->name() ? d->name() : "<null>"; }
+const char* nameOf(VeskAttribute* a) { return a && a->name() ? a->name() : "<null>"; }
+
+VeskDesign* findDesign(const char* name) {
+    if (!name) return nullptr;
+    VeskServices& s = vesk_services();
+    return s.findDesign ? s.findDesign(name) : vesk_design_in_memory(name);
+}
+
+// Kinds that name a type where an instance's type is expected: keywords,
+// and section words used as type names.
+bool isTypeName(int32_t k) {
+    switch (k) {
+        case kP21Keyword: case kP21Data: case kP21EndIso: case kP21EndScope:
+        case kP21EndSec: case kP21Header: case kP21Iso:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool isSectionEnd(int32_t k) { return k == kP21EndOfFile || k == kP21EndIso || k == kP21EndSec; }
+
+// atoi-like parse of an implementation level part: blanks, sign, digits;
+// clamped to the 32-bit range.
+int32_t parseLevel(const char* p, const char** end) {
+    while (*p == ' ' || *p == '\t') ++p;
+    bool negative = false;
+    if (*p == '+' || *p == '-') negative = *p++ == '-';
+    int64_t v = 0;
+    while (*p >= '0' && *p <= '9') {
+        if (v < INT32_MAX) v = v * 10 + (*p - '0');
+        ++p;
+    }
+    if (end) *end = p;
+    if (v > INT32_MAX) v = INT32_MAX;
+    return static_cast<int32_t>(negative ? -v : v);
+}
+
+bool domainNamed(VeskObject* o, const char* name) {
+    VeskDomain* d = vesk_object_domain(o);
+    return d && d->name() && vesk_strcasecmp(d->name(), name) == 0;
+}
+
+// The object held by the attribute's slot of the owner (pointer kinds).
+VeskObject* objectInSlot(VeskObject* owner, const char* attributeName) {
+    VeskAttribute* a = owner ? owner->getAttribute(attributeName) : nullptr;
+    void* slot = a ? a->slotAddress(owner) : nullptr;
+    if (!slot) return nullptr;
+    void* value = *static_cast<void**>(slot);
+    return value && !vesk_is_unresolved(value) ? a->asObject(value) : nullptr;
+}
+
+const char* textInSlot(VeskObject* owner, const char* attributeName) {
+    VeskAttribute* a = owner ? owner->getAttribute(attributeName) : nullptr;
+    void* slot = a && vesk_attribute_node_type(a) == kVeskNodeString ? a->slotAddress(owner) : nullptr;
+    return slot ? *static_cast<const char**>(slot) : nullptr;
+}
+
+void storeInteger(void* slot, uint32_t width, int32_t v) {
+    switch (width) {
+        case 1: {
+            auto b = static_cast<int8_t>(v);
+            std::memcpy(slot, &b, 1);
+            break;
+        }
+        case 2: {
+            auto s = static_cast<int16_t>(v);
+            std::memcpy(slot, &s, 2);
+            break;
+        }
+        default: std::memcpy(slot, &v, 4); break;
+    }
+}
+
+uint32_t valueWidth(VeskAttribute* a) {
+    VeskTypePtr* cell = a ? a->slotType() : nullptr;
+    VeskType* t = cell ? cell->get() : nullptr;
+    return t ? t->size : 0;
+}
+
+// An anchor waiting for its instance: the value of key `index` of the
+// design's name table.
+class AnchorRecord : public vesk_udef {
+public:
+    AnchorRecord(DictionaryOfVeskObject* table, uint32_t line, uint32_t index)
+        : vesk_udef(table, line), index(index) {}
+    void resolve(VeskObject* object, uint32_t) override {
+        auto* table = static_cast<DictionaryOfVeskObject*>(owner);
+        ListOfVeskObject* values = table->listOfValues();
+        if (void* slot = values ? values->slotAddressGrow(index) : nullptr) *static_cast<VeskObject**>(slot) = object;
+    }
+    uint32_t index;
+};
+
+}  // namespace
+
+// ---- Schemas of FILE_SCHEMA ----------------------------------------------------
+
+VeskDesign* vesk_p21_find_schema(const char* name) {
+    if (!name) return nullptr;
+    VeskDesign* d = findDesign(name);
+    if (d && d->isSchemaDesign()) return d;
+    std::string cut;
+    const char* p = name;
+    while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r') ++p;
+    for (; *p; ++p) {
+        char c = *p;
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) break;
+        cut += c;
+    }
+    if (cut.empty()) return nullptr;
+    d = findDesign(cut.c_str());
+    return d && d->isSchemaDesign() ? d : nullptr;
+}
+
+int32_t vesk_p21_use_schema(VeskDesign* design, const char* name) {
+    VeskDesign* schema = vesk_p21_find_schema(name);
+    if (!schema) {
+        vesk_report(io(), 2013, name ? name : "<null>");
+        return 2013;
+    }
+    if (design) design->addSchema(schema);
+    return 0;
+}
+
+VeskDesign* vesk_p21_read(VeskInputStream* stream) {
+    VeskP21Reader reader;
+    return reader.read(stream, stream ? stream->name() : nullptr);
+}
+
+// ---- The reader ------------------------------------------------------------------
+
+struct VeskP21Reader::DomainCacheEntry {
+    uint32_t hash;
+    const char* name;  // null: free entry
+    VeskDomain* domain;
+    const char* longName;  // the short-name translation, or null
+};
+
+VeskP21Reader::VeskP21Reader() = default;
+
+VeskP21Reader::~VeskP21Reader() {
+    std::free(cache_);
+    for (char* n : cacheNames_) std::free(n);
+}
+
+VeskDesign* VeskP21Reader::read(VeskInputStream* stream, const char* name) {
+    if (!stream) return nullptr;
+    design_ = new (std::nothrow) VeskDesign(name);
+    if (!design_) {
+        vesk_report(io(), 2);
+        return nullptr;
+    }
+    headerSchema_ = findDesign("header_section_schema");
+    if (!headerSchema_ || !headerSchema_->isSchemaDesign()) {
+        vesk_report(io(), 2047);
+        headerSchema_ = nullptr;
+    }
+    design_->beginReading();
+    scanner.trace.fileName.assign(name);
+    scanner.trace.line = 0;
+    scanner.trace.entityId = 0;
+    VeskTraceScope traceScope(&scanner.trace);
+    bool ok = false;
+    try {
+        scanner.start(stream);
+        scanner.next();
+        ok = scanner.accept(kP21Iso) == 0 && scanner.accept(kP21Semicolon) == 0 && readHeaderSection() &&
+             readAnchorSection() && readReferenceSection() && readDataSections();
+        if (ok) {
+            if (scanner.accept(kP21EndIso) == 0) scanner.expect(kP21Semicolon);
+            reportUnresolved();
+        }
+    } catch (const std::bad_alloc&) {
+        vesk_report(io(), 2);
+        ok = false;
+    }
+    scanner.report();
+    scanner.dropSaved();
+    // Pending slots die with the table; nothing is filled after this.
+    ids_.clear();
+    VeskDesign* result = design_;
+    if (ok) {
+        result->endReading();
+    } else {
+        delete result;
+        result = nullptr;
+    }
+    design_ = nullptr;
+    section_ = nullptr;
+    return result;
+}
+
+VeskObject* VeskP21Reader::makeObject(VeskDomain* domain, VeskDesignSection* section, uint32_t capacity) {
+    if (!domain || !domain->checkActive()) return nullptr;
+    VeskType* t = domain->type();
+    if (!t || !t->isClass()) {
+        vesk_report(vesk_general_messages(), 1026, nameOf(domain));
+        return nullptr;
+    }
+    if (!t->create) {
+        vesk_report(vesk_general_messages(), 1048, t->displayName());
+        return nullptr;
+    }
+    VeskObject* o = t->create(section, domain, capacity);
+    if (!o) vesk_report(io(), 2);
+    return o;
+}
+
+ListOfVeskAttribute* VeskP21Reader::attributesFor(VeskDomain* domain, VeskObject* instance, const char* keyword) {
+    if (domain->readHook)
+        if (ListOfVeskAttribute* l = domain->readHook(domain, instance, keyword)) return l;
+    return domain->allAttributes();
+}
+
+// ---- Header --------------------------------------------------------------------------
+
+bool VeskP21Reader::readHeaderSection() {
+    if (scanner.accept(kP21Header) != 0 || scanner.accept(kP21Semicolon) != 0) return false;
+    section_ = design_->header_section();
+    while (!isSectionEnd(scanner.kind())) readHeaderInstance();
+    section_ = nullptr;
+    if (scanner.accept(kP21EndSec) != 0 || scanner.accept(kP21Semicolon) != 0) return false;
+    return finishHeader();
+}
+
+void VeskP21Reader::readHeaderInstance() {
+    const int32_t k = scanner.kind();
+    if (k == kP21Keyword) {
+        const char* keyword = scanner.text();
+        VeskDomain* d = nullptr;
+        if (ListOfVeskDesign* schemas = design_->schemas(); schemas && schemas->count())
+            d = vesk_find_domain(design_, keyword);
+        if (!d && headerSchema_) d = vesk_find_domain(headerSchema_, keyword);
+        if (d && vesk_domain_node_type(d) != kVeskNodeEntity) d = nullptr;
+        if (!d) {
+            vesk_report(io(), 2004, keyword);
+            scanner.skipToStatementEnd();
+            return;
+        }
+        VeskObject* o = makeObject(d, section_, 0);
+        if (!o) {
+            scanner.next();
+            scanner.skipToStatementEnd();
+            return;
+        }
+        o->setEntityNumber(nextHeaderNumber_++);
+        ListOfVeskAttribute* attributes = attributesFor(d, o, keyword);
+        scanner.next();
+        readAttributeList(attributes, o);
+        if (scanner.expect(kP21Semicolon) == 0)
+            scanner.next();
+        else
+            scanner.skipToStatementEnd();
+        return;
+    }
+    if (k == kP21UserKeyword) {
+        vesk_report(io(), 2059, scanner.text());
+        scanner.skipToStatementEnd();
+        return;
+    }
+    vesk_report(io(), 2009, scanner.kindName());
+    scanner.next();
+    scanner.skipToStatementEnd();
+}
+
+bool VeskP21Reader::finishHeader() {
+    VeskObject* description = nullptr;
+    VeskObject* fileName = nullptr;
+    VeskObject* fileSchema = nullptr;
+    uint32_t descriptions = 0, names = 0, schemaCount = 0;
+    VeskVectorOf<VeskObject*> schemaObjects;
+    {
+        VeskCursor c;
+        c.traverseSection(design_->header_section());
+        while (VeskObject* o = c.next()) {
+            if (domainNamed(o, "file_description")) {
+                if (!descriptions++) description = o;
+            } else if (domainNamed(o, "file_name")) {
+                if (!names++) fileName = o;
+            } else if (domainNamed(o, "file_schema")) {
+                if (!schemaCount++) fileSchema = o;
+                schemaObjects.append(o);
+            }
+        }
+    }
+    VeskObject* list = objectInSlot(fileSchema, "schema_identifiers");
+    ListOfString* schemaNames =
+        list && list->isaType(&ListOfString::typePtr) ? static_cast<ListOfString*>(vesk_cast(list, &ListOfString::typePtr))
+                                                      : nullptr;
+    int32_t result = 0;
+    if (vesk_p21_schema_hook) {
+        result = vesk_p21_schema_hook(design_, schemaNames);
+    } else if (schemaNames) {
+        for (uint32_t i = 0; result == 0 && i < schemaNames->count(); ++i)
+            result = vesk_p21_use_schema(design_, schemaNames->at(i));
+    }
+    if (result != 0) return false;
+
+    const struct {
+        uint32_t count;
+        const char* name;
+        VeskObject* object;
+        int32_t number;
+    } checks[] = {{descriptions, "FILE_DESCRIPTION", description, 1},
+                  {names, "FILE_NAME", fileName, 2},
+                  {schemaCount, "FILE_SCHEMA", fileSchema, 3}};
+    bool misordered = false;
+    for (const auto& c : checks) {
+        if (c.count == 0) vesk_report(io(), 2040, c.name);
+        if (c.count > 1) vesk_report(io(), 2031, c.name);
+        if (c.object && c.object->entityNumber() != c.number) misordered = true;
+    }
+    if (misordered) vesk_report(io(), 2039);
+
+    ListOfVeskDesign* schemas = design_->schemas();
+    if (schemas && schemas->count() > 0)
+        shortNames_ = schemas->at(0) ? schemas->at(0)->shortNames() : nullptr;
+    else
+        vesk_report(io(), 2050);
+
+    // The design's schema list stands for FILE_SCHEMA from here on.
+    for (VeskObject* o : schemaObjects) {
+        if (VeskObject* l = objectInSlot(o, "schema_identifiers")) delete l;
+        delete o;
+    }
+
+    if (description) {
+        if (const char* level = textInSlot(description, "implementation_level")) {
+            const char* end = nullptr;
+            int32_t first = parseLevel(level, &end);
+            if (const char* semi = std::strchr(level, ';')) {
+                version_ = first;
+                conformance_ = static_cast<uint32_t>(parseLevel(semi + 1, nullptr));
+            } else {
+                version_ = 1;
+                conformance_ = static_cast<uint32_t>(first);
+            }
+            if (version_ == 0 || conformance_ == 0) vesk_report(io(), 2010, level);
+        }
+        if (version_ == 0) version_ = 2;
+        if (conformance_ == 0) conformance_ = 1;
+        if (version_ >= 4) scanner.setEdition3Strings(true);
+    }
+    design_->setHeaderObjects(description, fileName);
+    return true;
+}
+
+// ---- Anchors and references ---------------------------------------------------------
+
+bool VeskP21Reader::readAnchorSection() {
+    if (scanner.kind() != kP21Keyword || std::strcmp(scanner.text(), "ANCHOR") != 0) return true;
+    scanner.next();
+    if (scanner.accept(kP21Semicolon) != 0) return false;
+    while (!isSectionEnd(scanner.kind())) readAnchor();
+    return scanner.accept(kP21EndSec) == 0 && scanner.accept(kP21Semicolon) == 0;
+}
+
+void VeskP21Reader::readAnchor() {
+    if (scanner.kind() != kP21StringDecl) {
+        scanner.expect(kP21StringDecl);
+        scanner.next();
+        scanner.skipToStatementEnd();
+        return;
+    }
+    std::string name(scanner.text(), scanner.textLength());
+    int32_t k = scanner.next();
+    uint32_t id = 0;
+    const uint32_t line = scanner.line();
+    if (k == kP21EntityRef) {
+        id = scanner.entityId();
+    } else if (k != kP21Dollar && k != kP21Star) {
+        scanner.expect(kP21EntityRef);
+        scanner.skipToStatementEnd();
+        return;
+    }
+    scanner.next();
+    if (scanner.expect(kP21Semicolon) != 0) {
+        scanner.skipToStatementEnd();
+        return;
+    }
+    scanner.next();
+    if (name.empty()) {
+        vesk_warning(io(), "Anchor string is empty, ignored");
+        return;
+    }
+    DictionaryOfVeskObject* table = design_->nameTable();
+    if (!table) {
+        table = vesk_make_in_section<DictionaryOfVeskObject>(design_->section3(), nullptr);
+        if (!table) {
+            vesk_report(io(), 2);
+            return;
+        }
+        design_->setNameTable(table);
+    }
+    if (table->findIndex(name.c_str()) >= 0) {
+        vesk_warning(io(), "Duplicate anchor '%s', ignored", name.c_str());
+        return;
+    }
+    vesk_ioref* ref = id ? ids_.findOrAdd(id) : nullptr;
+    VeskObject* target = ref && ref->state == vesk_ioref::kRead ? ref->object : nullptr;
+    // The table takes no null value: enter the key with a stand-in and
+    // clear its slot, which the instance fills when it arrives.
+    table->put(name.c_str(), target ? target : design_);
+    const int32_t index = table->findIndex(name.c_str());
+    ListOfVeskObject* values = table->listOfValues();
+    if (index < 0 || !values || static_cast<uint32_t>(index) >= values->count()) {
+        vesk_warning(io(), "Problems inserting anchor '%s' to nametable", name.c_str());
+        return;
+    }
+    if (!target) {
+        *static_cast<void**>(values->slotAddressGrow(static_cast<uint32_t>(index))) = nullptr;
+        if (ref && ref->state == vesk_ioref::kUnread)
+            if (void* memory = ids_.pool().allocate(sizeof(AnchorRecord)))
+                ref->addRecord(ids_.pool(), new (memory) AnchorRecord(table, line, static_cast<uint32_t>(index)));
+    }
+}
+
+bool VeskP21Reader::readReferenceSection() {
+    if (scanner.kind() != kP21Keyword || std::strcmp(scanner.text(), "REFERENCE") != 0) return true;
+    scanner.next();
+    if (scanner.accept(kP21Semicolon) != 0) return false;
+    while (!isSectionEnd(scanner.kind())) readReferenceStatement();
+    return scanner.accept(kP21EndSec) == 0 && scanner.accept(kP21Semicolon) == 0;
+}
+
+void VeskP21Reader::readReferenceStatement() {
+    int32_t k = scanner.kind();
+    if (k == kP21EntityRef) {
+        vesk_report(io(), 2046);
+    } else if (k != kP21EntityDecl) {
+        scanner.expect(kP21EntityDecl);
+        scanner.next();
+        scanner.skipToStatementEnd();
+        return;
+    }
+    const uint32_t id = scanner.entityId();
+    scanner.trace.entityId = id;
+    vesk_ioref* ref = ids_.findOrAdd(id);
+    if (!ref) {
+        scanner.next();
+        scanner.skipStatement();
+        return;
+    }
+    if (ref->isRead()) {
+        vesk_report(io(), 2025, id);
+        scanner.next();
+        scanner.skipStatement();
+        return;
+    }
+    if (scanner.next() != kP21String) {
+        scanner.expect(kP21String);
+        vesk_report(io(), 2005);
+        scanner.skipStatement();
+        return;
+    }
+    // External references are kept as their targets' ids only when the
+    // reference objects of the database are available; here the id is
+    // declared without an object, so its references stay null.
+    ref->resolve(nullptr);
+    scanner.next();
+    if (scanner.expect(kP21Semicolon) == 0)
+        scanner.next();
+    else
+        scanner.skipStatement();
+}
+
+// ---- Data --------------------------------------------------------------------------------
+
+bool VeskP21Reader::readDataSections() {
+    if (scanner.expect(kP21Data) != 0) return false;
+    const int32_t k = scanner.next();
+    if (k == kP21OpenParen) {
+        scanner.next();
+        for (;;) {
+            if (!readParameterisedDataSection()) return false;
+            if (scanner.kind() != kP21Data) return true;
+            if (scanner.accept(kP21Data) != 0 || scanner.accept(kP21OpenParen) != 0) return false;
+        }
+    }
+    if (scanner.accept(kP21Semicolon) != 0) return false;
+    section_ = design_->dflt_section();
+    return readStatements();
+}
+
+bool VeskP21Reader::readParameterisedDataSection() {
+    if (scanner.kind() != kP21String) {
+        scanner.expect(kP21String);
+        vesk_report(io(), 2051);
+        return false;
+    }
+    std::string name(scanner.text(), scanner.textLength());
+    if (scanner.next() != kP21Comma || scanner.next() != kP21OpenParen || scanner.next() != kP21String) {
+        vesk_report(io(), 2052);
+        return false;
+    }
+    std::string schema(scanner.text(), scanner.textLength());
+    scanner.next();
+    if (scanner.accept(kP21CloseParen) != 0 || scanner.accept(kP21CloseParen) != 0 ||
+        scanner.accept(kP21Semicolon) != 0)
+        return false;
+    auto* section = new (std::nothrow) VeskDesignSection(kVeskDataSection, design_);
+    if (!section) {
+        vesk_report(io(), 2);
+        return false;
+    }
+    if (!name.empty()) section->setName(name.c_str());
+    design_->set_dflt_section(section);
+    section_ = section;
+    return readStatements();
+}
+
+bool VeskP21Reader::readStatements() {
+    while (!isSectionEnd(scanner.kind())) readEntityInstance();
+    section_ = nullptr;
+    return scanner.accept(kP21EndSec) == 0 && scanner.accept(kP21Semicolon) == 0;
+}
+
+void VeskP21Reader::readEntityInstance() {
+    int32_t k = scanner.kind();
+    if (k == kP21EndScope) {
+        if (scopes_.empty()) {
+            vesk_report(io(), 2029);
+            scanner.next();
+            scanner.skipStatement();
+            return;
+        }
+        const uint32_t id = scopes_.pop();
+        scanner.trace.entityId = id;
+        if (scanner.next() == kP21Slash) {
+            // The export list is not kept.
+            do {
+                k = scanner.next();
+            } while (k != kP21Slash && k != kP21EndOfFile && k != kP21Semicolon && k != kP21EndSec &&
+                     k != kP21EndIso);
+            if (k == kP21Slash) scanner.next();
+        }
+        readInstanceBody(id);
+        return;
+    }
+    if (k == kP21EntityRef) {
+        vesk_report(io(), 2046);
+    } else if (k != kP21EntityDecl) {
+        scanner.expect(kP21EntityDecl);
+        scanner.next();
+        scanner.skipStatement();
+        return;
+    }
+    const uint32_t id = scanner.entityId();
+    scanner.trace.entityId = id;
+    const vesk_ioref* ref = ids_.find(id);
+    if (ref && ref->isRead()) {
+        vesk_report(io(), 2025, id);
+        scanner.next();
+        scanner.skipStatement();
+        return;
+    }
+    scanner.next();
+    readInstanceBody(id);
+}
+
+void VeskP21Reader::readInstanceBody(uint32_t id) {
+    vesk_ioref* ref = ids_.findOrAdd(id);
+    if (!ref) {
+        scanner.next();
+        scanner.skipStatement();
+        return;
+    }
+    if (ref->isRead()) {
+        vesk_report(io(), 2025, id);
+        scanner.skipStatement();
+        return;
+    }
+    const int32_t k = scanner.kind();
+    if (isTypeName(k)) {
+        const char* keyword = scanner.text();
+        VeskDomain* d = findEntityDomain(keyword, true);
+        VeskObject* o = d ? makeObject(d, section_, 0) : nullptr;
+        if (!o) {
+            ref->resolve(nullptr);
+            scanner.next();
+            scanner.skipStatement();
+            return;
+        }
+        o->setEntityNumber(static_cast<int32_t>(id));
+        ref->resolve(o);
+        ListOfVeskAttribute* attributes = attributesFor(d, o, keyword);
+        scanner.next();
+        readAttributeList(attributes, o);
+        if (scanner.expect(kP21Semicolon) == 0)
+            scanner.next();
+        else
+            scanner.skipStatement();
+        return;
+    }
+    if (k == kP21OpenParen) {
+        VeskObject* o = readComplexInstance(id);
+        if (o && scanner.kind() == kP21Semicolon) {
+            scanner.next();
+        } else {
+            if (o) scanner.expect(kP21Semicolon);
+            scanner.skipStatement();
+        }
+        return;
+    }
+    if (k == kP21Scope) {
+        scopes_.append(id);
+        scanner.next();
+        return;
+    }
+    if (k == kP21UserKeyword) {
+        vesk_report(io(), 2059, scanner.text());
+        ref->resolve(nullptr);
+        scanner.next();
+        scanner.skipStatement();
+        return;
+    }
+    vesk_report(io(), 2027, "keyword", "'('", scanner.kindName());
+    vesk_report(io(), 2005);
+    scanner.skipStatement();
+}
+
+VeskDomain* VeskP21Reader::findEntityDomain(const char* name, bool report) {
+    const uint32_t hash = vesk_strcasehash(name);
+    if (cacheCapacity_ == 0 || (cacheCount_ + 1) * 2 > cacheCapacity_) {
+        // Grow (or make) the cache; names are kept for the read.
+        const uint32_t capacity = cacheCapacity_ ? cacheCapacity_ * 2 : 256;
+        auto* fresh = static_cast<DomainCacheEntry*>(std::calloc(capacity, sizeof(DomainCacheEntry)));
+        if (fresh) {
+            for (uint32_t i = 0; i < cacheCapacity_; ++i) {
+                if (!cache_[i].name) continue;
+                uint32_t j = cache_[i].hash & (capacity - 1);
+                while (fresh[j].name) j = (j + 1) & (capacity - 1);
+                fresh[j] = cache_[i];
+            }
+            std::free(cache_);
+            cache_ = fresh;
+            cacheCapacity_ = capacity;
+        }
+    }
+    DomainCacheEntry* entry = nullptr;
+    if (cache_) {
+        uint32_t i = hash & (cacheCapacity_ - 1);
+        for (; cache_[i].name; i = (i + 1) & (cacheCapacity_ - 1))
+            if (cache_[i].hash == hash && std::strcmp(cache_[i].name, name) == 0) break;
+        entry = &cache_[i];
+    }
+    if (!entry || !entry->name) {
+        const char* longName = shortNames_ ? shortNames_->get(name) : nullptr;
+        VeskDomain* d = vesk_find_domain(design_, longName ? longName : name);
+        if (d && vesk_domain_node_type(d) != kVeskNodeEntity) d = nullptr;
+        if (entry && cacheCount_ + 1 < cacheCapacity_) {
+            char* copy = strdup(name);
+            char* longCopy = longName ? strdup(longName) : nullptr;
+            if (copy && (!longName || longCopy)) {
+                cacheNames_.append(copy);
+                if (longCopy) cacheNames_.append(longCopy);
+                *entry = DomainCacheEntry{hash, copy, d, longCopy};
+                ++cacheCount_;
+            } else {
+                std::free(copy);
+                std::free(longCopy);
+            }
+        }
+        if (!d && report) {
+            if (longName)
+                vesk_report(io(), 2002, name, longName);
+            else
+                vesk_report(io(), 2004, name);
+        }
+        return d;
+    }
+    if (!entry->domain && report) {
+        if (entry->longName)
+            vesk_report(io(), 2002, name, entry->longName);
+        else
+            vesk_report(io(), 2004, name);
+    }
+    return entry->domain;
+}
+
+VeskObject* VeskP21Reader::readComplexInstance(uint32_t id) {
+    // Pass 1: look ahead over the whole list, recording it, to learn the
+    // types.
+    const uint32_t listDepth = scanner.depth();
+    VeskVectorOf<VeskDomain*> members;
+    bool drop = false;
+    for (;;) {
+        int32_t k = scanner.lookAhead();
+        if (k == kP21CloseParen) break;
+        const bool user = k == kP21UserKeyword;
+        if (!isTypeName(k) && !user) {
+            vesk_report(io(), 2054);
+            drop = true;
+            break;
+        }
+        std::string typeName(scanner.text());
+        if (!user) {
+            VeskDomain* d = findEntityDomain(typeName.c_str(), true);
+            if (!d) drop = true;
+            else members.append(d);
+        }
+        if (scanner.lookAhead() != kP21OpenParen) {
+            vesk_report(io(), 2053);
+            drop = true;
+            break;
+        }
+        const uint32_t depth = scanner.depth();
+        bool bad = false;
+        for (;;) {
+            k = scanner.lookAhead();
+            if (k == kP21EndOfFile || k == kP21EndIso || k == kP21EntityDecl || k == kP21Iso || k == kP21Semicolon) {
+                bad = true;
+                break;
+            }
+            if (k == kP21CloseParen && scanner.depth() < depth) break;
+        }
+        if (bad) {
+            vesk_report(io(), 2015, typeName.c_str());
+            drop = true;
+            break;
+        }
+    }
+    if (drop || members.empty()) {
+        if (!drop) vesk_report(io(), 2054);
+        scanner.dropSaved();
+        return nullptr;
+    }
+
+    // The domain for the set of types.
+    VeskDomain* combined = findCombination(members);
+    if (!combined) {
+        scanner.dropSaved();
+        vesk_ioref* ref = ids_.find(id);
+        if (ref) ref->resolve(nullptr);
+        return nullptr;
+    }
+    if (conformance_ == 1 && !combined->isComplex()) vesk_report(io(), 2021);
+    VeskObject* o = makeObject(combined, section_, 0);
+    vesk_ioref* ref = ids_.find(id);
+    if (!o) {
+        scanner.dropSaved();
+        if (ref) ref->resolve(nullptr);
+        return nullptr;
+    }
+    o->setEntityNumber(static_cast<int32_t>(id));
+    if (ref) ref->resolve(o);
+
+    // Pass 2: replay, reading each type's own parameters into the slots
+    // of the combined instance.
+    VeskVectorOf<VeskAttribute*> mapped;
+    for (int32_t k = scanner.next();; k = scanner.kind()) {
+        if (k == kP21CloseParen && scanner.depth() < listDepth) {
+            scanner.next();
+            return o;
+        }
+        if (k == kP21UserKeyword) {
+            vesk_report(io(), 2059, scanner.text());
+            scanner.next();
+            scanner.skipValue();
+            continue;
+        }
+        if (!isTypeName(k)) {
+            vesk_report(io(), 2054);
+            scanner.dropSaved();
+            return nullptr;
+        }
+        VeskDomain* d = findEntityDomain(scanner.text(), false);
+        mapped.count = 0;
+        if (ListOfVeskAttribute* own = d ? d->declaredAttributes() : nullptr)
+            for (uint32_t i = 0; i < own->count(); ++i)
+                mapped.append(combined->findAttribute(own->at(static_cast<int32_t>(i))));
+        scanner.next();
+        readAttributeList(mapped.items, mapped.count, o);
+    }
+}
+
+VeskDomain* VeskP21Reader::findCombination(const VeskVectorOf<VeskDomain*>& members) {
+    // The most specific members, sorted by name.
+    VeskVectorOf<VeskDomain*> leaves;
+    for (VeskDomain* m : members) {
+        bool specific = true;
+        for (VeskDomain* other : members)
+            if (other != m && m->hasSubtype(other)) specific = false;
+        bool seen = false;
+        for (VeskDomain* l : leaves) seen = seen || l == m;
+        if (specific && !seen) leaves.append(m);
+    }
+    std::sort(leaves.begin(), leaves.end(), [](VeskDomain* a, VeskDomain* b) {
+        return vesk_strcasecmp(a->name() ? a->name() : "", b->name() ? b->name() : "") < 0;
+    });
+    if (leaves.count == 1) return leaves[0];
+    if (ListOfVeskDomain* subs = leaves.count ? leaves[0]->directSubtypes() : nullptr)
+        for (uint32_t i = 0; i < subs->count(); ++i) {
+            VeskDomain* s = subs->at(static_cast<int32_t>(i));
+            ListOfVeskDomain* supers = s ? s->directSupertypes() : nullptr;
+            if (!s || !s->isComplex() || !supers || supers->count() != leaves.count) continue;
+            bool all = true;
+            for (VeskDomain* l : leaves) all = all && supers->holds(l);
+            if (all) return s;
+        }
+    vesk_report(io(), 2041);
+    if (leaves.count >= 2) {
+        std::string names;
+        for (VeskDomain* l : leaves) {
+            for (const char* p = l->name() ? l->name() : ""; *p; ++p)
+                names += (*p >= 'A' && *p <= 'Z') ? static_cast<char>(*p - 'A' + 'a') : *p;
+            names += ' ';
+        }
+        static const VeskMessage kAdvice{1, kVeskInformation, "Add the following to your working set:\n\tANDOR( %s)",
+                                         nullptr};
+        vesk_report_message(io(), &kAdvice, names.c_str());
+    }
+    return nullptr;
+}
+
+// ---- Parameters ---------------------------------------------------------------------
+
+bool VeskP21Reader::readAttributeList(ListOfVeskAttribute* attributes, VeskObject* instance) {
+    auto* items = attributes ? static_cast<VeskAttribute* const*>(attributes->data()) : nullptr;
+    return readAttributeList(items, attributes ? attributes->count() : 0, instance);
+}
+
+bool VeskP21Reader::readAttributeList(VeskAttribute* const* attributes, uint32_t count, VeskObject* instance) {
+    if (scanner.kind() != kP21OpenParen) {
+        vesk_report(io(), 2053);
+        return false;
+    }
+    const uint32_t depth = scanner.depth();
+    scanner.next();
+    uint32_t n = 0;
+    while (scanner.depth() >= depth) {
+        if (n > 0) {
+            if (scanner.kind() != kP21Comma) {
+                scanner.expect(kP21Comma);
+                scanner.skipWhileDepth(depth);
+                break;
+            }
+            scanner.next();
+        }
+        VeskAttribute* a = n < count ? attributes[n] : nullptr;
+        void* slot = a ? a->slotAddress(instance) : nullptr;
+        if (slot)
+            readValue(slot, a, instance, 0);
+        else
+            scanner.skipValue();
+        ++n;
+    }
+    if (n != count)
+        vesk_report(io(), 2033, static_cast<int32_t>(count), count == 1 ? "" : "s", static_cast<int32_t>(n));
+    if (scanner.expect(kP21CloseParen) != 0) return false;
+    scanner.next();
+    return true;
+}
+
+void VeskP21Reader::problem(VeskAttribute* attribute, VeskNodeType n) {
+    vesk_report(io(), 2018, vesk_node_type_io_name(n), nameOf(attribute));
+}
+
+void VeskP21Reader::converting(VeskAttribute* attribute, VeskObject* owner, const char* from, const char* to) {
+    if (owner && owner->isaType(&VeskAggregate::typePtr))
+        vesk_report(io(), 2022, owner->typeName(), from, to);
+    else
+        vesk_report(io(), 2023, nameOf(attribute), from, to);
+}
+
+void VeskP21Reader::storeUnset(void* slot, VeskAttribute* attribute, VeskNodeType n) {
+    switch (n) {
+        case kVeskNodeInt: storeInteger(slot, 4, kVeskUnsetInt); break;
+        case kVeskNodeDouble: std::memcpy(slot, &kVeskUnsetReal, sizeof(double)); break;
+        case kVeskNodeFloat: {
+            const float zero = 0;
+            std::memcpy(slot, &zero, sizeof zero);
+            break;
+        }
+        case kVeskNodeBoolean:
+        case kVeskNodeLogical: *static_cast<uint8_t*>(slot) = kVeskUnsetLogical; break;
+        case kVeskNodeEnum: {
+            const uint32_t w = valueWidth(attribute);
+            if (w == 1 || w == 2 || w == 4) storeInteger(slot, w, kVeskUnsetEnum);
+            break;
+        }
+        case kVeskNodeString:
+        case kVeskNodeBinary:
+        case kVeskNodeEntity:
+        case kVeskNodeObject:
+        case kVeskNodeSelect:
+        case kVeskNodeAggregate: *static_cast<void**>(slot) = nullptr; break;
+        default: break;
+    }
+}
+
+namespace {
+
+bool isEnumLike(VeskNodeType n) { return n == kVeskNodeBoolean || n == kVeskNodeLogical || n == kVeskNodeEnum; }
+
+}  // namespace
+
+// Skips to the ")" that closes the group opened at `depth` and past it.
+void VeskP21Reader::closeGroup(uint32_t depth) {
+    for (;;) {
+        scanner.skipToListEnd(depth);
+        const int32_t k = scanner.kind();
+        if (k == kP21CloseParen) {
+            scanner.next();
+            return;
+        }
+        if (k != kP21Comma && k != kP21Slash) return;
+        scanner.next();
+    }
+}
+
+void VeskP21Reader::readValue(void* slot, VeskAttribute* attribute, VeskObject* owner, int32_t index) {
+    const VeskNodeType n = attribute->nodeType();
+    const int32_t k = scanner.kind();
+    if (k == kP21Dollar || k == kP21Star) {
+        storeUnset(slot, attribute, n);
+        scanner.next();
+        return;
+    }
+    if (valueDepth_ >= kMaxValueDepth) {
+        storeUnset(slot, attribute, n);
+        problem(attribute, n);
+        scanner.skipValue();
+        return;
+    }
+    ++valueDepth_;
+    if (n == kVeskNodeSelect) {
+        readSelect(slot, attribute, owner, index);
+    } else if (k == kP21Keyword) {
+        // Type qualifiers where none belong: read what is inside.
+        uint32_t outer = 0;
+        bool qualified = false;
+        while (scanner.kind() == kP21Keyword) {
+            std::string name(scanner.text());
+            if (scanner.next() != kP21OpenParen) {
+                if (isEnumLike(n) && !qualified) {
+                    vesk_report(io(), 2045, name.c_str(), nameOf(attribute));
+                    readEnumeration(slot, attribute, n, name.c_str(), false);
+                } else {
+                    vesk_report(io(), 2030, name.c_str(), nameOf(attribute));
+                    storeUnset(slot, attribute, n);
+                    if (qualified) closeGroup(outer);
+                }
+                --valueDepth_;
+                return;
+            }
+            vesk_report(io(), 2032, name.c_str(), nameOf(attribute));
+            if (!qualified) outer = scanner.depth();
+            qualified = true;
+            scanner.next();
+        }
+        readTypedValue(slot, attribute, owner, index, n);
+        closeGroup(outer);
+    } else {
+        readTypedValue(slot, attribute, owner, index, n);
+    }
+    --valueDepth_;
+}
+
+void VeskP21Reader::readTypedValue(void* slot, VeskAttribute* attribute, VeskObject* owner, int32_t index,
+                                   VeskNodeType n) {
+    const int32_t k = scanner.kind();
+    if (k == kP21Dollar || k == kP21Star) {
+        storeUnset(slot, attribute, n);
+        scanner.next();
+        return;
+    }
+    switch (n) {
+        case kVeskNodeInt:
+            if (k == kP21Integer) {
+                storeInteger(slot, 4, scanner.intValue());
+            } else if (k == kP21Real) {
+                converting(attribute, owner, "real", "integer");
+                storeInteger(slot, 4, scanner.realAsInteger());
+            } else {
+                break;
+            }
+            scanner.next();
+            return;
+        case kVeskNodeDouble:
+        case kVeskNodeFloat: {
+            double v;
+            if (k == kP21Real) {
+                v = scanner.realValue();
+            } else if (k == kP21Integer) {
+                converting(attribute, owner, "integer", "real");
+                v = scanner.realValue();
+            } else {
+                break;
+            }
+            if (n == kVeskNodeDouble) {
+                std::memcpy(slot, &v, sizeof v);
+            } else {
+                // Out of the float range the value is clamped, not undefined.
+                const float f = v > FLT_MAX ? FLT_MAX : v < -FLT_MAX ? -FLT_MAX : static_cast<float>(v);
+                std::memcpy(slot, &f, sizeof f);
+            }
+            scanner.next();
+            return;
+        }
+        case kVeskNodeString:
+            if (k != kP21String) break;
+            *static_cast<char**>(slot) = owner->storeText(scanner.text());
+            scanner.next();
+            return;
+        case kVeskNodeBinary:
+            if (k == kP21String) converting(attribute, owner, "string", "binary");
+            else if (k != kP21Binary) break;
+            *static_cast<char**>(slot) = owner->storeText(scanner.text());
+            scanner.next();
+            return;
+        case kVeskNodeBoolean:
+        case kVeskNodeLogical:
+        case kVeskNodeEnum:
+            if (k == kP21Enum) {
+                readEnumeration(slot, attribute, n, scanner.text(), true);
+                return;
+            }
+            if (k == kP21Integer && n != kVeskNodeEnum) {
+                converting(attribute, owner, "integer", vesk_node_type_io_name(n));
+                *static_cast<uint8_t*>(slot) = scanner.intValue() != 0 ? kVeskTrue : kVeskFalse;
+                scanner.next();
+                return;
+            }
+            break;
+        case kVeskNodeEntity:
+        case kVeskNodeObject:
+            if (k != kP21EntityRef) break;
+            readReference(slot, attribute, owner, index);
+            return;
+        case kVeskNodeAggregate:
+            if (k != kP21OpenParen) break;
+            readAggregate(slot, attribute, owner);
+            return;
+        case kVeskNodeSelect:
+            readSelect(slot, attribute, owner, index);
+            return;
+        case kVeskNodeMismatched: {
+            VeskDomain* d = attribute->domain();
+            const VeskBinding* b = attribute->binding();
+            VeskType* t = b && b->valueType ? b->valueType->get() : nullptr;
+            vesk_error(io(), "Mismatched basic type, exp=%d, var=%d", static_cast<int32_t>(vesk_domain_node_type(d)),
+                       t ? static_cast<int32_t>(t->nodeType) : -1);
+            scanner.skipValue();
+            return;
+        }
+        default:
+            vesk_error(io(), "Unsupported basic type %d", static_cast<int32_t>(n));
+            scanner.skipValue();
+            return;
+    }
+    storeUnset(slot, attribute, n);
+    problem(attribute, n);
+    scanner.skipValue();
+}
+
+// The enumerator text (current token, or a keyword already taken) into the
+// slot; takes the next token only for an enumeration token.
+void VeskP21Reader::readEnumeration(void* slot, VeskAttribute* attribute, VeskNodeType n, const char* text,
+                                    bool fromToken) {
+    if (n != kVeskNodeEnum) {
+        uint8_t v = kVeskUnsetLogical;
+        if (text[0] && !text[1]) {
+            switch (text[0]) {
+                case 'F': case 'f': v = kVeskFalse; break;
+                case 'T': case 't': v = kVeskTrue; break;
+                case 'U': case 'u': v = kVeskUnknown; break;
+                default: break;
+            }
+        }
+        if (v == kVeskUnsetLogical) vesk_report(io(), 2008, text, vesk_node_type_io_name(n), nameOf(attribute));
+        *static_cast<uint8_t*>(slot) = v;
+    } else {
+        VeskTypePtr* cell = attribute->slotType();
+        int32_t v = vesk_enum_value(text, cell);
+        if (v == -1 && shortNames_) {
+            // Short enumerator names: "ENUM/type/name", "ENUM/name", "name".
+            VeskType* t = cell ? cell->get() : nullptr;
+            std::string key = std::string("ENUM/") + (t ? t->displayName() : "") + "/" + text;
+            const char* longName = shortNames_->get(key.c_str());
+            if (!longName) longName = shortNames_->get((std::string("ENUM/") + text).c_str());
+            if (!longName) longName = shortNames_->get(text);
+            if (longName) v = vesk_enum_value(longName, cell);
+        }
+        if (v == -1) vesk_report(io(), 2008, text, nameOf(attribute->domain()), nameOf(attribute));
+        const uint32_t w = valueWidth(attribute);
+        if (w == 1 || w == 2 || w == 4)
+            storeInteger(slot, w, v);
+        else
+            vesk_report(io(), 2038, static_cast<int32_t>(w), 1, 2, 4);
+    }
+    if (fromToken) scanner.next();
+}
+
+void VeskP21Reader::readReference(void* slot, VeskAttribute* attribute, VeskObject* owner, int32_t index) {
+    const uint32_t id = scanner.entityId();
+    *static_cast<void**>(slot) = nullptr;
+    vesk_ioref* ref = ids_.findOrAdd(id);
+    if (ref && !ref->isRead()) {
+        ref->addPending(ids_.pool(), slot, attribute, owner, index, scanner.line());
+    } else if (ref && ref->state == vesk_ioref::kRead) {
+        VeskObject* o = ref->object;
+        VeskDomain* wanted = attribute->domain();
+        VeskDomain* od = vesk_object_domain(o);
+        if (attribute->nodeType() == kVeskNodeObject || (od && od->typeIs(wanted)))
+            vesk_store_object(slot, o, attribute->slotType());
+        else
+            vesk_report(io(), 2006, id, nameOf(od), nameOf(wanted));
+    }
+    scanner.next();
+}
+
+void VeskP21Reader::readAggregate(void* slot, VeskAttribute* attribute, VeskObject* owner) {
+    VeskDomain* d = attribute->domain();
+    ListOfVeskAttribute* all = d && d->isActive() ? d->allAttributes() : nullptr;
+    VeskAttribute* element = all && all->count() ? all->at(0) : nullptr;
+    VeskDesignSection* section = owner->section() ? owner->section() : section_;
+    VeskObject* made = element ? makeObject(d, section, 3) : nullptr;
+    if (!made || !made->isaType(&VeskAggregate::typePtr)) {
+        *static_cast<void**>(slot) = nullptr;
+        scanner.skipValue();
+        return;
+    }
+    auto* aggregate = static_cast<VeskAggregate*>(made);
+    const uint32_t depth = scanner.depth();
+    scanner.next();
+    uint32_t i = 0;
+    bool complete = true;
+    while (scanner.depth() >= depth) {
+        if (i > 0) {
+            if (scanner.kind() != kP21Comma) {
+                vesk_report(io(), 2001, static_cast<int32_t>(i - 1), nameOf(attribute));
+                scanner.skipWhileDepth(depth);
+                complete = false;
+                break;
+            }
+            scanner.next();
+        }
+        void* elementSlot = aggregate->slotAddressGrow(i);
+        if (!elementSlot) {
+            vesk_report(io(), 2);
+            scanner.skipWhileDepth(depth);
+            complete = false;
+            break;
+        }
+        readValue(elementSlot, element, aggregate, static_cast<int32_t>(i));
+        ++i;
+    }
+    if (scanner.kind() == kP21CloseParen) scanner.next();
+    if (!complete) {
+        *static_cast<void**>(slot) = nullptr;
+        return;
+    }
+    if (aggregate->count() > i) aggregate->resize(i, -1);
+    vesk_store_object(slot, aggregate, attribute->slotType());
+}
+
+void VeskP21Reader::readSelect(void* slot, VeskAttribute* attribute, VeskObject* owner, int32_t index) {
+    VeskDomain* select = attribute->domain();
+    *static_cast<void**>(slot) = nullptr;
+    VeskSelectPath path;
+    uint32_t outer = 0;
+    bool qualified = false;
+    // Type qualifiers, outermost first.
+    while (scanner.kind() == kP21Keyword) {
+        std::string name(scanner.text());
+        const char* longName = shortNames_ ? shortNames_->get(name.c_str()) : nullptr;
+        if (!longName) longName = name.c_str();
+        if (scanner.next() != kP21OpenParen) {
+            vesk_report(io(), 2043, version_ >= 2 ? name.c_str() : nameOf(select));
+            scanner.skipValue();
+            if (qualified) closeGroup(outer);
+            return;
+        }
+        bool found;
+        if (version_ >= 2) {
+            VeskDomain* named = vesk_find_domain(design_, longName);
+            found = vesk_select_path_extend(select, longName, named, &path);
+            if (!found) {
+                if (named)
+                    vesk_report(io(), 2055, name.c_str());
+                else
+                    vesk_report(io(), 2056, name.c_str());
+            }
+        } else {
+            found = vesk_select_path_extend(select, longName, nullptr, &path);
+            if (!found) vesk_report(io(), 2058, name.c_str());
+        }
+        if (!qualified) outer = scanner.depth();
+        qualified = true;
+        scanner.next();
+        if (!found) {
+            closeGroup(outer);
+            return;
+        }
+    }
+    readSelectValue(slot, attribute, owner, index, select, path, qualified);
+    if (qualified) closeGroup(outer);
+}
+
+void VeskP21Reader::readSelectValue(void* slot, VeskAttribute* attribute, VeskObject* owner, int32_t index,
+                                    VeskDomain* select, VeskSelectPath& path, bool qualified) {
+    const int32_t k = scanner.kind();
+    if (k == kP21Dollar || k == kP21Star) {
+        scanner.next();
+        return;
+    }
+    VeskAttribute* last = path.innermost();
+    const bool atSelect = !last || vesk_domain_node_type(last->domain()) == kVeskNodeSelect;
+    VeskDesignSection* section = owner->section() ? owner->section() : section_;
+    if (k == kP21EntityRef && atSelect) {
+        const uint32_t id = scanner.entityId();
+        vesk_ioref* ref = ids_.findOrAdd(id);
+        if (ref && !ref->isRead()) {
+            // The member is chosen when the instance arrives.
+            ref->addSelectPending(ids_.pool(), attribute, owner, index, scanner.line());
+            scanner.next();
+            return;
+        }
+        VeskObject* o = ref && ref->state == vesk_ioref::kRead ? ref->object : nullptr;
+        scanner.next();
+        if (!o) return;
+        VeskSelectPath rest;
+        VeskDomain* current = vesk_select_path_current(select, path);
+        if (!vesk_select_path_for_domain(current, vesk_object_domain(o), &rest) ||
+            path.depth + rest.depth > VeskSelectPath::kMaxDepth) {
+            vesk_report(io(), 2006, id, nameOf(vesk_object_domain(o)), nameOf(select));
+            return;
+        }
+        for (uint32_t i = 0; i < rest.depth; ++i) path.members[path.depth++] = rest.members[i];
+        VeskUnion* inner = nullptr;
+        VeskUnion* top = vesk_select_path_build(section, select, path, &inner);
+        if (!top) return;
+        vesk_store_object(inner->slotAddress(nullptr, 0), o, path.innermost()->slotType());
+        vesk_store_object(slot, top, attribute->slotType());
+        return;
+    }
+    if (atSelect) {
+        // No qualifier down to a value: the token's kind chooses the member.
+        VeskSelectKind kind;
+        bool known = true;
+        switch (k) {
+            case kP21Binary: kind = VeskSelectKind::kBinary; break;
+            case kP21Enum: kind = VeskSelectKind::kEnumeration; break;
+            case kP21Integer: kind = VeskSelectKind::kInteger; break;
+            case kP21OpenParen: kind = VeskSelectKind::kAggregate; break;
+            case kP21Real: kind = VeskSelectKind::kReal; break;
+            case kP21String: kind = VeskSelectKind::kString; break;
+            default: known = false; kind = VeskSelectKind::kString; break;
+        }
+        if (version_ >= 2 && !qualified && known)
+            vesk_warning(io(), "%s in select needs type() qualifier", scanner.kindName());
+        VeskSelectPath rest;
+        if (!known || !vesk_select_path_for_kind(vesk_select_path_current(select, path), kind, &rest) ||
+            path.depth + rest.depth > VeskSelectPath::kMaxDepth) {
+            vesk_report(io(), 2014);
+            scanner.skipValue();
+            return;
+        }
+        for (uint32_t i = 0; i < rest.depth; ++i) path.members[path.depth++] = rest.members[i];
+    }
+    VeskUnion* inner = nullptr;
+    VeskUnion* top = vesk_select_path_build(section, select, path, &inner);
+    if (!top) {
+        vesk_report(io(), 2014);
+        scanner.skipValue();
+        return;
+    }
+    readValue(inner->slotAddress(nullptr, 0), path.innermost(), inner, 0);
+    vesk_store_object(slot, top, attribute->slotType());
+}
+
+void VeskP21Reader::reportUnresolved() {
+    VeskVectorOf<uint32_t> ids;
+    ids_.forEach([&](const vesk_ioref& r) {
+        if (r.hasPending()) ids.append(r.id);
+    });
+    std::sort(ids.begin(), ids.end());
+    unresolved_ = ids.count;
+    const uint32_t saved = scanner.trace.line;
+    scanner.trace.entityId = 0;
+    for (uint32_t id : ids) {
+        const vesk_ioref* r = ids_.find(id);
+        scanner.trace.line = r ? r->firstLine() : 0;
+        vesk_warning(io(), "Unresolved reference to instance #%u.", id);
+    }
+    scanner.trace.line = saved;
+}

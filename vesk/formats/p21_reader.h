@@ -1,0 +1,124 @@
+// The ISO 10303-21 reader: turns an exchange file into a new VeskDesign.
+// VeskP21Reader reads the sections (header, anchors, references, data with
+// edition-3 sections and scopes), makes the instances by their type names
+// (complex instances through combination domains), reads every parameter
+// by its attribute's value kind, and fills forward references when their
+// instance arrives.
+//
+// It is lenient: a bad instance is reported, skipped to the end of its
+// statement, and the read goes on. Only a broken section frame (a missing
+// section keyword, ";" or ENDSEC) or a schema hook that refuses ends the
+// read; the result is then null and the half-read design is destroyed, so
+// nothing of a failed read stays in memory under the file's name.
+//
+// Not here: the tokens (p21_scanner.h), the writer, the format registry.
+#pragma once
+
+#include "vesk/formats/ioref.h"
+#include "vesk/formats/p21_scanner.h"
+#include "vesk/formats/select_path.h"
+#include "vesk/vectors.h"
+
+class DictionaryOfString;
+class ListOfString;
+class ListOfVeskAttribute;
+class VeskAttribute;
+class VeskDesign;
+class VeskDesignSection;
+class VeskDomain;
+class VeskObject;
+
+// The schema-list hook: called once per read after the header with the
+// design and the FILE_SCHEMA names (null when the header has none). 0 lets
+// the read go on; anything else ends it with no design. It is expected to
+// add the schema designs the data needs (VeskDesign::addSchema). Null at
+// load: each name is then added by vesk_p21_use_schema, in order.
+using VeskP21SchemaHook = int32_t (*)(VeskDesign* design, ListOfString* schemaNames);
+extern VeskP21SchemaHook vesk_p21_schema_hook;
+
+// The reader of the "step" format: reads the stream into a new design named
+// after the stream. Null on failure (with messages).
+VeskDesign* vesk_p21_read(VeskInputStream* stream);
+// The schema design named by one FILE_SCHEMA entry: the design of that
+// name, else of the lower-cased name cut at the first character that is not
+// a letter, digit or "_" (so "AP_X { 1 2 3 }" finds "ap_x"); null when none
+// or when it is not a schema design.
+VeskDesign* vesk_p21_find_schema(const char* name);
+// Adds the schema of one FILE_SCHEMA entry to the design: 0, or 2013 (with
+// that message) when it cannot be found.
+int32_t vesk_p21_use_schema(VeskDesign* design, const char* name);
+
+class VeskP21Reader {
+public:
+    VeskP21Reader();
+    VeskP21Reader(const VeskP21Reader&) = delete;
+    VeskP21Reader& operator=(const VeskP21Reader&) = delete;
+    ~VeskP21Reader();
+
+    // The whole read; the design is named `name` (null: unnamed). Null on
+    // failure; no design of the read stays in memory then.
+    VeskDesign* read(VeskInputStream* stream, const char* name);
+
+    // After a read: the implementation level of the header.
+    int32_t version() const { return version_; }
+    uint32_t conformanceClass() const { return conformance_; }
+    // Ids referenced by the file and never declared (after a read).
+    uint32_t unresolvedCount() const { return unresolved_; }
+
+    VeskP21Scanner scanner;
+
+private:
+    struct DomainCacheEntry;
+
+    bool readHeaderSection();
+    void readHeaderInstance();
+    bool finishHeader();
+    bool readAnchorSection();
+    void readAnchor();
+    bool readReferenceSection();
+    void readReferenceStatement();
+    bool readDataSections();
+    bool readParameterisedDataSection();
+    bool readStatements();
+    void readEntityInstance();
+    void readInstanceBody(uint32_t id);
+    VeskObject* readComplexInstance(uint32_t id);
+    bool readAttributeList(ListOfVeskAttribute* attributes, VeskObject* instance);
+    bool readAttributeList(VeskAttribute* const* attributes, uint32_t count, VeskObject* instance);
+    void readValue(void* slot, VeskAttribute* attribute, VeskObject* owner, int32_t index);
+    void readTypedValue(void* slot, VeskAttribute* attribute, VeskObject* owner, int32_t index, VeskNodeType n);
+    void readReference(void* slot, VeskAttribute* attribute, VeskObject* owner, int32_t index);
+    void readSelect(void* slot, VeskAttribute* attribute, VeskObject* owner, int32_t index);
+    void readSelectValue(void* slot, VeskAttribute* attribute, VeskObject* owner, int32_t index, VeskDomain* select,
+                         VeskSelectPath& path, bool qualified);
+    void readAggregate(void* slot, VeskAttribute* attribute, VeskObject* owner);
+    void readEnumeration(void* slot, VeskAttribute* attribute, VeskNodeType n, const char* text, bool fromToken);
+    void closeGroup(uint32_t depth);
+    VeskDomain* findEntityDomain(const char* name, bool report);
+    VeskDomain* findCombination(const VeskVectorOf<VeskDomain*>& members);
+    VeskObject* makeObject(VeskDomain* domain, VeskDesignSection* section, uint32_t capacity);
+    ListOfVeskAttribute* attributesFor(VeskDomain* domain, VeskObject* instance, const char* keyword);
+    void storeUnset(void* slot, VeskAttribute* attribute, VeskNodeType n);
+    void problem(VeskAttribute* attribute, VeskNodeType n);
+    void converting(VeskAttribute* attribute, VeskObject* owner, const char* from, const char* to);
+    void reportUnresolved();
+
+    VeskDesign* design_ = nullptr;
+    VeskDesign* headerSchema_ = nullptr;
+    VeskDesignSection* section_ = nullptr;  // where new instances go
+    VeskIorefTable ids_;
+    VeskVectorOf<uint32_t> scopes_;  // ids of the open &SCOPEs
+    uint32_t conformance_ = 0;
+    int32_t version_ = 0;
+    int32_t nextHeaderNumber_ = 1;
+    DictionaryOfString* shortNames_ = nullptr;
+    uint32_t unresolved_ = 0;
+    uint32_t valueDepth_ = 0;
+
+    // Type names met so far and their domains (null: unknown), so that a
+    // name is looked up in the schemas once per read.
+    DomainCacheEntry* cache_ = nullptr;
+    uint32_t cacheCapacity_ = 0;
+    uint32_t cacheCount_ = 0;
+    VeskVectorOf<char*> cacheNames_;
+};
