@@ -221,6 +221,8 @@ VeskDesign* VeskP21Reader::read(VeskInputStream* stream, const char* name) {
         ok = scanner.accept(kP21Iso) == 0 && scanner.accept(kP21Semicolon) == 0 && readHeaderSection() &&
              readAnchorSection() && readReferenceSection() && readDataSections();
         if (ok) {
+            // A scope never closed leaves its instance undefined.
+            for (uint32_t id : scopes_) vesk_warning(io(), "&SCOPE of #%u without ENDSCOPE.", id);
             if (scanner.accept(kP21EndIso) == 0) scanner.expect(kP21Semicolon);
             reportUnresolved();
         }
@@ -479,9 +481,7 @@ bool VeskP21Reader::readReferenceSection() {
 
 void VeskP21Reader::readReferenceStatement() {
     int32_t k = scanner.kind();
-    if (k == kP21EntityRef) {
-        vesk_report(io(), 2046);
-    } else if (k != kP21EntityDecl) {
+    if (k != kP21EntityRef && k != kP21EntityDecl) {
         scanner.expect(kP21EntityDecl);
         scanner.next();
         scanner.skipToStatementEnd();
@@ -489,6 +489,7 @@ void VeskP21Reader::readReferenceStatement() {
     }
     const uint32_t id = scanner.entityId();
     scanner.trace.entityId = id;
+    if (k == kP21EntityRef) vesk_report(io(), 2046);
     vesk_ioref* ref = ids_.findOrAdd(id);
     if (!ref) {
         scanner.next();
@@ -591,9 +592,7 @@ void VeskP21Reader::readEntityInstance() {
         readInstanceBody(id);
         return;
     }
-    if (k == kP21EntityRef) {
-        vesk_report(io(), 2046);
-    } else if (k != kP21EntityDecl) {
+    if (k != kP21EntityRef && k != kP21EntityDecl) {
         scanner.expect(kP21EntityDecl);
         scanner.next();
         scanner.skipStatement();
@@ -601,6 +600,7 @@ void VeskP21Reader::readEntityInstance() {
     }
     const uint32_t id = scanner.entityId();
     scanner.trace.entityId = id;
+    if (k == kP21EntityRef) vesk_report(io(), 2046);
     const vesk_ioref* ref = ids_.find(id);
     if (ref && ref->isRead()) {
         vesk_report(io(), 2025, id);
