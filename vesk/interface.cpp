@@ -153,6 +153,12 @@ ListOfString* VeskInterface::searchPath() {
     return directory_ ? directory_->searchPath() : nullptr;
 }
 
+void VeskInterface::designDestroyed(VeskDesign* design) {
+    if (!design) return;
+    if (current_ == design) current_ = nullptr;
+    if (defaultSchema_ == design) defaultSchema_ = nullptr;
+}
+
 VeskDesign* VeskInterface::generateSchema(const char* name, bool save) {
     initialize();
     if (!name) {
@@ -195,6 +201,7 @@ void vesk_install_library_services() {
         if (directory()) directory()->rename(d);
     };
     s.designDestroyed = [](VeskDesign* d) {
+        gInterface.designDestroyed(d);
         if (directory()) directory()->forget(d);
     };
     s.firstSearchDirectory = []() -> const char* {

@@ -85,6 +85,9 @@ public:
     // asked. Null after warning 1033 for a null name.
     VeskDesign* generateSchema(const char* name, bool save);
 
+    // A design is being destroyed: the current design or the default schema
+    // it was becomes null rather than dangling.
+    void designDestroyed(VeskDesign* design);
     // Set by the directory's start-up.
     void setDefaultSchema(VeskDesign* schema) { defaultSchema_ = schema; }
     // What the service hooks read: the fields, without starting.
