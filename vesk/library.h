@@ -5,3 +5,7 @@
 // call does nothing. Must run before the first VeskTypePtr::get and before
 // the library is marked ready.
 void vesk_register_library_types();
+
+// The exchange-format classes (header-section classes, defined types and
+// refinements), at their place in the order above.
+void vesk_register_format_types();
