@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "vesk/interface.h"
+
 VeskTypePtr t_io_point::typePtr;
 VeskTypePtr t_io_sub::typePtr;
 VeskTypePtr t_io_other::typePtr;
@@ -212,12 +214,11 @@ const VeskIoSchemas& vesk_test_io_schemas() {
         vesk_test_schemas();
         VeskIoSchemas made{};
         MessageCapture quiet;  // generation warns about every generated domain
-        made.header = new VeskDesign(kHeader);
+        VeskInterface& lib = vesk_interface();
+        made.header = lib.generateSchema(kHeader, false);
         made.header->setSchemaDesign(true);
-        vesk_generate_domains(made.header, kHeader);
-        made.io = new VeskDesign(kIo);
+        made.io = lib.generateSchema(kIo, false);
         made.io->setSchemaDesign(true);
-        vesk_generate_domains(made.io, kIo);
         made.header->setModified(false);
         made.io->setModified(false);
         return made;
