@@ -2,12 +2,15 @@
 // table of ids.
 //
 // Invariants:
-// 1. A record in state kUnread owns its group list; kRead holds the object
-//    (kFailed holds null). A record never leaves kRead/kFailed.
+// 1. An unread entry owns its group list; a read one holds the object (or
+//    kFailed). An entry never becomes unread again.
 // 2. Every group and pending record lies in the table's pool; unlinking
 //    them on resolution does not free them, clearing the table frees all.
-// 3. The table holds fewer than three quarters of its capacity, so every
-//    probe sequence reaches an empty record.
+// 3. An id lives in exactly one place: the page of its range when the
+//    range has one, else the hash (a range marked kHashed never gets a
+//    page, so an id cannot be entered twice).
+// 4. The hash holds fewer than three quarters of its capacity, so every
+//    probe sequence reaches a free record.
 #include "vesk/formats/ioref.h"
 
 #include <cstdlib>
@@ -88,27 +91,25 @@ void vesk_udef_select::resolve(VeskObject* object, uint32_t id) {
 // ---- vesk_ioref ------------------------------------------------------------------------
 
 VeskObject* vesk_ioref::objectOrMarker() const {
-    if (state == kRead) return object;
-    if (state == kFailed) return nullptr;
-    return static_cast<VeskObject*>(vesk_unresolved_marker());
+    if (*word_ == kFailed) return nullptr;
+    if (*word_ & kUnreadBit) return static_cast<VeskObject*>(vesk_unresolved_marker());
+    return reinterpret_cast<VeskObject*>(*word_);
 }
 
-namespace {
-
-// The group of the expected domain, made at the head when missing.
-VeskIorefGroup* groupFor(vesk_ioref& ref, VeskIoPool& pool, VeskDomain* expected) {
-    for (VeskIorefGroup* g = ref.groups; g; g = g->next)
+VeskIorefGroup* vesk_ioref::groupFor(VeskIoPool& pool, VeskDomain* expected) {
+    VeskIorefGroup* head = groups();
+    for (VeskIorefGroup* g = head; g; g = g->next)
         if (g->expected == expected) return g;
     auto* g = static_cast<VeskIorefGroup*>(pool.allocate(sizeof(VeskIorefGroup)));
     if (!g) return nullptr;
-    *g = VeskIorefGroup{expected, nullptr, ref.groups};
-    ref.groups = g;
+    *g = VeskIorefGroup{expected, nullptr, head};
+    setGroups(g);
     return g;
 }
 
 template <class Record, class... Args>
-bool addNew(vesk_ioref& ref, VeskIoPool& pool, VeskDomain* expected, Args... args) {
-    VeskIorefGroup* g = groupFor(ref, pool, expected);
+bool vesk_ioref::addNew(VeskIoPool& pool, VeskDomain* expected, Args... args) {
+    VeskIorefGroup* g = groupFor(pool, expected);
     void* memory = g ? pool.allocate(sizeof(Record)) : nullptr;
     if (!memory) return false;
     auto* r = new (memory) Record(args...);
@@ -117,11 +118,9 @@ bool addNew(vesk_ioref& ref, VeskIoPool& pool, VeskDomain* expected, Args... arg
     return true;
 }
 
-}  // namespace
-
 bool vesk_ioref::addPending(VeskIoPool& pool, void* slot, VeskAttribute* attribute, VeskObject* owner,
                             int32_t index, uint32_t line) {
-    if (!attribute || !owner || state != kUnread) return false;
+    if (!attribute || !owner || isRead()) return false;
     VeskDomain* ownerDomain = vesk_object_domain(owner);
     const VeskNodeType n = vesk_domain_node_type(ownerDomain);
     VeskDomain* expected = attribute->domain();
@@ -129,10 +128,10 @@ bool vesk_ioref::addPending(VeskIoPool& pool, void* slot, VeskAttribute* attribu
         case kVeskNodeEntity:
         case kVeskNodeSelect:
         case kVeskNodeDesign:
-            return addNew<vesk_udef_single>(*this, pool, expected, owner, line, slot);
+            return addNew<vesk_udef_single>(pool, expected, owner, line, slot);
         case kVeskNodeAggregate:
             if (index < 0) return false;
-            return addNew<vesk_udef_agg>(*this, pool, expected, owner, line, static_cast<uint32_t>(index));
+            return addNew<vesk_udef_agg>(pool, expected, owner, line, static_cast<uint32_t>(index));
         default:
             vesk_report(vesk_io_messages(), 2012, domainName(ownerDomain), static_cast<int32_t>(n));
             return false;
@@ -141,13 +140,13 @@ bool vesk_ioref::addPending(VeskIoPool& pool, void* slot, VeskAttribute* attribu
 
 bool vesk_ioref::addSelectPending(VeskIoPool& pool, VeskAttribute* selectAttribute, VeskObject* owner,
                                   int32_t index, uint32_t line) {
-    if (!owner || state != kUnread) return false;
-    return addNew<vesk_udef_select>(*this, pool, nullptr, owner, line, selectAttribute, index);
+    if (!owner || isRead()) return false;
+    return addNew<vesk_udef_select>(pool, nullptr, owner, line, selectAttribute, index);
 }
 
 bool vesk_ioref::addRecord(VeskIoPool& pool, vesk_udef* record) {
-    if (!record || state != kUnread) return false;
-    VeskIorefGroup* g = groupFor(*this, pool, nullptr);
+    if (!record || isRead()) return false;
+    VeskIorefGroup* g = groupFor(pool, nullptr);
     if (!g) return false;
     record->next = g->records;
     g->records = record;
@@ -155,15 +154,15 @@ bool vesk_ioref::addRecord(VeskIoPool& pool, vesk_udef* record) {
 }
 
 void vesk_ioref::resolve(VeskObject* o) {
-    if (state != kUnread) return;
-    VeskIorefGroup* g = o ? groups : nullptr;
-    state = o ? kRead : kFailed;
-    object = o;
+    if (isRead()) return;
+    VeskIorefGroup* g = o ? groups() : nullptr;
+    // Invariant 1: the word leaves the unread states for good.
+    *word_ = o ? reinterpret_cast<uintptr_t>(o) : kFailed;
     if (!g) return;
     VeskDomain* od = vesk_object_domain(o);
     for (; g; g = g->next) {
         if (!g->expected) {
-            for (vesk_udef* r = g->records; r; r = r->next) r->resolve(o, id);
+            for (vesk_udef* r = g->records; r; r = r->next) r->resolve(o, id_);
             continue;
         }
         if (od && od->isActive() && od->typeIs(g->expected)) {
@@ -174,16 +173,15 @@ void vesk_ioref::resolve(VeskObject* o) {
                 if (void* slot = r->slotAddress()) *static_cast<void**>(slot) = value;
         } else {
             for (vesk_udef* r = g->records; r; r = r->next)
-                vesk_report(vesk_io_messages(), 2007, id, static_cast<int32_t>(r->line), domainName(od),
+                vesk_report(vesk_io_messages(), 2007, id_, static_cast<int32_t>(r->line), domainName(od),
                             domainName(g->expected));
         }
     }
 }
 
 uint32_t vesk_ioref::firstLine() const {
-    if (state != kUnread) return 0;
     uint32_t first = 0;
-    for (VeskIorefGroup* g = groups; g; g = g->next)
+    for (VeskIorefGroup* g = groups(); g; g = g->next)
         for (vesk_udef* r = g->records; r; r = r->next)
             if (r->line && (first == 0 || r->line < first)) first = r->line;
     return first;
@@ -194,57 +192,112 @@ uint32_t vesk_ioref::firstLine() const {
 VeskIorefTable::~VeskIorefTable() { clear(); }
 
 void VeskIorefTable::clear() {
-    std::free(slots_);
-    slots_ = nullptr;
-    capacity_ = shift_ = count_ = 0;
+    for (uint32_t p = 0; p < directory_.count; ++p) std::free(pageAt(p));
+    directory_.reserve(0);
+    pages_ = 0;
+    std::free(hash_);
+    hash_ = nullptr;
+    capacity_ = shift_ = hashCount_ = count_ = 0;
     pool_.clear();
 }
 
-vesk_ioref* VeskIorefTable::find(uint32_t id) const {
-    if (!slots_) return nullptr;
+size_t VeskIorefTable::footprint() const {
+    return size_t{pages_} * kPageWords * sizeof(uintptr_t) + size_t{directory_.capacity} * sizeof(uintptr_t) +
+           size_t{capacity_} * sizeof(HashRecord) + pool_.footprint();
+}
+
+uintptr_t* VeskIorefTable::hashFind(uint32_t id) const {
+    if (!hash_) return nullptr;
     for (uint32_t i = home(id);; i = (i + 1) & (capacity_ - 1)) {
-        vesk_ioref& r = slots_[i];
-        if (r.state == vesk_ioref::kEmpty) return nullptr;
-        if (r.id == id) return &r;
+        HashRecord& r = hash_[i];
+        if (!r.word) return nullptr;
+        if (r.id == id) return &r.word;
     }
 }
 
 bool VeskIorefTable::grow() {
-    const uint64_t wanted = capacity_ ? uint64_t{capacity_} * 2 : 1024;
+    const uint64_t wanted = capacity_ ? uint64_t{capacity_} * 2 : 256;
     if (wanted > (uint64_t{1} << 31)) {
         vesk_report(vesk_io_messages(), 2);
         return false;
     }
-    auto* fresh = static_cast<vesk_ioref*>(std::calloc(wanted, sizeof(vesk_ioref)));
+    auto* fresh = static_cast<HashRecord*>(std::calloc(wanted, sizeof(HashRecord)));
     if (!fresh) {
         vesk_report(vesk_io_messages(), 2);
         return false;
     }
-    vesk_ioref* old = slots_;
+    HashRecord* old = hash_;
     const uint32_t oldCapacity = capacity_;
-    slots_ = fresh;
+    hash_ = fresh;
     capacity_ = static_cast<uint32_t>(wanted);
     shift_ = 0;
     while ((uint32_t{1} << shift_) < capacity_) ++shift_;
     for (uint32_t i = 0; i < oldCapacity; ++i) {
-        if (old[i].state == vesk_ioref::kEmpty) continue;
+        if (!old[i].word) continue;
         uint32_t j = home(old[i].id);
-        while (slots_[j].state != vesk_ioref::kEmpty) j = (j + 1) & (capacity_ - 1);
-        slots_[j] = old[i];
+        while (hash_[j].word) j = (j + 1) & (capacity_ - 1);
+        hash_[j] = old[i];
     }
     std::free(old);
     return true;
 }
 
-vesk_ioref* VeskIorefTable::findOrAdd(uint32_t id) {
-    if (vesk_ioref* r = find(id)) return r;
-    if ((uint64_t{count_} + 1) * 4 > uint64_t{capacity_} * 3 && !grow()) return nullptr;
+uintptr_t* VeskIorefTable::hashAdd(uint32_t id) {
+    if ((uint64_t{hashCount_} + 1) * 4 > uint64_t{capacity_} * 3 && !grow()) return nullptr;
     uint32_t i = home(id);
-    while (slots_[i].state != vesk_ioref::kEmpty) i = (i + 1) & (capacity_ - 1);
-    vesk_ioref& r = slots_[i];
-    r.id = id;
-    r.state = vesk_ioref::kUnread;
-    r.groups = nullptr;
-    ++count_;
-    return &r;
+    while (hash_[i].word) i = (i + 1) & (capacity_ - 1);
+    hash_[i].id = id;
+    ++hashCount_;
+    return &hash_[i].word;
+}
+
+vesk_ioref VeskIorefTable::find(uint32_t id) const {
+    uintptr_t* word = nullptr;
+    const uint32_t p = id >> kPageBits;
+    if (uintptr_t* page = pageAt(p))
+        word = &page[id & (kPageWords - 1)];
+    else if (p < directory_.count && directory_[p] == kHashed)
+        word = hashFind(id);
+    else if (id >= kDirectLimit)
+        word = hashFind(id);
+    return word && *word ? vesk_ioref(id, word) : vesk_ioref();
+}
+
+vesk_ioref VeskIorefTable::findOrAdd(uint32_t id) {
+    const uint32_t p = id >> kPageBits;
+    uintptr_t* word = nullptr;
+    if (uintptr_t* page = pageAt(p)) {
+        word = &page[id & (kPageWords - 1)];
+    } else if (id >= kDirectLimit || (p < directory_.count && directory_[p] == kHashed)) {
+        word = hashFind(id);
+        if (!word) word = hashAdd(id);
+    } else {
+        // A new range: a page while the pages stay at least 1/16 full,
+        // else the hash for good.
+        if (p >= directory_.count) {
+            uint32_t n = directory_.capacity ? directory_.capacity : 64;
+            while (n <= p) n *= 2;
+            directory_.reserve(n);
+            while (directory_.count <= p) directory_.append(0);
+        }
+        if (uint64_t{pages_ + 1} * kPageWords <= uint64_t{count_ + 1} * 16 + 8 * kPageWords) {
+            auto* page = static_cast<uintptr_t*>(std::calloc(kPageWords, sizeof(uintptr_t)));
+            if (!page) {
+                vesk_report(vesk_io_messages(), 2);
+                return vesk_ioref();
+            }
+            directory_[p] = reinterpret_cast<uintptr_t>(page);
+            ++pages_;
+            word = &page[id & (kPageWords - 1)];
+        } else {
+            directory_[p] = kHashed;
+            word = hashAdd(id);
+        }
+    }
+    if (!word) return vesk_ioref();
+    if (!*word) {
+        *word = vesk_ioref::kUnread;
+        ++count_;
+    }
+    return vesk_ioref(id, word);
 }

@@ -4,10 +4,11 @@
 // one read (VeskIorefTable).
 //
 // Memory: a read may meet millions of ids, so nothing here is allocated per
-// id or per reference from the heap. The table is one open-addressing
-// array of 16-byte records; groups and pending records come from a chunk
-// pool owned by the table and freed with it in one go. Records are never
-// freed one by one (resolution only unlinks them).
+// id or per reference from the heap. The table keeps one word per id (in
+// pages for dense ids, in a hash for the others); groups and pending
+// records come from a chunk pool owned by the table and freed with it in
+// one go. Records are never freed one by one (resolution only unlinks
+// them).
 //
 // Not here: the readers themselves; building select values for an arriving
 // object lives with the select helpers (select_value.h).
@@ -16,6 +17,7 @@
 #include <cstddef>
 
 #include "vesk/base.h"
+#include "vesk/vectors.h"
 
 class VeskAttribute;
 class VeskDomain;
@@ -104,23 +106,28 @@ struct VeskIorefGroup {
     VeskIorefGroup* next;
 };
 
-// One id of a read. Lives inside its table: a pointer to it is valid only
-// until the next findOrAdd() of the table.
-struct vesk_ioref {
-    enum State : uint32_t { kEmpty = 0, kUnread = 1, kRead = 2, kFailed = 3 };
+// The record of one id of a read: a handle on the id's one-word entry in
+// its table. The word holds the object once read; before, the groups of
+// slots waiting for it. A handle stays valid until the next findOrAdd() of
+// the table (entries kept in its hash part may move).
+class vesk_ioref {
+public:
+    vesk_ioref() = default;
+    vesk_ioref(uint32_t id, uintptr_t* word) : id_(id), word_(word) {}
+    explicit operator bool() const { return word_ != nullptr; }
 
-    uint32_t id;
-    uint32_t state;
-    union {
-        VeskIorefGroup* groups;  // kUnread: the waiting slots, newest group first
-        VeskObject* object;      // kRead: the object
-    };
-
-    bool isRead() const { return state == kRead || state == kFailed; }
+    uint32_t id() const { return id_; }
+    // Read: the object arrived, or it could not be read.
+    bool isRead() const { return *word_ == kFailed || (*word_ & kUnreadBit) == 0; }
+    // The object once read; null before and when it could not be read.
+    VeskObject* object() const {
+        return *word_ != kFailed && (*word_ & kUnreadBit) == 0 ? reinterpret_cast<VeskObject*>(*word_) : nullptr;
+    }
     // The object once read (null when it could not be read); the
     // unresolved marker -1 while it is not read.
     VeskObject* objectOrMarker() const;
-    bool hasPending() const { return state == kUnread && groups != nullptr; }
+    // Not read, with slots waiting for it.
+    bool hasPending() const { return groups() != nullptr; }
 
     // Registers the attribute's slot of the owner as waiting (the owner's
     // domain decides the record: entity, select and design owners keep the
@@ -141,12 +148,33 @@ struct vesk_ioref {
     void resolve(VeskObject* object);
     // The line of the earliest waiting reference (0 when none).
     uint32_t firstLine() const;
+
+    // Entry words: 0 free, kUnread waiting for nothing, a group pointer
+    // with kUnreadBit set, kFailed, or the object (aligned, so bit 0 clear).
+    static constexpr uintptr_t kUnreadBit = 1;
+    static constexpr uintptr_t kUnread = 1;
+    static constexpr uintptr_t kFailed = 2;
+
+private:
+    VeskIorefGroup* groups() const {
+        return (*word_ & kUnreadBit) && *word_ != kUnread ? reinterpret_cast<VeskIorefGroup*>(*word_ & ~kUnreadBit)
+                                                          : nullptr;
+    }
+    void setGroups(VeskIorefGroup* g) { *word_ = reinterpret_cast<uintptr_t>(g) | kUnreadBit; }
+    VeskIorefGroup* groupFor(VeskIoPool& pool, VeskDomain* expected);
+    template <class Record, class... Args>
+    bool addNew(VeskIoPool& pool, VeskDomain* expected, Args... args);
+
+    uint32_t id_ = 0;
+    uintptr_t* word_ = nullptr;
 };
 
-// The ids of one read: open addressing with linear probing over a
-// power-of-two array, grown at three quarters full. The hash keeps
-// consecutive ids in consecutive records, so the dense numbering writers
-// produce walks memory in order.
+// The ids of one read. Ids below 2^26 live in pages of 512 words indexed
+// by id (the dense numbering writers produce costs one word per id and
+// walks memory in order); a page is made only while the pages stay at
+// least one sixteenth full, so sparse ids cannot blow memory up. Other ids
+// go to an open-addressing hash (16 bytes per record, linear probing,
+// grown at three quarters full).
 class VeskIorefTable {
 public:
     VeskIorefTable() = default;
@@ -154,34 +182,60 @@ public:
     VeskIorefTable& operator=(const VeskIorefTable&) = delete;
     ~VeskIorefTable();
 
-    // The record of the id, null when absent.
-    vesk_ioref* find(uint32_t id) const;
-    // The record of the id, made (unread, nothing waiting) when absent;
-    // null with message 2 when the table cannot grow. Invalidates record
-    // pointers taken before.
-    vesk_ioref* findOrAdd(uint32_t id);
+    // The record of the id; a null handle when absent.
+    vesk_ioref find(uint32_t id) const;
+    // The record of the id, made (unread, nothing waiting) when absent; a
+    // null handle (message 2) when memory runs out. Invalidates handles
+    // taken before.
+    vesk_ioref findOrAdd(uint32_t id);
     // Drops every record and pending slot (slots not resolved stay as they
     // are) and frees the memory.
     void clear();
 
     uint32_t count() const { return count_; }
-    uint32_t capacity() const { return capacity_; }
     VeskIoPool& pool() { return pool_; }
+    // Bytes held by the table (pages, directory, hash, pool).
+    size_t footprint() const;
 
     // Visits every record in no particular order.
     template <typename F>
-    void forEach(F f) const {
+    void forEach(F f) {
+        for (uint32_t p = 0; p < directory_.count; ++p)
+            if (uintptr_t* page = pageAt(p))
+                for (uint32_t i = 0; i < kPageWords; ++i)
+                    if (page[i]) f(vesk_ioref(p * kPageWords + i, &page[i]));
         for (uint32_t i = 0; i < capacity_; ++i)
-            if (slots_[i].state != vesk_ioref::kEmpty) f(slots_[i]);
+            if (hash_[i].word) f(vesk_ioref(hash_[i].id, &hash_[i].word));
     }
 
 private:
-    uint32_t home(uint32_t id) const { return (id + (id >> shift_) * 0x9E3779B1u) & (capacity_ - 1); }
+    static constexpr uint32_t kPageBits = 9;
+    static constexpr uint32_t kPageWords = 1u << kPageBits;
+    static constexpr uint32_t kDirectLimit = 1u << 26;
+    static constexpr uintptr_t kHashed = 1;  // directory mark: the range lives in the hash
+
+    struct HashRecord {
+        uint32_t id;
+        uintptr_t word;  // 0: free
+    };
+
+    uintptr_t* pageAt(uint32_t p) const {
+        uintptr_t v = p < directory_.count ? directory_[p] : 0;
+        return v > kHashed ? reinterpret_cast<uintptr_t*>(v) : nullptr;
+    }
+    uint32_t home(uint32_t id) const {
+        return static_cast<uint32_t>((uint64_t{id} * 0x9E3779B97F4A7C15ull) >> (64 - shift_));
+    }
+    uintptr_t* hashFind(uint32_t id) const;
+    uintptr_t* hashAdd(uint32_t id);
     bool grow();
 
-    vesk_ioref* slots_ = nullptr;
+    VeskVectorOf<uintptr_t> directory_;  // per page: 0, kHashed or the page
+    uint32_t pages_ = 0;
+    HashRecord* hash_ = nullptr;
     uint32_t capacity_ = 0;
     uint32_t shift_ = 0;
+    uint32_t hashCount_ = 0;
     uint32_t count_ = 0;
     VeskIoPool pool_;
 };

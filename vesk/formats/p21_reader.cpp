@@ -13,7 +13,7 @@
 //   statement token (end of file among them), so no input can make the
 //   reader spin. Nesting follows the schema's types only (a value that does
 //   not fit is skipped iteratively), and a guard bounds it anyway.
-// - Forward references: one vesk_ioref per id in an open-addressing table;
+// - Forward references: one vesk_ioref per id in the id table;
 //   a reference to an id not yet read registers its slot, which is filled
 //   when the instance is made (before its own parameters are read, so an
 //   instance may refer to itself). Record pointers are not kept across
@@ -452,8 +452,8 @@ void VeskP21Reader::readAnchor() {
         vesk_warning(io(), "Duplicate anchor '%s', ignored", name.c_str());
         return;
     }
-    vesk_ioref* ref = id ? ids_.findOrAdd(id) : nullptr;
-    VeskObject* target = ref && ref->state == vesk_ioref::kRead ? ref->object : nullptr;
+    vesk_ioref ref = id ? ids_.findOrAdd(id) : vesk_ioref();
+    VeskObject* target = ref ? ref.object() : nullptr;
     // The table takes no null value: enter the key with a stand-in and
     // clear its slot, which the instance fills when it arrives.
     table->put(name.c_str(), target ? target : design_);
@@ -465,9 +465,9 @@ void VeskP21Reader::readAnchor() {
     }
     if (!target) {
         *static_cast<void**>(values->slotAddressGrow(static_cast<uint32_t>(index))) = nullptr;
-        if (ref && ref->state == vesk_ioref::kUnread)
+        if (ref && !ref.isRead())
             if (void* memory = ids_.pool().allocate(sizeof(AnchorRecord)))
-                ref->addRecord(ids_.pool(), new (memory) AnchorRecord(table, line, static_cast<uint32_t>(index)));
+                ref.addRecord(ids_.pool(), new (memory) AnchorRecord(table, line, static_cast<uint32_t>(index)));
     }
 }
 
@@ -490,13 +490,13 @@ void VeskP21Reader::readReferenceStatement() {
     const uint32_t id = scanner.entityId();
     scanner.trace.entityId = id;
     if (k == kP21EntityRef) vesk_report(io(), 2046);
-    vesk_ioref* ref = ids_.findOrAdd(id);
+    vesk_ioref ref = ids_.findOrAdd(id);
     if (!ref) {
         scanner.next();
         scanner.skipStatement();
         return;
     }
-    if (ref->isRead()) {
+    if (ref.isRead()) {
         vesk_report(io(), 2025, id);
         scanner.next();
         scanner.skipStatement();
@@ -511,7 +511,7 @@ void VeskP21Reader::readReferenceStatement() {
     // External references are kept as their targets' ids only when the
     // reference objects of the database are available; here the id is
     // declared without an object, so its references stay null.
-    ref->resolve(nullptr);
+    ref.resolve(nullptr);
     scanner.next();
     if (scanner.expect(kP21Semicolon) == 0)
         scanner.next();
@@ -601,8 +601,8 @@ void VeskP21Reader::readEntityInstance() {
     const uint32_t id = scanner.entityId();
     scanner.trace.entityId = id;
     if (k == kP21EntityRef) vesk_report(io(), 2046);
-    const vesk_ioref* ref = ids_.find(id);
-    if (ref && ref->isRead()) {
+    const vesk_ioref ref = ids_.find(id);
+    if (ref && ref.isRead()) {
         vesk_report(io(), 2025, id);
         scanner.next();
         scanner.skipStatement();
@@ -613,13 +613,13 @@ void VeskP21Reader::readEntityInstance() {
 }
 
 void VeskP21Reader::readInstanceBody(uint32_t id) {
-    vesk_ioref* ref = ids_.findOrAdd(id);
+    vesk_ioref ref = ids_.findOrAdd(id);
     if (!ref) {
         scanner.next();
         scanner.skipStatement();
         return;
     }
-    if (ref->isRead()) {
+    if (ref.isRead()) {
         vesk_report(io(), 2025, id);
         scanner.skipStatement();
         return;
@@ -630,13 +630,13 @@ void VeskP21Reader::readInstanceBody(uint32_t id) {
         VeskDomain* d = findEntityDomain(keyword, true);
         VeskObject* o = d ? makeObject(d, section_, 0) : nullptr;
         if (!o) {
-            ref->resolve(nullptr);
+            ref.resolve(nullptr);
             scanner.next();
             scanner.skipStatement();
             return;
         }
         o->setEntityNumber(static_cast<int32_t>(id));
-        ref->resolve(o);
+        ref.resolve(o);
         ListOfVeskAttribute* attributes = attributesFor(d, o, keyword);
         scanner.next();
         readAttributeList(attributes, o);
@@ -663,7 +663,7 @@ void VeskP21Reader::readInstanceBody(uint32_t id) {
     }
     if (k == kP21UserKeyword) {
         vesk_report(io(), 2059, scanner.text());
-        ref->resolve(nullptr);
+        ref.resolve(nullptr);
         scanner.next();
         scanner.skipStatement();
         return;
@@ -784,20 +784,19 @@ VeskObject* VeskP21Reader::readComplexInstance(uint32_t id) {
     VeskDomain* combined = findCombination(members);
     if (!combined) {
         scanner.dropSaved();
-        vesk_ioref* ref = ids_.find(id);
-        if (ref) ref->resolve(nullptr);
+        if (vesk_ioref ref = ids_.find(id)) ref.resolve(nullptr);
         return nullptr;
     }
     if (conformance_ == 1 && !combined->isComplex()) vesk_report(io(), 2021);
     VeskObject* o = makeObject(combined, section_, 0);
-    vesk_ioref* ref = ids_.find(id);
+    vesk_ioref ref = ids_.find(id);
     if (!o) {
         scanner.dropSaved();
-        if (ref) ref->resolve(nullptr);
+        if (ref) ref.resolve(nullptr);
         return nullptr;
     }
     o->setEntityNumber(static_cast<int32_t>(id));
-    if (ref) ref->resolve(o);
+    if (ref) ref.resolve(o);
 
     // Pass 2: replay, reading each type's own parameters into the slots
     // of the combined instance.
@@ -1149,11 +1148,10 @@ void VeskP21Reader::readEnumeration(void* slot, VeskAttribute* attribute, VeskNo
 void VeskP21Reader::readReference(void* slot, VeskAttribute* attribute, VeskObject* owner, int32_t index) {
     const uint32_t id = scanner.entityId();
     *static_cast<void**>(slot) = nullptr;
-    vesk_ioref* ref = ids_.findOrAdd(id);
-    if (ref && !ref->isRead()) {
-        ref->addPending(ids_.pool(), slot, attribute, owner, index, scanner.line());
-    } else if (ref && ref->state == vesk_ioref::kRead) {
-        VeskObject* o = ref->object;
+    vesk_ioref ref = ids_.findOrAdd(id);
+    if (ref && !ref.isRead()) {
+        ref.addPending(ids_.pool(), slot, attribute, owner, index, scanner.line());
+    } else if (VeskObject* o = ref ? ref.object() : nullptr) {
         VeskDomain* wanted = attribute->domain();
         VeskDomain* od = vesk_object_domain(o);
         if (attribute->nodeType() == kVeskNodeObject || (od && od->typeIs(wanted)))
@@ -1264,14 +1262,14 @@ void VeskP21Reader::readSelectValue(void* slot, VeskAttribute* attribute, VeskOb
     VeskDesignSection* section = owner->section() ? owner->section() : section_;
     if (k == kP21EntityRef && atSelect) {
         const uint32_t id = scanner.entityId();
-        vesk_ioref* ref = ids_.findOrAdd(id);
-        if (ref && !ref->isRead()) {
+        vesk_ioref ref = ids_.findOrAdd(id);
+        if (ref && !ref.isRead()) {
             // The member is chosen when the instance arrives.
-            ref->addSelectPending(ids_.pool(), attribute, owner, index, scanner.line());
+            ref.addSelectPending(ids_.pool(), attribute, owner, index, scanner.line());
             scanner.next();
             return;
         }
-        VeskObject* o = ref && ref->state == vesk_ioref::kRead ? ref->object : nullptr;
+        VeskObject* o = ref ? ref.object() : nullptr;
         scanner.next();
         if (!o) return;
         VeskSelectPath rest;
@@ -1326,16 +1324,16 @@ void VeskP21Reader::readSelectValue(void* slot, VeskAttribute* attribute, VeskOb
 
 void VeskP21Reader::reportUnresolved() {
     VeskVectorOf<uint32_t> ids;
-    ids_.forEach([&](const vesk_ioref& r) {
-        if (r.hasPending()) ids.append(r.id);
+    ids_.forEach([&](vesk_ioref r) {
+        if (r.hasPending()) ids.append(r.id());
     });
     std::sort(ids.begin(), ids.end());
     unresolved_ = ids.count;
     const uint32_t saved = scanner.trace.line;
     scanner.trace.entityId = 0;
     for (uint32_t id : ids) {
-        const vesk_ioref* r = ids_.find(id);
-        scanner.trace.line = r ? r->firstLine() : 0;
+        const vesk_ioref r = ids_.find(id);
+        scanner.trace.line = r ? r.firstLine() : 0;
         vesk_warning(io(), "Unresolved reference to instance #%u.", id);
     }
     scanner.trace.line = saved;
