@@ -272,7 +272,7 @@ vesk_ioref VeskIorefTable::findOrAdd(uint32_t id) {
         word = hashFind(id);
         if (!word) word = hashAdd(id);
     } else {
-        // A new range: a page while the pages stay at least 1/16 full,
+        // A new range: a page while the pages stay a quarter full on average,
         // else the hash for good.
         if (p >= directory_.count) {
             uint32_t n = directory_.capacity ? directory_.capacity : 64;
@@ -280,7 +280,7 @@ vesk_ioref VeskIorefTable::findOrAdd(uint32_t id) {
             directory_.reserve(n);
             while (directory_.count <= p) directory_.append(0);
         }
-        if (uint64_t{pages_ + 1} * kPageWords <= uint64_t{count_ + 1} * 16 + 8 * kPageWords) {
+        if (uint64_t{pages_ + 1} * kPageWords <= uint64_t{count_ + 1} * 4 + 8 * kPageWords) {
             auto* page = static_cast<uintptr_t*>(std::calloc(kPageWords, sizeof(uintptr_t)));
             if (!page) {
                 vesk_report(vesk_io_messages(), 2);

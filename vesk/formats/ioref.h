@@ -171,10 +171,10 @@ private:
 
 // The ids of one read. Ids below 2^26 live in pages of 512 words indexed
 // by id (the dense numbering writers produce costs one word per id and
-// walks memory in order); a page is made only while the pages stay at
-// least one sixteenth full, so sparse ids cannot blow memory up. Other ids
-// go to an open-addressing hash (16 bytes per record, linear probing,
-// grown at three quarters full).
+// walks memory in order); a page is made only while the pages stay a
+// quarter full on average (at most 32 bytes per id), so sparse ids cannot
+// blow memory up. Other ids go to an open-addressing hash (16 bytes per
+// record, linear probing, grown at three quarters full).
 class VeskIorefTable {
 public:
     VeskIorefTable() = default;
