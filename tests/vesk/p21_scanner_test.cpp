@@ -787,3 +787,42 @@ TEST_F(P21ScannerTest, ArbitraryBytesAlwaysReachTheEnd) {
 }
 
 }  // namespace
+
+// The fast conversion of short reals and the exact one agree bit for bit,
+// on both sides of the fast path's limits (15 digits, exponents to 22).
+TEST_F(P21ScannerTest, ShortRealsConvertExactly) {
+    std::mt19937_64 rng(2024);
+    std::string file = "(";
+    std::vector<std::string> texts = {"0.", "-0.", "1.5", "0.1", "0.000001", "123456789012345.", "1234567890123456.",
+                                      "1.E22", "1.E23", "9.99999999999999E-23", "4.5E-24", "000.0001250",
+                                      "+2.5E+3", "7.E0"};
+    for (int i = 0; i < 20000; ++i) {
+        const int digits = 1 + static_cast<int>(rng() % 17);
+        std::string mantissa;
+        for (int d = 0; d < digits; ++d) mantissa += static_cast<char>('0' + rng() % 10);
+        const size_t dot = rng() % (mantissa.size() + 1);
+        const std::string whole = dot == 0 ? std::string("0") : mantissa.substr(0, dot);
+        std::string text = std::string(rng() & 1 ? "-" : "") + whole + "." + mantissa.substr(dot);
+        if (rng() % 3) text += "E" + std::to_string(static_cast<int>(rng() % 61) - 30);
+        texts.push_back(text);
+    }
+    for (size_t i = 0; i < texts.size(); ++i) file += (i ? "," : "") + texts[i];
+    file += ")";
+    MemoryInput in(file);
+    VeskP21Scanner s;
+    s.start(&in);
+    std::string messages = captureMessages([&] {
+        ASSERT_EQ(s.next(), kP21OpenParen);
+        for (size_t i = 0; i < texts.size(); ++i) {
+            if (i) {
+                ASSERT_EQ(s.next(), kP21Comma);
+            }
+            ASSERT_EQ(s.next(), kP21Real) << texts[i];
+            const double expected = std::strtod(texts[i].c_str(), nullptr);
+            const double got = s.realValue();
+            ASSERT_EQ(std::memcmp(&expected, &got, sizeof expected), 0)
+                << texts[i] << " gives " << got << ", not " << expected;
+        }
+    });
+    EXPECT_EQ(messages, "");
+}

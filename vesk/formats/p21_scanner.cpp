@@ -611,7 +611,71 @@ void VeskP21Scanner::convertInteger() {
     vesk_warning(io(), "Integer %s out of range, using %d.", text_, int_);
 }
 
+namespace {
+
+// Exact powers of ten as doubles (10^22 is the last one a double holds
+// exactly).
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The fast path for the reals files are full of: at most 15 significant
+// digits and a small decimal exponent. The digits then form an integer a
+// double holds exactly, the power of ten is exact too, and one IEEE
+// multiplication or division rounds the exact quotient once: the same
+// correctly rounded value the slow path gives. False when the text is
+// outside that domain.
+bool fastReal(const char* p, double* out) {
+    bool negative = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    uint64_t mantissa = 0;
+    int digits = 0;  // significant digits taken into the mantissa
+    int scale = 0;   // power of ten of the mantissa's last digit
+    bool fraction = false;
+    for (;; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            if (mantissa == 0 && *p == '0') {
+                if (fraction) --scale;
+                continue;
+            }
+            if (++digits > 15) return false;
+            mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+            if (fraction) --scale;
+        } else if (*p == '.' && !fraction) {
+            fraction = true;
+        } else {
+            break;
+        }
+    }
+    if (*p == 'E' || *p == 'e') {
+        ++p;
+        bool expNegative = *p == '-';
+        if (*p == '-' || *p == '+') ++p;
+        int exponent = 0;
+        for (; *p >= '0' && *p <= '9'; ++p) {
+            if (exponent > 1000) return false;
+            exponent = exponent * 10 + (*p - '0');
+        }
+        scale += expNegative ? -exponent : exponent;
+    }
+    if (*p != '\0') return false;
+    double v = static_cast<double>(mantissa);
+    if (mantissa == 0) {
+        v = 0;
+    } else if (scale >= 0 && scale <= 22) {
+        v *= kPowersOfTen[scale];
+    } else if (scale < 0 && scale >= -22) {
+        v /= kPowersOfTen[-scale];
+    } else {
+        return false;
+    }
+    *out = negative ? -v : v;
+    return true;
+}
+
+}  // namespace
+
 void VeskP21Scanner::convertReal() {
+    if (fastReal(text_, &real_)) return;
     const char* first = text_[0] == '+' ? text_ + 1 : text_;
     double v = 0;
     auto res = std::from_chars(first, text_ + length_, v);
