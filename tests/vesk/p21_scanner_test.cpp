@@ -803,10 +803,16 @@ TEST_F(P21ScannerTest, ShortRealsConvertExactly) {
         const size_t dot = rng() % (mantissa.size() + 1);
         const std::string whole = dot == 0 ? std::string("0") : mantissa.substr(0, dot);
         std::string text = std::string(rng() & 1 ? "-" : "") + whole + "." + mantissa.substr(dot);
-        if (rng() % 3) text += "E" + std::to_string(static_cast<int>(rng() % 61) - 30);
+        if (rng() % 3) {
+            text += 'E';
+            text += std::to_string(static_cast<int>(rng() % 61) - 30);
+        }
         texts.push_back(text);
     }
-    for (size_t i = 0; i < texts.size(); ++i) file += (i ? "," : "") + texts[i];
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (i) file += ',';
+        file += texts[i];
+    }
     file += ")";
     MemoryInput in(file);
     VeskP21Scanner s;
