@@ -10,6 +10,7 @@
 #include "vesk/aggregate.h"
 #include "vesk/design.h"
 #include "vesk/dictionary.h"
+#include "vesk/external.h"
 #include "vesk/domain.h"
 #include "vesk/object.h"
 #include "vesk/primitives.h"
@@ -53,9 +54,11 @@ void vesk_register_library_types() {
     vesk_register_design_class();
     vesk_register_type_type();
     vesk_register_typed_aggregates();
+    vesk_register_external_type();
     // The header-section classes register here, before the dictionaries.
     vesk_register_dictionaries();
-    // The schema-extension classes, external references and the native
-    // codecs register after the dictionaries.
+    // The schema-extension classes register here, then references.
+    vesk_register_reference_class();
+    // The native codecs register after the references.
     vesk_set_domain_binder(vesk_bind_type_domain);
 }
