@@ -140,6 +140,17 @@ bool refersTo(VeskObject* o, VeskObject* target, VeskAttribute* attribute, WalkC
     return false;
 }
 
+// Appends a referrer: a set keeps each object once, as its own add does.
+void appendResult(VeskAggregate* result, VeskObject* o) {
+    if (result->isaType(&VeskPtrSet::typePtr)) {
+        VeskTypePtr* cell = result->getElementTypePtr();
+        if (!cell || !cell->get() || !cell->get()->isClass()) cell = &VeskObject::typePtr;
+        static_cast<VeskPtrSet*>(vesk_cast(result, &VeskPtrSet::typePtr))->add(vesk_cast(o, cell), cell);
+        return;
+    }
+    result->add(o);
+}
+
 VeskDomain* entityRootDomain() {
     VeskType* t = VeskStructure::typePtr.get();
     return t ? t->domain() : nullptr;
@@ -165,6 +176,8 @@ struct VeskReferrerIndex {
     VeskDomain* entities = nullptr;  // candidates are of it (null: entity node type)
     std::unordered_map<VeskObject*, std::vector<Entry>> byTarget;
     std::unordered_map<VeskObject*, Referrer> referrers;
+    // Selects and aggregates met inside referrers' values: their writes
+    // and their leaving the design send their owners to be rescanned.
     std::unordered_set<VeskObject*> containers;
     std::unordered_set<VeskObject*> dirty;
     std::unordered_set<VeskObject*> volatiles;
@@ -244,6 +257,9 @@ struct VeskReferrerIndex {
         std::unordered_set<VeskObject*> rescan(volatiles.begin(), volatiles.end());
         for (VeskObject* d : dirty) {
             if (referrers.count(d)) rescan.insert(d);
+            // A written entity changes nothing its referrers reach; a
+            // written container changes what its owners reach.
+            if (!containers.count(d)) continue;
             auto it = byTarget.find(d);
             if (it == byTarget.end()) continue;
             for (const Entry& e : it->second)
@@ -296,7 +312,7 @@ struct VeskReferrerIndex {
         for (const Hit& h : hits) {
             if (h.o == last) continue;
             last = h.o;
-            result->add(h.o);
+            appendResult(result, h.o);
         }
     }
 };
@@ -361,8 +377,12 @@ VeskUsedinStats& vesk_usedin_stats() { return g_stats; }
 
 // ---- usedin ------------------------------------------------------------------------
 
-VeskAggregate* usedin(VeskObject* target, VeskDesign* design, VeskDomain* domain, VeskAttribute* attribute,
-                      VeskAggregate* result) {
+namespace {
+
+enum class UsedinMode { automatic, walk };
+
+VeskAggregate* answerUsedin(VeskObject* target, VeskDesign* design, VeskDomain* domain, VeskAttribute* attribute,
+                            VeskAggregate* result, UsedinMode mode) {
     if (domain && !vesk_is_entity(domain)) {
         vesk_report(vesk_general_messages(), 1072, vesk_str_or(domain->name(), ""));
         return nullptr;
@@ -381,10 +401,10 @@ VeskAggregate* usedin(VeskObject* target, VeskDesign* design, VeskDomain* domain
     if (!design) return result;
 
     // A design being read changes under the readers' hands: walk it.
-    const bool reading = design->state() == 1;
-    if (!reading && !design->referrerIndex() && design->usedinScans() >= kVeskUsedinIndexAfterScans)
+    const bool indexed = mode == UsedinMode::automatic && design->state() != 1;
+    if (indexed && !design->referrerIndex() && design->usedinScans() >= kVeskUsedinIndexAfterScans)
         vesk_usedin_index(design, true);
-    if (!reading && design->referrerIndex()) {
+    if (indexed && design->referrerIndex()) {
         design->referrerIndex()->answer(target, search, attribute, result);
         return result;
     }
@@ -399,10 +419,22 @@ VeskAggregate* usedin(VeskObject* target, VeskDesign* design, VeskDomain* domain
     c.design = design;
     while (VeskObject* o = cursor.next()) {
         ++g_stats.objectsExamined;
-        if (refersTo(o, target, attribute, c)) result->add(o);
+        if (refersTo(o, target, attribute, c)) appendResult(result, o);
     }
     vesk_mark_end(marks);
     return result;
+}
+
+}  // namespace
+
+VeskAggregate* usedin(VeskObject* target, VeskDesign* design, VeskDomain* domain, VeskAttribute* attribute,
+                      VeskAggregate* result) {
+    return answerUsedin(target, design, domain, attribute, result, UsedinMode::automatic);
+}
+
+VeskAggregate* vesk_usedin_walk(VeskObject* target, VeskDesign* design, VeskDomain* domain, VeskAttribute* attribute,
+                                VeskAggregate* result) {
+    return answerUsedin(target, design, domain, attribute, result, UsedinMode::walk);
 }
 
 VeskAggregate* VeskObject::usedin(VeskDomain* domain, VeskAttribute* attribute, VeskAggregate* result) {

@@ -33,6 +33,11 @@ constexpr uint32_t kVeskUsedinIndexAfterScans = 3;
 VeskAggregate* usedin(VeskObject* target, VeskDesign* design, VeskDomain* domain, VeskAttribute* attribute,
                       VeskAggregate* result);
 
+// usedin by a walk over the design, whatever index it has (the reference
+// answer; also for callers that query a design once).
+VeskAggregate* vesk_usedin_walk(VeskObject* target, VeskDesign* design, VeskDomain* domain, VeskAttribute* attribute,
+                                VeskAggregate* result);
+
 // Builds the design's referrer index now (true) or drops it (false).
 void vesk_usedin_index(VeskDesign* design, bool enable);
 

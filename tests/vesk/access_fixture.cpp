@@ -71,6 +71,7 @@ const AccessSchema& access_schema() {
             {"tones", a.listOfShade},
             {"choices", a.listOfThingSelect},
             {"nested", a.listOfListOfWidget},
+            {"home", builtin("VeskDesign")},
         };
         for (auto& [name, domain] : widgetAttributes) a.widget->addAttribute(name, domain);
         a.gadget->addAttribute("extra", builtin("int"));

@@ -9,7 +9,8 @@
 //                 name string, bits binary, tone shade, partner widget,
 //                 choice thing_select, parts ListOfwidget, values
 //                 ListOfdouble, labels ListOfVeskSTR, tones ListOfshade,
-//                 choices ListOfthing_select, nested ListOfListOfwidget
+//                 choices ListOfthing_select, nested ListOfListOfwidget,
+//                 home VeskDesign
 //   gadget        ENTITY SUBTYPE OF widget: extra int
 //   gizmo         ENTITY: size int, owner widget
 //   thing_select  SELECT (_widget widget, _length double, _label string,
