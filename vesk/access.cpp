@@ -241,13 +241,21 @@ bool VeskObject::putObjectByName(const char* name, int32_t index, VeskObject* va
     return a && putObjectAttr(a, index, value);
 }
 
-const char* VeskObject::getStringAttr(VeskAttribute* a, int32_t index) {
-    return readOr<const char*>(this, a, index, &vesk_str_type, nullptr);
-}
+// The attribute-and-index pairs of one value type, stamped per type.
+#define VESK_ATTRIBUTE_ACCESSORS(Name, T, cell, fallback)                          \
+    T VeskObject::get##Name##Attr(VeskAttribute* a, int32_t index) {               \
+        return readOr<T>(this, a, index, &cell, fallback);                         \
+    }                                                                               \
+    bool VeskObject::put##Name##Attr(VeskAttribute* a, int32_t index, T value) {  \
+        return putData(a, index, &value, &cell);                                   \
+    }
 
-bool VeskObject::putStringAttr(VeskAttribute* a, int32_t index, const char* text) {
-    return putData(a, index, &text, &vesk_str_type);
-}
+VESK_ATTRIBUTE_ACCESSORS(String, const char*, vesk_str_type, nullptr)
+VESK_ATTRIBUTE_ACCESSORS(Binary, const char*, vesk_binary_str_type, nullptr)
+VESK_ATTRIBUTE_ACCESSORS(Integer, int32_t, vesk_int_type, 0)
+VESK_ATTRIBUTE_ACCESSORS(Double, double, vesk_double_type, 0.0)
+VESK_ATTRIBUTE_ACCESSORS(Logical, uint8_t, vesk_logical_type, 0)
+#undef VESK_ATTRIBUTE_ACCESSORS
 
 const char* VeskObject::getString(const char* name, int32_t index) {
     VeskAttribute* a = namedAttribute(this, name);
@@ -261,42 +269,10 @@ bool VeskObject::putString(const char* name, int32_t index, const char* text) {
 
 bool VeskObject::putStringAt(int32_t index, const char* text) { return putStringAttr(getAttribute(nullptr), index, text); }
 
-const char* VeskObject::getBinaryAttr(VeskAttribute* a, int32_t index) {
-    return readOr<const char*>(this, a, index, &vesk_binary_str_type, nullptr);
-}
-
-bool VeskObject::putBinaryAttr(VeskAttribute* a, int32_t index, const char* bits) {
-    return putData(a, index, &bits, &vesk_binary_str_type);
-}
-
-int32_t VeskObject::getIntegerAttr(VeskAttribute* a, int32_t index) {
-    return readOr<int32_t>(this, a, index, &vesk_int_type, 0);
-}
-
-bool VeskObject::putIntegerAttr(VeskAttribute* a, int32_t index, int32_t value) {
-    return putData(a, index, &value, &vesk_int_type);
-}
-
-double VeskObject::getDoubleAttr(VeskAttribute* a, int32_t index) {
-    return readOr<double>(this, a, index, &vesk_double_type, 0.0);
-}
-
-bool VeskObject::putDoubleAttr(VeskAttribute* a, int32_t index, double value) {
-    return putData(a, index, &value, &vesk_double_type);
-}
-
 double VeskObject::getDoubleAt(int32_t index) { return getDoubleAttr(getAttribute(nullptr), index); }
 
 double VeskObject::getFloatAttr(VeskAttribute* a, int32_t index) {
     return readOr<float>(this, a, index, &vesk_float_type, 0.0f);
-}
-
-uint8_t VeskObject::getLogicalAttr(VeskAttribute* a, int32_t index) {
-    return readOr<uint8_t>(this, a, index, &vesk_logical_type, 0);
-}
-
-bool VeskObject::putLogicalAttr(VeskAttribute* a, int32_t index, uint8_t value) {
-    return putData(a, index, &value, &vesk_logical_type);
 }
 
 uint8_t VeskObject::getBooleanAttr(VeskAttribute* a, int32_t index) {

@@ -170,25 +170,26 @@ struct VeskReferenceLinks {
         if (u->nextOfObject) u->nextOfObject->previousOfObject = u->previousOfObject;
         u->previousOfObject = u->nextOfObject = nullptr;
     }
+
+    // Frees one end's list: each record leaves the other end's list first.
+    static void freeAll(VeskReferenceUse* first, VeskReferenceUse* VeskReferenceUse::*next,
+                        void (*leaveOtherEnd)(VeskReferenceUse*)) {
+        for (VeskReferenceUse* u = first; u;) {
+            VeskReferenceUse* following = u->*next;
+            leaveOtherEnd(u);
+            delete u;
+            u = following;
+        }
+    }
 };
 
 VeskRefUsageManager::~VeskRefUsageManager() {
-    for (VeskReferenceUse* u = first; u;) {
-        VeskReferenceUse* next = u->nextOfObject;
-        VeskReferenceLinks::unlinkFromReference(u);
-        delete u;
-        u = next;
-    }
+    VeskReferenceLinks::freeAll(first, &VeskReferenceUse::nextOfObject, VeskReferenceLinks::unlinkFromReference);
     first = nullptr;
 }
 
 VeskReference::~VeskReference() {
-    for (VeskReferenceUse* u = uses_; u;) {
-        VeskReferenceUse* next = u->nextOfReference;
-        VeskReferenceLinks::unlinkFromObject(u);
-        delete u;
-        u = next;
-    }
+    VeskReferenceLinks::freeAll(uses_, &VeskReferenceUse::nextOfReference, VeskReferenceLinks::unlinkFromObject);
     uses_ = nullptr;
 }
 
