@@ -173,7 +173,7 @@ struct VeskReferrerIndex {
     };
 
     VeskDesign* design = nullptr;
-    VeskDomain* entities = nullptr;  // candidates are of it (null: entity node type)
+    VeskDomain* entities = nullptr;  // candidates are of it (null: every object)
     std::unordered_map<VeskObject*, std::vector<Entry>> byTarget;
     std::unordered_map<VeskObject*, Referrer> referrers;
     // Selects and aggregates met inside referrers' values: their writes
@@ -190,7 +190,8 @@ struct VeskReferrerIndex {
         if (!e || !e->section || e->section->kind() != kVeskDataSection) return false;
         VeskDomain* d = e->domain;
         if (!d || !d->isActive()) return false;
-        return entities ? d->typeIs(entities) : vesk_domain_node_type(d) == kVeskNodeEntity;
+        // Without the entity root the walk takes every object: so does the index.
+        return !entities || d->typeIs(entities);
     }
 
     bool valid(const Entry& e) const {
@@ -222,9 +223,12 @@ struct VeskReferrerIndex {
             walkAttribute(r, a, record, c);
         }
         stored += count;
+        // The reading may have rehashed the map, or (resolving a reference
+        // that loads a design) moved r out: look the record up again.
+        auto again = referrers.find(r);
+        if (again == referrers.end()) return;
+        again->second.entries = count;
         live += count;
-        // The reading may have rehashed the map: look the record up again.
-        referrers[r].entries = count;
         if (c.outside || c.unresolved)
             volatiles.insert(r);
         else

@@ -114,6 +114,10 @@ TEST_F(ReachTest, DeletionMovesIntoTrash) {
     EXPECT_EQ(o->extent()->domain, s->widget);
     EXPECT_EQ(o->entityNumber(), 0);
     EXPECT_STREQ(trash->name(), "Trash");
+    EXPECT_STREQ(vesk_name_of(trash), "Trash");
+    EXPECT_STREQ(vesk_name_of(s->widget), "widget");
+    EXPECT_STREQ(vesk_name_of(w("partner")), "partner");
+    EXPECT_EQ(vesk_name_of(o), nullptr);
     EXPECT_TRUE(trash->isTrash());
     EXPECT_EQ(trash->schema(), schemas->builtin);
     EXPECT_EQ(vesk_trash(), trash);
