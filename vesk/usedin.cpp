@@ -203,6 +203,7 @@ struct VeskReferrerIndex {
         auto it = referrers.find(r);
         if (it == referrers.end()) return;
         live -= it->second.entries;
+        it->second.entries = 0;
         const uint64_t epoch = ++g_epoch;
         it->second.epoch = epoch;
         ++g_stats.objectsExamined;
