@@ -245,3 +245,20 @@ TEST_F(UsedinTest, TheIndexIsDroppedWhenObjectsGoBehindItsBack) {
     EXPECT_EQ(query(t2), Objects{r2});  // walked while reading
     data->endReading();
 }
+
+TEST_F(UsedinTest, StaleEntriesAreDroppedByARebuild) {
+    VeskObject* first = widget();
+    VeskObject* second = widget();
+    VeskObject* r = widget();
+    vesk_usedin_index(data, true);
+    const uint64_t builds = vesk_usedin_stats().indexBuilds;
+    // Each rewrite leaves the entries of the earlier scan behind.
+    for (int i = 0; i < 6000; ++i) {
+        VeskObject* now = i % 2 ? first : second;
+        r->putObjectAttr(w("partner"), 0, now);
+        ASSERT_EQ(query(now), Objects{r}) << i;
+    }
+    EXPECT_EQ(query(first), Objects{r});
+    EXPECT_EQ(query(second), Objects{});
+    EXPECT_GE(vesk_usedin_stats().indexBuilds, builds + 1);
+}
