@@ -404,6 +404,17 @@ VeskNodeType vesk_domain_node_type(VeskDomain* d) {
     return n != kVeskNodeUnset ? n : d->nodeType(kVeskNodeUnset);
 }
 
+const char* vesk_name_of(VeskObject* named) {
+    if (!named) return nullptr;
+    if (named->isaType(&VeskDomain::typePtr))
+        return static_cast<VeskDomain*>(vesk_cast(named, &VeskDomain::typePtr))->name();
+    if (named->isaType(&VeskAttribute::typePtr))
+        return static_cast<VeskAttribute*>(vesk_cast(named, &VeskAttribute::typePtr))->name();
+    if (named->isaType(&VeskDesign::typePtr))
+        return static_cast<VeskDesign*>(vesk_cast(named, &VeskDesign::typePtr))->name();
+    return nullptr;
+}
+
 // ---- Registration -----------------------------------------------------------------------
 
 namespace {

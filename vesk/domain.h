@@ -263,5 +263,9 @@ inline bool vesk_attribute_is_string(VeskAttribute* a) { return vesk_attribute_n
 // The I/O name of a node type ("integer", "real", "entity" ...).
 const char* vesk_node_type_io_name(uint32_t nodeType);
 
+// The name of a named object of the library: a domain's, an attribute's
+// or a design's; null for any other object or null.
+const char* vesk_name_of(VeskObject* named);
+
 // Registers VeskAttribute and VeskDomain.
 void vesk_register_schema_classes();

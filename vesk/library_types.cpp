@@ -19,6 +19,7 @@
 #include "vesk/design.h"
 #include "vesk/directory.h"
 #include "vesk/dictionary.h"
+#include "vesk/external.h"
 #include "vesk/domain.h"
 #include "vesk/interface.h"
 #include "vesk/object.h"
@@ -64,12 +65,12 @@ void vesk_register_library_types() {
     vesk_register_design_class();
     vesk_register_type_type();
     vesk_register_typed_aggregates();
-    // External references' primitive record registers here once it exists.
+    vesk_register_external_type();
     vesk_register_format_types();
     vesk_register_dictionaries();
     vesk_register_directory_classes();
-    // External references and the native codecs register after the
-    // directory's classes.
+    vesk_register_reference_class();
+    // The native codecs register after the references.
     vesk_set_domain_binder(vesk_bind_type_domain);
     vesk_install_library_services();
 }
