@@ -1,0 +1,28 @@
+// The exchange-file formats' part of the library's start-up registration:
+// the header-section classes, then the dictionary-schema extension classes.
+// The library's ordered initialiser calls vesk_register_format_types at its
+// place in the sequence (after the typed aggregates); the two halves may
+// also be called separately where the dictionaries register between them.
+#include "vesk/formats/format_types.h"
+
+#include "vesk/formats/header_classes.h"
+#include "vesk/formats/schema_extensions.h"
+
+void vesk_register_format_types() {
+    vesk_register_format_header_types();
+    vesk_register_format_extension_types();
+}
+
+void vesk_register_format_header_types() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    vesk_register_header_classes();
+}
+
+void vesk_register_format_extension_types() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    vesk_register_schema_extension_classes();
+}
