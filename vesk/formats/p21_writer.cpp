@@ -379,11 +379,13 @@ void VeskP21Writer::writeData() {
 
 void VeskP21Writer::writeSection(VeskDesignSection* section, bool extended, bool sorted, bool first,
                                  uint32_t* count, bool* stopped) {
+    // One empty line between sections (the previous one ended with its
+    // line feed already).
     if (extended) {
         if (first)
             out_.text(kExtendedComment);
         else
-            out_.text("\n\n");
+            out_.newline();
     }
     out_.text("DATA");
     if (extended) {
