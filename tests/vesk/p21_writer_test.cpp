@@ -4,7 +4,9 @@
 // masked; VESK_UPDATE_GOLDEN=1 rewrites them from the current output.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
@@ -525,6 +527,43 @@ TEST_F(P21Writer, BuiltinSchemasAndNameOrder) {
     EXPECT_LT(vesk_compare_names(&a, &b), 0);
     EXPECT_GT(vesk_compare_names(&b, &a), 0);
     EXPECT_GT(vesk_compare_names(&a, &none), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A process locale with a decimal comma (compiled for the test from a
+// one-category source) changes neither the file nor the locale. Skipped
+// where localedef is missing.
+TEST_F(P21Writer, TheProcessLocaleChangesNothing) {
+    ScratchDir dir;
+    {
+        std::ofstream(dir / "comma.src") << "LC_NUMERIC\ndecimal_point \"<U002C>\"\nthousands_sep \"<U002E>\"\n"
+                                            "grouping 3;3\nEND LC_NUMERIC\n";
+    }
+    const std::string command = "localedef -c -i " + (dir / "comma.src") + " -f ANSI_X3.4-1968 " +
+                                (dir / "xx_COMMA") + " >/dev/null 2>&1";
+    if (std::system(command.c_str()) == -1) GTEST_SKIP() << "no shell";
+    ScopedEnv path("LOCPATH", dir.path().c_str());
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "xx_COMMA")) GTEST_SKIP() << "no locale with a decimal comma";
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%.1f", 2.5);
+    ASSERT_STREQ(probe, "2,5");
+
+    auto* v = make<w_values>();
+    v->r = -2.25;
+    v->f = 0.1f;
+    v->reals = list<ListOfDouble>(v);
+    for (double x : {1.5e-7, 1e15, -0.0, 1234567.5}) v->reals->add(x);
+    const std::string during = data_part(written());
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "xx_COMMA");
+    std::setlocale(LC_NUMERIC, before.c_str());
+    EXPECT_EQ(during, data_part(written()));
+    EXPECT_NE(during.find("#10=W_VALUES($,-2.25,0.100000001490116,$,$,$,$,$,$,$,(1.5E-7,1.E15,0.,1234567.5),"),
+              std::string::npos)
+        << during;
 }
 
 }  // namespace
