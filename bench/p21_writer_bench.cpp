@@ -53,14 +53,8 @@ VeskTypePtr b_polyline::typePtr;
 const char* const kSchema = "bench_schema";
 
 template <class T>
-VeskType* entityStart(VeskTypePtr* cell, T* p) {
-    const int32_t obj = vesk_base_offset<VeskObject>(p);
-    return cell->get()
-        ->addBase(cell, &VeskObject::typePtr, obj)
-        ->addBase(cell, &VeskStructure::typePtr, obj)
-        ->addBase(cell, cell, 0)
-        ->setSchema(kSchema)
-        ->addSupertype(&VeskStructure::typePtr);
+VeskType* entityStart(VeskTypePtr* cell, T*) {
+    return vesk_describe_entity_start<T>(cell)->setSchema(kSchema)->addSupertype(&VeskStructure::typePtr);
 }
 
 VeskType* describePoint(VeskTypePtr* cell) {
@@ -85,15 +79,11 @@ VeskType* describeList(VeskTypePtr* cell) {
 VeskDesign* g_builtin = nullptr;
 
 void start() {
-    static b_point pointPrototype;
     static ListOfb_point listPrototype(0);
-    static b_polyline polylinePrototype;
-    vesk_register_class(&b_point::typePtr, "b_point", sizeof(b_point), &pointPrototype,
-                        vesk_create_object<b_point>, describePoint, vesk_structure_cast<b_point>);
+    vesk_register_entity_class<b_point>("b_point", describePoint);
     vesk_register_class(&ListOfb_point::typePtr, "ListOfb_point", sizeof(ListOfb_point), &listPrototype,
                         vesk_create_with_capacity<ListOfb_point>, describeList, vesk_identity_cast);
-    vesk_register_class(&b_polyline::typePtr, "b_polyline", sizeof(b_polyline), &polylinePrototype,
-                        vesk_create_object<b_polyline>, describePolyline, vesk_structure_cast<b_polyline>);
+    vesk_register_entity_class<b_polyline>("b_polyline", describePolyline);
     vesk_register_library_types();
     vesk_register_format_types();
     VeskObject::typePtr.get();

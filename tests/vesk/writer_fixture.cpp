@@ -22,9 +22,8 @@ namespace {
 const char* const kSchema = "writer_schema";
 
 template <class T>
-VeskType* entityStart(VeskTypePtr* cell, T* p) {
-    const int32_t obj = vesk_base_offset<VeskObject>(p);
-    return cell->get()->addBase(cell, &VeskObject::typePtr, obj)->addBase(cell, &VeskStructure::typePtr, obj);
+VeskType* entityStart(VeskTypePtr* cell, T*) {
+    return vesk_describe_entity_start<T>(cell)->setSchema(kSchema);
 }
 
 VeskType* describe_shade(VeskTypePtr* cell) {
@@ -40,8 +39,6 @@ VeskType* describe_shade(VeskTypePtr* cell) {
 VeskType* describe_item(VeskTypePtr* cell) {
     auto* p = vesk_prototype_of<w_item>(cell);
     return entityStart(cell, p)
-        ->addBase(cell, cell, 0)
-        ->setSchema(kSchema)
         ->addSupertype(&VeskStructure::typePtr)
         ->addAttribute(&vesk_str_type, "name", &p->name);
 }
@@ -49,8 +46,6 @@ VeskType* describe_item(VeskTypePtr* cell) {
 VeskType* describe_tag(VeskTypePtr* cell) {
     auto* p = vesk_prototype_of<w_tag>(cell);
     return entityStart(cell, p)
-        ->addBase(cell, cell, 0)
-        ->setSchema(kSchema)
         ->addSupertype(&VeskStructure::typePtr)
         ->addAttribute(&vesk_int_type, "tag", &p->tag);
 }
@@ -59,8 +54,6 @@ VeskType* describe_point(VeskTypePtr* cell) {
     auto* p = vesk_prototype_of<w_point>(cell);
     return entityStart(cell, p)
         ->addBase(cell, &w_item::typePtr, vesk_base_offset<w_item>(p))
-        ->addBase(cell, cell, 0)
-        ->setSchema(kSchema)
         ->addSupertype(&w_item::typePtr)
         ->addAttribute(&ListOfDouble::typePtr, "coords", &p->coords);
 }
@@ -69,8 +62,6 @@ VeskType* describe_derived(VeskTypePtr* cell) {
     auto* p = vesk_prototype_of<w_derived>(cell);
     return entityStart(cell, p)
         ->addBase(cell, &w_item::typePtr, vesk_base_offset<w_item>(p))
-        ->addBase(cell, cell, 0)
-        ->setSchema(kSchema)
         ->addSupertype(&w_item::typePtr)
         ->addAttribute(&vesk_double_type, "extra", &p->extra);
 }
@@ -80,8 +71,6 @@ VeskType* describe_item_and_tag(VeskTypePtr* cell) {
     return entityStart(cell, p)
         ->addBase(cell, &w_item::typePtr, vesk_base_offset<w_item>(p))
         ->addBase(cell, &w_tag::typePtr, vesk_base_offset<w_tag>(p))
-        ->addBase(cell, cell, 0)
-        ->setSchema(kSchema)
         ->setAbstractCombination()
         ->addSupertype(&w_item::typePtr)
         ->addSupertype(&w_tag::typePtr);
@@ -91,7 +80,6 @@ VeskType* selectStart(VeskTypePtr* cell) {
     return cell->get()
         ->addBase(cell, &VeskObject::typePtr, 0)
         ->addBase(cell, &VeskUnion::typePtr, 0)
-        ->addBase(cell, cell, 0)
         ->setSchema(kSchema)
         ->addImplementationBase(&VeskUnion::typePtr);
 }
@@ -115,8 +103,6 @@ VeskType* describe_measure(VeskTypePtr* cell) {
 VeskType* describe_values(VeskTypePtr* cell) {
     auto* p = vesk_prototype_of<w_values>(cell);
     return entityStart(cell, p)
-        ->addBase(cell, cell, 0)
-        ->setSchema(kSchema)
         ->addSupertype(&VeskStructure::typePtr)
         ->addAttribute(&vesk_int_type, "i", &p->i)
         ->addAttribute(&vesk_double_type, "r", &p->r)
@@ -139,13 +125,6 @@ VeskType* describe_list(VeskTypePtr* cell) {
     auto* p = vesk_prototype_of<VeskAggregate>(cell);
     return vesk_describe_typed_aggregate(cell, &VeskList::typePtr, &VeskPtrList::typePtr, p->getElementTypePtr(),
                                          nullptr);
-}
-
-template <class T>
-void registerEntity(const char* name, VeskDescribeFn describe) {
-    static T prototype;
-    vesk_register_class(&T::typePtr, name, sizeof(T), &prototype, vesk_create_object<T>, describe,
-                        vesk_structure_cast<T>);
 }
 
 template <class T>
@@ -188,17 +167,17 @@ VeskDefType* definedType(VeskDesign* schema, const char* name, VeskDomain* under
 
 void vesk_test_writer_family_register() {
     vesk_register_primitive(&w_shade_typePtr, "w_shade", 4, describe_shade, nullptr);
-    registerEntity<w_item>("w_item", describe_item);
-    registerEntity<w_tag>("w_tag", describe_tag);
-    registerEntity<w_point>("w_point", describe_point);
-    registerEntity<w_derived>("w_derived", describe_derived);
-    registerEntity<w_item_and_w_tag>("w_item_and_w_tag", describe_item_and_tag);
+    vesk_register_entity_class<w_item>("w_item", describe_item);
+    vesk_register_entity_class<w_tag>("w_tag", describe_tag);
+    vesk_register_entity_class<w_point>("w_point", describe_point);
+    vesk_register_entity_class<w_derived>("w_derived", describe_derived);
+    vesk_register_entity_class<w_item_and_w_tag>("w_item_and_w_tag", describe_item_and_tag);
     registerSelect<w_ratio>("w_ratio", describe_ratio);
     registerSelect<w_measure>("w_measure", describe_measure);
     registerList<ListOfw_item>("ListOfw_item");
     registerList<ListOfListOfw_item>("ListOfListOfw_item");
     registerList<ListOfw_measure>("ListOfw_measure");
-    registerEntity<w_values>("w_values", describe_values);
+    vesk_register_entity_class<w_values>("w_values", describe_values);
 }
 
 const VeskWriterSchemas& vesk_writer_schemas() {

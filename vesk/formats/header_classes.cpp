@@ -18,17 +18,10 @@ namespace {
 
 const char* const kHeaderSchema = "header_section_schema";
 
-// Bases VeskObject and VeskStructure at the prototype's VeskObject part,
-// the class itself at 0, the schema and the supertype.
+// The bases, the schema and the supertype.
 template <class T>
-VeskType* headerStart(VeskTypePtr* cell, T* p) {
-    const int32_t obj = vesk_base_offset<VeskObject>(p);
-    return cell->get()
-        ->addBase(cell, &VeskObject::typePtr, obj)
-        ->addBase(cell, &VeskStructure::typePtr, obj)
-        ->addBase(cell, cell, 0)
-        ->setSchema(kHeaderSchema)
-        ->addSupertype(&VeskStructure::typePtr);
+VeskType* headerStart(VeskTypePtr* cell, T*) {
+    return vesk_describe_entity_start<T>(cell)->setSchema(kHeaderSchema)->addSupertype(&VeskStructure::typePtr);
 }
 
 VeskType* describeFileDescription(VeskTypePtr* cell) {
@@ -75,13 +68,6 @@ VeskType* describeSectionLanguage(VeskTypePtr* cell) {
     return headerStart(cell, p)
         ->addAttribute(&vesk_str_type, "section", &p->section_)
         ->addAttribute(&vesk_str_type, "default_language", &p->default_language_);
-}
-
-template <class T>
-void registerHeader(const char* name, VeskDescribeFn describe) {
-    static T prototype;
-    vesk_register_class(&T::typePtr, name, sizeof(T), &prototype, vesk_create_object<T>, describe,
-                        vesk_structure_cast<T>);
 }
 
 template <class T>
@@ -139,10 +125,10 @@ void vesk_init_header(VeskDesign* design) {
 }
 
 void vesk_register_header_classes() {
-    registerHeader<file_description>("file_description", describeFileDescription);
-    registerHeader<file_name>("file_name", describeFileName);
-    registerHeader<file_schema>("file_schema", describeFileSchema);
-    registerHeader<file_population>("file_population", describeFilePopulation);
-    registerHeader<section_context>("section_context", describeSectionContext);
-    registerHeader<section_language>("section_language", describeSectionLanguage);
+    vesk_register_entity_class<file_description>("file_description", describeFileDescription);
+    vesk_register_entity_class<file_name>("file_name", describeFileName);
+    vesk_register_entity_class<file_schema>("file_schema", describeFileSchema);
+    vesk_register_entity_class<file_population>("file_population", describeFilePopulation);
+    vesk_register_entity_class<section_context>("section_context", describeSectionContext);
+    vesk_register_entity_class<section_language>("section_language", describeSectionLanguage);
 }

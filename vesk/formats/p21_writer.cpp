@@ -133,6 +133,24 @@ bool isHeaderClass(VeskObject* o) {
     return false;
 }
 
+// The entity instances the cursor visits, in its order, until f answers
+// false; false when stopped. Objects of one extent share a domain, so its
+// kind is looked up once per run of them.
+template <typename F>
+bool walkEntities(VeskCursor& c, F f) {
+    VeskDomain* lastDomain = nullptr;
+    bool lastIsEntity = false;
+    while (VeskObject* o = c.next()) {
+        VeskDomain* d = vesk_object_domain(o);
+        if (d != lastDomain) {
+            lastDomain = d;
+            lastIsEntity = vesk_domain_node_type(d) == kVeskNodeEntity;
+        }
+        if (lastIsEntity && !f(o)) return false;
+    }
+    return true;
+}
+
 // In-order walk of the entity-id index without allocating per node.
 template <typename F>
 bool forEachIndexed(VeskEidRef* root, VeskVectorOf<VeskEidRef*>& stack, F f) {
@@ -415,20 +433,7 @@ void VeskP21Writer::writeSection(VeskDesignSection* section, bool extended, bool
     } else {
         VeskCursor c;
         c.traverseSection(section);
-        VeskDomain* lastDomain = nullptr;
-        bool lastIsEntity = false;
-        while (VeskObject* o = c.next()) {
-            // Objects of one extent share a domain: test its kind once per run.
-            VeskDomain* d = vesk_object_domain(o);
-            if (d != lastDomain) {
-                lastDomain = d;
-                lastIsEntity = vesk_domain_node_type(d) == kVeskNodeEntity;
-            }
-            if (lastIsEntity && !one(o)) {
-                complete = false;
-                break;
-            }
-        }
+        complete = walkEntities(c, one);
     }
     instance_ = nullptr;
     topAttribute_ = nullptr;
@@ -835,16 +840,10 @@ void forEachEntity(VeskDesign* design, int32_t kind, F f) {
     VeskCursor c;
     c.traverse(design);
     c.sectionType(kind);
-    VeskDomain* lastDomain = nullptr;
-    bool lastIsEntity = false;
-    while (VeskObject* o = c.next()) {
-        VeskDomain* d = vesk_object_domain(o);
-        if (d != lastDomain) {
-            lastDomain = d;
-            lastIsEntity = vesk_domain_node_type(d) == kVeskNodeEntity;
-        }
-        if (lastIsEntity) f(o);
-    }
+    walkEntities(c, [&](VeskObject* o) {
+        f(o);
+        return true;
+    });
 }
 
 }  // namespace

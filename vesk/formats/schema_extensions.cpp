@@ -38,6 +38,19 @@ T* asClass(VeskObject* o) {
     return o && o->isaType(&T::typePtr) ? static_cast<T*>(vesk_cast(o, &T::typePtr)) : nullptr;
 }
 
+// Appends the element to a transient list (outside every design), made and
+// handed to `store` on first use; nothing when it cannot be made.
+template <class L, class Store>
+void addToTransientList(VeskAggregate* list, Store store, void* element) {
+    auto* l = static_cast<L*>(list);
+    if (!l) {
+        l = new (std::nothrow) L(0);
+        if (!l) return;
+        store(l);
+    }
+    l->addUniqueTransient(element);
+}
+
 template <typename F>
 void forEachDomain(VeskDesign* design, F f) {
     VeskCursor c;
@@ -115,11 +128,7 @@ void buildTypeGraphs(VeskDesign* design) {
 
 VeskType* describeDefType(VeskTypePtr* cell) {
     auto* p = vesk_prototype_of<VeskDefType>(cell);
-    const int32_t obj = vesk_base_offset<VeskObject>(p);
-    return cell->get()
-        ->addBase(cell, &VeskObject::typePtr, obj)
-        ->addBase(cell, &VeskStructure::typePtr, obj)
-        ->addBase(cell, cell, 0)
+    return vesk_describe_entity_start<VeskDefType>(cell)
         ->setSchema("tarnbolt_extensions")
         ->addSupertype(&VeskStructure::typePtr)
         ->addAttribute(&vesk_str_type, "name", p->nameSlot())
@@ -129,11 +138,7 @@ VeskType* describeDefType(VeskTypePtr* cell) {
 
 VeskType* describeRefined(VeskTypePtr* cell) {
     auto* p = vesk_prototype_of<VeskRefined>(cell);
-    const int32_t obj = vesk_base_offset<VeskObject>(p);
-    return cell->get()
-        ->addBase(cell, &VeskObject::typePtr, obj)
-        ->addBase(cell, &VeskStructure::typePtr, obj)
-        ->addBase(cell, cell, 0)
+    return vesk_describe_entity_start<VeskRefined>(cell)
         ->setSchema("tarnbolt_extensions")
         ->addSupertype(&VeskStructure::typePtr)
         ->addAttribute(&VeskAttribute::typePtr, "refined_att", p->refinedAttSlot())
@@ -144,13 +149,6 @@ VeskType* describeRefined(VeskTypePtr* cell) {
 template <class List, class Element>
 VeskType* describeList(VeskTypePtr* cell) {
     return vesk_describe_typed_aggregate(cell, &VeskList::typePtr, &VeskPtrList::typePtr, &Element::typePtr, nullptr);
-}
-
-template <class T>
-void registerEntity(const char* name, VeskDescribeFn describe) {
-    static T prototype;
-    vesk_register_class(&T::typePtr, name, sizeof(T), &prototype, vesk_create_object<T>, describe,
-                        vesk_structure_cast<T>);
 }
 
 template <class L, class Element>
@@ -212,17 +210,11 @@ VeskDefType::~VeskDefType() {
 void VeskDefType::activate() {
     VeskDesign* d = design();
     if (!d) return;
-    auto* list = static_cast<ListOfVeskDefType*>(d->definedTypes());
-    if (!list) {
-        list = new (std::nothrow) ListOfVeskDefType(0);
-        if (!list) return;
-        d->setDefinedTypes(list);
-    }
-    list->addUniqueTransient(static_cast<void*>(this));
-    if (VeskDefType* base = expressDef()) {
-        if (!base->derived_) base->derived_ = new (std::nothrow) ListOfVeskDefType(0);
-        if (base->derived_) base->derived_->addUniqueTransient(static_cast<void*>(this));
-    }
+    addToTransientList<ListOfVeskDefType>(
+        d->definedTypes(), [d](ListOfVeskDefType* l) { d->setDefinedTypes(l); }, static_cast<void*>(this));
+    if (VeskDefType* base = expressDef())
+        addToTransientList<ListOfVeskDefType>(
+            base->derived_, [base](ListOfVeskDefType* l) { base->derived_ = l; }, static_cast<void*>(this));
 }
 
 const char* VeskDefType::writtenName() const {
@@ -230,15 +222,9 @@ const char* VeskDefType::writtenName() const {
 }
 
 void VeskRefined::activate() {
-    VeskDomain* by = refinedBy();
-    if (!by) return;
-    auto* list = static_cast<ListOfVeskRefined*>(by->refinedList());
-    if (!list) {
-        list = new (std::nothrow) ListOfVeskRefined(0);
-        if (!list) return;
-        by->setRefinedList(list);
-    }
-    list->addUniqueTransient(static_cast<void*>(this));
+    if (VeskDomain* by = refinedBy())
+        addToTransientList<ListOfVeskRefined>(
+            by->refinedList(), [by](ListOfVeskRefined* l) { by->setRefinedList(l); }, static_cast<void*>(this));
 }
 
 VeskDefType* vesk_attribute_defined_type(const VeskAttribute* attribute) {
@@ -270,8 +256,8 @@ bool vesk_defined_type_short_name(VeskDesign* design, const char* longName, cons
 }
 
 void vesk_register_schema_extension_classes() {
-    registerEntity<VeskDefType>("VeskDefType", describeDefType);
+    vesk_register_entity_class<VeskDefType>("VeskDefType", describeDefType);
     registerList<ListOfVeskDefType, VeskDefType>("ListOfVeskDefType");
-    registerEntity<VeskRefined>("VeskRefined", describeRefined);
+    vesk_register_entity_class<VeskRefined>("VeskRefined", describeRefined);
     registerList<ListOfVeskRefined, VeskRefined>("ListOfVeskRefined");
 }
