@@ -280,13 +280,23 @@ TEST_F(P21Writer, LevelOneWritesQualifiersOnlyForSharedTypes) {
     w_measure* count = measure(v);
     count->chooseAndStore("_count_measure", int32_t{3});
     v->measures->add(count, &w_measure::typePtr);
+    w_measure* nested = measure(v);
+    auto* ratio = vesk_make_in_section<w_ratio>(v->section(), nullptr);
+    ratio->chooseAndStore("_ratio_value", 0.5);
+    nested->chooseAndStore("_w_ratio", static_cast<void*>(ratio));
+    v->measures->add(nested, &w_measure::typePtr);
+    w_measure* entity = measure(v);
+    entity->chooseAndStore("_w_item", static_cast<void*>(item("i")));
+    v->measures->add(entity, &w_measure::typePtr);
     vesk_p21_edition = 1;
     std::string text = written();
     EXPECT_NE(text.find("/* OPTION: using older ISO 10303-21:1994 (E) spec */\n"), std::string::npos) << text;
     EXPECT_NE(text.find("/* implementation_level */ '1');"), std::string::npos) << text;
     // The "double" node is reached from length_measure and ratio_value; the
-    // "int" node only from count_measure.
-    EXPECT_NE(text.find("#10=W_VALUES($,$,0.,$,$,$,$,$,$,LENGTH_MEASURE(25.4),$,$,$,(3),$);"), std::string::npos)
+    // "int" node only from count_measure; the entity is a leaf of its own.
+    EXPECT_NE(text.find("=W_VALUES($,$,0.,$,$,$,$,$,$,LENGTH_MEASURE(25.4),$,$,$,"
+                        "(3,\nW_RATIO(RATIO_VALUE(0.5)),#10),$);"),
+              std::string::npos)
         << text;
 }
 
