@@ -387,3 +387,31 @@ TEST_F(SaveRoad, TheDesignsSaveGoesThroughTheRegistry) {
 }
 
 }  // namespace
+
+namespace {
+
+// Before the text format writes a design, every modified schema it uses is
+// saved (its own save), the default schema and the design itself never.
+TEST_F(FormatRoad, ModifiedSchemasAreSavedFirst) {
+    ScratchDir dir;
+    VeskDesign* schema = new VeskDesign((dir.path() + "/mod_schema").c_str());
+    schema->setSchemaDesign(true);
+    auto* d = vesk_make_in_design<VeskDomain>(schema, nullptr);
+    d->setName("mod_entity");
+    d->addSupertype(test_domain(schemas->builtin, "VeskStructure"));
+    captureMessages([&] { d->activate(); });
+    captureMessages([&] { d->newObject(data); });
+    schema->setModified(true);
+    writer->writer->setModified(false);
+    std::string messages = captureMessages([&] { EXPECT_EQ(vesk_save_modified_schemas(data), 0); });
+    EXPECT_NE(messages.find("VESK: warning: Saving schema 'mod_schema'."), std::string::npos) << messages;
+    EXPECT_EQ(messages.find("Saving schema 'writer_schema'"), std::string::npos) << messages;
+    EXPECT_EQ(messages.find("Saving schema 'wdata'"), std::string::npos) << messages;
+    EXPECT_TRUE(fs::exists(dir / "mod_schema.stp")) << messages;
+    EXPECT_FALSE(schema->isModified());
+    messages = captureMessages([&] { vesk_save_modified_schemas(data); });
+    EXPECT_EQ(messages.find("Saving schema"), std::string::npos) << messages;  // saved: no longer modified
+    delete schema;
+}
+
+}  // namespace
