@@ -19,7 +19,7 @@
 #include "bench/measure.h"
 #include "vesk/design.h"
 #include "vesk/formats/format_registry.h"
-#include "vesk/formats/format_types.h"
+#include "vesk/interface.h"
 #include "vesk/library.h"
 #include "vesk/messages.h"
 #include "vesk/primitives.h"
@@ -76,8 +76,6 @@ VeskType* describeList(VeskTypePtr* cell) {
                                          nullptr);
 }
 
-VeskDesign* g_builtin = nullptr;
-
 void start() {
     static ListOfb_point listPrototype(0);
     vesk_register_entity_class<b_point>("b_point", describePoint);
@@ -85,19 +83,12 @@ void start() {
                         vesk_create_with_capacity<ListOfb_point>, describeList, vesk_identity_cast);
     vesk_register_entity_class<b_polyline>("b_polyline", describePolyline);
     vesk_register_library_types();
-    vesk_register_format_types();
-    VeskObject::typePtr.get();
-    vesk_services().defaultSchema = [] { return g_builtin; };
-    vesk_install_format_services();
-    vesk_set_quiet(true);
+    VeskInterface& lib = vesk_interface();
+    lib.quiet(true);
     FILE* devnull = std::fopen("/dev/null", "w");
     FILE* previous = vesk_reporter()->setOutput(devnull);  // generation reports every domain
-    for (const char* name : {"tarnbolt3_0", "header_section_schema", kSchema}) {
-        auto* d = new VeskDesign(name);
-        d->setSchemaDesign(true);
-        if (!g_builtin) g_builtin = d;
-        vesk_generate_domains(d, name);
-    }
+    lib.initialize();
+    for (const char* name : {"header_section_schema", kSchema}) lib.generateSchema(name, false)->setSchemaDesign(true);
     ListOfb_point::typePtr.get()->domain();
     vesk_reporter()->setOutput(previous);
 }

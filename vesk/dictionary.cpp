@@ -135,14 +135,8 @@ VeskType* describeTyped(VeskTypePtr* cell) {
     VeskType* t = cell->get();
     for (TypedRow* row : typedRows()) {
         if (row->cell != cell) continue;
-        auto* p = vesk_prototype_of<D>(cell);
-        t->setBuiltin(row->builtin, kVeskNodeUnset)
-            ->addBase(cell, &VeskObject::typePtr, 0)
-            ->addBase(cell, &VeskStructure::typePtr, 0)
-            ->addBase(cell, &VeskDictionary::typePtr, 0)
-            ->addBase(cell, cell, 0)
-            ->addImplementationBase(&VeskDictionary::typePtr)
-            ->addAttribute(row->values, "listOfValues", p->valuesSlot());
+        t->setBuiltin(row->builtin, kVeskNodeUnset);
+        vesk_describe_typed_dictionary(cell, row->values, vesk_prototype_of<D>(cell)->valuesSlot());
     }
     return t;
 }
@@ -156,6 +150,16 @@ void registerTyped(const char* name, uint32_t builtin, VeskTypePtr* values) {
 }
 
 }  // namespace
+
+VeskType* vesk_describe_typed_dictionary(VeskTypePtr* cell, VeskTypePtr* values, const void* valuesSlot) {
+    return cell->get()
+        ->addBase(cell, &VeskObject::typePtr, 0)
+        ->addBase(cell, &VeskStructure::typePtr, 0)
+        ->addBase(cell, &VeskDictionary::typePtr, 0)
+        ->addBase(cell, cell, 0)
+        ->addImplementationBase(&VeskDictionary::typePtr)
+        ->addAttribute(values, "listOfValues", valuesSlot);
+}
 
 void vesk_register_dictionary_base() {
     static VeskDictionary prototype;

@@ -157,6 +157,12 @@ public:
     const char* get(const char* key);
 };
 
+// Describe body of a typed dictionary: bases VeskObject, VeskStructure,
+// VeskDictionary and the class itself, VeskDictionary as implementation
+// base, and the attribute "listOfValues" of the value-list class at the
+// prototype's slot. Returns the type.
+VeskType* vesk_describe_typed_dictionary(VeskTypePtr* cell, VeskTypePtr* values, const void* valuesSlot);
+
 // Registers VeskDictionary (before the schema-dictionary classes).
 void vesk_register_dictionary_base();
 // Registers the typed dictionaries in their fixed order.

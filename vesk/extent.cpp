@@ -69,6 +69,9 @@ void VeskExtent::free() {
         vesk_cursors_extent_freed(this);
         for (VeskObject* o = first; o;) {
             VeskObject* next = o->next_;
+            // The identifier table must not keep a destroyed object.
+            if (design && o->oid() != 0 && vesk_services().oidChangesDesign)
+                vesk_services().oidChangesDesign(o, design, nullptr);
             o->extent_ = nullptr;
             o->prev_ = o->next_ = nullptr;
             delete o;

@@ -4,13 +4,23 @@
 // in reverse order at exit) and then registers the class.
 //
 // The host's load sequence calls the ARM and AIM initialisers first, then
-// this one; tests call it before they touch any type.
+// this one; tests call it before they touch any type. The last step
+// installs the library object's service hooks, so that the first design
+// made or type bound starts the library.
+//
+// Order: primitive types; VeskObject, VeskUnion, VeskStructure; the
+// aggregate classes; VeskDictionary, the schema-dictionary classes and
+// VeskDesign; VeskType and the typed aggregates; the header-section
+// classes; the typed dictionaries; the defined types and refinements; the
+// directory's working classes.
 #include "vesk/library.h"
 
 #include "vesk/aggregate.h"
 #include "vesk/design.h"
+#include "vesk/directory.h"
 #include "vesk/dictionary.h"
 #include "vesk/domain.h"
+#include "vesk/interface.h"
 #include "vesk/object.h"
 #include "vesk/primitives.h"
 #include "vesk/typed_aggregates.h"
@@ -43,6 +53,7 @@ void vesk_register_library_types() {
     static bool done = false;
     if (done) return;
     done = true;
+    // The XML reader's reference list registers first once it exists.
     vesk_register_primitive_types();
     registerPlain<VeskObject>("VeskObject", describeObject);
     registerPlain<VeskUnion>("VeskUnion", describeUnion);
@@ -53,9 +64,14 @@ void vesk_register_library_types() {
     vesk_register_design_class();
     vesk_register_type_type();
     vesk_register_typed_aggregates();
-    // The header-section classes register here, before the dictionaries.
+    // External references' primitive record registers here once it exists.
+    vesk_register_format_header_types();
     vesk_register_dictionaries();
-    // The schema-extension classes, external references and the native
-    // codecs register after the dictionaries.
+    vesk_register_format_extension_types();
+    vesk_register_directory_classes();
+    // External references and the native codecs register after the
+    // directory's classes.
     vesk_set_domain_binder(vesk_bind_type_domain);
+    vesk_install_library_services();
+    vesk_install_format_services();
 }

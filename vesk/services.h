@@ -49,6 +49,10 @@ struct VeskServices {
     // Writes the design (file name null: its own directory, name and
     // extension); true on success. Null hook: the save fails.
     bool (*saveDesign)(VeskDesign* design, const char* fileName);
+    // Reads a design file (format detected from its first bytes); the design
+    // or null with the reader's messages. Null hook: every read fails with an
+    // error saying that no reader is installed.
+    VeskDesign* (*readFile)(const char* path);
     // Prints the design in the library's text format. Null: nothing.
     void (*displayDesign)(VeskDesign* design);
 

@@ -3,7 +3,6 @@
 // of bases and slots read from the prototypes.
 #include "kernel_fixture.h"
 
-#include "vesk/formats/format_types.h"
 #include "vesk/library.h"
 
 VeskTypePtr t_root::typePtr;
@@ -220,8 +219,6 @@ void vesk_test_kernel_setup() {
     registerAggregate<ListOfListOfDouble>("ListOfListOfdouble", "ListOfListOfdouble", describe_list);
     vesk_test_writer_family_register();
     vesk_register_library_types();
-    // Until the library's initialiser registers them at their place.
-    vesk_register_format_types();
     VeskObject::typePtr.get();
 }
 

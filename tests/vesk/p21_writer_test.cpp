@@ -577,3 +577,24 @@ TEST_F(P21Writer, TheProcessLocaleChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// An instance whose domain cannot be had (its schema is not in memory)
+// cannot be written with its values: reported, and the write fails rather
+// than leave a file that does not read back.
+TEST_F(P21Writer, AnInstanceWithoutDomainFailsTheWrite) {
+    VeskDesign* orphans = new VeskDesign("orphans");
+    captureMessages([&] { vesk_make_in_design<t_orphan>(orphans, nullptr); });
+    int result = 0;
+    std::string text;
+    std::string messages = captureMessages([&] { text = p21_text(orphans, &result); });
+    EXPECT_EQ(result, 1);
+    EXPECT_NE(messages.find("orphans: #10: error: Instance of type 't_orphan' has no active domain, the write fails."),
+              std::string::npos)
+        << messages;
+    EXPECT_NE(text.find("END-ISO-10303-21;"), std::string::npos);
+    delete orphans;
+}
+
+}  // namespace

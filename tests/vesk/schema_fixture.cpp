@@ -1,12 +1,12 @@
 // The process-wide schemas of the design suites.
 #include "schema_fixture.h"
 
+#include "vesk/interface.h"
 #include "vesk/primitives.h"
 
 namespace {
 
 VeskDesign* g_current = nullptr;
-VeskDesign* g_builtin = nullptr;
 
 }  // namespace
 
@@ -15,17 +15,15 @@ void vesk_test_set_current_design(VeskDesign* design) { g_current = design; }
 const VeskTestSchemas& vesk_test_schemas() {
     static VeskTestSchemas schemas = [] {
         vesk_test_kernel_setup();
-        VeskServices& s = vesk_services();
-        s.defaultSchema = [] { return g_builtin; };
-        s.currentDesign = [] { return g_current; };
         VeskTestSchemas made{};
-        MessageCapture quiet;  // generation warns about every generated domain
-        g_builtin = made.builtin = new VeskDesign("tarnbolt3_0");
+        MessageCapture quiet;  // the banner, and a warning per generated domain
+        VeskInterface& lib = vesk_interface();
+        made.builtin = lib.defaultSchema();
         made.builtin->setSchemaDesign(true);
-        vesk_generate_domains(made.builtin, "tarnbolt3_0");
-        made.test = new VeskDesign("test_schema");
+        made.test = lib.generateSchema("test_schema", false);
         made.test->setSchemaDesign(true);
-        vesk_generate_domains(made.test, "test_schema");
+        // The suites choose the current design themselves.
+        vesk_services().currentDesign = [] { return g_current; };
         // The test family's aggregates have no schema name of their own:
         // binding puts them in their element's schema.
         for (VeskTypePtr* cell : {&ListOft_root::typePtr, &ListOfListOft_root::typePtr, &SetOft_color::typePtr})

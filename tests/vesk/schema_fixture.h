@@ -1,8 +1,7 @@
-// Shared set-up of the design and schema suites: the built-in schema
-// "tarnbolt3_0" generated from the library's types and "test_schema" from
-// the test family, made once per process, and the services designs need
-// (default schema, current design). The library object that does this at
-// start-up lives elsewhere; these suites stand in for it.
+// Shared set-up of the design and schema suites: the library started (which
+// generates the built-in schema "tarnbolt3_0" from the library's types) and
+// "test_schema" generated from the test family, once per process. The
+// suites set the current design themselves (none by default).
 #pragma once
 
 #include <gtest/gtest.h>

@@ -12,6 +12,16 @@
 
 namespace {
 
+// Sets the library's readiness for the scope and restores it.
+class ScopedReadiness {
+public:
+    explicit ScopedReadiness(bool ready) : saved_(vesk_library_ready()) { vesk_library_set_ready(ready); }
+    ~ScopedReadiness() { vesk_library_set_ready(saved_); }
+
+private:
+    bool saved_;
+};
+
 class TypesTest : public testing::Test {
 protected:
     void SetUp() override { vesk_test_kernel_setup(); }
@@ -275,6 +285,7 @@ TEST_F(TypesTest, OtherPrimitiveCastsWarn) {
 // an enumeration of an unsupported size reports 1029 / 1030.
 TEST_F(TypesTest, LateRegistrationsAndOddSizes) {
     static VeskTypePtr lateA, lateB, odd;
+    ScopedReadiness notReady(false);  // another suite may have started the library
     VeskType* a = vesk_register_primitive(&lateA, "t_late", 4, nullptr, nullptr);
     VeskType* b = vesk_register_primitive(&lateB, "t_late", 4, nullptr, nullptr);
     ASSERT_NE(a, nullptr);
@@ -296,6 +307,7 @@ TEST_F(TypesTest, LateRegistrationsAndOddSizes) {
 
 TEST_F(TypesTest, MissingPrototypeAndCreator) {
     static VeskTypePtr bare;
+    ScopedReadiness notReady(false);
     VeskType* t = vesk_register_class(&bare, "t_bare", 8, nullptr, nullptr, nullptr, vesk_identity_cast);
     ASSERT_NE(t, nullptr);
     std::string text = captureMessages([&] {
@@ -308,13 +320,12 @@ TEST_F(TypesTest, MissingPrototypeAndCreator) {
 
 TEST_F(TypesTest, RegistrationRefusedOnceTheLibraryIsReady) {
     static VeskTypePtr refused;
-    vesk_library_set_ready(true);
     uint32_t before = vesk_type_count();
     std::string text = captureMessages([&] {
+        ScopedReadiness ready(true);
         EXPECT_EQ(vesk_register_primitive(&refused, "t_refused", 4, nullptr, nullptr), nullptr);
         EXPECT_EQ(vesk_register_class(&refused, "t_refused", 4, nullptr, nullptr, nullptr, nullptr), nullptr);
     });
-    vesk_library_set_ready(false);
     EXPECT_NE(text.find("error: VeskTypePtrs cannot be created after VESK is initialized."), std::string::npos)
         << text;
     EXPECT_EQ(refused.peek(), nullptr);

@@ -3,6 +3,9 @@
 
 #include <regex>
 
+#include "vesk/interface.h"
+#include "vesk/library.h"
+
 
 VeskTypePtr w_shade_typePtr;
 VeskTypePtr w_item::typePtr;
@@ -142,9 +145,8 @@ void registerList(const char* name) {
 }
 
 VeskDesign* schemaDesign(const char* name) {
-    auto* d = new VeskDesign(name);
+    VeskDesign* d = vesk_interface().generateSchema(name, false);
     d->setSchemaDesign(true);
-    vesk_generate_domains(d, name);
     return d;
 }
 

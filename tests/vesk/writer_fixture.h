@@ -105,8 +105,8 @@ struct VeskWriterSchemas {
 // Makes the schemas once per process (after vesk_test_schemas).
 const VeskWriterSchemas& vesk_writer_schemas();
 
-// The services the writers and the save road use, on top of the test
-// schemas' table, for the life of the object.
+// The services the writers and the save road use (the library's start-up
+// installs them too), restored to the previous table at the end of the scope.
 class WriterServices {
 public:
     WriterServices();

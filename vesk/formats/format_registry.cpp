@@ -26,6 +26,7 @@
 
 #include "vesk/design.h"
 #include "vesk/files.h"
+#include "vesk/library.h"
 #include "vesk/formats/header_classes.h"
 #include "vesk/formats/p21_writer.h"
 #include "vesk/formats/schema_extensions.h"
@@ -405,6 +406,7 @@ void vesk_install_format_services() {
     s.formatDefaultExtension = ownsDefaultExtension;
     s.formatOwnsExtension = ownsExtension;
     s.saveDesign = saveHook;
+    s.readFile = vesk_read_file;
     s.initHeader = vesk_init_header;
     s.schemaFixups = vesk_schema_fixups;
     s.definedTypeShortName = vesk_defined_type_short_name;

@@ -97,7 +97,8 @@ int vesk_save_design(VeskDesign* design, const char* path, const char* format);
 // with the warning "Saving schema '%s'.". Returns 0.
 int vesk_save_modified_schemas(VeskDesign* design);
 
-// Installs the registry's and the exchange-file classes' services hooks:
-// format names and extensions, saveDesign (vesk_save_design with the
-// design's format), initHeader, schemaFixups, definedTypeShortName.
-void vesk_install_format_services();
+// The services hooks this code fills (vesk_install_format_services, declared
+// in vesk/library.h): formatCanonicalName, formatDefaultExtension,
+// formatOwnsExtension, saveDesign (vesk_save_design with the design's
+// format), readFile (vesk_read_file), initHeader, schemaFixups,
+// definedTypeShortName.

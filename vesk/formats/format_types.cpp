@@ -1,9 +1,9 @@
 // The exchange-file formats' part of the library's start-up registration:
 // the header-section classes, then the dictionary-schema extension classes.
-// The library's ordered initialiser calls vesk_register_format_types at its
-// place in the sequence (after the typed aggregates); the two halves may
-// also be called separately where the dictionaries register between them.
-#include "vesk/formats/format_types.h"
+// The library's ordered initialiser calls the two halves at their places
+// (the dictionaries register between them); vesk_register_format_types runs
+// both for callers that need no such order.
+#include "vesk/library.h"
 
 #include "vesk/formats/header_classes.h"
 #include "vesk/formats/schema_extensions.h"

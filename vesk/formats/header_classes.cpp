@@ -4,6 +4,7 @@
 
 #include "vesk/cursor.h"
 #include "vesk/design.h"
+#include "vesk/interface.h"
 #include "vesk/primitives.h"
 #include "vesk/timestamp.h"
 

@@ -114,9 +114,6 @@ public:
 #undef VESK_HEADER_LIST
 #undef VESK_HEADER_PLAIN_LIST
 
-// The library's version texts written into new header objects.
-constexpr const char* kVeskPreprocessorVersion = "KESTROVA v15.6";
-
 // The design's header objects (as set by activation or vesk_init_header),
 // viewed as their classes; null when missing.
 file_description* vesk_file_description(VeskDesign* design);

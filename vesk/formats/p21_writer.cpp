@@ -35,6 +35,7 @@
 #include "vesk/formats/header_classes.h"
 #include "vesk/formats/schema_extensions.h"
 #include "vesk/formats/type_graph.h"
+#include "vesk/interface.h"
 #include "vesk/primitives.h"
 #include "vesk/services.h"
 #include "vesk/strings.h"
@@ -79,7 +80,13 @@ constexpr const char kExtendedComment[] =
 constexpr uint32_t kFirstNumber = 10;
 constexpr uint32_t kNumberCeiling = 1000000000;
 
-bool isEntity(VeskObject* o) { return o && vesk_domain_node_type(vesk_object_domain(o)) == kVeskNodeEntity; }
+// An entity instance: of an entity domain, or of an entity class whose
+// domain cannot be had (written as a failure rather than left out).
+bool isEntityOf(VeskObject* o, VeskDomain* d) {
+    return d ? vesk_domain_node_type(d) == kVeskNodeEntity : o->isaType(&VeskStructure::typePtr);
+}
+
+bool isEntity(VeskObject* o) { return o && isEntityOf(o, vesk_object_domain(o)); }
 
 template <typename T>
 T load(const void* slot) {
@@ -142,9 +149,13 @@ bool walkEntities(VeskCursor& c, F f) {
     bool lastIsEntity = false;
     while (VeskObject* o = c.next()) {
         VeskDomain* d = vesk_object_domain(o);
+        if (!d) {
+            if (isEntityOf(o, d) && !f(o)) return false;
+            continue;
+        }
         if (d != lastDomain) {
             lastDomain = d;
-            lastIsEntity = vesk_domain_node_type(d) == kVeskNodeEntity;
+            lastIsEntity = isEntityOf(o, d);
         }
         if (lastIsEntity && !f(o)) return false;
     }
@@ -190,6 +201,7 @@ int VeskP21Writer::write(VeskOutputStream* stream, VeskDesign* design) {
     out_.stream = stream;
     out_.column = 0;
     design_ = design;
+    incomplete_ = false;
     if (vesk_p21_real_precision > 15) vesk_p21_real_precision = 15;
     out_.precision = vesk_p21_real_precision;
     out_.lineLimit = vesk_p21_line_limit;
@@ -215,7 +227,7 @@ int VeskP21Writer::write(VeskOutputStream* stream, VeskDesign* design) {
     instance_ = nullptr;
     out_.text("END-ISO-10303-21;\n");
     stream->flush();
-    return stream->error() ? 1 : 0;
+    return stream->error() || incomplete_ ? 1 : 0;
 }
 
 void VeskP21Writer::collectSchemas() {
@@ -477,10 +489,13 @@ const char* VeskP21Writer::entityName(VeskDomain* domain, VeskObject* object) {
 void VeskP21Writer::writeEntity(VeskObject* object, bool withComments) {
     VeskDomain* d = vesk_object_domain(object);
     if (!d || !d->isActive()) {
-        vesk_error(vesk_io_messages(), "Instance of type '%s' has no active domain, written without values.",
+        // Its values cannot be found: the file would not read back, so the
+        // write fails (and a save keeps the old file).
+        vesk_error(vesk_io_messages(), "Instance of type '%s' has no active domain, the write fails.",
                    object->typeName());
         out_.upper(object->typeName());
         out_.text("();\n");
+        incomplete_ = true;
         return;
     }
     const char* name = entityName(d, object);

@@ -74,8 +74,9 @@ VeskP21ReferenceHooks& vesk_p21_reference_hooks();
 // ---- Writing ---------------------------------------------------------------------
 
 // Writes the design to the stream. 0 when the whole file was written, 1
-// when a write to the stream failed, or the renumber hook's nonzero result
-// (then nothing is written). A null design or stream returns 0 and writes
+// when a write to the stream failed or an instance could not be written for
+// want of an active domain (reported), or the renumber hook's nonzero
+// result (then nothing is written). A null design or stream returns 0 and writes
 // nothing. Values that cannot be written become "$" with a message; the
 // write goes on.
 int vesk_p21_write(VeskDesign* design, VeskOutputStream* stream);
@@ -145,6 +146,8 @@ private:
     // The instance and top-level attribute being written (for messages).
     VeskObject* instance_ = nullptr;
     VeskAttribute* topAttribute_ = nullptr;
+    // An instance was written without its values (no active domain).
+    bool incomplete_ = false;
     // Scratch reused across instances: no allocation per value.
     VeskVectorOf<VeskDomain*> external_;
     VeskVectorOf<VeskTypeGraphNode*> graphPath_;

@@ -15,6 +15,7 @@
 
 #include "vesk/cursor.h"
 #include "vesk/formats/type_graph.h"
+#include "vesk/interface.h"
 #include "vesk/primitives.h"
 #include "vesk/strings.h"
 
@@ -24,8 +25,6 @@ VeskTypePtr ListOfVeskDefType::typePtr;
 VeskTypePtr ListOfVeskRefined::typePtr;
 
 namespace {
-
-bool g_shortNames = false;
 
 // Never freed: records are handed out and kept by designs and sections.
 VeskVectorOf<VeskSchemaNameRecord*>& schemaNames() {
@@ -162,8 +161,8 @@ void registerList(const char* name) {
 
 // ---- Short names and schema names ------------------------------------------------
 
-bool vesk_use_short_names() { return g_shortNames; }
-void vesk_set_use_short_names(bool on) { g_shortNames = on; }
+bool vesk_use_short_names() { return vesk_interface().useShortNames(); }
+void vesk_set_use_short_names(bool on) { vesk_interface().setUseShortNames(on); }
 
 VeskSchemaNameRecord* vesk_schema_name_register(VeskSchemaNameRecord* record, const char* name, uint32_t schemaId) {
     if (!record) record = new VeskSchemaNameRecord;
@@ -218,7 +217,7 @@ void VeskDefType::activate() {
 }
 
 const char* VeskDefType::writtenName() const {
-    return g_shortNames && shortName_ ? shortName_ : name_;
+    return vesk_use_short_names() && shortName_ ? shortName_ : name_;
 }
 
 void VeskRefined::activate() {

@@ -40,9 +40,9 @@ VeskSchemaNameRecord* vesk_schema_name_at(uint32_t position);
 
 // ---- Short names --------------------------------------------------------------
 
-// The library's short-names switch: true asks the exchange-file writers to
-// write each domain's and defined type's short name in place of its name.
-// Off from load; nothing in the library turns it on.
+// The library object's short-names switch (VeskInterface::useShortNames):
+// true asks the exchange-file writers to write each domain's and defined
+// type's short name in place of its name. Off from load.
 bool vesk_use_short_names();
 void vesk_set_use_short_names(bool on);
 
