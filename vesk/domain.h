@@ -29,6 +29,10 @@ class ListOfVeskAttribute;
 class VeskRefined;
 struct VeskTypeGraph;
 
+// Frees a select domain's type graph with the domain; installed by the
+// schema extensions when they build their first graph.
+extern void (*vesk_type_graph_deleter)(VeskTypeGraph* graph);
+
 // writer/reader hooks a schema start-up may set on a domain.
 using VeskNamingFn = const char* (*)(VeskDomain* domain, VeskObject* object);
 using VeskAttributeListFn = ListOfVeskAttribute* (*)(VeskDomain* domain, VeskObject* object, const char* name);

@@ -429,3 +429,27 @@ template <class T>
 T* vesk_prototype_of(VeskTypePtr* cell) {
     return static_cast<T*>(cell->get()->prototypeStart);
 }
+
+// Describe-callback start of an entity class whose VeskObject part is a
+// virtual base (header classes, schema extensions, generated schema
+// classes): bases VeskObject and VeskStructure at the prototype's VeskObject
+// part, then the class itself at 0. Returns the type.
+template <class T>
+VeskType* vesk_describe_entity_start(VeskTypePtr* cell) {
+    T* prototype = vesk_prototype_of<T>(cell);
+    const int32_t objectPart = vesk_base_offset<VeskObject>(prototype);
+    return cell->get()
+        ->addBase(cell, &VeskObject::typePtr, objectPart)
+        ->addBase(cell, &VeskStructure::typePtr, objectPart)
+        ->addBase(cell, cell, 0);
+}
+
+// Registers an entity class of that pattern with its static prototype (one
+// per class, destroyed at exit), its default-constructor create callback
+// and the virtual-base cast. Returns the type (null when refused).
+template <class T>
+VeskType* vesk_register_entity_class(const char* name, VeskDescribeFn describe) {
+    static T prototype;
+    return vesk_register_class(&T::typePtr, name, sizeof(T), &prototype, vesk_create_object<T>, describe,
+                               vesk_structure_cast<T>);
+}
