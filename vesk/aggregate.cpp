@@ -142,17 +142,32 @@ void* VeskAggregate::get(int32_t index) {
 }
 
 void* VeskAggregate::getRaw(uint32_t index) {
-    void* p = pointerSlots()[index];
-    if (!vesk_is_unresolved(p)) return p;
-    if (!isPersistent()) {
-        vesk_report(vesk_general_messages(), 1055);
-        return nullptr;
-    }
-    // External references are resolved by the aggregate's external manager.
-    return nullptr;
+    void** slot = pointerSlots() + index;
+    if (!vesk_is_unresolved(*slot)) return *slot;
+    // The element attribute, when the domain gives one, names the records.
+    VeskDomain* d = isPersistent() ? vesk_object_domain(this) : nullptr;
+    VeskAttribute* element = d && d->isActive() ? d->findTypeAttribute(nullptr) : nullptr;
+    if (!resolveExternal(slot, element, static_cast<int32_t>(index))) return nullptr;
+    return *slot;
+}
+
+VeskTypePtr* VeskAggregate::slotType(VeskAttribute* attribute) {
+    if (VeskTypePtr* cell = getElementTypePtr()) return cell;
+    return VeskObject::slotType(attribute);
+}
+
+VeskObject* VeskAggregate::getObject(int32_t index) { return getObject(getAttribute(nullptr), index); }
+
+bool VeskAggregate::putObject(int32_t index, VeskObject* value) {
+    return putObjectAttr(getAttribute(nullptr), index, value);
 }
 
 void* VeskAggregate::firstRaw() const { return count_ ? pointerSlots()[0] : nullptr; }
+
+void VeskAggregate::emptyTransient() {
+    vesk_note_unmarked_write(this);
+    count_ = 0;
+}
 
 bool VeskAggregate::removeAt(int32_t index) {
     if (index < 0 || static_cast<uint32_t>(index) >= count_) return false;
@@ -177,6 +192,8 @@ VeskAggregate* VeskAggregate::insertObject(VeskObject* object, int32_t index) {
 }
 
 void* VeskAggregate::slotAddressGrow(uint32_t index) {
+    // The caller writes the slot without a mark.
+    vesk_note_unmarked_write(this);
     if (index < count_) return elements_ + static_cast<size_t>(index) * elementSize();
     if (index >= capacity_) {
         uint64_t c = 2 * static_cast<uint64_t>(capacity_) + 2;

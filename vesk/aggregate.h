@@ -39,6 +39,18 @@ public:
     void* data() override { return elements_; }
     // Address of element `index`; null when the index is not below the count.
     void* slotAddress(VeskAttribute* attribute, int32_t index) override;
+    // Typed forms: the element class's cell, whatever the attribute.
+    VeskTypePtr* slotType(VeskAttribute* attribute) override;
+    // Walks the elements of an object-valued element attribute.
+    void findObjects(VeskDomain* domain, VeskAggregate* result, int32_t depth, bool followForeign,
+                     bool noMark) override;
+
+    // The element at the index as an object, through the domain's element
+    // attribute (generic access); null when none.
+    using VeskObject::getObject;
+    VeskObject* getObject(int32_t index);
+    // Stores the object at the index (-1: the end), growing the aggregate.
+    bool putObject(int32_t index, VeskObject* value);
 
     // Aggregate operations.
     virtual bool accept(VeskObject* value, int32_t position);
@@ -57,8 +69,8 @@ public:
     // The element slot's content, for aggregates of 8-byte pointer elements
     // (pointer forms and typed object aggregates). null when the index is
     // not below the count. A slot holding the unresolved marker is resolved
-    // first; when that fails the result is null (message 1055 for an
-    // aggregate outside every design).
+    // first (resolveExternal); when that fails the result is null (message
+    // 1055 for an aggregate outside every design).
     void* get(int32_t index);
     void* getRaw(uint32_t index);
     void* first() { return count_ ? getRaw(0) : nullptr; }
@@ -67,6 +79,8 @@ public:
 
     // False when the index is not below the count; else closes the gap.
     bool removeAt(int32_t index);
+    // Drops every element without marking the design modified.
+    void emptyTransient();
     // Inserts an object (stored as the element class's view of it) at the
     // index (-1: the end). Message 1019 for an index above the count.
     VeskAggregate* insertObject(VeskObject* object, int32_t index);
@@ -255,17 +269,21 @@ VeskType* vesk_describe_typed_aggregate(VeskTypePtr* cell, VeskTypePtr* kind, Ve
 // The lazy getter of an aggregate attribute (generated classes): makes the
 // empty aggregate of class A in the owner's section on first use, marking
 // the owner modified (also when the allocation fails, which leaves null).
-// A slot holding the unresolved marker gives null until external
-// references can be resolved.
+// A slot holding the unresolved marker is resolved first
+// (VeskObject::resolveSlot); null when it stays unresolved.
 template <class A>
 A* vesk_lazy_aggregate(VeskObject* owner, A*& slot) {
     if (!slot) {
         slot = vesk_make_in_section<A>(owner->section(), nullptr, 0u);
         owner->modified();
     }
-    if (vesk_is_unresolved(slot)) return nullptr;
+    if (vesk_is_unresolved(slot)) return static_cast<A*>(owner->resolveSlot(static_cast<void*>(&slot)));
     return slot;
 }
+
+// Tells the referrer index of the aggregate's design (if any) that its
+// elements changed without a mark (usedin.h).
+void vesk_note_unmarked_write(VeskObject* object);
 
 // Registers the aggregate classes of the library's fixed sequence
 // (VeskAggregate, then VeskList, VeskPtrList, VeskEnumList, VeskSet, ...).
@@ -290,6 +308,7 @@ void VeskPtrForm<Kind>::add(void* pointer, VeskTypePtr*) {
 template <class Kind>
 void VeskPtrForm<Kind>::addTransient(void* pointer) {
     if (!pointer || !this->growForAppend()) return;
+    vesk_note_unmarked_write(this);
     this->pointerSlots()[this->count_++] = pointer;
 }
 
@@ -304,6 +323,7 @@ void VeskPtrForm<Kind>::put(void* pointer, int32_t index) {
     if (index == -1) index = static_cast<int32_t>(this->count_);
     if (index < 0) return;
     if (static_cast<uint32_t>(index) >= this->count_ && !this->resize(static_cast<uint32_t>(index) + 1, -1)) return;
+    vesk_note_unmarked_write(this);
     this->pointerSlots()[index] = pointer;
 }
 

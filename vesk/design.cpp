@@ -73,6 +73,9 @@ void VeskDesignSection::freeExtents() {
 
 void VeskDesignSection::setDesign(VeskDesign* design) {
     if (design_ == design) return;
+    // The section's objects change design without passing their extents.
+    if (design_) design_->discardReferrerIndex();
+    if (design) design->discardReferrerIndex();
     if (VeskDesign* old = design_) {
         vesk_cursors_section_removed(this);
         if (prev_)
@@ -160,6 +163,7 @@ void VeskDesign::setPath(const char* nameOrPath) {
 
 VeskDesign::~VeskDesign() {
     discardEntityIdIndex();
+    discardReferrerIndex();
     if (name_ && vesk_services().designDestroyed) vesk_services().designDestroyed(this);
     designsInMemory().remove(this);
     delete shortNames_;
@@ -386,7 +390,7 @@ VeskObject* VeskDesign::newObject(VeskDomain* domain, uint32_t capacity) {
     return domain ? domain->newObject(this, capacity) : nullptr;
 }
 
-void VeskDesign::findObjects(VeskDomain* domain, VeskAggregate* result) {
+void VeskDesign::findObjects(VeskDomain* domain, VeskAggregate* result, int32_t, bool, bool) {
     if (!result) return;
     VeskCursor c;
     c.traverse(this);

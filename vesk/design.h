@@ -28,6 +28,7 @@
 struct VeskArena;
 struct VeskSchemaNameRecord;  // (schema name, id) record of the readers and writers
 struct VeskOIDAllocator;      // identifier allocation record
+struct VeskReferrerIndex;     // usedin's index of the design's references (usedin.cpp)
 class VeskDesign;
 
 enum : int32_t {
@@ -189,8 +190,11 @@ public:
     bool schemaChanged() const { return schemaChanged_; }
     void setSchemaChanged(bool flag = true) { schemaChanged_ = flag; }
     int32_t state() const { return state_; }
+    // Readers write slots without marking objects: the referrer index
+    // cannot follow them and is dropped.
     void beginReading() {
         if (state_ == 0) state_ = 1;
+        discardReferrerIndex();
     }
     void endReading() {
         if (state_ == 1) state_ = 0;
@@ -218,15 +222,27 @@ public:
     // objects; header, system and reference sections stay.
     virtual void emptyYourself();
     // Prints the design in the library's text format (services.h).
-    void display();
+    void display() override;
     // Makes the header objects when missing (services.h).
     void initHeader();
     VeskObject* findById(uint32_t id);
     // A new object of the domain in this design (VeskDomain::newObject).
     VeskObject* newObject(VeskDomain* domain, uint32_t capacity = 0);
     // Appends every object of the design of the domain or a subtype, in
-    // cursor order.
-    void findObjects(VeskDomain* domain, VeskAggregate* result);
+    // cursor order; depth and flags are ignored.
+    void findObjects(VeskDomain* domain, VeskAggregate* result, int32_t depth = 0, bool followForeign = false,
+                     bool noMark = false) override;
+
+    // ---- Referrer index (usedin.cpp) -----------------------------------------
+    // Built by usedin once the design has been scanned a few times; kept up
+    // to date through modified() and extent moves; dropped when objects go
+    // without passing those (extents freed, sections moved, reading).
+    VeskReferrerIndex* referrerIndex() const { return referrerIndex_; }
+    void setReferrerIndex(VeskReferrerIndex* index) { referrerIndex_ = index; }
+    void discardReferrerIndex();
+    // Full scans usedin made of the design.
+    uint32_t usedinScans() const { return usedinScans_; }
+    void countUsedinScan() { ++usedinScans_; }
 
     // ---- Entity-id index ------------------------------------------------
     // Rebuilt from every structure object with a nonzero entity number.
@@ -286,6 +302,8 @@ private:
     VeskOIDAllocator* oidAllocators_[3] = {nullptr, nullptr, nullptr};
     VeskSchemaNameRecord* schemaName_ = nullptr;
     VeskEidRef* eidIndex_ = nullptr;
+    VeskReferrerIndex* referrerIndex_ = nullptr;
+    uint32_t usedinScans_ = 0;
 };
 
 class ListOfVeskDesign : public VeskPtrList {

@@ -16,6 +16,7 @@ VeskTypePtr VeskDomain::typePtr;
 VeskTypePtr VeskAttribute::typePtr;
 VeskTypePtr ListOfVeskDomain::typePtr;
 VeskTypePtr ListOfVeskAttribute::typePtr;
+void (*vesk_type_graph_deleter)(VeskTypeGraph*) = nullptr;
 
 namespace {
 
@@ -212,6 +213,11 @@ VeskDomain::~VeskDomain() {
     deleteOwned(allAttributes_);
     deleteOwned(bySupertype_);
     deleteOwned(nearestSupers_);
+    // The refinement list and the type graph are transient: made for this
+    // domain outside every design.
+    deleteOwned(refinedList_);
+    if (typeGraph_ && vesk_type_graph_deleter) vesk_type_graph_deleter(typeGraph_);
+    typeGraph_ = nullptr;
     // A best-fit enumeration type made for this domain is kept (types are
     // never freed) but no longer bound.
     if (ownType_)
@@ -402,6 +408,17 @@ VeskNodeType vesk_domain_node_type(VeskDomain* d) {
     if (!d) return kVeskNodeUnset;
     VeskNodeType n = d->cachedNodeType();
     return n != kVeskNodeUnset ? n : d->nodeType(kVeskNodeUnset);
+}
+
+const char* vesk_name_of(VeskObject* named) {
+    if (!named) return nullptr;
+    if (named->isaType(&VeskDomain::typePtr))
+        return static_cast<VeskDomain*>(vesk_cast(named, &VeskDomain::typePtr))->name();
+    if (named->isaType(&VeskAttribute::typePtr))
+        return static_cast<VeskAttribute*>(vesk_cast(named, &VeskAttribute::typePtr))->name();
+    if (named->isaType(&VeskDesign::typePtr))
+        return static_cast<VeskDesign*>(vesk_cast(named, &VeskDesign::typePtr))->name();
+    return nullptr;
 }
 
 // ---- Registration -----------------------------------------------------------------------

@@ -29,6 +29,10 @@ class ListOfVeskAttribute;
 class VeskRefined;
 struct VeskTypeGraph;
 
+// Frees a select domain's type graph with the domain; installed by the
+// schema extensions when they build their first graph.
+extern void (*vesk_type_graph_deleter)(VeskTypeGraph* graph);
+
 // writer/reader hooks a schema start-up may set on a domain.
 using VeskNamingFn = const char* (*)(VeskDomain* domain, VeskObject* object);
 using VeskAttributeListFn = ListOfVeskAttribute* (*)(VeskDomain* domain, VeskObject* object, const char* name);
@@ -262,6 +266,10 @@ inline bool vesk_attribute_is_real(VeskAttribute* a) { return vesk_attribute_nod
 inline bool vesk_attribute_is_string(VeskAttribute* a) { return vesk_attribute_node_type(a) == kVeskNodeString; }
 // The I/O name of a node type ("integer", "real", "entity" ...).
 const char* vesk_node_type_io_name(uint32_t nodeType);
+
+// The name of a named object of the library: a domain's, an attribute's
+// or a design's; null for any other object or null.
+const char* vesk_name_of(VeskObject* named);
 
 // Registers VeskAttribute and VeskDomain.
 void vesk_register_schema_classes();

@@ -16,6 +16,7 @@
 #include "vesk/design.h"
 #include "vesk/domain.h"
 #include "vesk/services.h"
+#include "vesk/usedin.h"
 
 VeskExtent* VeskExtent::find(VeskDesignSection* section, VeskDomain* domain) {
     if (!section) return nullptr;
@@ -81,8 +82,10 @@ void VeskExtent::free() {
         count = 0;
         if (design) {
             design->setModified();
-            // The index may name destroyed objects; it is rebuilt on next use.
+            // The indexes may name destroyed objects; they are rebuilt on
+            // next use.
             design->discardEntityIdIndex();
+            design->discardReferrerIndex();
         }
     }
     release();
@@ -110,6 +113,7 @@ void vesk_move_to_extent(VeskObject* o, VeskExtent* target) {
     if (VeskExtent* e = o->extent_) {
         vesk_cursors_object_leaving(o);
         oldDesign = o->design();
+        if (oldDesign && oldDesign->referrerIndex()) vesk_referrer_index_leaving(oldDesign, o);
         if (o->prev_)
             o->prev_->next_ = o->next_;
         else
@@ -137,7 +141,10 @@ void vesk_move_to_extent(VeskObject* o, VeskExtent* target) {
         target->last = o;
         ++target->count;
         newDesign = o->design();
-        if (newDesign) newDesign->setModified();
+        if (newDesign) {
+            newDesign->setModified();
+            if (newDesign->referrerIndex()) vesk_referrer_index_joined(newDesign, o);
+        }
     } else {
         o->extent_ = nullptr;
         o->prev_ = nullptr;

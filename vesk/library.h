@@ -6,6 +6,14 @@
 // the library is marked ready.
 void vesk_register_library_types();
 
-// The exchange-format classes (header-section classes, defined types and
-// refinements), at their place in the order above.
+// The exchange-format classes, defined in vesk/formats: the header-section
+// classes (registered before the typed dictionaries) and the extension
+// classes VeskDefType, ListOfVeskDefType, VeskRefined, ListOfVeskRefined
+// (after them). Each runs once; vesk_register_format_types runs both.
 void vesk_register_format_types();
+void vesk_register_format_header_types();
+void vesk_register_format_extension_types();
+// Installs the format registry's and the exchange-format classes' services
+// hooks (format names and extensions, save, read, header objects, schema
+// fix-ups, defined-type short names).
+void vesk_install_format_services();

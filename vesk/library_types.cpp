@@ -10,15 +10,16 @@
 //
 // Order: primitive types; VeskObject, VeskUnion, VeskStructure; the
 // aggregate classes; VeskDictionary, the schema-dictionary classes and
-// VeskDesign; VeskType and the typed aggregates; the exchange-format
-// classes (header section, defined types, refinements); the typed
-// dictionaries; the directory's working classes.
+// VeskDesign; VeskType and the typed aggregates; the header-section
+// classes; the typed dictionaries; the defined types and refinements; the
+// directory's working classes.
 #include "vesk/library.h"
 
 #include "vesk/aggregate.h"
 #include "vesk/design.h"
 #include "vesk/directory.h"
 #include "vesk/dictionary.h"
+#include "vesk/external.h"
 #include "vesk/domain.h"
 #include "vesk/interface.h"
 #include "vesk/object.h"
@@ -64,12 +65,14 @@ void vesk_register_library_types() {
     vesk_register_design_class();
     vesk_register_type_type();
     vesk_register_typed_aggregates();
-    // External references' primitive record registers here once it exists.
-    vesk_register_format_types();
+    vesk_register_external_type();
+    vesk_register_format_header_types();
     vesk_register_dictionaries();
+    vesk_register_format_extension_types();
     vesk_register_directory_classes();
-    // External references and the native codecs register after the
-    // directory's classes.
+    vesk_register_reference_class();
+    // The native codecs register after the references.
     vesk_set_domain_binder(vesk_bind_type_domain);
     vesk_install_library_services();
+    vesk_install_format_services();
 }

@@ -21,8 +21,10 @@
 #include "vesk/domain.h"
 #include "vesk/extent.h"
 #include "vesk/messages.h"
+#include "vesk/primitives.h"
 #include "vesk/services.h"
 #include "vesk/store.h"
+#include "vesk/usedin.h"
 
 VeskTypePtr VeskObject::typePtr;
 VeskTypePtr VeskStructure::typePtr;
@@ -186,6 +188,14 @@ void* VeskObject::slotAddress(VeskAttribute*, int32_t) {
     return nullptr;
 }
 
+VeskTypePtr* VeskObject::slotType(VeskAttribute* attribute) {
+    if (!attribute) {
+        vesk_report(vesk_general_messages(), 1043, "slotType");
+        return &vesk_unknown_type;
+    }
+    return attribute->slotType();
+}
+
 // ---- Non-virtual operations -------------------------------------------------
 
 const char* VeskObject::typeName() const {
@@ -205,7 +215,12 @@ VeskDesign* VeskObject::design() const {
 }
 
 void VeskObject::modified() {
-    if (VeskDesign* d = design()) d->setModified();
+    VeskDesign* d = design();
+    if (!d) return;
+    d->setModified();
+    // Every marked write passes here just before it stores: the referrer
+    // index rescans what it is told of before its next answer.
+    if (d->referrerIndex()) vesk_referrer_index_touch(d, this);
 }
 
 bool VeskObject::isDesign(const VeskObject* object) {

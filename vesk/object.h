@@ -11,8 +11,13 @@
 // and create themselves (create and cast callbacks, offsets read from
 // prototypes, exception-safe construction).
 //
+// Declared here, defined beside their subsystems: generic attribute access
+// and the typed accessors (access.cpp), the printout (display.cpp), the
+// walk of references, reachability and moves between designs (reach.cpp),
+// usedin (usedin.cpp) and references used by slots (external.cpp).
+//
 // Not here: extents (extent.h), sections and designs (design.h), domains
-// and attributes (domain.h), generic attribute access.
+// and attributes (domain.h).
 #pragma once
 
 #include <new>
@@ -30,6 +35,9 @@ class VeskDesignSection;
 class VeskDomain;
 class VeskExtent;
 class ListOfVeskAttribute;
+class ListOfVeskObject;
+class VeskAggregate;
+class VeskReference;
 
 // Manager type codes fixed by the library; codes from 11 are handed out at
 // run time (VeskManager::newTypeCode). 1, 3, 5 and 6 are never used.
@@ -142,6 +150,34 @@ public:
     // Address of the value's storage. Base: message 1035 "slotAddress()"
     // and null.
     virtual void* slotAddress(VeskAttribute* attribute, int32_t index);
+    // The value type of the attribute's slots. Base: the attribute's own
+    // (VeskAttribute::slotType); message 1043 and the "Unknown" type's cell
+    // for a null attribute.
+    virtual VeskTypePtr* slotType(VeskAttribute* attribute);
+
+    // ---- Generic attribute access (access.cpp) --------------------------
+    // Reads the value of the attribute (bound to the object's domain) at the
+    // index, converted to `wanted` (null: the slot's own type). On success
+    // *out points at the value: the slot itself when no conversion was
+    // needed, else a static result valid until the next conversion. An
+    // unresolved reference is resolved first. False with *out null on
+    // failure (1043 null attribute, 1006 attribute not in the domain).
+    virtual bool getData(VeskAttribute* attribute, int32_t index, void** out, VeskTypePtr* wanted);
+    // Writes the value of type `given` into the attribute's slot at the
+    // index (-1: after the last element), converting it to the slot's type;
+    // strings are copied into the object's store. False on failure (1043,
+    // 1006, 1013 wrong class, 1069 the unresolved marker given).
+    virtual bool putData(VeskAttribute* attribute, int32_t index, const void* value, VeskTypePtr* given);
+    // Prints the object to standard output (display.cpp).
+    virtual void display();
+    // Walk of references (reach.cpp): appends to `result` the objects this
+    // one refers to that are of `domain` (null: every object) and, while
+    // depth > 0, walks them with depth - 1. Unless followForeign, references
+    // into other designs and unresolved ones are not followed. Unless noMark,
+    // objects already marked in the innermost mark set are not walked again.
+    // Base: nothing.
+    virtual void findObjects(VeskDomain* domain, VeskAggregate* result, int32_t depth, bool followForeign,
+                             bool noMark);
 
     // The name of the class's run-time type ("<no-name>" when it has none).
     const char* typeName() const;
@@ -196,6 +232,63 @@ public:
     // Null gives null.
     char* storeText(const char* text);
 
+    // ---- Typed accessors (access.cpp) -----------------------------------
+    // Each wraps getData or putData with a fixed type. A failed read gives
+    // 0, false, null or 0.0. By-name forms look the attribute up with
+    // getAttribute (a null name: the first attribute) and report 1005 when
+    // there is none; element forms (...At) use the first attribute of the
+    // domain, which for an aggregate is its element attribute.
+    VeskObject* getObject(VeskAttribute* attribute, int32_t index);
+    bool putObjectAttr(VeskAttribute* attribute, int32_t index, VeskObject* value);
+    VeskObject* getObjectByName(const char* name, int32_t index = 0);
+    bool putObjectByName(const char* name, int32_t index, VeskObject* value);
+    const char* getStringAttr(VeskAttribute* attribute, int32_t index = 0);
+    bool putStringAttr(VeskAttribute* attribute, int32_t index, const char* text);
+    const char* getString(const char* name, int32_t index = 0);
+    bool putString(const char* name, int32_t index, const char* text);
+    bool putStringAt(int32_t index, const char* text);
+    const char* getBinaryAttr(VeskAttribute* attribute, int32_t index = 0);
+    bool putBinaryAttr(VeskAttribute* attribute, int32_t index, const char* bits);
+    int32_t getIntegerAttr(VeskAttribute* attribute, int32_t index = 0);
+    bool putIntegerAttr(VeskAttribute* attribute, int32_t index, int32_t value);
+    double getDoubleAttr(VeskAttribute* attribute, int32_t index = 0);
+    bool putDoubleAttr(VeskAttribute* attribute, int32_t index, double value);
+    double getDoubleAt(int32_t index);
+    double getFloatAttr(VeskAttribute* attribute, int32_t index = 0);
+    uint8_t getLogicalAttr(VeskAttribute* attribute, int32_t index = 0);
+    bool putLogicalAttr(VeskAttribute* attribute, int32_t index, uint8_t value);
+    uint8_t getBooleanAttr(VeskAttribute* attribute, int32_t index = 0);
+
+    // True when the value holds its kind's unset marker (a failed read
+    // counts as unset for strings, binaries and references).
+    bool isUnset(VeskAttribute* attribute, int32_t index = 0);
+    // True when the reference slot holds the unresolved marker or an object
+    // of another design.
+    bool isForeignRef(VeskAttribute* attribute, int32_t index = 0);
+    // Resolves the slot when it holds the unresolved marker, through the
+    // object's external records; true when the slot holds no marker
+    // afterwards. 1055 outside every design.
+    bool resolveExternal(void* slot, VeskAttribute* attribute, int32_t index);
+    // Generated getters: resolves a slot of the object found by its address
+    // and gives the slot's content afterwards; null when the marker stays.
+    void* resolveSlot(void* slot);
+
+    // ---- Referrers, reachability, moves ---------------------------------
+    // The objects of this object's design, of the domain (null: every
+    // entity), that refer to this object through the attribute (null: any),
+    // appended to `result` (null: a new ListOfVeskObject outside every
+    // design); see usedin.h.
+    VeskAggregate* usedin(VeskDomain* domain, VeskAttribute* attribute, VeskAggregate* result);
+    // The objects reachable from this one (findObjects with a fresh mark
+    // set), each once; a new list outside every design when none is given.
+    ListOfVeskObject* findReachable(ListOfVeskObject* result, int32_t depth, bool followForeign);
+    // Moves this object, and while depth > 0 the objects reachable from it
+    // to depth - 1, into the design's default section. Designs themselves
+    // are never moved. True.
+    bool moveToDesign(VeskDesign* design, int32_t depth, bool followForeign);
+    // The reference (external.h) the slot uses; null when none.
+    VeskReference* referenceAt(VeskAttribute* attribute, int32_t index);
+
 private:
     friend class VeskExtent;
     friend void vesk_move_to_extent(VeskObject*, VeskExtent*);
@@ -213,6 +306,9 @@ private:
 class VeskStructure : public VeskObject {
 public:
     VESK_TYPE_CELL()
+    // Walks every object-valued attribute of the domain.
+    void findObjects(VeskDomain* domain, VeskAggregate* result, int32_t depth, bool followForeign,
+                     bool noMark) override;
     // The attribute of the object's domain that has a slot of its own at
     // that address; message 1044 and null when none.
     VeskAttribute* getAttributeAt(const void* slot) override;
@@ -332,4 +428,28 @@ int32_t vesk_base_offset(T* complete) {
 template <class T>
 T* vesk_prototype_of(VeskTypePtr* cell) {
     return static_cast<T*>(cell->get()->prototypeStart);
+}
+
+// Describe-callback start of an entity class whose VeskObject part is a
+// virtual base (header classes, schema extensions, generated schema
+// classes): bases VeskObject and VeskStructure at the prototype's VeskObject
+// part, then the class itself at 0. Returns the type.
+template <class T>
+VeskType* vesk_describe_entity_start(VeskTypePtr* cell) {
+    T* prototype = vesk_prototype_of<T>(cell);
+    const int32_t objectPart = vesk_base_offset<VeskObject>(prototype);
+    return cell->get()
+        ->addBase(cell, &VeskObject::typePtr, objectPart)
+        ->addBase(cell, &VeskStructure::typePtr, objectPart)
+        ->addBase(cell, cell, 0);
+}
+
+// Registers an entity class of that pattern with its static prototype (one
+// per class, destroyed at exit), its default-constructor create callback
+// and the virtual-base cast. Returns the type (null when refused).
+template <class T>
+VeskType* vesk_register_entity_class(const char* name, VeskDescribeFn describe) {
+    static T prototype;
+    return vesk_register_class(&T::typePtr, name, sizeof(T), &prototype, vesk_create_object<T>, describe,
+                               vesk_structure_cast<T>);
 }

@@ -86,6 +86,13 @@ struct VeskServices {
     // The schema design of that name as a file header names it. Null hook:
     // findDesign.
     VeskDesign* (*findSchemaByName)(const char* name);
+
+    // ---- Objects (appended last: tables elsewhere list fields in order) ----
+    // Prints one persistent object to standard output in the library's
+    // text format (VeskObject::display). Null hook: the generic printout of
+    // objects outside every design (type in brackets, one line per
+    // attribute).
+    void (*printObject)(VeskObject* object);
 };
 
 // The process-wide table, all null at load.

@@ -1,5 +1,11 @@
 // Choosing the alternative of a select value. Invariant: the value slot is
 // zero whenever the chosen alternative changed since the last store.
+//
+// The choice is kept as the class's alternative (chosen_) when the class
+// declares one for it, and as the select domain's attribute
+// (chosenAttribute_) when it is known; a best-fit select (a class without
+// alternatives) has only the attribute. The attribute is found by name on
+// first need when only the alternative was recorded.
 #include "vesk/union.h"
 
 #include "vesk/domain.h"
@@ -20,26 +26,55 @@ const VeskBinding* VeskUnion::alternative(const char* name) const {
     return t && name ? t->findBinding(name, getTypePtr()) : nullptr;
 }
 
+const char* VeskUnion::chosenName() const {
+    if (chosen_) return chosen_->name.text();
+    return chosenAttribute_ ? chosenAttribute_->name() : nullptr;
+}
+
+VeskTypePtr* VeskUnion::chosenType() const {
+    if (chosen_) return chosen_->valueType;
+    return chosenAttribute_ ? chosenAttribute_->slotType() : nullptr;
+}
+
+bool VeskUnion::isChosen(const VeskBinding* alt, VeskAttribute* attribute) const {
+    if (alt) return alt == chosen_;
+    if (attribute)
+        return !chosen_ && chosenAttribute_ && chosenAttribute_->declaration() == attribute->declaration();
+    return !hasChoice();
+}
+
+bool VeskUnion::choose(const VeskBinding* alt, VeskAttribute* attribute) {
+    if (isChosen(alt, attribute)) {
+        if (attribute && !chosenAttribute_) chosenAttribute_ = attribute;
+        return true;
+    }
+    modified();
+    if (hasChoice()) value_ = 0;
+    chosen_ = alt;
+    chosenAttribute_ = attribute;
+    return true;
+}
+
 bool VeskUnion::setAttribute(const VeskBinding* alt) {
-    if (alt == chosen_) return true;
     if (alt && alternative(alt->name.text()) != alt) {
         vesk_report(vesk_general_messages(), 1005, typeName(), alt->name.text() ? alt->name.text() : "");
         return false;
     }
-    modified();
-    if (chosen_) value_ = 0;
-    chosen_ = alt;
-    return true;
+    return choose(alt, nullptr);
 }
 
 bool VeskUnion::setAttribute(const char* name) {
-    if (isClearingName(name)) return setAttribute(static_cast<const VeskBinding*>(nullptr));
-    const VeskBinding* alt = alternative(name);
-    if (!alt) {
-        vesk_report(vesk_general_messages(), 1005, typeName(), name);
-        return false;
-    }
-    return setAttribute(alt);
+    if (isClearingName(name)) return choose(nullptr, nullptr);
+    if (const VeskBinding* alt = alternative(name)) return choose(alt, nullptr);
+    // Alternatives the class does not declare exist only in the select
+    // domain. The domain is asked only when the class is a best-fit one or
+    // its domain is bound already: no schema is looked up for a refusal.
+    VeskType* t = getTypePtr()->get();
+    VeskDomain* d = nullptr;
+    if (t && (t->ownBindings.empty() || t->boundDomain || isPersistent())) d = vesk_object_domain(this);
+    if (VeskAttribute* a = d && d->isActive() ? d->findTypeAttribute(name) : nullptr) return choose(nullptr, a);
+    vesk_report(vesk_general_messages(), 1005, d && d->name() ? d->name() : typeName(), name);
+    return false;
 }
 
 VeskAttribute* VeskUnion::getAttribute(const char* name) {
@@ -47,20 +82,24 @@ VeskAttribute* VeskUnion::getAttribute(const char* name) {
 }
 
 VeskAttribute* VeskUnion::chosenAttribute() {
-    if (!chosen_) return nullptr;
+    if (chosenAttribute_ || !chosen_) return chosenAttribute_;
     VeskDomain* d = vesk_object_domain(this);
-    return d && d->isActive() ? d->findTypeAttribute(chosen_->name.text()) : nullptr;
+    if (d && d->isActive()) chosenAttribute_ = d->findTypeAttribute(chosen_->name.text());
+    return chosenAttribute_;
 }
 
 bool VeskUnion::chooseAttribute(VeskAttribute* attribute) {
-    if (!attribute) return setAttribute(static_cast<const VeskBinding*>(nullptr));
-    const VeskBinding* alt = attribute->binding();
-    if (!alt || alternative(alt->name.text()) != alt) alt = alternative(attribute->name());
-    if (!alt) {
-        VeskDomain* d = vesk_object_domain(this);
+    if (!attribute) return choose(nullptr, nullptr);
+    VeskDomain* d = vesk_object_domain(this);
+    const bool domainKnown = d && d->isActive();
+    // The select domain's own attribute for the same declaration; without
+    // the domain, the class's alternative the attribute names.
+    VeskAttribute* own = domainKnown ? attribute->forDomain(d) : nullptr;
+    const VeskBinding* alt = alternative(own ? own->name() : attribute->name());
+    if (domainKnown ? !own : !alt) {
         vesk_report(vesk_general_messages(), 1005, d && d->name() ? d->name() : typeName(),
                     attribute->name() ? attribute->name() : "");
         return false;
     }
-    return setAttribute(alt);
+    return choose(alt, own);
 }

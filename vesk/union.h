@@ -8,11 +8,13 @@
 // compared without regard to ASCII case.
 //
 // The schema dictionary's view: the select domain has one attribute per
-// alternative, mapped to the class's alternatives by name.
+// alternative, mapped to the class's alternatives by name. A select of a
+// best-fit class (VeskUnion itself, no bindings) has its alternatives only
+// as attributes: its choice is kept as the attribute.
 //
-// Not here: reading and writing through schema-dictionary attributes,
-// selects of best-fit classes (whose alternatives exist only as attributes)
-// and the chains of nested selects.
+// Also here: the operations on chains of nested selects (a select whose
+// chosen value is another select). Reading and writing through attributes
+// are the generic getData/putData (select.cpp).
 #pragma once
 
 #include <cstring>
@@ -34,33 +36,44 @@ public:
     void* data() override { return &chosen_; }
     // The value slot, whatever the attribute and index.
     void* slotAddress(VeskAttribute*, int32_t) override { return &value_; }
+    // Reads only through the chosen alternative: any other attribute is
+    // message 1074 and a failure.
+    bool getData(VeskAttribute* attribute, int32_t index, void** out, VeskTypePtr* wanted) override;
+    // Writes through the attribute (bound to the select's domain); on
+    // success that alternative is the chosen one, holding the value.
+    bool putData(VeskAttribute* attribute, int32_t index, const void* value, VeskTypePtr* given) override;
+    // Walks the chosen value.
+    void findObjects(VeskDomain* domain, VeskAggregate* result, int32_t depth, bool followForeign,
+                     bool noMark) override;
 
     // Chooses an alternative of this select's class. The current one again:
     // no change. Another: marks the object modified, clears the value and
     // records it. Null clears the choice. An alternative the class does not
     // declare: message 1005 and false.
     virtual bool setAttribute(const VeskBinding* alternative);
-    // By name: null, "$" and "NULL" clear the choice and the value; an
-    // unknown name is message 1005 and false.
+    // By name: null, "$" and "NULL" clear the choice and the value; a name
+    // the class does not declare is looked up among the select domain's
+    // attributes (best-fit selects); an unknown name is 1005 and false.
     virtual bool setAttribute(const char* name);
 
-    // Schema view of the choice. The choice is kept as the class's
-    // alternative record; the select domain's attributes map to it by name.
     // The attribute of the select's domain for the chosen alternative; null
     // when none is chosen or the domain cannot be had.
     VeskAttribute* chosenAttribute();
-    // Chooses the alternative an attribute stands for (null clears the
-    // choice); an attribute naming no alternative of the class is message
-    // 1005 and false.
+    // Chooses the alternative an attribute stands for (the select domain's
+    // attribute of the same declaration); null clears the choice. An
+    // attribute of no alternative is message 1005 and false.
     bool chooseAttribute(VeskAttribute* attribute);
 
     // The class's alternative of that name (ignoring case); null when none.
     const VeskBinding* alternative(const char* name) const;
+    // The class's chosen alternative; null when none is chosen or the
+    // choice has no binding (best-fit selects).
     const VeskBinding* chosen() const { return chosen_; }
     // The chosen alternative's name; null when none is chosen.
-    const char* chosenName() const { return chosen_ ? chosen_->name.text() : nullptr; }
+    const char* chosenName() const;
     // The value type of the chosen alternative; null when none is chosen.
-    VeskTypePtr* chosenType() const { return chosen_ ? chosen_->valueType : nullptr; }
+    VeskTypePtr* chosenType() const;
+    bool hasChoice() const { return chosen_ || chosenAttribute_; }
 
     // The value slot read or written in the slot form of T (pointer, double,
     // int32_t ...). storeValue marks the object modified.
@@ -90,6 +103,38 @@ public:
     bool hasValue() const { return value_ != 0; }
 
 private:
+    // Records the choice (binding, attribute or both; neither clears it),
+    // clearing the value when it changes.
+    bool choose(const VeskBinding* alternative, VeskAttribute* attribute);
+    bool isChosen(const VeskBinding* alternative, VeskAttribute* attribute) const;
+
     const VeskBinding* chosen_ = nullptr;
     uint64_t value_ = 0;
+    // The select domain's attribute of the choice, when known (always for
+    // best-fit selects, whose alternatives have no binding).
+    VeskAttribute* chosenAttribute_ = nullptr;
 };
+
+// ---- Chains of nested selects ----------------------------------------------------------
+
+class VeskDomain;
+
+// Empties the select; each select nested in it (through chosen
+// alternatives whose value domain is a select) is emptied and deleted.
+void vesk_select_clear(VeskUnion* select);
+// A new select of the select domain holding the object, directly or
+// through new nested selects, made in the object's design
+// (VeskDomain::newObject: the current design when the object lies in
+// none). Null when no alternative takes it.
+VeskUnion* vesk_select_wrap(VeskDomain* selectDomain, VeskObject* object);
+// True when a value of the domain fits an alternative of the select domain,
+// directly or through nested select domains.
+bool vesk_select_accepts(VeskDomain* selectDomain, VeskDomain* domain);
+// The select in the chain starting at `select` that takes a value of the
+// domain: the innermost that already holds an alternative of it, else the
+// first that accepts it. Null when none.
+VeskUnion* vesk_select_find_level(VeskUnion* select, VeskDomain* domain);
+// Puts the object into the chain: clears the level found for its domain
+// and stores it there, making nested selects as needed. False (the select
+// unchanged) for null arguments or when no level takes it.
+bool vesk_select_put_nested(VeskUnion* select, VeskObject* object);

@@ -71,6 +71,11 @@ TEST_F(DesignTest, NamesFromPathsAndTheUnnamedCounter) {
 }
 
 TEST_F(DesignTest, SchemaByNameAndFormatsWithoutARegistry) {
+    VeskServices table = vesk_services();
+    table.formatCanonicalName = nullptr;
+    table.formatDefaultExtension = nullptr;
+    table.formatOwnsExtension = nullptr;
+    VeskScopedServices withoutRegistry(table);
     VeskDesign* found = nullptr;
     VeskDesign* missing = nullptr;
     std::string text = captureMessages([&] {
@@ -247,11 +252,15 @@ TEST_F(DesignTest, SchemaDesignActivationAppliesTheSchemaLists) {
 TEST_F(DesignTest, SaveKeepsTheModifiedFlagWhenTheWriteFails) {
     make<t_root>();
     ASSERT_TRUE(design->isModified());
-    std::string text = captureMessages([&] { EXPECT_FALSE(design->save()); });
-    EXPECT_NE(text.find("Design 'designs' cannot be saved"), std::string::npos) << text;
-    EXPECT_TRUE(design->isModified());
-
     VeskServices table = vesk_services();
+    table.saveDesign = nullptr;
+    {
+        VeskScopedServices withoutWriter(table);
+        std::string text = captureMessages([&] { EXPECT_FALSE(design->save()); });
+        EXPECT_NE(text.find("Design 'designs' cannot be saved"), std::string::npos) << text;
+        EXPECT_TRUE(design->isModified());
+    }
+
     table.saveDesign = countingSave;
     VeskScopedServices services(table);
     g_saves = 0;

@@ -18,24 +18,14 @@ VeskTypePtr ListOfListOft_io_point::typePtr;
 VeskTypePtr SetOft_io_color::typePtr;
 VeskTypePtr ListOft_io_select::typePtr;
 VeskTypePtr t_io_all::typePtr;
-VeskTypePtr t_file_description::typePtr;
-VeskTypePtr t_file_name::typePtr;
-VeskTypePtr t_file_schema::typePtr;
 
 namespace {
 
 const char* const kIo = "io_schema";
-const char* const kHeader = "header_section_schema";
 
-// Bases VeskObject and VeskStructure at the VeskObject part, the class at 0.
 template <class T>
-VeskType* start(VeskTypePtr* cell, T* p, const char* schema) {
-    const int32_t obj = vesk_base_offset<VeskObject>(p);
-    return cell->get()
-        ->addBase(cell, &VeskObject::typePtr, obj)
-        ->addBase(cell, &VeskStructure::typePtr, obj)
-        ->addBase(cell, cell, 0)
-        ->setSchema(schema);
+VeskType* start(VeskTypePtr* cell, T*, const char* schema) {
+    return vesk_describe_entity_start<T>(cell)->setSchema(schema);
 }
 
 VeskType* describePoint(VeskTypePtr* cell) {
@@ -140,41 +130,6 @@ VeskType* describeAll(VeskTypePtr* cell) {
         ->addAttribute(&ListOfBoolean::typePtr, "flags", &p->flags);
 }
 
-VeskType* describeFileDescription(VeskTypePtr* cell) {
-    auto* p = vesk_prototype_of<t_file_description>(cell);
-    return start(cell, p, kHeader)
-        ->addSupertype(&VeskStructure::typePtr)
-        ->addAttribute(&ListOfString::typePtr, "description", &p->description)
-        ->addAttribute(&vesk_str_type, "implementation_level", &p->implementation_level);
-}
-
-VeskType* describeFileName(VeskTypePtr* cell) {
-    auto* p = vesk_prototype_of<t_file_name>(cell);
-    return start(cell, p, kHeader)
-        ->addSupertype(&VeskStructure::typePtr)
-        ->addAttribute(&vesk_str_type, "name", &p->name)
-        ->addAttribute(&vesk_str_type, "time_stamp", &p->time_stamp)
-        ->addAttribute(&ListOfString::typePtr, "author", &p->author)
-        ->addAttribute(&ListOfString::typePtr, "organization", &p->organization)
-        ->addAttribute(&vesk_str_type, "preprocessor_version", &p->preprocessor_version)
-        ->addAttribute(&vesk_str_type, "originating_system", &p->originating_system)
-        ->addAttribute(&vesk_str_type, "authorisation", &p->authorisation);
-}
-
-VeskType* describeFileSchema(VeskTypePtr* cell) {
-    auto* p = vesk_prototype_of<t_file_schema>(cell);
-    return start(cell, p, kHeader)
-        ->addSupertype(&VeskStructure::typePtr)
-        ->addAttribute(&ListOfString::typePtr, "schema_identifiers", &p->schema_identifiers);
-}
-
-template <class T>
-void entity(const char* name, VeskDescribeFn describe) {
-    static T prototype;
-    vesk_register_class(&T::typePtr, name, sizeof(T), &prototype, vesk_create_object<T>, describe,
-                        vesk_structure_cast<T>);
-}
-
 template <class T>
 void select(const char* name, VeskDescribeFn describe) {
     static T prototype;
@@ -192,10 +147,10 @@ void aggregate(const char* name, VeskDescribeFn describe) {
 }  // namespace
 
 void vesk_test_register_io_family() {
-    entity<t_io_point>("t_io_point", describePoint);
-    entity<t_io_sub>("t_io_sub", describeSub);
-    entity<t_io_other>("t_io_other", describeOther);
-    entity<t_io_other_and_t_io_point>("t_io_other_and_t_io_point", describeCombination);
+    vesk_register_entity_class<t_io_point>("t_io_point", describePoint);
+    vesk_register_entity_class<t_io_sub>("t_io_sub", describeSub);
+    vesk_register_entity_class<t_io_other>("t_io_other", describeOther);
+    vesk_register_entity_class<t_io_other_and_t_io_point>("t_io_other_and_t_io_point", describeCombination);
     vesk_register_primitive(&t_io_color_typePtr, "t_io_color", 4, describeColor, nullptr);
     select<t_io_inner>("t_io_inner", describeInner);
     select<t_io_select>("t_io_select", describeSelect);
@@ -203,23 +158,22 @@ void vesk_test_register_io_family() {
     aggregate<ListOfListOft_io_point>("ListOfListOft_io_point", describeList);
     aggregate<SetOft_io_color>("SetOft_io_color", describeColorSet);
     aggregate<ListOft_io_select>("ListOft_io_select", describeList);
-    entity<t_io_all>("t_io_all", describeAll);
-    entity<t_file_description>("file_description", describeFileDescription);
-    entity<t_file_name>("file_name", describeFileName);
-    entity<t_file_schema>("file_schema", describeFileSchema);
+    vesk_register_entity_class<t_io_all>("t_io_all", describeAll);
 }
 
 const VeskIoSchemas& vesk_test_io_schemas() {
     static VeskIoSchemas schemas = [] {
-        vesk_test_schemas();
+        const VeskWriterSchemas& writer = vesk_writer_schemas();
         VeskIoSchemas made{};
-        MessageCapture quiet;  // generation warns about every generated domain
-        VeskInterface& lib = vesk_interface();
-        made.header = lib.generateSchema(kHeader, false);
-        made.header->setSchemaDesign(true);
-        made.io = lib.generateSchema(kIo, false);
+        made.header = writer.header;
+        made.writer = writer.writer;
+        MessageCapture quiet;  // generation reports every domain it makes
+        made.io = vesk_interface().generateSchema(kIo, false);
         made.io->setSchemaDesign(true);
-        made.header->setModified(false);
+        {
+            WriterServices services;
+            made.io->activate();
+        }
         made.io->setModified(false);
         return made;
     }();

@@ -1,16 +1,19 @@
 // Shared set-up of the exchange-file suites: a small schema "io_schema"
 // with an attribute of every value kind the ISO 10303-21 files carry
 // (integers, reals of both precisions, booleans, logicals, strings,
-// binaries, enumerations, references, selects with a nested select,
-// aggregates of values, of references, of aggregates and of selects), a
-// subtype, an unrelated entity and a combination class; and the header
-// classes of "header_section_schema". Registered with the kernel family
-// before completion, generated once into their schema designs.
+// binaries, enumerations, references, selects with a nested select that
+// holds an entity, aggregates of values, of references, of aggregates and
+// of selects), a subtype with an attribute of its own, an unrelated entity
+// and a combination class. It complements the writer suites' schema, which
+// has defined types and refinements; registered with the kernel family
+// before completion, generated and activated once (so that its selects
+// have their type graphs).
 #pragma once
 
 #include <string>
 
 #include "schema_fixture.h"
+#include "writer_fixture.h"
 #include "vesk/formats/p21_reader.h"
 #include "vesk/formats/streams.h"
 #include "vesk/typed_aggregates.h"
@@ -21,6 +24,7 @@ void vesk_test_register_io_family();
 struct VeskIoSchemas {
     VeskDesign* io;      // "io_schema"
     VeskDesign* header;  // "header_section_schema"
+    VeskDesign* writer;  // "writer_schema" of the writer suites
 };
 const VeskIoSchemas& vesk_test_io_schemas();
 
@@ -97,30 +101,6 @@ public:
     SetOft_io_color* colors = nullptr;
     ListOft_io_select* sels = nullptr;
     ListOfBoolean* flags = nullptr;
-};
-
-// The header classes, as the file readers and writers use them.
-class t_file_description : public virtual VeskStructure {
-public:
-    VESK_TYPE_CELL()
-    ListOfString* description = nullptr;
-    char* implementation_level = nullptr;
-};
-class t_file_name : public virtual VeskStructure {
-public:
-    VESK_TYPE_CELL()
-    char* name = nullptr;
-    char* time_stamp = nullptr;
-    ListOfString* author = nullptr;
-    ListOfString* organization = nullptr;
-    char* preprocessor_version = nullptr;
-    char* originating_system = nullptr;
-    char* authorisation = nullptr;
-};
-class t_file_schema : public virtual VeskStructure {
-public:
-    VESK_TYPE_CELL()
-    ListOfString* schema_identifiers = nullptr;
 };
 
 // Reads an exchange file held in memory; the design (null on failure)

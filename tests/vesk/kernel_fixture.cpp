@@ -219,6 +219,7 @@ void vesk_test_kernel_setup() {
                             describe_dict, vesk_identity_cast);
     }
     registerAggregate<ListOfListOfDouble>("ListOfListOfdouble", "ListOfListOfdouble", describe_list);
+    vesk_test_writer_family_register();
     vesk_test_register_io_family();
     vesk_register_library_types();
     VeskObject::typePtr.get();

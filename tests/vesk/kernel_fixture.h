@@ -20,6 +20,8 @@
 
 // Registers everything (idempotent) and completes the types.
 void vesk_test_kernel_setup();
+// The exchange-file suites' class family (writer_fixture.cpp).
+void vesk_test_writer_family_register();
 
 class t_root : public virtual VeskStructure {
 public:

@@ -13,10 +13,11 @@
 
 #include "vesk/base.h"
 #include "vesk/formats/streams.h"
+#include "vesk/primitives.h"
 
-// Unset markers of the library's value slots: written as "$".
-constexpr int32_t kVeskUnsetInteger = INT32_MIN;
-constexpr double kVeskUnsetReal = 2.2250738585072014e-308;  // smallest normal
+// Unset markers of the library's value slots (primitives.h) are written as
+// "$": kVeskUnsetInt and kVeskUnsetReal.
+constexpr int32_t kVeskUnsetInteger = kVeskUnsetInt;
 
 // Room a caller gives the number formatters (the longest real text is about
 // 25 bytes).

@@ -67,8 +67,33 @@ int64_t VeskOutputStream::write(const char* p, uint64_t n) {
     return static_cast<int64_t>(n);
 }
 
+namespace {
+
+uint64_t g_faultCountdown = 0;  // 0: disarmed
+uint64_t g_faultHits = 0;
+
+}  // namespace
+
+void vesk_io_fault_at(uint64_t n) {
+    g_faultCountdown = n;
+    g_faultHits = 0;
+}
+
+uint64_t vesk_io_fault_hits() { return g_faultHits; }
+
+bool vesk_io_fault_point() {
+    if (g_faultCountdown == 0 || --g_faultCountdown != 0) return false;
+    ++g_faultHits;
+    return true;
+}
+
 int32_t VeskOutputFile::flush() {
     if (length > 0 && file_ != nullptr) {
+        if (vesk_io_fault_point()) {
+            setError();
+            length = 0;
+            return error();
+        }
         size_t written = std::fwrite(buffer, 1, length, file_);
         // fflush too: a failure the C library holds in its own buffer would
         // otherwise surface only at fclose, after the writer reported success.

@@ -131,6 +131,7 @@ private:
 };
 
 // Writes to a C file opened by the caller; the caller also closes it.
+// Each flush of a non-empty buffer is a fault point (below).
 class VeskOutputFile : public VeskOutputStream {
 public:
     explicit VeskOutputFile(FILE* file, const char* name = nullptr)
@@ -144,3 +145,17 @@ public:
 private:
     FILE* file_;
 };
+
+// Fault injection for the failure paths of writes, one process-wide
+// countdown (SQLite style: fail the Nth write for N = 1, 2, ... until a run
+// injects nothing). Fault points are the file form's flushes of data and
+// the steps of a save that can fail (final flush, sync, close, rename).
+//
+// Arms the countdown: the nth fault point met from now fails (1: the next
+// one); 0 disarms. Only the nth fails; later points pass. Resets the count
+// of hits.
+void vesk_io_fault_at(uint64_t n);
+// Fault points that failed since the last vesk_io_fault_at (0 or 1).
+uint64_t vesk_io_fault_hits();
+// A fault point: true when this one is to fail. Costs one test when disarmed.
+bool vesk_io_fault_point();
