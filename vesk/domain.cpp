@@ -350,7 +350,8 @@ VeskAttribute* VeskDomain::attributeForValueDomain(VeskDomain* d) {
     for (uint32_t i = 0; i < allAttributes_->count(); ++i) {
         VeskAttribute* a = allAttributes_->at(static_cast<int32_t>(i));
         VeskDomain* v = a ? a->domain() : nullptr;
-        if (v && (v == d || (d->allSubtypes() && d->allSubtypes()->holds(v)))) return a;
+        // v is d or one of its supertypes: a domain with d among its subtypes.
+        if (v && (v == d || (v->allSubtypes() && v->allSubtypes()->holds(d)))) return a;
     }
     return nullptr;
 }

@@ -138,6 +138,10 @@ TEST_F(DomainTest, ClassMembersNeedNoOverflow) {
     EXPECT_TRUE(object.isa(tested("t_left")));
     EXPECT_FALSE(object.isa(tested("t_multi")));
     EXPECT_EQ(both->attributeForValueDomain(builtin("double")), attributeNamed(both, "weight"));
+    // A member whose value domain is a supertype of the one asked for.
+    VeskDomain* sel = tested("t_select");
+    EXPECT_EQ(sel->attributeForValueDomain(tested("t_both")), attributeNamed(sel, "_t_root"));
+    EXPECT_EQ(sel->attributeForValueDomain(builtin("int")), nullptr);
 }
 
 TEST_F(DomainTest, SelectWithoutClassSharesOneSlot) {

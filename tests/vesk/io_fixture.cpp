@@ -46,7 +46,9 @@ VeskType* describeSub(VeskTypePtr* cell) {
 
 VeskType* describeOther(VeskTypePtr* cell) {
     auto* p = vesk_prototype_of<t_io_other>(cell);
-    return start(cell, p, kIo)->addSupertype(&VeskStructure::typePtr)->addAttribute(&vesk_double_type, "x", &p->x);
+    return start(cell, p, kIo)
+        ->addSupertype(&VeskStructure::typePtr)
+        ->addAttribute(&vesk_double_type, "x", &p->x);
 }
 
 VeskType* describeCombination(VeskTypePtr* cell) {
@@ -96,14 +98,14 @@ VeskType* describeSelect(VeskTypePtr* cell) {
 
 VeskType* describeList(VeskTypePtr* cell) {
     auto* p = vesk_prototype_of<VeskAggregate>(cell);
-    return vesk_describe_typed_aggregate(cell, &VeskList::typePtr, &VeskPtrList::typePtr, p->getElementTypePtr(),
-                                         nullptr)
+    return vesk_describe_typed_aggregate(cell, &VeskList::typePtr, &VeskPtrList::typePtr,
+                                         p->getElementTypePtr(), nullptr)
         ->setSchema(kIo);
 }
 
 VeskType* describeColorSet(VeskTypePtr* cell) {
-    return vesk_describe_typed_aggregate(cell, &VeskSet::typePtr, &VeskEnumSet::typePtr, &t_io_color_typePtr,
-                                         "t_io_color")
+    return vesk_describe_typed_aggregate(cell, &VeskSet::typePtr, &VeskEnumSet::typePtr,
+                                         &t_io_color_typePtr, "t_io_color")
         ->setSchema(kIo);
 }
 
@@ -140,8 +142,8 @@ void select(const char* name, VeskDescribeFn describe) {
 template <class T>
 void aggregate(const char* name, VeskDescribeFn describe) {
     static T prototype(0);
-    vesk_register_class(&T::typePtr, name, sizeof(T), &prototype, vesk_create_with_capacity<T>, describe,
-                        vesk_identity_cast);
+    vesk_register_class(&T::typePtr, name, sizeof(T), &prototype, vesk_create_with_capacity<T>,
+                        describe, vesk_identity_cast);
 }
 
 }  // namespace
@@ -150,7 +152,8 @@ void vesk_test_register_io_family() {
     vesk_register_entity_class<t_io_point>("t_io_point", describePoint);
     vesk_register_entity_class<t_io_sub>("t_io_sub", describeSub);
     vesk_register_entity_class<t_io_other>("t_io_other", describeOther);
-    vesk_register_entity_class<t_io_other_and_t_io_point>("t_io_other_and_t_io_point", describeCombination);
+    vesk_register_entity_class<t_io_other_and_t_io_point>("t_io_other_and_t_io_point",
+                                                          describeCombination);
     vesk_register_primitive(&t_io_color_typePtr, "t_io_color", 4, describeColor, nullptr);
     select<t_io_inner>("t_io_inner", describeInner);
     select<t_io_select>("t_io_select", describeSelect);
@@ -189,8 +192,7 @@ uint64_t MemoryInputStream::fill() {
     return n;
 }
 
-P21ReadResult read_p21_text(const std::string& text, const char* name) {
-    P21ReadResult r;
+void read_p21_text(P21ReadResult& r, const std::string& text, const char* name) {
     MessageCapture capture;
     MemoryInputStream in(text, name);
     VeskP21Reader reader;
@@ -198,11 +200,11 @@ P21ReadResult read_p21_text(const std::string& text, const char* name) {
     r.version = reader.version();
     r.conformance = reader.conformanceClass();
     r.messages = capture.text();
-    return r;
 }
 
 std::string p21_file(const std::string& data, const std::string& level) {
     return "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'" + level +
-           "');\nFILE_NAME('x','',(''),(''),'','','');\nFILE_SCHEMA(('IO_SCHEMA'));\nENDSEC;\nDATA;\n" + data +
-           "ENDSEC;\nEND-ISO-10303-21;\n";
+           "');\nFILE_NAME('x','',(''),(''),'','','');\nFILE_SCHEMA(('IO_SCHEMA'));\nENDSEC;\nDATA;"
+           "\n" +
+           data + "ENDSEC;\nEND-ISO-10303-21;\n";
 }

@@ -13,10 +13,10 @@
 #include <string>
 
 #include "schema_fixture.h"
-#include "writer_fixture.h"
 #include "vesk/formats/p21_reader.h"
 #include "vesk/formats/streams.h"
 #include "vesk/typed_aggregates.h"
+#include "writer_fixture.h"
 
 // Registration, called by the kernel fixture before completion.
 void vesk_test_register_io_family();
@@ -29,27 +29,27 @@ struct VeskIoSchemas {
 const VeskIoSchemas& vesk_test_io_schemas();
 
 class t_io_point : public virtual VeskStructure {
-public:
+  public:
     VESK_TYPE_CELL()
     char* name = nullptr;
     ListOfDouble* coords = nullptr;
 };
 
 class t_io_sub : public virtual t_io_point {
-public:
+  public:
     VESK_TYPE_CELL()
     int32_t tag = 0;
 };
 
 class t_io_other : public virtual VeskStructure {
-public:
+  public:
     VESK_TYPE_CELL()
     double x = 0;
 };
 
 // Instances of both t_io_other and t_io_point.
 class t_io_other_and_t_io_point : public virtual t_io_other, public virtual t_io_point {
-public:
+  public:
     VESK_TYPE_CELL()
 };
 
@@ -59,11 +59,11 @@ extern VeskTypePtr t_io_color_typePtr;  // enumeration "t_io_color": red, green,
 // (t_io_point, length: double, count: int, label: string, t_io_color,
 // t_io_inner).
 class t_io_inner : public VeskUnion {
-public:
+  public:
     VESK_TYPE_CELL()
 };
 class t_io_select : public VeskUnion {
-public:
+  public:
     VESK_TYPE_CELL()
 };
 
@@ -82,7 +82,7 @@ class ListOft_io_select : public VeskPtrList {
 
 // One attribute of every kind.
 class t_io_all : public virtual VeskStructure {
-public:
+  public:
     VESK_TYPE_CELL()
     int32_t i = 0;
     double r = 0;
@@ -103,32 +103,38 @@ public:
     ListOfBoolean* flags = nullptr;
 };
 
-// Reads an exchange file held in memory; the design (null on failure)
-// and the messages printed.
+// Reads an exchange file held in memory; the design (null on failure,
+// destroyed with the result, so that a failing check leaves no design
+// behind) and the messages printed.
 struct P21ReadResult {
+    P21ReadResult() = default;
+    P21ReadResult(const P21ReadResult&) = delete;
+    P21ReadResult& operator=(const P21ReadResult&) = delete;
+    ~P21ReadResult() { delete design; }
+
     VeskDesign* design = nullptr;
     std::string messages;
     int32_t version = 0;
     uint32_t conformance = 0;
 };
-P21ReadResult read_p21_text(const std::string& text, const char* name = "test");
+void read_p21_text(P21ReadResult& result, const std::string& text, const char* name = "test");
 
 // A stream over bytes in memory, delivered in blocks of `block` bytes.
 class MemoryInputStream : public VeskInputStream {
-public:
+  public:
     MemoryInputStream(std::string bytes, const char* name = nullptr, uint64_t block = kBlockSize)
         : VeskInputStream(name), bytes_(std::move(bytes)) {
         capacity = block < 1 ? 1 : block > kBlockSize ? kBlockSize : block;
     }
     uint64_t fill() override;
 
-private:
+  private:
     std::string bytes_;
     size_t at_ = 0;
 };
 
 class P21ReaderTest : public SchemaTest {
-protected:
+  protected:
     void SetUp() override {
         SchemaTest::SetUp();
         io = &vesk_test_io_schemas();

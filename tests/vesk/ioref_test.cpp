@@ -1,11 +1,12 @@
 // Forward-reference records and the id table of the file readers.
+#include "vesk/formats/ioref.h"
+
 #include <gmock/gmock.h>
 
 #include <map>
 #include <random>
 
 #include "io_fixture.h"
-#include "vesk/formats/ioref.h"
 
 using testing::HasSubstr;
 
@@ -16,9 +17,10 @@ TEST(IorefTable, EveryIdHasOneRecordWhateverTheNumbering) {
     std::map<uint32_t, uintptr_t> expected;
     std::mt19937 random(7);
     std::vector<uint32_t> ids;
-    for (uint32_t i = 10; i < 200000; ++i) ids.push_back(i);              // dense run
-    for (uint32_t i = 0; i < 20000; ++i) ids.push_back(random());         // anywhere
-    for (uint32_t i = 0; i < 20000; ++i) ids.push_back(300000 + i * 4096);  // sparse below the direct limit
+    for (uint32_t i = 10; i < 200000; ++i) ids.push_back(i);       // dense run
+    for (uint32_t i = 0; i < 20000; ++i) ids.push_back(random());  // anywhere
+    for (uint32_t i = 0; i < 20000; ++i)
+        ids.push_back(300000 + i * 4096);  // sparse below the direct limit
     ids.push_back(0);
     ids.push_back(UINT32_MAX);
     for (uint32_t id : ids) {
@@ -85,8 +87,12 @@ TEST_F(IorefTest, ResolutionFillsSlotsOnceAndReportsWrongDomains) {
     w.addPending(table.pool(), &owner->ref, ref, owner, 0, 11);
     w.addPending(table.pool(), &other->ref, ref, other, 0, 12);
     std::string messages = captureMessages([&] { w.resolve(wrong); });
-    EXPECT_THAT(messages, HasSubstr("Reference to #6 on line 11 is t_io_other, not compatible with t_io_point."));
-    EXPECT_THAT(messages, HasSubstr("Reference to #6 on line 12 is t_io_other, not compatible with t_io_point."));
+    EXPECT_THAT(
+        messages,
+        HasSubstr("Reference to #6 on line 11 is t_io_other, not compatible with t_io_point."));
+    EXPECT_THAT(
+        messages,
+        HasSubstr("Reference to #6 on line 12 is t_io_other, not compatible with t_io_point."));
     EXPECT_EQ(other->ref, point);
 
     // An id that could not be read: slots stay, the record is read.
@@ -99,8 +105,10 @@ TEST_F(IorefTest, ResolutionFillsSlotsOnceAndReportsWrongDomains) {
     EXPECT_TRUE(vesk_is_unresolved(table.findOrAdd(8).objectOrMarker()));
     // An owner that can hold no slot.
     messages = captureMessages([&] {
-        EXPECT_FALSE(table.findOrAdd(9).addPending(table.pool(), &owner->ref, ref, d->findByEntityId(0), 0, 1));
-        EXPECT_FALSE(table.findOrAdd(9).addPending(table.pool(), &owner->ref, nullptr, owner, 0, 1));
+        EXPECT_FALSE(table.findOrAdd(9).addPending(table.pool(), &owner->ref, ref,
+                                                   d->findByEntityId(0), 0, 1));
+        EXPECT_FALSE(
+            table.findOrAdd(9).addPending(table.pool(), &owner->ref, nullptr, owner, 0, 1));
     });
     delete d;
 }

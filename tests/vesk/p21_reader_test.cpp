@@ -27,10 +27,11 @@ T* byNumber(VeskDesign* d, uint32_t n) {
 }  // namespace
 
 TEST_F(P21ReaderTest, ReadsEveryValueKind) {
-    auto r = read_p21_text(p21_file(
-        "#10=T_IO_POINT('p',(1.,2.5,-3.E2));\n"
-        "#11=T_IO_ALL(-7,0.5,1.5,.T.,.U.,'It''s',\"0ABC\",.GREEN.,#10,LENGTH(25.4),(1,2,3),('a','b'),(#10,#10),"
-        "((#10),()),(.RED.,.BLUE.),(COUNT(4),#10),(.T.,.F.));\n"));
+    P21ReadResult r;
+    read_p21_text(r, p21_file("#10=T_IO_POINT('p',(1.,2.5,-3.E2));\n"
+                              "#11=T_IO_ALL(-7,0.5,1.5,.T.,.U.,'It''s',\"0ABC\",.GREEN.,#10,DOUBLE("
+                              "25.4),(1,2,3),('a','b'),(#10,#10),"
+                              "((#10),()),(.RED.,.BLUE.),(INT(4),#10),(.T.,.F.));\n"));
     ASSERT_NE(r.design, nullptr) << r.messages;
     EXPECT_EQ(r.messages, "");
     auto* p = byNumber<t_io_point>(r.design, 10);
@@ -73,19 +74,19 @@ TEST_F(P21ReaderTest, ReadsEveryValueKind) {
     EXPECT_EQ(s1->valueAs<t_io_point*>(), p);
     EXPECT_EQ(a->flags->get(0), kVeskTrue);
     EXPECT_EQ(a->flags->get(1), kVeskFalse);
-    delete r.design;
 }
 
 TEST_F(P21ReaderTest, ForwardReferencesInAnyOrderAreFilled) {
     // #11 refers forward to #20 in a plain slot, an aggregate that grows past
     // its first buffer before #20 arrives, a select, and to itself.
-    auto r = read_p21_text(p21_file(
-        "#11=T_IO_ALL(1,$,$,$,$,$,$,$,#20,#21,$,$,(#20,#10,#10,#10,#10,#10,#20),((#20)),$,(#22,#20),$);\n"
-        "#10=T_IO_POINT('ten',$);\n"
-        "#12=T_IO_ALL($,$,$,$,$,$,$,$,$,$,$,$,$,$,$,$,$);\n"
-        "#20=T_IO_SUB('twenty',(0.),3);\n"
-        "#21=T_IO_OTHER(2.);\n"
-        "#22=T_IO_ALL($,$,$,$,$,$,$,$,$,$,$,$,$,$,$,$,$);\n"));
+    P21ReadResult r;
+    read_p21_text(r, p21_file("#11=T_IO_ALL(1,$,$,$,$,$,$,$,#20,#21,$,$,(#20,#10,#10,#10,#10,#10,#"
+                              "20),((#20)),$,(#22,#20),$);\n"
+                              "#10=T_IO_POINT('ten',$);\n"
+                              "#12=T_IO_ALL($,$,$,$,$,$,$,$,$,$,$,$,$,$,$,$,$);\n"
+                              "#20=T_IO_SUB('twenty',(0.),3);\n"
+                              "#21=T_IO_OTHER(2.);\n"
+                              "#22=T_IO_ALL($,$,$,$,$,$,$,$,$,$,$,$,$,$,$,$,$);\n"));
     ASSERT_NE(r.design, nullptr) << r.messages;
     auto* a = byNumber<t_io_all>(r.design, 11);
     auto* ten = byNumber<t_io_point>(r.design, 10);
@@ -106,30 +107,32 @@ TEST_F(P21ReaderTest, ForwardReferencesInAnyOrderAreFilled) {
     EXPECT_EQ(inner->valueAs<t_io_other*>(), byNumber<t_io_other>(r.design, 21));
     // #22 is no member of the select: reported where it arrives, naming the
     // line of the reference (data lines start at line 8).
-    EXPECT_THAT(r.messages, HasSubstr("test(13): #22: error: Reference to #22 on line 8 is t_io_all, not compatible with t_io_select."));
+    EXPECT_THAT(r.messages, HasSubstr("test(13): #22: error: Reference to #22 on line 8 is "
+                                      "t_io_all, not compatible with t_io_select."));
     EXPECT_EQ(static_cast<t_io_select*>(a->sels->get(1))->valueAs<t_io_point*>(), twenty);
-    delete r.design;
 }
 
 TEST_F(P21ReaderTest, ReferenceToAnIncompatibleInstance) {
-    auto r = read_p21_text(p21_file("#10=T_IO_OTHER(1.);\n"
-                                    "#11=T_IO_ALL($,$,$,$,$,$,$,$,#10,$,$,$,$,$,$,$,$);\n"
-                                    "#12=T_IO_ALL($,$,$,$,$,$,$,$,#13,$,$,$,$,$,$,$,$);\n"
-                                    "#13=T_IO_OTHER(1.);\n"));
+    P21ReadResult r;
+    read_p21_text(r, p21_file("#10=T_IO_OTHER(1.);\n"
+                              "#11=T_IO_ALL($,$,$,$,$,$,$,$,#10,$,$,$,$,$,$,$,$);\n"
+                              "#12=T_IO_ALL($,$,$,$,$,$,$,$,#13,$,$,$,$,$,$,$,$);\n"
+                              "#13=T_IO_OTHER(1.);\n"));
     ASSERT_NE(r.design, nullptr);
-    EXPECT_THAT(r.messages, HasSubstr("test(9): #11: error: Reference to #10 is t_io_other, not compatible with t_io_point."));
-    EXPECT_THAT(r.messages,
-                HasSubstr("test(11): #13: error: Reference to #13 on line 10 is t_io_other, not compatible with t_io_point."));
+    EXPECT_THAT(r.messages, HasSubstr("test(9): #11: error: Reference to #10 is t_io_other, not "
+                                      "compatible with t_io_point."));
+    EXPECT_THAT(r.messages, HasSubstr("test(11): #13: error: Reference to #13 on line 10 is "
+                                      "t_io_other, not compatible with t_io_point."));
     EXPECT_EQ(byNumber<t_io_all>(r.design, 11)->ref, nullptr);
     EXPECT_EQ(byNumber<t_io_all>(r.design, 12)->ref, nullptr);
-    delete r.design;
 }
 
 TEST_F(P21ReaderTest, EachUnresolvedReferenceIsReportedWithItsLine) {
-    auto r = read_p21_text(p21_file("#11=T_IO_ALL($,$,$,$,$,$,$,$,#99,$,$,$,$,$,$,$,$);\n"
-                                    "#12=T_IO_ALL($,$,$,$,$,$,$,$,$,#98,$,$,(#97,#99),$,$,$,$);\n"
-                                    "#13=T_IO_NOTHING(#96);\n"
-                                    "#14=T_IO_ALL($,$,$,$,$,$,$,$,#13,$,$,$,$,$,$,$,$);\n"));
+    P21ReadResult r;
+    read_p21_text(r, p21_file("#11=T_IO_ALL($,$,$,$,$,$,$,$,#99,$,$,$,$,$,$,$,$);\n"
+                              "#12=T_IO_ALL($,$,$,$,$,$,$,$,$,#98,$,$,(#97,#99),$,$,$,$);\n"
+                              "#13=T_IO_NOTHING(#96);\n"
+                              "#14=T_IO_ALL($,$,$,$,$,$,$,$,#13,$,$,$,$,$,$,$,$);\n"));
     ASSERT_NE(r.design, nullptr);
     EXPECT_THAT(r.messages, HasSubstr("test(9): warning: Unresolved reference to instance #97."));
     EXPECT_THAT(r.messages, HasSubstr("test(9): warning: Unresolved reference to instance #98."));
@@ -141,7 +144,6 @@ TEST_F(P21ReaderTest, EachUnresolvedReferenceIsReportedWithItsLine) {
     EXPECT_THAT(r.messages, Not(HasSubstr("#13.")));
     EXPECT_THAT(r.messages, Not(HasSubstr("#96.")));
     EXPECT_EQ(byNumber<t_io_all>(r.design, 14)->ref, nullptr);
-    delete r.design;
 }
 
 TEST_F(P21ReaderTest, ImplementationLevelAndHeaderChecks) {
@@ -152,27 +154,44 @@ TEST_F(P21ReaderTest, ImplementationLevelAndHeaderChecks) {
         uint32_t conformance;
         std::vector<std::string> messages;
     } cases[] = {
-        {"FILE_DESCRIPTION((''),'2;1');FILE_NAME('','',(''),(''),'','','');FILE_SCHEMA(('IO_SCHEMA'));", 2, 1, {}},
-        {"FILE_DESCRIPTION((''),'3');FILE_NAME('','',(''),(''),'','','');FILE_SCHEMA(('IO_SCHEMA'));", 1, 3, {}},
-        {"FILE_DESCRIPTION((''),'0;0');FILE_NAME('','',(''),(''),'','','');FILE_SCHEMA(('IO_SCHEMA'));",
+        {"FILE_DESCRIPTION((''),'2;1');FILE_NAME('','',(''),(''),'','','');FILE_SCHEMA(('IO_SCHEMA'"
+         "));",
+         2,
+         1,
+         {}},
+        {"FILE_DESCRIPTION((''),'3');FILE_NAME('','',(''),(''),'','','');FILE_SCHEMA(('IO_SCHEMA'))"
+         ";",
+         1,
+         3,
+         {}},
+        {"FILE_DESCRIPTION((''),'0;0');FILE_NAME('','',(''),(''),'','','');FILE_SCHEMA(('IO_SCHEMA'"
+         "));",
          2,
          1,
          {"error: Urecognized implementation level '0;0'"}},
-        {"FILE_DESCRIPTION((''),'4;2');FILE_NAME('','',(''),(''),'','','');FILE_SCHEMA(('IO_SCHEMA'));", 4, 2, {}},
+        {"FILE_DESCRIPTION((''),'4;2');FILE_NAME('','',(''),(''),'','','');FILE_SCHEMA(('IO_SCHEMA'"
+         "));",
+         4,
+         2,
+         {}},
         {"FILE_NAME('','',(''),(''),'','','');FILE_SCHEMA(('IO_SCHEMA'));",
          0,
          0,
          {"warning: FILE_DESCRIPTION object missing."}},
-        {"FILE_NAME('','',(''),(''),'','','');FILE_DESCRIPTION((''),'2;1');FILE_SCHEMA(('IO_SCHEMA'));",
+        {"FILE_NAME('','',(''),(''),'','','');FILE_DESCRIPTION((''),'2;1');FILE_SCHEMA(('IO_SCHEMA'"
+         "));",
          2,
          1,
          {"warning: Header section objects are incorrectly ordered."}},
-        {"FILE_DESCRIPTION((''),'2;1');FILE_DESCRIPTION((''),'2;1');FILE_NAME('','',(''),(''),'','','');"
+        {"FILE_DESCRIPTION((''),'2;1');FILE_DESCRIPTION((''),'2;1');FILE_NAME('','',(''),(''),'',''"
+         ",'');"
          "FILE_SCHEMA(('IO_SCHEMA'));",
          2,
          1,
-         {"More than one 'FILE_DESCRIPTION' object found.", "Header section objects are incorrectly ordered."}},
-        {"FILE_DESCRIPTION((''),'2;1');FILE_NAME('','',(''),(''),'','','');FILE_SCHEMA(('io_schema { 1 0 10303 }'));",
+         {"More than one 'FILE_DESCRIPTION' object found.",
+          "Header section objects are incorrectly ordered."}},
+        {"FILE_DESCRIPTION((''),'2;1');FILE_NAME('','',(''),(''),'','','');FILE_SCHEMA(('io_schema "
+         "{ 1 0 10303 }'));",
          2,
          1,
          {}},
@@ -183,7 +202,9 @@ TEST_F(P21ReaderTest, ImplementationLevelAndHeaderChecks) {
          {"User-defined type 'MY_ENTRY', entity ignored."}},
     };
     for (const Case& c : cases) {
-        auto r = read_p21_text("ISO-10303-21;HEADER;" + c.header + "ENDSEC;DATA;" + point + "ENDSEC;END-ISO-10303-21;");
+        P21ReadResult r;
+        read_p21_text(r, "ISO-10303-21;HEADER;" + c.header + "ENDSEC;DATA;" + point +
+                             "ENDSEC;END-ISO-10303-21;");
         SCOPED_TRACE(c.header);
         ASSERT_NE(r.design, nullptr) << r.messages;
         EXPECT_EQ(r.version, c.version);
@@ -200,50 +221,52 @@ TEST_F(P21ReaderTest, ImplementationLevelAndHeaderChecks) {
         cur.sectionType(kVeskHeaderSection);
         cur.traverse(r.design);
         while (VeskObject* o = cur.next()) EXPECT_STRNE(o->typeName(), "file_schema");
-        delete r.design;
     }
 }
 
 TEST_F(P21ReaderTest, AFailedReadLeavesNoDesignAndAFixedFileReadsAgain) {
     const std::string good = p21_file("#10=T_IO_POINT('p',$);\n");
     const std::string broken[] = {
-        good.substr(0, good.find("DATA;")),                        // stops after the header
-        good.substr(0, good.find("ENDSEC;\nEND")),                 // no ENDSEC
-        "ISO-10303-21;\nDATA;\nENDSEC;\nEND-ISO-10303-21;\n",     // no header
-        "HEADER;\nENDSEC;\n",                                      // no ISO-10303-21
-        "ISO-10303-21;\nHEADER;\nFILE_SCHEMA(('NO_SUCH_SCHEMA'));\nENDSEC;\nDATA;\nENDSEC;\nEND-ISO-10303-21;\n",
+        good.substr(0, good.find("DATA;")),                    // stops after the header
+        good.substr(0, good.find("ENDSEC;\nEND")),             // no ENDSEC
+        "ISO-10303-21;\nDATA;\nENDSEC;\nEND-ISO-10303-21;\n",  // no header
+        "HEADER;\nENDSEC;\n",                                  // no ISO-10303-21
+        "ISO-10303-21;\nHEADER;\nFILE_SCHEMA(('NO_SUCH_SCHEMA'));\nENDSEC;\nDATA;\nENDSEC;\nEND-"
+        "ISO-10303-21;\n",
     };
     const uint32_t designs = vesk_design_count();
     for (const std::string& text : broken) {
-        auto r = read_p21_text(text, "broken_file");
+        P21ReadResult r;
+        read_p21_text(r, text, "broken_file");
         SCOPED_TRACE(text);
         EXPECT_EQ(r.design, nullptr);
         EXPECT_NE(r.messages, "");
         EXPECT_EQ(vesk_design_in_memory("broken_file"), nullptr);
         EXPECT_EQ(vesk_design_count(), designs);
     }
-    auto r = read_p21_text(good, "broken_file");
+    P21ReadResult r;
+    read_p21_text(r, good, "broken_file");
     ASSERT_NE(r.design, nullptr) << r.messages;
     EXPECT_EQ(vesk_design_in_memory("broken_file"), r.design);
     EXPECT_STREQ(r.design->name(), "broken_file");
     EXPECT_EQ(r.design->state(), 0);
-    delete r.design;
 }
 
 TEST_F(P21ReaderTest, BadStatementsAreReportedAndSkipped) {
-    auto r = read_p21_text(p21_file("#10=T_IO_POINT('a' 'b');\n"
-                                    "#11=T_IO_POINT('b',$);\n"
-                                    "#11=T_IO_POINT('again',$);\n"
-                                    "#12 T_IO_POINT('c',$);\n"
-                                    "#13=T_IO_POINT('d');\n"
-                                    "#14=T_IO_POINT('e',$,1,2);\n"
-                                    "#15=!PRIVATE(1);\n"
-                                    "#16=;\n"
-                                    "17=T_IO_POINT('f',$);\n"
-                                    "#18=T_IO_POINT('g',(1.,'x',3.));\n"
-                                    "#19=T_IO_POINT('h',(1. 2.));\n"
-                                    "ENDSCOPE;\n"
-                                    "#20=T_IO_POINT('i',$);\n"));
+    P21ReadResult r;
+    read_p21_text(r, p21_file("#10=T_IO_POINT('a' 'b');\n"
+                              "#11=T_IO_POINT('b',$);\n"
+                              "#11=T_IO_POINT('again',$);\n"
+                              "#12 T_IO_POINT('c',$);\n"
+                              "#13=T_IO_POINT('d');\n"
+                              "#14=T_IO_POINT('e',$,1,2);\n"
+                              "#15=!PRIVATE(1);\n"
+                              "#16=;\n"
+                              "17=T_IO_POINT('f',$);\n"
+                              "#18=T_IO_POINT('g',(1.,'x',3.));\n"
+                              "#19=T_IO_POINT('h',(1. 2.));\n"
+                              "ENDSCOPE;\n"
+                              "#20=T_IO_POINT('i',$);\n"));
     ASSERT_NE(r.design, nullptr) << r.messages;
     const char* expected[] = {
         "test(8): #10: error: Expecting ',', found string instead.",
@@ -271,7 +294,6 @@ TEST_F(P21ReaderTest, BadStatementsAreReportedAndSkipped) {
     EXPECT_EQ(p18->coords->get(2), 3.0);
     EXPECT_EQ(byNumber<t_io_point>(r.design, 19)->coords, nullptr);
     EXPECT_STREQ(byNumber<t_io_point>(r.design, 20)->name, "i");
-    delete r.design;
 }
 
 namespace {
@@ -292,35 +314,45 @@ TEST_F(P21ReaderTest, SelectMembersFromQualifiersAndTokens) {
         const char* inner;  // chosen member of the nested select, or null
         std::string message;
     } cases[] = {
-        {"LENGTH(2.5)", "2;1", "_length", nullptr, ""},
         {"DOUBLE(2.5)", "2;1", "_length", nullptr, ""},
-        {"COUNT(7)", "2;1", "_count", nullptr, ""},
-        {"LABEL('x')", "2;1", "_label", nullptr, ""},
+        {"INT(7)", "2;1", "_count", nullptr, ""},
+        {"VESKSTR('x')", "2;1", "_label", nullptr, ""},
         {"T_IO_COLOR(.BLUE.)", "2;1", "_t_io_color", nullptr, ""},
-        {"RATIO(0.5)", "2;1", "_t_io_inner", "_ratio", ""},
-        {"T_IO_INNER(RATIO(0.5))", "2;1", "_t_io_inner", "_ratio", ""},
+        {"FLOAT(0.5)", "2;1", "_t_io_inner", "_ratio", ""},
+        {"T_IO_INNER(FLOAT(0.5))", "2;1", "_t_io_inner", "_ratio", ""},
+        {"T_IO_SELECT(INT(7))", "2;1", "_count", nullptr, ""},
         {"#10", "2;1", "_t_io_point", nullptr, ""},
         {"#20", "2;1", "_t_io_inner", "_t_io_other", ""},
+        {"T_IO_INNER(#20)", "2;1", "_t_io_inner", "_t_io_other", ""},
         {"7", "2;1", "_count", nullptr, "warning: integer in select needs type() qualifier"},
         {"7.5", "2;1", "_length", nullptr, "warning: real in select needs type() qualifier"},
         {"'s'", "2;1", "_label", nullptr, "warning: string in select needs type() qualifier"},
-        {".RED.", "2;1", "_t_io_color", nullptr, "warning: enumeration in select needs type() qualifier"},
+        {".RED.", "2;1", "_t_io_color", nullptr,
+         "warning: enumeration in select needs type() qualifier"},
         {"7", "1;1", "_count", nullptr, ""},
+        {"T_IO_INNER(FLOAT(0.5))", "1;1", "_t_io_inner", "_ratio", ""},
         {"$", "2;1", nullptr, nullptr, ""},
         {"NO_SUCH_TYPE(1)", "2;1", nullptr, nullptr, "error: Unknown type NO_SUCH_TYPE"},
-        {"T_IO_ALL(1)", "2;1", nullptr, nullptr, "error: Type T_IO_ALL is inappropriate for select."},
-        {"NO_SUCH_TYPE(1)", "1;1", nullptr, nullptr, "warning: SELECT type element for 'NO_SUCH_TYPE' not found."},
-        {"LENGTH 2.5", "2;1", nullptr, nullptr, "error: Opening paren missing in attribute 'LENGTH'."},
+        {"T_IO_ALL(1)", "2;1", nullptr, nullptr,
+         "error: Type T_IO_ALL is inappropriate for select."},
+        {"DOUBLE(FLOAT(1.))", "2;1", nullptr, nullptr,
+         "error: Type FLOAT is inappropriate for select."},
+        {"NO_SUCH_TYPE(1)", "1;1", nullptr, nullptr,
+         "warning: SELECT type element for 'NO_SUCH_TYPE' not found."},
+        {"DOUBLE 2.5", "2;1", nullptr, nullptr,
+         "error: Opening paren missing in attribute 'DOUBLE'."},
         {"\"0F\"", "2;1", nullptr, nullptr, "error: Could not determine type of select value."},
     };
     for (const Case& c : cases) {
-        auto r = read_p21_text(p21_file(withSelect(c.value), c.level));
+        P21ReadResult r;
+        read_p21_text(r, p21_file(withSelect(c.value), c.level));
         SCOPED_TRACE(c.value + " at " + c.level);
         ASSERT_NE(r.design, nullptr) << r.messages;
-        if (c.message.empty())
+        if (c.message.empty()) {
             EXPECT_EQ(r.messages, "");
-        else
+        } else {
             EXPECT_THAT(r.messages, HasSubstr(c.message));
+        }
         auto* a = byNumber<t_io_all>(r.design, 11);
         ASSERT_NE(a, nullptr);
         if (!c.outer) {
@@ -336,18 +368,61 @@ TEST_F(P21ReaderTest, SelectMembersFromQualifiersAndTokens) {
         }
         // The statement after the select was read in full.
         EXPECT_EQ(a->ints, nullptr);
-        delete r.design;
+    }
+}
+
+// Qualifiers naming defined types, through the type graph of a select
+// whose members are defined types (one declared as another) and a nested
+// select.
+TEST_F(P21ReaderTest, SelectQualifiersNameDefinedTypes) {
+    struct Case {
+        std::string value;
+        const char* outer;
+        const char* inner;
+    } cases[] = {
+        {"LENGTH_MEASURE(2.5)", "_length_measure", nullptr},
+        {"POSITIVE_LENGTH_MEASURE(2.5)", "_length_measure", nullptr},
+        {"COUNT_MEASURE(3)", "_count_measure", nullptr},
+        {"LABEL('x')", "_label", nullptr},
+        {"W_SHADE(.DARK.)", "_w_shade", nullptr},
+        {"RATIO_VALUE(0.5)", "_w_ratio", "_ratio_value"},
+        {"W_RATIO(RATIO_VALUE(0.5))", "_w_ratio", "_ratio_value"},
+        {"W_RATIO(VESKBOOLEAN(.T.))", "_w_ratio", "_flag"},
+        {"#10", "_w_item", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        P21ReadResult r;
+        read_p21_text(
+            r,
+            "ISO-10303-21;HEADER;FILE_DESCRIPTION((''),'2;1');FILE_NAME('','',(''),(''),'','','');"
+            "FILE_SCHEMA(('WRITER_SCHEMA'));ENDSEC;DATA;#10=W_ITEM('i');#11=W_VALUES($,$,$,$,$,$,$,"
+            "$,$," +
+                c.value + ",$,$,$,$,$);ENDSEC;END-ISO-10303-21;");
+        ASSERT_NE(r.design, nullptr) << r.messages;
+        EXPECT_EQ(r.messages, "");
+        auto* v = byNumber<w_values>(r.design, 11);
+        ASSERT_TRUE(v && v->sel);
+        EXPECT_STREQ(v->sel->chosenName(), c.outer);
+        if (c.inner) {
+            auto* inner = v->sel->valueAs<w_ratio*>();
+            ASSERT_NE(inner, nullptr);
+            EXPECT_STREQ(inner->chosenName(), c.inner);
+        }
     }
 }
 
 TEST_F(P21ReaderTest, ComplexInstancesAndScopes) {
-    auto r = read_p21_text(p21_file("#10=(T_IO_OTHER(3.)T_IO_POINT('n',(1.)));\n"
-                                    "#11=(T_IO_POINT('s',$)T_IO_SUB(5));\n"
-                                    "#12=(T_IO_OTHER(3.)T_IO_SUB(5));\n"
-                                    "#13=(T_IO_POINT('x',$) 5);\n"
-                                    "#14=(T_IO_POINT('x',$ T_IO_OTHER(1.));\n"
-                                    "#15=T_IO_POINT('after',$);\n"
-                                    "#30=&SCOPE\n#31=T_IO_POINT('inner',$);\nENDSCOPE /#31/ T_IO_SUB('outer',$,1);\n"));
+    P21ReadResult r;
+    read_p21_text(
+        r, p21_file(
+               "#10=(T_IO_OTHER(3.)T_IO_POINT('n',(1.)));\n"
+               "#11=(T_IO_POINT('s',$)T_IO_SUB(5));\n"
+               "#12=(T_IO_OTHER(4.)T_IO_POINT('m',(2.))T_IO_SUB(6));\n"
+               "#13=(T_IO_POINT('x',$) 5);\n"
+               "#14=(T_IO_POINT('x',$ T_IO_OTHER(1.));\n"
+               "#15=T_IO_POINT('after',$);\n"
+               "#30=&SCOPE\n#31=T_IO_POINT('inner',$);\nENDSCOPE /#31/ T_IO_SUB('outer',$,1);\n"));
     ASSERT_NE(r.design, nullptr) << r.messages;
     auto* both = byNumber<t_io_other_and_t_io_point>(r.design, 10);
     ASSERT_NE(both, nullptr);
@@ -359,10 +434,19 @@ TEST_F(P21ReaderTest, ComplexInstancesAndScopes) {
     EXPECT_EQ(sub->getTypePtr(), &t_io_sub::typePtr);
     EXPECT_STREQ(sub->name, "s");
     EXPECT_EQ(sub->tag, 5);
-    EXPECT_THAT(r.messages, HasSubstr("test(9): #11: warning: Entity incorrectly written using an external mapping."));
-    EXPECT_THAT(r.messages, HasSubstr("#12: warning: No AND/OR domain for this combination of types, entity ignored."));
-    EXPECT_THAT(r.messages, HasSubstr("Add the following to your working set:\n\tANDOR( t_io_other t_io_sub )"));
-    EXPECT_EQ(r.design->findByEntityId(12), nullptr);
+    EXPECT_THAT(
+        r.messages,
+        HasSubstr("test(9): #11: warning: Entity incorrectly written using an external mapping."));
+    // No class combines t_io_other and t_io_sub: a combination domain is
+    // made, with a best-fit class and the other attributes in overflow.
+    VeskObject* made = r.design->findByEntityId(12);
+    ASSERT_NE(made, nullptr);
+    VeskDomain* combination = vesk_object_domain(made);
+    EXPECT_STREQ(combination->name(), "t_io_other_and_t_io_sub");
+    EXPECT_TRUE(combination->isComplex());
+    EXPECT_EQ(made->getDoubleAttr(made->getAttribute("x")), 4.0);
+    EXPECT_STREQ(made->getString("name"), "m");
+    EXPECT_EQ(made->getIntegerAttr(made->getAttribute("tag")), 6);
     EXPECT_THAT(r.messages, HasSubstr("#13: warning: Missing type name in external mapping."));
     // The unclosed list swallows the next type: no type name before ";".
     EXPECT_THAT(r.messages, HasSubstr("test(12): warning: Missing type name in external mapping."));
@@ -370,13 +454,15 @@ TEST_F(P21ReaderTest, ComplexInstancesAndScopes) {
     EXPECT_STREQ(byNumber<t_io_point>(r.design, 31)->name, "inner");
     EXPECT_STREQ(byNumber<t_io_sub>(r.design, 30)->name, "outer");
     EXPECT_EQ(byNumber<t_io_sub>(r.design, 30)->tag, 1);
-    delete r.design;
 }
 
 TEST_F(P21ReaderTest, ConversionsClampingAndEnumerations) {
-    auto r = read_p21_text(p21_file("#11=T_IO_ALL(2.9,4,5,1,0,'s',\"1F\",RED,$,$,(1.E20,-7.5,2147483648),$,$,$,"
-                                    "(.GREEN.,.PURPLE.),$,(.X.,T));\n"
-                                    "#12=T_IO_ALL(-2147483649,$,1.E300,.F.,T,$,'0AB',.blue.,$,$,$,$,$,$,$,$,$);\n"));
+    P21ReadResult r;
+    read_p21_text(
+        r,
+        p21_file("#11=T_IO_ALL(2.9,4,5,1,0,'s',\"1F\",RED,$,$,(1.E20,-7.5,2147483648),$,$,$,"
+                 "(.GREEN.,.PURPLE.),$,(.X.,T));\n"
+                 "#12=T_IO_ALL(-2147483649,$,1.E300,.F.,T,$,'0AB',.blue.,$,$,$,$,$,$,$,$,$);\n"));
     ASSERT_NE(r.design, nullptr) << r.messages;
     auto* a = byNumber<t_io_all>(r.design, 11);
     auto* b = byNumber<t_io_all>(r.design, 12);
@@ -417,7 +503,6 @@ TEST_F(P21ReaderTest, ConversionsClampingAndEnumerations) {
         "#12: error: 'T' should have enclosing dots in attribute 'l'",
     };
     for (const char* m : expected) EXPECT_THAT(r.messages, HasSubstr(m));
-    delete r.design;
 }
 
 TEST_F(P21ReaderTest, AnchorsAndEdition3DataSections) {
@@ -427,7 +512,8 @@ TEST_F(P21ReaderTest, AnchorsAndEdition3DataSections) {
         "ANCHOR;\n'first'=#10;\n'later'=#21;\n'first'=#11;\n''=#10;\n'none'=$;\n'bad'=5;\nENDSEC;\n"
         "DATA('one',('IO_SCHEMA'));\n#10=T_IO_POINT('a',$);\nENDSEC;\n"
         "DATA('',('OTHER_SCHEMA'));\n#21=T_IO_POINT('b',$);\nENDSEC;\nEND-ISO-10303-21;\n";
-    auto r = read_p21_text(text);
+    P21ReadResult r;
+    read_p21_text(r, text);
     ASSERT_NE(r.design, nullptr) << r.messages;
     EXPECT_THAT(r.messages, HasSubstr("warning: Duplicate anchor 'first', ignored"));
     EXPECT_THAT(r.messages, HasSubstr("warning: Anchor string is empty, ignored"));
@@ -446,14 +532,14 @@ TEST_F(P21ReaderTest, AnchorsAndEdition3DataSections) {
     EXPECT_STREQ(one->name(), "one");
     EXPECT_EQ(two->name(), nullptr);
     EXPECT_EQ(r.design->dflt_section(), two);
-    delete r.design;
 }
 
 // Broken input of every kind: messages, and a null or partial design, never
 // a crash or a hang. `design` tells whether a design comes back.
 TEST_F(P21ReaderTest, MalformedInputIsReportedNeverFatal) {
-    const std::string head = "ISO-10303-21;HEADER;FILE_DESCRIPTION((''),'2;1');FILE_NAME('','',(''),(''),'','','');"
-                             "FILE_SCHEMA(('IO_SCHEMA'));ENDSEC;DATA;";
+    const std::string head =
+        "ISO-10303-21;HEADER;FILE_DESCRIPTION((''),'2;1');FILE_NAME('','',(''),(''),'','','');"
+        "FILE_SCHEMA(('IO_SCHEMA'));ENDSEC;DATA;";
     const std::string tail = "ENDSEC;END-ISO-10303-21;";
     struct Case {
         const char* what;
@@ -464,43 +550,55 @@ TEST_F(P21ReaderTest, MalformedInputIsReportedNeverFatal) {
         {"truncated in a statement", head + "#10=T_IO_POINT('a',(1.,2.", false},
         // The string runs to the next apostrophe; the rest of the file then
         // becomes a string that never ends.
-        {"unterminated string", head + "#10=T_IO_POINT('abc,$);\n#11=T_IO_POINT('b',$);" + tail, false},
+        {"unterminated string", head + "#10=T_IO_POINT('abc,$);\n#11=T_IO_POINT('b',$);" + tail,
+         false},
         {"unterminated comment", head + "#10=T_IO_POINT('a',$); /* no end", false},
         {"bad escapes", head + "#10=T_IO_POINT('\\X2\\00G1\\X0\\ \\Q\\ \\X4\\12',$);" + tail, true},
         {"huge numbers",
-         head + "#10=T_IO_ALL(99999999999999999999999,1.E99999,-1.E-99999,$,$,$,$,$,$,$,(1.E400,-1.E400),$,$,$,$,$,$);" +
+         head +
+             "#10=T_IO_ALL(99999999999999999999999,1.E99999,-1.E-99999,$,$,$,$,$,$,$,(1.E400,-1."
+             "E400),$,$,$,$,$,$);" +
              tail,
          true},
-        {"huge entity id", head + "#99999999999=T_IO_POINT('a',$);#10=T_IO_POINT('a',#99999999999);" + tail, true},
-        {"deep nesting", head + "#10=T_IO_POINT('a'," + std::string(100000, '(') + std::string(100000, ')') + ");" + tail,
+        {"huge entity id",
+         head + "#99999999999=T_IO_POINT('a',$);#10=T_IO_POINT('a',#99999999999);" + tail, true},
+        {"deep nesting",
+         head + "#10=T_IO_POINT('a'," + std::string(100000, '(') + std::string(100000, ')') + ");" +
+             tail,
          true},
         {"deep nesting in a nested list",
-         head + "#10=T_IO_ALL($,$,$,$,$,$,$,$,$,$,$,$,$," + std::string(5000, '(') + std::string(5000, ')') +
-             ",$,$,$);" + tail,
+         head + "#10=T_IO_ALL($,$,$,$,$,$,$,$,$,$,$,$,$," + std::string(5000, '(') +
+             std::string(5000, ')') + ",$,$,$);" + tail,
          true},
-        {"deep qualifiers", head + "#10=T_IO_POINT('a',$);#11=T_IO_ALL(" + [] {
-             std::string s;
-             for (int i = 0; i < 5000; ++i) s += "A(";
-             return s + "1" + std::string(5000, ')');
-         }() + ",$,$,$,$,$,$,$,$,$,$,$,$,$,$,$,$);" + tail,
+        {"deep qualifiers",
+         head + "#10=T_IO_POINT('a',$);#11=T_IO_ALL(" +
+             [] {
+                 std::string s;
+                 for (int i = 0; i < 5000; ++i) s += "A(";
+                 return s + "1" + std::string(5000, ')');
+             }() +
+             ",$,$,$,$,$,$,$,$,$,$,$,$,$,$,$,$);" + tail,
          true},
-        {"NUL byte", head + std::string("#10=T_IO_POINT('a\0b',$);\0#11=T_IO_POINT('c',$);", 46) + tail, true},
+        {"NUL byte",
+         head + std::string("#10=T_IO_POINT('a\0b',$);\0#11=T_IO_POINT('c',$);", 46) + tail, true},
         {"garbage", std::string(300, '\xff') + "\x01\x02#=;;(((", false},
         {"only keywords", "ISO-10303-21;HEADER;ENDSEC;DATA;ENDSEC;ENDSEC;END-ISO-10303-21;", true},
-        {"statements without ends", head + "#10=T_IO_POINT('a',$)#11=T_IO_POINT('b',$)" + tail, true},
-        {"section words as types", head + "#10=DATA('a',$);#11=ENDSEC;#12=T_IO_POINT('b',$);" + tail, true},
+        {"statements without ends", head + "#10=T_IO_POINT('a',$)#11=T_IO_POINT('b',$)" + tail,
+         true},
+        {"section words as types",
+         head + "#10=DATA('a',$);#11=ENDSEC;#12=T_IO_POINT('b',$);" + tail, true},
         {"scope never closed", head + "#10=&SCOPE #11=T_IO_POINT('b',$);" + tail, true},
         {"complex instance cut off", head + "#10=(T_IO_POINT('a',$)", false},
         {"anchor section cut off", "ISO-10303-21;HEADER;ENDSEC;ANCHOR;'a'=#1", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto r = read_p21_text(c.text, "malformed");
+        P21ReadResult r;
+        read_p21_text(r, c.text, "malformed");
         EXPECT_EQ(r.design != nullptr, c.design) << r.messages;
         if (!c.text.empty()) {
             EXPECT_NE(r.messages, "");
         }
-        delete r.design;
     }
 }
 
@@ -509,8 +607,9 @@ TEST_F(P21ReaderTest, MalformedInputIsReportedNeverFatal) {
 TEST_F(P21ReaderTest, BlockBoundariesDoNotMatter) {
     const std::string text = p21_file(
         "#10=T_IO_POINT('p \\X2\\03B103B2\\X0\\ q',(1.5,-2.E-3));\n/* a comment */\n"
-        "#11=T_IO_ALL(-7,0.5,1.5,.T.,.U.,'It''s',\"0ABC\",.GREEN.,#10,LENGTH(25.4),(1,2,3),('a','b'),(#10,#10),"
-        "((#10),()),(.RED.,.BLUE.),(COUNT(4),#10),(.T.,.F.));\n");
+        "#11=T_IO_ALL(-7,0.5,1.5,.T.,.U.,'It''s',\"0ABC\",.GREEN.,#10,DOUBLE(25.4),(1,2,3),('a','b'"
+        "),(#10,#10),"
+        "((#10),()),(.RED.,.BLUE.),(INT(4),#10),(.T.,.F.));\n");
     for (uint64_t block : {1u, 2u, 3u, 7u, 64u, 4096u}) {
         SCOPED_TRACE(block);
         MessageCapture capture;

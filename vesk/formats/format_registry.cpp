@@ -28,6 +28,7 @@
 #include "vesk/files.h"
 #include "vesk/library.h"
 #include "vesk/formats/header_classes.h"
+#include "vesk/formats/p21_reader.h"
 #include "vesk/formats/p21_writer.h"
 #include "vesk/formats/schema_extensions.h"
 #include "vesk/messages.h"
@@ -50,7 +51,7 @@ struct ExtensionEntry {
 // Built-in rows; the zip, native and XML code installs readers and writers
 // into them when it exists.
 VeskFormat g_builtinRows[] = {
-    {"step", "stp", "stp;step;p21;ifc", nullptr, vesk_p21_write, 0},
+    {"step", "stp", "stp;step;p21;ifc", vesk_p21_read, vesk_p21_write, 0},
     {"step-zip", "stp", "stp;step;p21;ifcZIP;zip", nullptr, nullptr, 7},
     {"zip", "zip", "zip", nullptr, nullptr, 7},
     {"vesktxt", "vesk", "vesk;vsk;exg", nullptr, nullptr, 0},

@@ -19,7 +19,7 @@
 
 #include "vesk/aggregate.h"
 #include "vesk/domain.h"
-#include "vesk/formats/select_path.h"
+#include "vesk/formats/type_graph.h"
 #include "vesk/messages.h"
 #include "vesk/union.h"
 
@@ -27,7 +27,9 @@ namespace {
 
 constexpr size_t kChunkBytes = 64 * 1024;
 
-const char* domainName(VeskDomain* d) { return d && d->name() ? d->name() : "<null>"; }
+const char* domainName(VeskDomain* d) {
+    return d && d->name() ? d->name() : "<null>";
+}
 
 }  // namespace
 
@@ -64,6 +66,50 @@ void VeskIoPool::clear() {
     footprint_ = 0;
 }
 
+// ---- Slots -------------------------------------------------------------------------
+
+void vesk_store_object(void* slot, VeskObject* object, VeskTypePtr* cell) {
+    if (!slot) return;
+    *static_cast<void**>(slot) = object && cell ? vesk_cast(object, cell) : nullptr;
+}
+
+void* vesk_owner_slot(VeskObject* owner, VeskAttribute* attribute, int32_t index) {
+    if (!owner) return nullptr;
+    if (owner->isaType(&VeskAggregate::typePtr))
+        return index < 0 ? nullptr
+                         : static_cast<VeskAggregate*>(owner)->slotAddressGrow(
+                               static_cast<uint32_t>(index));
+    return owner->slotAddress(attribute, index);
+}
+
+bool vesk_select_store(VeskObject* owner, VeskAttribute* selectAttribute, int32_t index,
+                       VeskObject* object) {
+    VeskDomain* select = selectAttribute ? selectAttribute->domain() : nullptr;
+    VeskTypeGraph* graph = vesk_type_graph(select);
+    VeskVectorOf<VeskTypeGraphNode*> path;
+    VeskObject* outer = nullptr;
+    VeskObject* inner = nullptr;
+    if (!owner || !object || !graph || !graph->pathToValue(path, vesk_object_domain(object)) ||
+        !vesk_select_path_build(owner->design(), path, &outer, &inner))
+        return false;
+    VeskAttribute* member = path.last()->memberAttribute(vesk_object_domain(inner));
+    if (!member) return false;
+    vesk_store_object(inner->slotAddress(member, 0), object, member->slotType());
+    vesk_store_object(vesk_owner_slot(owner, selectAttribute, index), outer,
+                      selectAttribute->slotType());
+    return true;
+}
+
+bool vesk_select_choose_for(VeskUnion* select, VeskObject* object) {
+    VeskDomain* d = vesk_object_domain(select);
+    VeskDomain* od = vesk_object_domain(object);
+    if (!d || !od || !d->isActive()) return false;
+    VeskAttribute* m = d->attributeForValueDomain(od);
+    if (!m || !select->chooseAttribute(m)) return false;
+    vesk_store_object(select->slotAddress(m, 0), object, m->slotType());
+    return true;
+}
+
 // ---- Pending records --------------------------------------------------------------
 
 void vesk_udef::resolve(VeskObject*, uint32_t) {}
@@ -81,11 +127,12 @@ void vesk_udef_select::resolve(VeskObject* object, uint32_t id) {
                         domainName(vesk_object_domain(object)), domainName(attribute->domain()));
         return;
     }
-    auto* select = owner->isaType(&VeskUnion::typePtr) ? static_cast<VeskUnion*>(vesk_cast(owner, &VeskUnion::typePtr))
-                                                      : nullptr;
+    auto* select = owner->isaType(&VeskUnion::typePtr)
+                       ? static_cast<VeskUnion*>(vesk_cast(owner, &VeskUnion::typePtr))
+                       : nullptr;
     if (!select || !vesk_select_choose_for(select, object))
-        vesk_report(vesk_io_messages(), 2007, id, static_cast<int32_t>(line), domainName(vesk_object_domain(object)),
-                    domainName(vesk_object_domain(owner)));
+        vesk_report(vesk_io_messages(), 2007, id, static_cast<int32_t>(line),
+                    domainName(vesk_object_domain(object)), domainName(vesk_object_domain(owner)));
 }
 
 // ---- vesk_ioref ------------------------------------------------------------------------
@@ -118,8 +165,8 @@ bool vesk_ioref::addNew(VeskIoPool& pool, VeskDomain* expected, Args... args) {
     return true;
 }
 
-bool vesk_ioref::addPending(VeskIoPool& pool, void* slot, VeskAttribute* attribute, VeskObject* owner,
-                            int32_t index, uint32_t line) {
+bool vesk_ioref::addPending(VeskIoPool& pool, void* slot, VeskAttribute* attribute,
+                            VeskObject* owner, int32_t index, uint32_t line) {
     if (!attribute || !owner || isRead()) return false;
     VeskDomain* ownerDomain = vesk_object_domain(owner);
     const VeskNodeType n = vesk_domain_node_type(ownerDomain);
@@ -138,8 +185,8 @@ bool vesk_ioref::addPending(VeskIoPool& pool, void* slot, VeskAttribute* attribu
     }
 }
 
-bool vesk_ioref::addSelectPending(VeskIoPool& pool, VeskAttribute* selectAttribute, VeskObject* owner,
-                                  int32_t index, uint32_t line) {
+bool vesk_ioref::addSelectPending(VeskIoPool& pool, VeskAttribute* selectAttribute,
+                                  VeskObject* owner, int32_t index, uint32_t line) {
     if (!owner || isRead()) return false;
     return addNew<vesk_udef_select>(pool, nullptr, owner, line, selectAttribute, index);
 }
@@ -173,8 +220,8 @@ void vesk_ioref::resolve(VeskObject* o) {
                 if (void* slot = r->slotAddress()) *static_cast<void**>(slot) = value;
         } else {
             for (vesk_udef* r = g->records; r; r = r->next)
-                vesk_report(vesk_io_messages(), 2007, id_, static_cast<int32_t>(r->line), domainName(od),
-                            domainName(g->expected));
+                vesk_report(vesk_io_messages(), 2007, id_, static_cast<int32_t>(r->line),
+                            domainName(od), domainName(g->expected));
         }
     }
 }
@@ -189,7 +236,9 @@ uint32_t vesk_ioref::firstLine() const {
 
 // ---- Table ------------------------------------------------------------------------------
 
-VeskIorefTable::~VeskIorefTable() { clear(); }
+VeskIorefTable::~VeskIorefTable() {
+    clear();
+}
 
 void VeskIorefTable::clear() {
     for (uint32_t p = 0; p < directory_.count; ++p) std::free(pageAt(p));
@@ -202,7 +251,8 @@ void VeskIorefTable::clear() {
 }
 
 size_t VeskIorefTable::footprint() const {
-    return size_t{pages_} * kPageWords * sizeof(uintptr_t) + size_t{directory_.capacity} * sizeof(uintptr_t) +
+    return size_t{pages_} * kPageWords * sizeof(uintptr_t) +
+           size_t{directory_.capacity} * sizeof(uintptr_t) +
            size_t{capacity_} * sizeof(HashRecord) + pool_.footprint();
 }
 

@@ -10,8 +10,10 @@
 // one go. Records are never freed one by one (resolution only unlinks
 // them).
 //
-// Not here: the readers themselves; building select values for an arriving
-// object lives with the select helpers (select_value.h).
+// Also here: storing an arriving object into a slot, directly or through
+// the select instances its select's type graph needs.
+//
+// Not here: the readers themselves, the type graphs (type_graph.h).
 #pragma once
 
 #include <cstddef>
@@ -22,11 +24,31 @@
 class VeskAttribute;
 class VeskDomain;
 class VeskObject;
+class VeskTypePtr;
+class VeskUnion;
+
+// Stores the object into the slot, viewed as the class of the cell (null
+// stores null).
+void vesk_store_object(void* slot, VeskObject* object, VeskTypePtr* cell);
+// The owner's slot for the attribute: an aggregate's element at the index
+// (grown as needed), a select's value slot, an entity's attribute slot.
+// Null when none.
+void* vesk_owner_slot(VeskObject* owner, VeskAttribute* attribute, int32_t index);
+// Puts the object into the select attribute's slot of the owner through the
+// select instances of the path to the object's domain in the select's type
+// graph (made in the owner's design). False when the select has no member
+// for it.
+bool vesk_select_store(VeskObject* owner, VeskAttribute* selectAttribute, int32_t index,
+                       VeskObject* object);
+// Chooses the member of the select instance whose value domain is the
+// object's domain or a supertype of it, and stores the object in it.
+// False when there is none.
+bool vesk_select_choose_for(VeskUnion* select, VeskObject* object);
 
 // Bump allocator for the records of one read. Memory is 16-byte aligned and
 // lives until the pool is destroyed or cleared.
 class VeskIoPool {
-public:
+  public:
     VeskIoPool() = default;
     VeskIoPool(const VeskIoPool&) = delete;
     VeskIoPool& operator=(const VeskIoPool&) = delete;
@@ -39,7 +61,7 @@ public:
     // Bytes taken from the heap for chunks.
     size_t footprint() const { return footprint_; }
 
-private:
+  private:
     struct Chunk {
         Chunk* previous;
     };
@@ -51,7 +73,7 @@ private:
 
 // A slot waiting for the object of an id. `owner` holds the slot.
 class vesk_udef {
-public:
+  public:
     vesk_udef(VeskObject* owner, uint32_t line) : owner(owner), line(line) {}
     vesk_udef(const vesk_udef&) = delete;
     vesk_udef& operator=(const vesk_udef&) = delete;
@@ -70,8 +92,9 @@ public:
 // A slot at a fixed address: an attribute of an entity, the value of a
 // select instance.
 class vesk_udef_single : public vesk_udef {
-public:
-    vesk_udef_single(VeskObject* owner, uint32_t line, void* slot) : vesk_udef(owner, line), slot(slot) {}
+  public:
+    vesk_udef_single(VeskObject* owner, uint32_t line, void* slot)
+        : vesk_udef(owner, line), slot(slot) {}
     void* slotAddress() override { return slot; }
     void* slot;
 };
@@ -79,8 +102,9 @@ public:
 // An element of an aggregate (the owner): found by index on arrival, since
 // the aggregate may have grown and moved its buffer since the reference.
 class vesk_udef_agg : public vesk_udef {
-public:
-    vesk_udef_agg(VeskObject* owner, uint32_t line, uint32_t index) : vesk_udef(owner, line), index(index) {}
+  public:
+    vesk_udef_agg(VeskObject* owner, uint32_t line, uint32_t index)
+        : vesk_udef(owner, line), index(index) {}
     // The element slot, growing the aggregate as needed.
     void* slotAddress() override;
     uint32_t index;
@@ -91,7 +115,7 @@ public:
 // new select instances holding the object. Without: the owner is itself a
 // select instance whose member is chosen for the object.
 class vesk_udef_select : public vesk_udef {
-public:
+  public:
     vesk_udef_select(VeskObject* owner, uint32_t line, VeskAttribute* attribute, int32_t index)
         : vesk_udef(owner, line), attribute(attribute), index(index) {}
     void resolve(VeskObject* object, uint32_t id) override;
@@ -111,7 +135,7 @@ struct VeskIorefGroup {
 // slots waiting for it. A handle stays valid until the next findOrAdd() of
 // the table (entries kept in its hash part may move).
 class vesk_ioref {
-public:
+  public:
     vesk_ioref() = default;
     vesk_ioref(uint32_t id, uintptr_t* word) : id_(id), word_(word) {}
     explicit operator bool() const { return word_ != nullptr; }
@@ -121,7 +145,9 @@ public:
     bool isRead() const { return *word_ == kFailed || (*word_ & kUnreadBit) == 0; }
     // The object once read; null before and when it could not be read.
     VeskObject* object() const {
-        return *word_ != kFailed && (*word_ & kUnreadBit) == 0 ? reinterpret_cast<VeskObject*>(*word_) : nullptr;
+        return *word_ != kFailed && (*word_ & kUnreadBit) == 0
+                   ? reinterpret_cast<VeskObject*>(*word_)
+                   : nullptr;
     }
     // The object once read (null when it could not be read); the
     // unresolved marker -1 while it is not read.
@@ -134,11 +160,11 @@ public:
     // slot address, aggregates the element index; any other owner reports
     // 2012 and registers nothing). A null attribute registers nothing; so
     // does a record that is already read. False when nothing was registered.
-    bool addPending(VeskIoPool& pool, void* slot, VeskAttribute* attribute, VeskObject* owner, int32_t index,
-                    uint32_t line);
+    bool addPending(VeskIoPool& pool, void* slot, VeskAttribute* attribute, VeskObject* owner,
+                    int32_t index, uint32_t line);
     // Registers a select slot (see vesk_udef_select).
-    bool addSelectPending(VeskIoPool& pool, VeskAttribute* selectAttribute, VeskObject* owner, int32_t index,
-                          uint32_t line);
+    bool addSelectPending(VeskIoPool& pool, VeskAttribute* selectAttribute, VeskObject* owner,
+                          int32_t index, uint32_t line);
     // Registers a record of the caller's own kind (made in the pool) that
     // fills its slot itself in resolve(). False when already read.
     bool addRecord(VeskIoPool& pool, vesk_udef* record);
@@ -155,10 +181,11 @@ public:
     static constexpr uintptr_t kUnread = 1;
     static constexpr uintptr_t kFailed = 2;
 
-private:
+  private:
     VeskIorefGroup* groups() const {
-        return (*word_ & kUnreadBit) && *word_ != kUnread ? reinterpret_cast<VeskIorefGroup*>(*word_ & ~kUnreadBit)
-                                                          : nullptr;
+        return (*word_ & kUnreadBit) && *word_ != kUnread
+                   ? reinterpret_cast<VeskIorefGroup*>(*word_ & ~kUnreadBit)
+                   : nullptr;
     }
     void setGroups(VeskIorefGroup* g) { *word_ = reinterpret_cast<uintptr_t>(g) | kUnreadBit; }
     VeskIorefGroup* groupFor(VeskIoPool& pool, VeskDomain* expected);
@@ -176,7 +203,7 @@ private:
 // blow memory up. Other ids go to an open-addressing hash (16 bytes per
 // record, linear probing, grown at three quarters full).
 class VeskIorefTable {
-public:
+  public:
     VeskIorefTable() = default;
     VeskIorefTable(const VeskIorefTable&) = delete;
     VeskIorefTable& operator=(const VeskIorefTable&) = delete;
@@ -208,7 +235,7 @@ public:
             if (hash_[i].word) f(vesk_ioref(hash_[i].id, &hash_[i].word));
     }
 
-private:
+  private:
     static constexpr uint32_t kPageBits = 9;
     static constexpr uint32_t kPageWords = 1u << kPageBits;
     static constexpr uint32_t kDirectLimit = 1u << 26;

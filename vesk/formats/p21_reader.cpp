@@ -31,10 +31,14 @@
 #include <string>
 
 #include "vesk/aggregate.h"
+#include "vesk/andor.h"
 #include "vesk/cursor.h"
 #include "vesk/design.h"
 #include "vesk/dictionary.h"
 #include "vesk/domain.h"
+#include "vesk/external.h"
+#include "vesk/formats/schema_extensions.h"
+#include "vesk/formats/type_graph.h"
 #include "vesk/primitives.h"
 #include "vesk/services.h"
 #include "vesk/strings.h"
@@ -47,10 +51,16 @@ namespace {
 
 constexpr uint32_t kMaxValueDepth = 64;
 
-VeskMessageSet* io() { return vesk_io_messages(); }
+VeskMessageSet* io() {
+    return vesk_io_messages();
+}
 
-const char* nameOf(VeskDomain* d) { return d && d->name() ? d->name() : "<null>"; }
-const char* nameOf(VeskAttribute* a) { return a && a->name() ? a->name() : "<null>"; }
+const char* nameOf(VeskDomain* d) {
+    return d && d->name() ? d->name() : "<null>";
+}
+const char* nameOf(VeskAttribute* a) {
+    return a && a->name() ? a->name() : "<null>";
+}
 
 VeskDesign* findDesign(const char* name) {
     if (!name) return nullptr;
@@ -62,15 +72,22 @@ VeskDesign* findDesign(const char* name) {
 // and section words used as type names.
 bool isTypeName(int32_t k) {
     switch (k) {
-        case kP21Keyword: case kP21Data: case kP21EndIso: case kP21EndScope:
-        case kP21EndSec: case kP21Header: case kP21Iso:
+        case kP21Keyword:
+        case kP21Data:
+        case kP21EndIso:
+        case kP21EndScope:
+        case kP21EndSec:
+        case kP21Header:
+        case kP21Iso:
             return true;
         default:
             return false;
     }
 }
 
-bool isSectionEnd(int32_t k) { return k == kP21EndOfFile || k == kP21EndIso || k == kP21EndSec; }
+bool isSectionEnd(int32_t k) {
+    return k == kP21EndOfFile || k == kP21EndIso || k == kP21EndSec;
+}
 
 // atoi-like parse of an implementation level part: blanks, sign, digits;
 // clamped to the 32-bit range.
@@ -104,7 +121,8 @@ VeskObject* objectInSlot(VeskObject* owner, const char* attributeName) {
 
 const char* textInSlot(VeskObject* owner, const char* attributeName) {
     VeskAttribute* a = owner ? owner->getAttribute(attributeName) : nullptr;
-    void* slot = a && vesk_attribute_node_type(a) == kVeskNodeString ? a->slotAddress(owner) : nullptr;
+    void* slot =
+        a && vesk_attribute_node_type(a) == kVeskNodeString ? a->slotAddress(owner) : nullptr;
     return slot ? *static_cast<const char**>(slot) : nullptr;
 }
 
@@ -120,7 +138,9 @@ void storeInteger(void* slot, uint32_t width, int32_t v) {
             std::memcpy(slot, &s, 2);
             break;
         }
-        default: std::memcpy(slot, &v, 4); break;
+        default:
+            std::memcpy(slot, &v, 4);
+            break;
     }
 }
 
@@ -133,13 +153,14 @@ uint32_t valueWidth(VeskAttribute* a) {
 // An anchor waiting for its instance: the value of key `index` of the
 // design's name table.
 class AnchorRecord : public vesk_udef {
-public:
+  public:
     AnchorRecord(DictionaryOfVeskObject* table, uint32_t line, uint32_t index)
         : vesk_udef(table, line), index(index) {}
     void resolve(VeskObject* object, uint32_t) override {
         auto* table = static_cast<DictionaryOfVeskObject*>(owner);
         ListOfVeskObject* values = table->listOfValues();
-        if (void* slot = values ? values->slotAddressGrow(index) : nullptr) *static_cast<VeskObject**>(slot) = object;
+        if (void* slot = values ? values->slotAddressGrow(index) : nullptr)
+            *static_cast<VeskObject**>(slot) = object;
     }
     uint32_t index;
 };
@@ -193,6 +214,7 @@ struct VeskP21Reader::DomainCacheEntry {
 VeskP21Reader::VeskP21Reader() = default;
 
 VeskP21Reader::~VeskP21Reader() {
+    delete members_;
     std::free(cache_);
     for (char* n : cacheNames_) std::free(n);
 }
@@ -218,8 +240,9 @@ VeskDesign* VeskP21Reader::read(VeskInputStream* stream, const char* name) {
     try {
         scanner.start(stream);
         scanner.next();
-        ok = scanner.accept(kP21Iso) == 0 && scanner.accept(kP21Semicolon) == 0 && readHeaderSection() &&
-             readAnchorSection() && readReferenceSection() && readDataSections();
+        ok = scanner.accept(kP21Iso) == 0 && scanner.accept(kP21Semicolon) == 0 &&
+             readHeaderSection() && readAnchorSection() && readReferenceSection() &&
+             readDataSections();
         if (ok) {
             // A scope never closed leaves its instance undefined.
             for (uint32_t id : scopes_) vesk_warning(io(), "&SCOPE of #%u without ENDSCOPE.", id);
@@ -246,7 +269,8 @@ VeskDesign* VeskP21Reader::read(VeskInputStream* stream, const char* name) {
     return result;
 }
 
-VeskObject* VeskP21Reader::makeObject(VeskDomain* domain, VeskDesignSection* section, uint32_t capacity) {
+VeskObject* VeskP21Reader::makeObject(VeskDomain* domain, VeskDesignSection* section,
+                                      uint32_t capacity) {
     if (!domain || !domain->checkActive()) return nullptr;
     VeskType* t = domain->type();
     if (!t || !t->isClass()) {
@@ -262,7 +286,8 @@ VeskObject* VeskP21Reader::makeObject(VeskDomain* domain, VeskDesignSection* sec
     return o;
 }
 
-ListOfVeskAttribute* VeskP21Reader::attributesFor(VeskDomain* domain, VeskObject* instance, const char* keyword) {
+ListOfVeskAttribute* VeskP21Reader::attributesFor(VeskDomain* domain, VeskObject* instance,
+                                                  const char* keyword) {
     if (domain->readHook)
         if (ListOfVeskAttribute* l = domain->readHook(domain, instance, keyword)) return l;
     return domain->allAttributes();
@@ -341,8 +366,9 @@ bool VeskP21Reader::finishHeader() {
     }
     VeskObject* list = objectInSlot(fileSchema, "schema_identifiers");
     ListOfString* schemaNames =
-        list && list->isaType(&ListOfString::typePtr) ? static_cast<ListOfString*>(vesk_cast(list, &ListOfString::typePtr))
-                                                      : nullptr;
+        list && list->isaType(&ListOfString::typePtr)
+            ? static_cast<ListOfString*>(vesk_cast(list, &ListOfString::typePtr))
+            : nullptr;
     int32_t result = 0;
     if (vesk_p21_schema_hook) {
         result = vesk_p21_schema_hook(design_, schemaNames);
@@ -467,7 +493,8 @@ void VeskP21Reader::readAnchor() {
         *static_cast<void**>(values->slotAddressGrow(static_cast<uint32_t>(index))) = nullptr;
         if (ref && !ref.isRead())
             if (void* memory = ids_.pool().allocate(sizeof(AnchorRecord)))
-                ref.addRecord(ids_.pool(), new (memory) AnchorRecord(table, line, static_cast<uint32_t>(index)));
+                ref.addRecord(ids_.pool(),
+                              new (memory) AnchorRecord(table, line, static_cast<uint32_t>(index)));
     }
 }
 
@@ -508,10 +535,14 @@ void VeskP21Reader::readReferenceStatement() {
         scanner.skipStatement();
         return;
     }
-    // External references are kept as their targets' ids only when the
-    // reference objects of the database are available; here the id is
-    // declared without an object, so its references stay null.
-    ref.resolve(nullptr);
+    VeskReference* reference = vesk_reference_new(design_, scanner.text());
+    if (!reference) {
+        vesk_report(io(), 2);
+        scanner.skipStatement();
+        return;
+    }
+    reference->setEntityNumber(static_cast<int32_t>(id));
+    ref.resolve(reference);
     scanner.next();
     if (scanner.expect(kP21Semicolon) == 0)
         scanner.next();
@@ -544,7 +575,8 @@ bool VeskP21Reader::readParameterisedDataSection() {
         return false;
     }
     std::string name(scanner.text(), scanner.textLength());
-    if (scanner.next() != kP21Comma || scanner.next() != kP21OpenParen || scanner.next() != kP21String) {
+    if (scanner.next() != kP21Comma || scanner.next() != kP21OpenParen ||
+        scanner.next() != kP21String) {
         vesk_report(io(), 2052);
         return false;
     }
@@ -559,6 +591,9 @@ bool VeskP21Reader::readParameterisedDataSection() {
         return false;
     }
     if (!name.empty()) section->setName(name.c_str());
+    VeskSchemaNameRecord* record = vesk_schema_name_find(schema.c_str());
+    if (!record) record = vesk_schema_name_register(new VeskSchemaNameRecord, schema.c_str(), 0);
+    section->setSchemaName(record);
     design_->set_dflt_section(section);
     section_ = section;
     return readStatements();
@@ -585,8 +620,8 @@ void VeskP21Reader::readEntityInstance() {
             // The export list is not kept.
             do {
                 k = scanner.next();
-            } while (k != kP21Slash && k != kP21EndOfFile && k != kP21Semicolon && k != kP21EndSec &&
-                     k != kP21EndIso);
+            } while (k != kP21Slash && k != kP21EndOfFile && k != kP21Semicolon &&
+                     k != kP21EndSec && k != kP21EndIso);
             if (k == kP21Slash) scanner.next();
         }
         readInstanceBody(id);
@@ -678,7 +713,8 @@ VeskDomain* VeskP21Reader::findEntityDomain(const char* name, bool report) {
     if (cacheCapacity_ == 0 || (cacheCount_ + 1) * 2 > cacheCapacity_) {
         // Grow (or make) the cache; names are kept for the read.
         const uint32_t capacity = cacheCapacity_ ? cacheCapacity_ * 2 : 256;
-        auto* fresh = static_cast<DomainCacheEntry*>(std::calloc(capacity, sizeof(DomainCacheEntry)));
+        auto* fresh =
+            static_cast<DomainCacheEntry*>(std::calloc(capacity, sizeof(DomainCacheEntry)));
         if (fresh) {
             for (uint32_t i = 0; i < cacheCapacity_; ++i) {
                 if (!cache_[i].name) continue;
@@ -750,8 +786,10 @@ VeskObject* VeskP21Reader::readComplexInstance(uint32_t id) {
         std::string typeName(scanner.text());
         if (!user) {
             VeskDomain* d = findEntityDomain(typeName.c_str(), true);
-            if (!d) drop = true;
-            else members.append(d);
+            if (!d)
+                drop = true;
+            else
+                members.append(d);
         }
         if (scanner.lookAhead() != kP21OpenParen) {
             vesk_report(io(), 2053);
@@ -762,7 +800,8 @@ VeskObject* VeskP21Reader::readComplexInstance(uint32_t id) {
         bool bad = false;
         for (;;) {
             k = scanner.lookAhead();
-            if (k == kP21EndOfFile || k == kP21EndIso || k == kP21EntityDecl || k == kP21Iso || k == kP21Semicolon) {
+            if (k == kP21EndOfFile || k == kP21EndIso || k == kP21EntityDecl || k == kP21Iso ||
+                k == kP21Semicolon) {
                 bad = true;
                 break;
             }
@@ -828,39 +867,24 @@ VeskObject* VeskP21Reader::readComplexInstance(uint32_t id) {
 }
 
 VeskDomain* VeskP21Reader::findCombination(const VeskVectorOf<VeskDomain*>& members) {
-    // The most specific members, sorted by name.
-    VeskVectorOf<VeskDomain*> leaves;
-    for (VeskDomain* m : members) {
-        bool specific = true;
-        for (VeskDomain* other : members)
-            if (other != m && m->hasSubtype(other)) specific = false;
-        bool seen = false;
-        for (VeskDomain* l : leaves) seen = seen || l == m;
-        if (specific && !seen) leaves.append(m);
-    }
-    std::sort(leaves.begin(), leaves.end(), [](VeskDomain* a, VeskDomain* b) {
-        return vesk_strcasecmp(a->name() ? a->name() : "", b->name() ? b->name() : "") < 0;
-    });
-    if (leaves.count == 1) return leaves[0];
-    if (ListOfVeskDomain* subs = leaves.count ? leaves[0]->directSubtypes() : nullptr)
-        for (uint32_t i = 0; i < subs->count(); ++i) {
-            VeskDomain* s = subs->at(static_cast<int32_t>(i));
-            ListOfVeskDomain* supers = s ? s->directSupertypes() : nullptr;
-            if (!s || !s->isComplex() || !supers || supers->count() != leaves.count) continue;
-            bool all = true;
-            for (VeskDomain* l : leaves) all = all && supers->holds(l);
-            if (all) return s;
-        }
+    if (!members_) members_ = new ListOfVeskDomain(static_cast<uint32_t>(members.count));
+    members_->resize(0, -1);
+    for (VeskDomain* m : members) members_->addTransient(m);
+    if (VeskDomain* d = vesk_andor_domain(members_, nullptr, nullptr)) return d;
     vesk_report(io(), 2041);
-    if (leaves.count >= 2) {
+    // The most specific types, for the advice.
+    ListOfVeskDomain leaves;
+    vesk_andor_leaf_domains(members_, &leaves);
+    if (leaves.count() >= 2) {
         std::string names;
-        for (VeskDomain* l : leaves) {
-            for (const char* p = l->name() ? l->name() : ""; *p; ++p)
+        for (uint32_t i = 0; i < leaves.count(); ++i) {
+            VeskDomain* l = leaves.at(static_cast<int32_t>(i));
+            for (const char* p = l && l->name() ? l->name() : ""; *p; ++p)
                 names += (*p >= 'A' && *p <= 'Z') ? static_cast<char>(*p - 'A' + 'a') : *p;
             names += ' ';
         }
-        static const VeskMessage kAdvice{1, kVeskInformation, "Add the following to your working set:\n\tANDOR( %s)",
-                                         nullptr};
+        static const VeskMessage kAdvice{
+            1, kVeskInformation, "Add the following to your working set:\n\tANDOR( %s)", nullptr};
         vesk_report_message(io(), &kAdvice, names.c_str());
     }
     return nullptr;
@@ -873,7 +897,8 @@ bool VeskP21Reader::readAttributeList(ListOfVeskAttribute* attributes, VeskObjec
     return readAttributeList(items, attributes ? attributes->count() : 0, instance);
 }
 
-bool VeskP21Reader::readAttributeList(VeskAttribute* const* attributes, uint32_t count, VeskObject* instance) {
+bool VeskP21Reader::readAttributeList(VeskAttribute* const* attributes, uint32_t count,
+                                      VeskObject* instance) {
     if (scanner.kind() != kP21OpenParen) {
         vesk_report(io(), 2053);
         return false;
@@ -899,7 +924,8 @@ bool VeskP21Reader::readAttributeList(VeskAttribute* const* attributes, uint32_t
         ++n;
     }
     if (n != count)
-        vesk_report(io(), 2033, static_cast<int32_t>(count), count == 1 ? "" : "s", static_cast<int32_t>(n));
+        vesk_report(io(), 2033, static_cast<int32_t>(count), count == 1 ? "" : "s",
+                    static_cast<int32_t>(n));
     if (scanner.expect(kP21CloseParen) != 0) return false;
     scanner.next();
     return true;
@@ -909,7 +935,8 @@ void VeskP21Reader::problem(VeskAttribute* attribute, VeskNodeType n) {
     vesk_report(io(), 2018, vesk_node_type_io_name(n), nameOf(attribute));
 }
 
-void VeskP21Reader::converting(VeskAttribute* attribute, VeskObject* owner, const char* from, const char* to) {
+void VeskP21Reader::converting(VeskAttribute* attribute, VeskObject* owner, const char* from,
+                               const char* to) {
     if (owner && owner->isaType(&VeskAggregate::typePtr))
         vesk_report(io(), 2022, owner->typeName(), from, to);
     else
@@ -918,15 +945,21 @@ void VeskP21Reader::converting(VeskAttribute* attribute, VeskObject* owner, cons
 
 void VeskP21Reader::storeUnset(void* slot, VeskAttribute* attribute, VeskNodeType n) {
     switch (n) {
-        case kVeskNodeInt: storeInteger(slot, 4, kVeskUnsetInt); break;
-        case kVeskNodeDouble: std::memcpy(slot, &kVeskUnsetReal, sizeof(double)); break;
+        case kVeskNodeInt:
+            storeInteger(slot, 4, kVeskUnsetInt);
+            break;
+        case kVeskNodeDouble:
+            std::memcpy(slot, &kVeskUnsetReal, sizeof(double));
+            break;
         case kVeskNodeFloat: {
             const float zero = 0;
             std::memcpy(slot, &zero, sizeof zero);
             break;
         }
         case kVeskNodeBoolean:
-        case kVeskNodeLogical: *static_cast<uint8_t*>(slot) = kVeskUnsetLogical; break;
+        case kVeskNodeLogical:
+            *static_cast<uint8_t*>(slot) = kVeskUnsetLogical;
+            break;
         case kVeskNodeEnum: {
             const uint32_t w = valueWidth(attribute);
             if (w == 1 || w == 2 || w == 4) storeInteger(slot, w, kVeskUnsetEnum);
@@ -937,14 +970,19 @@ void VeskP21Reader::storeUnset(void* slot, VeskAttribute* attribute, VeskNodeTyp
         case kVeskNodeEntity:
         case kVeskNodeObject:
         case kVeskNodeSelect:
-        case kVeskNodeAggregate: *static_cast<void**>(slot) = nullptr; break;
-        default: break;
+        case kVeskNodeAggregate:
+            *static_cast<void**>(slot) = nullptr;
+            break;
+        default:
+            break;
     }
 }
 
 namespace {
 
-bool isEnumLike(VeskNodeType n) { return n == kVeskNodeBoolean || n == kVeskNodeLogical || n == kVeskNodeEnum; }
+bool isEnumLike(VeskNodeType n) {
+    return n == kVeskNodeBoolean || n == kVeskNodeLogical || n == kVeskNodeEnum;
+}
 
 }  // namespace
 
@@ -962,7 +1000,8 @@ void VeskP21Reader::closeGroup(uint32_t depth) {
     }
 }
 
-void VeskP21Reader::readValue(void* slot, VeskAttribute* attribute, VeskObject* owner, int32_t index) {
+void VeskP21Reader::readValue(void* slot, VeskAttribute* attribute, VeskObject* owner,
+                              int32_t index) {
     const VeskNodeType n = attribute->nodeType();
     const int32_t k = scanner.kind();
     if (k == kP21Dollar || k == kP21Star) {
@@ -1010,8 +1049,8 @@ void VeskP21Reader::readValue(void* slot, VeskAttribute* attribute, VeskObject* 
     --valueDepth_;
 }
 
-void VeskP21Reader::readTypedValue(void* slot, VeskAttribute* attribute, VeskObject* owner, int32_t index,
-                                   VeskNodeType n) {
+void VeskP21Reader::readTypedValue(void* slot, VeskAttribute* attribute, VeskObject* owner,
+                                   int32_t index, VeskNodeType n) {
     const int32_t k = scanner.kind();
     if (k == kP21Dollar || k == kP21Star) {
         storeUnset(slot, attribute, n);
@@ -1045,7 +1084,9 @@ void VeskP21Reader::readTypedValue(void* slot, VeskAttribute* attribute, VeskObj
                 std::memcpy(slot, &v, sizeof v);
             } else {
                 // Out of the float range the value is clamped, not undefined.
-                const float f = v > FLT_MAX ? FLT_MAX : v < -FLT_MAX ? -FLT_MAX : static_cast<float>(v);
+                const float f = v > FLT_MAX    ? FLT_MAX
+                                : v < -FLT_MAX ? -FLT_MAX
+                                               : static_cast<float>(v);
                 std::memcpy(slot, &f, sizeof f);
             }
             scanner.next();
@@ -1057,8 +1098,10 @@ void VeskP21Reader::readTypedValue(void* slot, VeskAttribute* attribute, VeskObj
             scanner.next();
             return;
         case kVeskNodeBinary:
-            if (k == kP21String) converting(attribute, owner, "string", "binary");
-            else if (k != kP21Binary) break;
+            if (k == kP21String)
+                converting(attribute, owner, "string", "binary");
+            else if (k != kP21Binary)
+                break;
             *static_cast<char**>(slot) = owner->storeText(scanner.text());
             scanner.next();
             return;
@@ -1092,7 +1135,8 @@ void VeskP21Reader::readTypedValue(void* slot, VeskAttribute* attribute, VeskObj
             VeskDomain* d = attribute->domain();
             const VeskBinding* b = attribute->binding();
             VeskType* t = b && b->valueType ? b->valueType->get() : nullptr;
-            vesk_error(io(), "Mismatched basic type, exp=%d, var=%d", static_cast<int32_t>(vesk_domain_node_type(d)),
+            vesk_error(io(), "Mismatched basic type, exp=%d, var=%d",
+                       static_cast<int32_t>(vesk_domain_node_type(d)),
                        t ? static_cast<int32_t>(t->nodeType) : -1);
             scanner.skipValue();
             return;
@@ -1109,19 +1153,30 @@ void VeskP21Reader::readTypedValue(void* slot, VeskAttribute* attribute, VeskObj
 
 // The enumerator text (current token, or a keyword already taken) into the
 // slot; takes the next token only for an enumeration token.
-void VeskP21Reader::readEnumeration(void* slot, VeskAttribute* attribute, VeskNodeType n, const char* text,
-                                    bool fromToken) {
+void VeskP21Reader::readEnumeration(void* slot, VeskAttribute* attribute, VeskNodeType n,
+                                    const char* text, bool fromToken) {
     if (n != kVeskNodeEnum) {
         uint8_t v = kVeskUnsetLogical;
         if (text[0] && !text[1]) {
             switch (text[0]) {
-                case 'F': case 'f': v = kVeskFalse; break;
-                case 'T': case 't': v = kVeskTrue; break;
-                case 'U': case 'u': v = kVeskUnknown; break;
-                default: break;
+                case 'F':
+                case 'f':
+                    v = kVeskFalse;
+                    break;
+                case 'T':
+                case 't':
+                    v = kVeskTrue;
+                    break;
+                case 'U':
+                case 'u':
+                    v = kVeskUnknown;
+                    break;
+                default:
+                    break;
             }
         }
-        if (v == kVeskUnsetLogical) vesk_report(io(), 2008, text, vesk_node_type_io_name(n), nameOf(attribute));
+        if (v == kVeskUnsetLogical)
+            vesk_report(io(), 2008, text, vesk_node_type_io_name(n), nameOf(attribute));
         *static_cast<uint8_t*>(slot) = v;
     } else {
         VeskTypePtr* cell = attribute->slotType();
@@ -1145,7 +1200,8 @@ void VeskP21Reader::readEnumeration(void* slot, VeskAttribute* attribute, VeskNo
     if (fromToken) scanner.next();
 }
 
-void VeskP21Reader::readReference(void* slot, VeskAttribute* attribute, VeskObject* owner, int32_t index) {
+void VeskP21Reader::readReference(void* slot, VeskAttribute* attribute, VeskObject* owner,
+                                  int32_t index) {
     const uint32_t id = scanner.entityId();
     *static_cast<void**>(slot) = nullptr;
     vesk_ioref ref = ids_.findOrAdd(id);
@@ -1156,6 +1212,10 @@ void VeskP21Reader::readReference(void* slot, VeskAttribute* attribute, VeskObje
         VeskDomain* od = vesk_object_domain(o);
         if (attribute->nodeType() == kVeskNodeObject || (od && od->typeIs(wanted)))
             vesk_store_object(slot, o, attribute->slotType());
+        else if (o->isaType(&VeskReference::typePtr))
+            // An external reference: the slot stays null until it is resolved.
+            static_cast<VeskReference*>(vesk_cast(o, &VeskReference::typePtr))
+                ->addUse(owner, attribute, index);
         else
             vesk_report(io(), 2006, id, nameOf(od), nameOf(wanted));
     }
@@ -1207,13 +1267,54 @@ void VeskP21Reader::readAggregate(void* slot, VeskAttribute* attribute, VeskObje
     vesk_store_object(slot, aggregate, attribute->slotType());
 }
 
-void VeskP21Reader::readSelect(void* slot, VeskAttribute* attribute, VeskObject* owner, int32_t index) {
+namespace {
+
+bool isSelectNode(const VeskTypeGraphNode* n) {
+    return n && vesk_is_select(n->matchingDomain());
+}
+
+// The first member node of the graph whose kind the token's kind is
+// (integers, reals, enumeration-like, ...), with its chain of first parents
+// up to the root, root first. For members without a defined type, which
+// have no node of the shared kind.
+bool pathToKind(const VeskTypeGraph* graph, VeskNodeType kind,
+                VeskVectorOf<VeskTypeGraphNode*>& path) {
+    auto family = [](VeskNodeType n) -> int {
+        if (n == kVeskNodeInt || (n >= kVeskNodeByte && n <= kVeskNodeChar)) return 1;
+        if (n == kVeskNodeFloat || n == kVeskNodeDouble) return 2;
+        if (n == kVeskNodeBoolean || n == kVeskNodeLogical || n == kVeskNodeEnum) return 3;
+        return static_cast<int>(n) + 10;
+    };
+    path.count = 0;
+    for (VeskTypeGraphNode* n : graph->nodes) {
+        VeskDomain* m = n->member && n != graph->root ? n->matchingDomain() : nullptr;
+        if (!m || family(vesk_domain_node_type(m)) != family(kind)) continue;
+        for (VeskTypeGraphNode* up = n; up && path.count <= graph->nodes.count;
+             up = up == graph->root || up->parents.empty() ? nullptr : up->parents[0])
+            path.append(up);
+        std::reverse(path.begin(), path.end());
+        return path.count > 0 && path[0] == graph->root;
+    }
+    return false;
+}
+
+}  // namespace
+
+VeskDomain* VeskP21Reader::kindDomain(VeskTypePtr* cell) {
+    VeskType* t = cell ? cell->get() : nullptr;
+    return t ? t->domain() : nullptr;
+}
+
+void VeskP21Reader::readSelect(void* slot, VeskAttribute* attribute, VeskObject* owner,
+                               int32_t index) {
     VeskDomain* select = attribute->domain();
     *static_cast<void**>(slot) = nullptr;
-    VeskSelectPath path;
+    VeskTypeGraph* graph = vesk_type_graph(select);
+    path_.count = 0;
     uint32_t outer = 0;
     bool qualified = false;
-    // Type qualifiers, outermost first.
+    // Type qualifiers, outermost first. Each found path runs from the root,
+    // so the last one is the whole path.
     while (scanner.kind() == kP21Keyword) {
         std::string name(scanner.text());
         const char* longName = shortNames_ ? shortNames_->get(name.c_str()) : nullptr;
@@ -1224,19 +1325,39 @@ void VeskP21Reader::readSelect(void* slot, VeskAttribute* attribute, VeskObject*
             if (qualified) closeGroup(outer);
             return;
         }
-        bool found;
-        if (version_ >= 2) {
-            VeskDomain* named = vesk_find_domain(design_, longName);
-            found = vesk_select_path_extend(select, longName, named, &path);
-            if (!found) {
-                if (named)
-                    vesk_report(io(), 2055, name.c_str());
-                else
-                    vesk_report(io(), 2056, name.c_str());
+        bool found = false;
+        if (!graph) {
+            vesk_report(io(), 2014);
+        } else if (version_ >= 2) {
+            VeskDefType* type = vesk_find_defined_type(design_, longName);
+            VeskDomain* named = type ? nullptr : vesk_find_domain(design_, longName);
+            VeskTypeGraphNode* last = path_.count ? path_.last() : nullptr;
+            VeskDomain* current = isSelectNode(last) ? last->matchingDomain() : select;
+            qualifier_.count = 0;
+            if (!type && !named) {
+                vesk_report(io(), 2056, name.c_str());
+            } else if (!(last && !isSelectNode(last)) &&
+                       (type ? graph->pathToQualifier(qualifier_, type)
+                             : graph->pathToQualifier(qualifier_, current, named))) {
+                found = true;
+                if (qualifier_.count) {
+                    path_.count = 0;
+                    for (VeskTypeGraphNode* n : qualifier_) path_.append(n);
+                }
+            } else {
+                vesk_report(io(), 2055, name.c_str());
             }
         } else {
-            found = vesk_select_path_extend(select, longName, nullptr, &path);
-            if (!found) vesk_report(io(), 2058, name.c_str());
+            // One level of the graph per qualifier.
+            VeskTypeGraphNode* at = path_.count ? path_.last() : graph->root;
+            VeskTypeGraphNode* child = isSelectNode(at) ? at->childNamed(longName) : nullptr;
+            if (child) {
+                if (!path_.count) path_.append(graph->root);
+                path_.append(child);
+                found = true;
+            } else {
+                vesk_report(io(), 2058, name.c_str());
+            }
         }
         if (!qualified) outer = scanner.depth();
         qualified = true;
@@ -1246,79 +1367,130 @@ void VeskP21Reader::readSelect(void* slot, VeskAttribute* attribute, VeskObject*
             return;
         }
     }
-    readSelectValue(slot, attribute, owner, index, select, path, qualified);
+    if (graph)
+        readSelectValue(slot, attribute, owner, index, graph, qualified);
+    else
+        scanner.skipValue();
     if (qualified) closeGroup(outer);
 }
 
-void VeskP21Reader::readSelectValue(void* slot, VeskAttribute* attribute, VeskObject* owner, int32_t index,
-                                    VeskDomain* select, VeskSelectPath& path, bool qualified) {
+bool VeskP21Reader::extendPath(VeskTypeGraph* graph, VeskDomain* value, VeskNodeType kind) {
+    VeskTypeGraphNode* last = path_.count ? path_.last() : nullptr;
+    VeskTypeGraph* from = last ? vesk_type_graph(last->matchingDomain()) : graph;
+    if (!from) return false;
+    if (!from->pathToValue(qualifier_, value) &&
+        (kind == kVeskNodeEntity || !pathToKind(from, kind, qualifier_)))
+        return false;
+    // The nested graph's root stands for the path's last node.
+    for (uint32_t i = last ? 1 : 0; i < qualifier_.count; ++i) path_.append(qualifier_[i]);
+    return true;
+}
+
+void VeskP21Reader::readSelectValue(void* slot, VeskAttribute* attribute, VeskObject* owner,
+                                    int32_t index, VeskTypeGraph* graph, bool qualified) {
     const int32_t k = scanner.kind();
     if (k == kP21Dollar || k == kP21Star) {
         scanner.next();
         return;
     }
-    VeskAttribute* last = path.innermost();
-    const bool atSelect = !last || vesk_domain_node_type(last->domain()) == kVeskNodeSelect;
-    VeskDesignSection* section = owner->section() ? owner->section() : section_;
+    VeskTypeGraphNode* last = path_.count ? path_.last() : nullptr;
+    const bool atSelect = !last || isSelectNode(last);
     if (k == kP21EntityRef && atSelect) {
         const uint32_t id = scanner.entityId();
+        const uint32_t line = scanner.line();
+        scanner.next();
         vesk_ioref ref = ids_.findOrAdd(id);
         if (ref && !ref.isRead()) {
-            // The member is chosen when the instance arrives.
-            ref.addSelectPending(ids_.pool(), attribute, owner, index, scanner.line());
-            scanner.next();
+            // The member is chosen when the instance arrives: for the
+            // attribute's slot, or for the innermost select of the path.
+            VeskObject* top = nullptr;
+            VeskObject* inner = nullptr;
+            if (path_.count > 1 && vesk_select_path_build(design_, path_, &top, &inner)) {
+                ref.addSelectPending(ids_.pool(), nullptr, inner, 0, line);
+                vesk_store_object(slot, top, attribute->slotType());
+            } else {
+                ref.addSelectPending(ids_.pool(), attribute, owner, index, line);
+            }
             return;
         }
         VeskObject* o = ref ? ref.object() : nullptr;
-        scanner.next();
         if (!o) return;
-        VeskSelectPath rest;
-        VeskDomain* current = vesk_select_path_current(select, path);
-        if (!vesk_select_path_for_domain(current, vesk_object_domain(o), &rest) ||
-            path.depth + rest.depth > VeskSelectPath::kMaxDepth) {
-            vesk_report(io(), 2006, id, nameOf(vesk_object_domain(o)), nameOf(select));
+        VeskDomain* od = vesk_object_domain(o);
+        if (!extendPath(graph, od, kVeskNodeEntity)) {
+            if (o->isaType(&VeskReference::typePtr))
+                static_cast<VeskReference*>(vesk_cast(o, &VeskReference::typePtr))
+                    ->addUse(owner, attribute, index);
+            else
+                vesk_report(io(), 2014);
             return;
         }
-        for (uint32_t i = 0; i < rest.depth; ++i) path.members[path.depth++] = rest.members[i];
-        VeskUnion* inner = nullptr;
-        VeskUnion* top = vesk_select_path_build(section, select, path, &inner);
-        if (!top) return;
-        vesk_store_object(inner->slotAddress(nullptr, 0), o, path.innermost()->slotType());
+        VeskObject* top = nullptr;
+        VeskObject* inner = nullptr;
+        VeskAttribute* member = nullptr;
+        if (vesk_select_path_build(design_, path_, &top, &inner))
+            member = path_.last()->memberAttribute(vesk_object_domain(inner));
+        if (!member) {
+            vesk_report(io(), 2014);
+            return;
+        }
+        vesk_store_object(inner->slotAddress(member, 0), o, member->slotType());
         vesk_store_object(slot, top, attribute->slotType());
         return;
     }
     if (atSelect) {
         // No qualifier down to a value: the token's kind chooses the member.
-        VeskSelectKind kind;
-        bool known = true;
+        VeskTypePtr* cell = nullptr;
+        VeskNodeType kind = kVeskNodeUnset;
         switch (k) {
-            case kP21Binary: kind = VeskSelectKind::kBinary; break;
-            case kP21Enum: kind = VeskSelectKind::kEnumeration; break;
-            case kP21Integer: kind = VeskSelectKind::kInteger; break;
-            case kP21OpenParen: kind = VeskSelectKind::kAggregate; break;
-            case kP21Real: kind = VeskSelectKind::kReal; break;
-            case kP21String: kind = VeskSelectKind::kString; break;
-            default: known = false; kind = VeskSelectKind::kString; break;
+            case kP21Binary:
+                cell = &vesk_binary_str_type;
+                kind = kVeskNodeBinary;
+                break;
+            case kP21Enum:
+                cell = &vesk_enum_type;
+                kind = kVeskNodeEnum;
+                break;
+            case kP21Integer:
+                cell = &vesk_int_type;
+                kind = kVeskNodeInt;
+                break;
+            case kP21OpenParen:
+                cell = &VeskAggregate::typePtr;
+                kind = kVeskNodeAggregate;
+                break;
+            case kP21Real:
+                cell = &vesk_double_type;
+                kind = kVeskNodeDouble;
+                break;
+            case kP21String:
+                cell = &vesk_str_type;
+                kind = kVeskNodeString;
+                break;
+            default:
+                break;
         }
-        if (version_ >= 2 && !qualified && known)
+        if (version_ >= 2 && !qualified && cell)
             vesk_warning(io(), "%s in select needs type() qualifier", scanner.kindName());
-        VeskSelectPath rest;
-        if (!known || !vesk_select_path_for_kind(vesk_select_path_current(select, path), kind, &rest) ||
-            path.depth + rest.depth > VeskSelectPath::kMaxDepth) {
+        if (!cell || !extendPath(graph, kindDomain(cell), kind)) {
             vesk_report(io(), 2014);
             scanner.skipValue();
             return;
         }
-        for (uint32_t i = 0; i < rest.depth; ++i) path.members[path.depth++] = rest.members[i];
     }
-    VeskUnion* inner = nullptr;
-    VeskUnion* top = vesk_select_path_build(section, select, path, &inner);
-    if (!top) {
+    VeskObject* top = nullptr;
+    VeskObject* inner = nullptr;
+    VeskAttribute* member = nullptr;
+    if (vesk_select_path_build(design_, path_, &top, &inner))
+        member = path_.last()->memberAttribute(vesk_object_domain(inner));
+    if (!member) {
         vesk_report(io(), 2014);
         scanner.skipValue();
         return;
     }
-    readValue(inner->slotAddress(nullptr, 0), path.innermost(), inner, 0);
+    // The path is the reader's scratch: reading the value may read another
+    // select.
+    path_.count = 0;
+    readValue(inner->slotAddress(member, 0), member, inner, 0);
     vesk_store_object(slot, top, attribute->slotType());
 }
 

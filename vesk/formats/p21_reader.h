@@ -16,17 +16,21 @@
 
 #include "vesk/formats/ioref.h"
 #include "vesk/formats/p21_scanner.h"
-#include "vesk/formats/select_path.h"
+#include "vesk/types.h"
 #include "vesk/vectors.h"
 
 class DictionaryOfString;
 class ListOfString;
 class ListOfVeskAttribute;
+class ListOfVeskDomain;
 class VeskAttribute;
 class VeskDesign;
 class VeskDesignSection;
 class VeskDomain;
 class VeskObject;
+class VeskTypePtr;
+struct VeskTypeGraph;
+struct VeskTypeGraphNode;
 
 // The schema-list hook: called once per read after the header with the
 // design and the FILE_SCHEMA names (null when the header has none). 0 lets
@@ -49,7 +53,7 @@ VeskDesign* vesk_p21_find_schema(const char* name);
 int32_t vesk_p21_use_schema(VeskDesign* design, const char* name);
 
 class VeskP21Reader {
-public:
+  public:
     VeskP21Reader();
     VeskP21Reader(const VeskP21Reader&) = delete;
     VeskP21Reader& operator=(const VeskP21Reader&) = delete;
@@ -67,7 +71,7 @@ public:
 
     VeskP21Scanner scanner;
 
-private:
+  private:
     struct DomainCacheEntry;
 
     bool readHeaderSection();
@@ -86,18 +90,26 @@ private:
     bool readAttributeList(ListOfVeskAttribute* attributes, VeskObject* instance);
     bool readAttributeList(VeskAttribute* const* attributes, uint32_t count, VeskObject* instance);
     void readValue(void* slot, VeskAttribute* attribute, VeskObject* owner, int32_t index);
-    void readTypedValue(void* slot, VeskAttribute* attribute, VeskObject* owner, int32_t index, VeskNodeType n);
+    void readTypedValue(void* slot, VeskAttribute* attribute, VeskObject* owner, int32_t index,
+                        VeskNodeType n);
     void readReference(void* slot, VeskAttribute* attribute, VeskObject* owner, int32_t index);
     void readSelect(void* slot, VeskAttribute* attribute, VeskObject* owner, int32_t index);
-    void readSelectValue(void* slot, VeskAttribute* attribute, VeskObject* owner, int32_t index, VeskDomain* select,
-                         VeskSelectPath& path, bool qualified);
+    void readSelectValue(void* slot, VeskAttribute* attribute, VeskObject* owner, int32_t index,
+                         VeskTypeGraph* graph, bool qualified);
+    // Appends to the path the nodes from the select it ends in (the root
+    // for an empty path) down to the member for the value domain, or for a
+    // value of that kind. False when there is none.
+    bool extendPath(VeskTypeGraph* graph, VeskDomain* value, VeskNodeType kind);
+    static VeskDomain* kindDomain(VeskTypePtr* cell);
     void readAggregate(void* slot, VeskAttribute* attribute, VeskObject* owner);
-    void readEnumeration(void* slot, VeskAttribute* attribute, VeskNodeType n, const char* text, bool fromToken);
+    void readEnumeration(void* slot, VeskAttribute* attribute, VeskNodeType n, const char* text,
+                         bool fromToken);
     void closeGroup(uint32_t depth);
     VeskDomain* findEntityDomain(const char* name, bool report);
     VeskDomain* findCombination(const VeskVectorOf<VeskDomain*>& members);
     VeskObject* makeObject(VeskDomain* domain, VeskDesignSection* section, uint32_t capacity);
-    ListOfVeskAttribute* attributesFor(VeskDomain* domain, VeskObject* instance, const char* keyword);
+    ListOfVeskAttribute* attributesFor(VeskDomain* domain, VeskObject* instance,
+                                       const char* keyword);
     void storeUnset(void* slot, VeskAttribute* attribute, VeskNodeType n);
     void problem(VeskAttribute* attribute, VeskNodeType n);
     void converting(VeskAttribute* attribute, VeskObject* owner, const char* from, const char* to);
@@ -114,6 +126,9 @@ private:
     DictionaryOfString* shortNames_ = nullptr;
     uint32_t unresolved_ = 0;
     uint32_t valueDepth_ = 0;
+    // Scratch paths through select type graphs, reused for every value.
+    VeskVectorOf<VeskTypeGraphNode*> path_;
+    VeskVectorOf<VeskTypeGraphNode*> qualifier_;
 
     // Type names met so far and their domains (null: unknown), so that a
     // name is looked up in the schemas once per read.
@@ -121,4 +136,5 @@ private:
     uint32_t cacheCapacity_ = 0;
     uint32_t cacheCount_ = 0;
     VeskVectorOf<char*> cacheNames_;
+    ListOfVeskDomain* members_ = nullptr;  // the types of a complex instance
 };
