@@ -1,0 +1,311 @@
+// Round trips through the ISO 10303-21 writer and reader: a file the
+// writer emits reads back into a design that writes the same bytes again
+// (time stamp masked), for every value kind, both instance forms, every
+// writer setting that changes the text, edition-3 sections, anchors and
+// external references.
+//
+// A design read back holds its instances in file order, so its cursor
+// order (newest extent first) differs from the original's: the second
+// write keeps the numbers read and writes them sorted. With the default
+// numbering the order flips at each cycle, and two cycles give the first
+// text back.
+#include <gmock/gmock.h>
+
+#include "io_fixture.h"
+#include "vesk/external.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+std::string fixturePath(const char* name) {
+    return std::string(VESK_TEST_FIXTURES) + "/" + name;
+}
+
+// The schema hook of the tests: every schema that can be found is used,
+// the others are passed over (the real start-up recognises them).
+int32_t lenientSchemas(VeskDesign* design, ListOfString* names) {
+    for (uint32_t i = 0; names && i < names->count(); ++i)
+        if (VeskDesign* schema = vesk_p21_find_schema(names->at(i))) design->addSchema(schema);
+    return 0;
+}
+
+class P21RoundTrip : public WriterTest {
+  protected:
+    void SetUp() override {
+        WriterTest::SetUp();
+        io = &vesk_test_io_schemas();
+        savedHook = vesk_p21_schema_hook;
+        vesk_p21_schema_hook = lenientSchemas;
+    }
+    void TearDown() override {
+        vesk_p21_schema_hook = savedHook;
+        for (VeskDesign* d : read_) delete d;
+        WriterTest::TearDown();
+    }
+
+    // Reads the text into a new design (kept until the end of the test);
+    // messages are returned through `messages`, or must be none.
+    VeskDesign* read(const std::string& text, std::string* messages = nullptr) {
+        MessageCapture capture;
+        const std::string name = "read_back_" + std::to_string(read_.size());
+        MemoryInputStream in(text, name.c_str());
+        VeskP21Reader reader;
+        VeskDesign* d = reader.read(&in, name.c_str());
+        if (messages)
+            *messages = capture.text();
+        else
+            EXPECT_EQ(capture.text(), "") << text;
+        if (d) read_.push_back(d);
+        return d;
+    }
+    // Writes the design keeping its numbers in number order.
+    std::string writeKept(VeskDesign* d) {
+        vesk_p21_keep_numbers = true;
+        vesk_p21_sorted = true;
+        std::string text = mask_time_stamp(p21_text(d));
+        vesk_p21_keep_numbers = false;
+        vesk_p21_sorted = false;
+        return text;
+    }
+    // Write, read, write again: the same text, which is returned. With
+    // `twice`, also two cycles of the default numbering.
+    // `messages` (when given) receives the reader's messages instead of
+    // requiring none.
+    std::string expectRoundTrip(VeskDesign* d, bool twice = true, std::string* messages = nullptr) {
+        const std::string first = mask_time_stamp(p21_text(d));
+        VeskDesign* back = read(first, messages);
+        if (!back) {
+            ADD_FAILURE() << "no design read back from\n" << first;
+            return first;
+        }
+        EXPECT_EQ(writeKept(back), first);
+        if (twice) {
+            const std::string flipped = mask_time_stamp(p21_text(back));
+            VeskDesign* again = read(flipped, messages);
+            EXPECT_TRUE(again && mask_time_stamp(p21_text(again)) == first) << first << "\nthen\n"
+                                                                            << flipped;
+        }
+        return first;
+    }
+
+    template <class T>
+    T* makeIo() {
+        return vesk_make_in_design<T>(data, nullptr);
+    }
+    template <class L>
+    L* list(VeskObject* owner) {
+        return vesk_make_in_section<L>(owner->section(), nullptr, 0u);
+    }
+
+    const VeskIoSchemas* io = nullptr;
+    VeskP21SchemaHook savedHook = nullptr;
+    std::vector<VeskDesign*> read_;
+};
+
+// The writer's golden files read back and write the very same bytes.
+TEST_F(P21RoundTrip, GoldenFilesWriteTheSameBytes) {
+    for (const char* name : {"p21_values.stp", "p21_sections.stp"}) {
+        SCOPED_TRACE(name);
+        const std::string golden = readFile(fixturePath(name));
+        ASSERT_FALSE(golden.empty());
+        VeskDesign* d = read(golden);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(writeKept(d), golden);
+    }
+}
+
+// Every value kind of the io schema, set and unset: values, references in
+// every position, selects down to a nested select, aggregates of values,
+// references, aggregates and selects.
+TEST_F(P21RoundTrip, EveryValueKind) {
+    data->useSchema(io->io);
+    auto* p = makeIo<t_io_point>();
+    vesk_store_string(p, &p->name, "point");
+    p->coords = list<ListOfDouble>(p);
+    for (double x : {1.0, -0.5, 1e-300, 123456789012345.0}) p->coords->add(x);
+    auto* sub = makeIo<t_io_sub>();
+    sub->tag = -2147483647;
+    auto* other = makeIo<t_io_other>();
+    other->x = 2.0 / 3.0;
+
+    auto* a = makeIo<t_io_all>();
+    a->i = 2147483647;
+    a->r = -1.5e-7;
+    a->f = 3.25f;
+    a->b = kVeskFalse;
+    a->l = kVeskUnknown;
+    vesk_store_string(a, &a->s,
+                      "line\nfeed 'quoted' \\ back \xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80 end.");
+    vesk_store_string(a, &a->bin, "30F");
+    a->e = 2;
+    a->ref = sub;
+    a->sel = vesk_make_in_design<t_io_select>(data, nullptr);
+    auto* inner = vesk_make_in_design<t_io_inner>(data, nullptr);
+    inner->chooseAndStore("_t_io_other", static_cast<void*>(other));
+    a->sel->chooseAndStore("_t_io_inner", static_cast<void*>(inner));
+    a->ints = list<ListOfInteger>(a);
+    for (int32_t v : {0, -1, 2147483647, -2147483647}) a->ints->add(v);
+    a->strs = list<ListOfString>(a);
+    for (const char* t : {"", "x", "two words"}) a->strs->add(t);
+    a->pts = list<ListOft_io_point>(a);
+    a->pts->add(p, &t_io_point::typePtr);
+    a->pts->add(static_cast<t_io_point*>(sub), &t_io_point::typePtr);
+    a->nested = list<ListOfListOft_io_point>(a);
+    auto* n1 = list<ListOft_io_point>(a);
+    n1->add(static_cast<t_io_point*>(sub), &t_io_point::typePtr);
+    a->nested->add(n1, &ListOft_io_point::typePtr);
+    a->nested->add(list<ListOft_io_point>(a), &ListOft_io_point::typePtr);
+    a->colors = list<SetOft_io_color>(a);
+    a->colors->add(0);
+    a->colors->add(2);
+    a->sels = list<ListOft_io_select>(a);
+    auto select = [&](auto&& fill) {
+        auto* s = vesk_make_in_design<t_io_select>(data, nullptr);
+        fill(s);
+        a->sels->add(s, &t_io_select::typePtr);
+    };
+    select([](t_io_select* s) { s->chooseAndStore("_length", 25.4); });
+    select([](t_io_select* s) { s->chooseAndStore("_count", int32_t{-3}); });
+    select([](t_io_select* s) { s->setAttribute("_label"), s->storeTextValue("it's"); });
+    select([](t_io_select* s) { s->chooseAndStore("_t_io_color", int32_t{1}); });
+    select([&](t_io_select* s) { s->chooseAndStore("_t_io_point", static_cast<void*>(p)); });
+    select([&](t_io_select* s) {
+        auto* in = vesk_make_in_design<t_io_inner>(data, nullptr);
+        in->chooseAndStore("_ratio", 0.25f);
+        s->chooseAndStore("_t_io_inner", static_cast<void*>(in));
+    });
+    a->flags = list<ListOfBoolean>(a);
+    a->flags->add(kVeskTrue);
+    a->flags->add(kVeskFalse);
+
+    auto* unset = makeIo<t_io_all>();
+    unset->i = kVeskUnsetInt;
+    unset->r = kVeskUnsetReal;
+    unset->b = unset->l = kVeskUnsetLogical;
+    unset->strs = list<ListOfString>(unset);  // empty, not unset
+
+    const std::string text = expectRoundTrip(data);
+    // The kinds the text must show, so that the round trip covers them.
+    for (const char* part :
+         {"T_IO_ALL(2147483647,-1.5E-7,3.25,.F.,.U.,", "\"30F\",.BLUE.,", "DOUBLE(25.4)", "INT(-3)",
+          "VESKSTR('it''s')", "T_IO_COLOR(.GREEN.)", "FLOAT(0.25)", "(.RED.,.BLUE.)", "(.T.,.F.)",
+          "(0,-1,2147483647,-2147483647)", "'two words')",
+          "T_IO_ALL($,$,0.,$,$,$,$,$,$,$,$,(),$,$,$,$,$)", "T_IO_SUB($,$,-2147483647)"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << " in\n" << text;
+}
+
+// The writer settings that change the text: each setting's file reads back
+// and writes the same bytes under the same setting.
+TEST_F(P21RoundTrip, EveryWriterSettingThatChangesTheText) {
+    w_item* a = item("first item with a name long enough to need a line break somewhere");
+    auto* p = make<w_point>();
+    vesk_store_string(p, &p->name, "p");
+    p->coords = vesk_make_in_section<ListOfDouble>(p->section(), nullptr, 0u);
+    for (double x : {0.1, 0.2, 0.30000000000000004}) p->coords->add(x);
+    auto* v = make<w_values>();
+    vesk_store_string(v, &v->s, "caf\xC3\xA9 \xE2\x82\xAC");
+    v->ref = p;
+    v->sel = vesk_make_in_section<w_measure>(v->section(), nullptr);
+    auto* ratio = vesk_make_in_section<w_ratio>(v->section(), nullptr);
+    ratio->chooseAndStore("_flag", kVeskTrue);
+    v->sel->chooseAndStore("_w_ratio", static_cast<void*>(ratio));
+    v->measures = vesk_make_in_section<ListOfw_measure>(v->section(), nullptr, 0u);
+    auto* m = vesk_make_in_section<w_measure>(v->section(), nullptr);
+    m->chooseAndStore("_w_item", static_cast<void*>(a));
+    v->measures->add(m, &w_measure::typePtr);
+    auto* both = make<w_item_and_w_tag>();
+    vesk_store_string(both, &both->name, "both");
+    both->tag = 3;
+    make<w_derived>()->extra = 2.5;
+
+    struct Setting {
+        const char* name;
+        void (*apply)();
+        const char* messages;  // what the reader says about such a file
+    } settings[] = {
+        {"defaults", [] {}, ""},
+        {"conformance class 2", [] { vesk_p21_conformance_class = 2; }, ""},
+        {"level 1", [] { vesk_p21_edition = 1; }, ""},
+        {"level 3", [] { vesk_p21_edition = 3; }, ""},
+        {"no line breaks", [] { vesk_p21_line_limit = 0; }, ""},
+        {"short lines", [] { vesk_p21_line_limit = 20; }, ""},
+        {"precision 6", [] { vesk_p21_real_precision = 6; }, ""},
+        // Bytes above 0x7F are not text before edition 3: counted, kept.
+        {"UTF-8 strings", [] { vesk_p21_utf8_strings = true; },
+         "warning: Non-ASCII characters in file. (5 occurrences)\n"},
+        {"raw strings", [] { vesk_p21_raw_strings = true; },
+         "warning: Non-ASCII characters in file. (5 occurrences)\n"},
+    };
+    for (const Setting& s : settings) {
+        SCOPED_TRACE(s.name);
+        WriterSettings restore;
+        s.apply();
+        std::string messages;
+        expectRoundTrip(data, false, &messages);
+        if (*s.messages) {
+            EXPECT_THAT(messages, HasSubstr(s.messages));
+        } else {
+            EXPECT_EQ(messages, "");
+        }
+    }
+}
+
+// Two data sections, one named, of two schemas, and the optional header
+// instances.
+TEST_F(P21RoundTrip, DataSectionsAndHeaderInstances) {
+    static VeskSchemaNameRecord* one = vesk_schema_name_register(nullptr, "writer_schema", 0);
+    static VeskSchemaNameRecord* two = vesk_schema_name_register(nullptr, "rt_two_schema", 0);
+    data->setSchemaNameRecord(one);
+    item("first section");
+    auto* section = new VeskDesignSection(kVeskDataSection, data);
+    section->setName("second, named");
+    section->setSchemaName(two);
+    auto* it = vesk_make_in_section<w_item>(section, nullptr);
+    vesk_store_string(it, &it->name, "second section");
+    VeskDesignSection* header = data->header_section();
+    vesk_make_in_section<file_population>(header, nullptr)->governing_schema("WRITER_SCHEMA");
+    vesk_make_in_section<section_language>(header, nullptr)->default_language("en");
+    const std::string text = expectRoundTrip(data);
+    EXPECT_THAT(text, HasSubstr("DATA('second, named',('RT_TWO_SCHEMA'));"));
+    EXPECT_THAT(text, HasSubstr("FILE_POPULATION('WRITER_SCHEMA',$,$);"));
+}
+
+// Level 4: anchors, and external references from a plain slot, an
+// aggregate element and a select.
+TEST_F(P21RoundTrip, AnchorsAndExternalReferences) {
+    vesk_p21_max_edition = 4;
+    w_item* a = item("anchored");
+    data->addName("origin", a);
+    data->addName("also", item("second"));
+    VeskReference* far = vesk_reference_new(data, "other.stp#42");
+    VeskReference* near = vesk_reference_new(data, "next.stp#7");
+    auto* v = make<w_values>();
+    vesk_reference_use_add(far, v, v->getAttribute("ref"), 0);
+    v->items = vesk_make_in_section<ListOfw_item>(v->section(), nullptr, 0u);
+    v->items->add(a, &w_item::typePtr);
+    v->items->add(a, &w_item::typePtr);
+    vesk_reference_use_add(near, v->items, vesk_object_domain(v->items)->allAttributes()->at(0), 1);
+    v->items->removeAt(1);
+    const std::string text = expectRoundTrip(data);
+    EXPECT_THAT(text, HasSubstr("ANCHOR;\n'origin'=#"));
+    EXPECT_THAT(text, HasSubstr("REFERENCE;\n#"));
+    EXPECT_THAT(text, HasSubstr("='other.stp#42';"));
+}
+
+// A complex instance whose types no class combines: the reader makes the
+// combination domain, and the instance writes back the same.
+TEST_F(P21RoundTrip, ComplexInstanceOfANewCombination) {
+    const std::string text =
+        "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\n"
+        "FILE_NAME('x','',(''),(''),'','','');\nFILE_SCHEMA(('IO_SCHEMA'));\nENDSEC;\nDATA;\n"
+        "#10=(T_IO_OTHER(4.)T_IO_POINT('m',(2.))T_IO_SUB(6));\nENDSEC;\nEND-ISO-10303-21;\n";
+    std::string messages;
+    VeskDesign* d = read(text, &messages);
+    ASSERT_NE(d, nullptr) << messages;
+    const std::string first = writeKept(d);
+    EXPECT_THAT(first, HasSubstr("#10=(\nT_IO_OTHER(4.)\nT_IO_POINT('m',(2.))\nT_IO_SUB(6)\n);\n"));
+    EXPECT_EQ(writeKept(read(first)), first);
+}
+
+}  // namespace
