@@ -27,11 +27,11 @@
 #include "vesk/design.h"
 #include "vesk/external.h"
 #include "vesk/files.h"
+#include "vesk/library.h"
 #include "vesk/formats/header_classes.h"
 #include "vesk/formats/p21_reader.h"
 #include "vesk/formats/p21_writer.h"
 #include "vesk/formats/schema_extensions.h"
-#include "vesk/library.h"
 #include "vesk/messages.h"
 #include "vesk/services.h"
 #include "vesk/strings.h"
@@ -104,9 +104,9 @@ void init() {
     const struct {
         const char* alias;
         const char* row;
-    } aliases[] = {{"default", "step"},         {"p21", "step"},         {"p21-zip", "step-zip"},
+    } aliases[] = {{"default", "step"},     {"p21", "step"},      {"p21-zip", "step-zip"},
                    {"standard_3.0", "veskbin"}, {"standard", "veskbin"}, {"binary", "veskbin"},
-                   {"vesk_r3.0", "vesktxt"},    {"vesk", "vesktxt"}};
+                   {"vesk_r3.0", "vesktxt"},  {"vesk", "vesktxt"}};
     for (const auto& a : aliases) enter(a.alias, findName(a.row)->row);
 }
 
@@ -115,9 +115,7 @@ bool startsWith(const uint8_t* bytes, uint64_t count, const char* text) {
     return count >= n && std::memcmp(bytes, text, n) == 0;
 }
 
-bool isSpace(uint8_t c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
+bool isSpace(uint8_t c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // A free-text information message in the general set.
 void inform(const char* format, const char* value) {
@@ -135,8 +133,7 @@ FILE* createTemporary(const std::string& base, const char* mode, std::string* pa
     static uint64_t counter = 0;
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    uint64_t seed = static_cast<uint64_t>(now.tv_nsec) ^ (static_cast<uint64_t>(getpid()) << 32) ^
-                    (++counter << 20);
+    uint64_t seed = static_cast<uint64_t>(now.tv_nsec) ^ (static_cast<uint64_t>(getpid()) << 32) ^ (++counter << 20);
     for (int attempt = 0; attempt < 100; ++attempt) {
         seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
         char suffix[7];
@@ -183,9 +180,7 @@ bool ownsExtension(const char* format, const char* extension) {
     return vesk_format_find(format) && vesk_default_extension(extension, format) == nullptr;
 }
 
-bool saveHook(VeskDesign* design, const char* fileName) {
-    return vesk_save_design(design, fileName, nullptr) == 0;
-}
+bool saveHook(VeskDesign* design, const char* fileName) { return vesk_save_design(design, fileName, nullptr) == 0; }
 
 }  // namespace
 
@@ -214,8 +209,7 @@ void vesk_format_extensions(const char* format, const char* list) {
             std::string item(p, static_cast<size_t>(end - p));
             ExtensionEntry* e = findExtension(item.c_str());
             if (!e) {
-                extensionTable().append(
-                    new ExtensionEntry{VeskRefString(item.c_str()), VeskRefString(format)});
+                extensionTable().append(new ExtensionEntry{VeskRefString(item.c_str()), VeskRefString(format)});
             } else if (!vesk_list_contains(e->formats.text(), format)) {
                 e->formats.append(";");
                 e->formats.append(format);
@@ -255,8 +249,7 @@ const char* vesk_default_extension(const char* extension, const char* format) {
 ListOfString* vesk_design_extensions() {
     static ListOfString list(0);
     if (list.count() == 0)
-        for (const char* e : {"vesk", "vsk", "exg", "stp", "step", "p21", "pdes", "ifc"})
-            list.add(e);
+        for (const char* e : {"vesk", "vsk", "exg", "stp", "step", "p21", "pdes", "ifc"}) list.add(e);
     return &list;
 }
 
@@ -281,10 +274,8 @@ const char* vesk_detect_p21(const uint8_t* bytes, uint64_t count) {
 }
 
 const char* vesk_detect_zip(const uint8_t* bytes, uint64_t count) {
-    return count >= 4 && bytes[0] == 0x50 && bytes[1] == 0x4B && bytes[2] == 0x03 &&
-                   bytes[3] == 0x04
-               ? "zip"
-               : nullptr;
+    return count >= 4 && bytes[0] == 0x50 && bytes[1] == 0x4B && bytes[2] == 0x03 && bytes[3] == 0x04 ? "zip"
+                                                                                                         : nullptr;
 }
 
 const char* vesk_detect_native(const uint8_t* bytes, uint64_t count) {
@@ -312,8 +303,7 @@ const char* vesk_format_detect(const uint8_t* bytes, uint64_t count) {
 VeskDesign* vesk_read_stream(VeskInputStream* stream) {
     if (!stream) return nullptr;
     if (stream->position >= stream->end && stream->fill() == 0) return nullptr;
-    const char* detected =
-        vesk_format_detect(stream->buffer + stream->position, stream->end - stream->position);
+    const char* detected = vesk_format_detect(stream->buffer + stream->position, stream->end - stream->position);
     if (!detected) {
         vesk_error(vesk_io_messages(), "Could not determine format of file\n");
         return nullptr;
@@ -425,17 +415,13 @@ void vesk_install_format_services() {
     // The exchange-file writers find external references through the
     // database's reference objects and their use records.
     VeskP21ReferenceHooks& refs = vesk_p21_reference_hooks();
-    refs.slotReference = [](VeskObject* owner, VeskAttribute* attribute,
-                            int32_t index) -> VeskObject* {
+    refs.slotReference = [](VeskObject* owner, VeskAttribute* attribute, int32_t index) -> VeskObject* {
         return owner ? owner->referenceAt(attribute, index) : nullptr;
     };
-    refs.objectReference = [](VeskObject* object) -> VeskObject* {
-        return vesk_object_reference(object);
-    };
+    refs.objectReference = [](VeskObject* object) -> VeskObject* { return vesk_object_reference(object); };
     refs.referenceTarget = [](VeskObject* reference) -> const char* {
         return reference && reference->isaType(&VeskReference::typePtr)
-                   ? static_cast<VeskReference*>(vesk_cast(reference, &VeskReference::typePtr))
-                         ->uri()
+                   ? static_cast<VeskReference*>(vesk_cast(reference, &VeskReference::typePtr))->uri()
                    : nullptr;
     };
 }
