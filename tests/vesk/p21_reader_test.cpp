@@ -422,6 +422,7 @@ TEST_F(P21ReaderTest, ComplexInstancesAndScopes) {
                "#13=(T_IO_POINT('x',$) 5);\n"
                "#14=(T_IO_POINT('x',$ T_IO_OTHER(1.));\n"
                "#15=T_IO_POINT('after',$);\n"
+               "#16=(T_IO_OTHER(1.)!PRIVATE(1,(2))T_IO_POINT('u',$));\n"
                "#30=&SCOPE\n#31=T_IO_POINT('inner',$);\nENDSCOPE /#31/ T_IO_SUB('outer',$,1);\n"));
     ASSERT_NE(r.design, nullptr) << r.messages;
     auto* both = byNumber<t_io_other_and_t_io_point>(r.design, 10);
@@ -451,6 +452,12 @@ TEST_F(P21ReaderTest, ComplexInstancesAndScopes) {
     // The unclosed list swallows the next type: no type name before ";".
     EXPECT_THAT(r.messages, HasSubstr("test(12): warning: Missing type name in external mapping."));
     EXPECT_STREQ(byNumber<t_io_point>(r.design, 15)->name, "after");
+    // A user-defined type inside the list is passed over with its values.
+    EXPECT_THAT(r.messages, HasSubstr("test(14): #16: warning: User-defined type 'PRIVATE', entity ignored."));
+    auto* withUser = byNumber<t_io_other_and_t_io_point>(r.design, 16);
+    ASSERT_NE(withUser, nullptr);
+    EXPECT_EQ(static_cast<t_io_other*>(withUser)->x, 1.0);
+    EXPECT_STREQ(static_cast<t_io_point*>(withUser)->name, "u");
     EXPECT_STREQ(byNumber<t_io_point>(r.design, 31)->name, "inner");
     EXPECT_STREQ(byNumber<t_io_sub>(r.design, 30)->name, "outer");
     EXPECT_EQ(byNumber<t_io_sub>(r.design, 30)->tag, 1);

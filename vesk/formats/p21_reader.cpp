@@ -846,9 +846,15 @@ VeskObject* VeskP21Reader::readComplexInstance(uint32_t id) {
             return o;
         }
         if (k == kP21UserKeyword) {
+            // Its parameter list (checked in the first pass) is passed over.
             vesk_report(io(), 2059, scanner.text());
+            if (scanner.next() == kP21OpenParen) {
+                const uint32_t depth = scanner.depth();
+                for (int32_t t = scanner.next(); t != kP21EndOfFile && !(t == kP21CloseParen && scanner.depth() < depth);
+                     t = scanner.next()) {
+                }
+            }
             scanner.next();
-            scanner.skipValue();
             continue;
         }
         if (!isTypeName(k)) {
