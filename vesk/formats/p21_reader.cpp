@@ -91,7 +91,7 @@ bool isSectionEnd(int32_t k) {
 
 // atoi-like parse of an implementation level part: blanks, sign, digits;
 // clamped to the 32-bit range.
-int32_t parseLevel(const char* p, const char** end) {
+int32_t parseLevel(const char* p) {
     while (*p == ' ' || *p == '\t') ++p;
     bool negative = false;
     if (*p == '+' || *p == '-') negative = *p++ == '-';
@@ -100,7 +100,6 @@ int32_t parseLevel(const char* p, const char** end) {
         if (v < INT32_MAX) v = v * 10 + (*p - '0');
         ++p;
     }
-    if (end) *end = p;
     if (v > INT32_MAX) v = INT32_MAX;
     return static_cast<int32_t>(negative ? -v : v);
 }
@@ -215,12 +214,28 @@ VeskP21Reader::VeskP21Reader() = default;
 
 VeskP21Reader::~VeskP21Reader() {
     delete members_;
+    clearCache();
+}
+
+void VeskP21Reader::clearCache() {
     std::free(cache_);
+    cache_ = nullptr;
+    cacheCapacity_ = cacheCount_ = 0;
     for (char* n : cacheNames_) std::free(n);
+    cacheNames_.count = 0;
 }
 
 VeskDesign* VeskP21Reader::read(VeskInputStream* stream, const char* name) {
     if (!stream) return nullptr;
+    // A reader may serve several reads: nothing of the last one counts.
+    scopes_.count = 0;
+    version_ = 0;
+    conformance_ = 0;
+    nextHeaderNumber_ = 1;
+    shortNames_ = nullptr;
+    unresolved_ = 0;
+    valueDepth_ = 0;
+    clearCache();
     design_ = new (std::nothrow) VeskDesign(name);
     if (!design_) {
         vesk_report(io(), 2);
@@ -408,11 +423,10 @@ bool VeskP21Reader::finishHeader() {
 
     if (description) {
         if (const char* level = textInSlot(description, "implementation_level")) {
-            const char* end = nullptr;
-            int32_t first = parseLevel(level, &end);
+            const int32_t first = parseLevel(level);
             if (const char* semi = std::strchr(level, ';')) {
                 version_ = first;
-                conformance_ = static_cast<uint32_t>(parseLevel(semi + 1, nullptr));
+                conformance_ = static_cast<uint32_t>(parseLevel(semi + 1));
             } else {
                 version_ = 1;
                 conformance_ = static_cast<uint32_t>(first);

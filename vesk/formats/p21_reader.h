@@ -114,6 +114,7 @@ class VeskP21Reader {
     void problem(VeskAttribute* attribute, VeskNodeType n);
     void converting(VeskAttribute* attribute, VeskObject* owner, const char* from, const char* to);
     void reportUnresolved();
+    void clearCache();
 
     VeskDesign* design_ = nullptr;
     VeskDesign* headerSchema_ = nullptr;
