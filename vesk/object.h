@@ -239,3 +239,14 @@ template <class T>
 T* vesk_prototype_of(VeskTypePtr* cell) {
     return static_cast<T*>(cell->get()->prototypeStart);
 }
+
+// The getter of a reference attribute of a generated class (entity, select
+// or aggregate not made on first use): the slot's content. A slot holding
+// the unresolved-reference marker gives null until external references can
+// be resolved; `owner` is the instance whose slot it is.
+template <class T>
+T* vesk_reference_slot(VeskObject* owner, T*& slot) {
+    (void)owner;
+    if (vesk_is_unresolved(slot)) return nullptr;
+    return slot;
+}
