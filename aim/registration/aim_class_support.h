@@ -105,6 +105,11 @@ public:                                                                       \
 #define AIM_ALT(name, T)                                                      \
     bool _##name(T v) { return chooseAndStore("_" #name, v); }
 
+// Entities, selects and aggregates: the pointer as passed (already the
+// alternative class's part), stored through the one void* instantiation.
+#define AIM_ALT_REF(name, T)                                                  \
+    bool _##name(T* v) { return chooseAndStore<void*>("_" #name, v); }
+
 // Texts are copied into the select's store.
 #define AIM_ALT_TEXT(name)                                                    \
     bool _##name(const char* v) {                                             \

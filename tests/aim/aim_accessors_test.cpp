@@ -43,20 +43,30 @@ struct EnumProbe {
     int32_t value;
 };
 
-// The probe file is expanded three times, once per table; each expansion
-// keeps one row kind.
+// The probe file is expanded once for the thunks (plain functions, cheaper
+// to compile than lambdas) and once per table, each expansion keeping one
+// row kind.
 #define AIM_ATTR_PROBE(Owner, Name, Accessor, T, Lazy)          \
-    {&Owner::typePtr, Name, (Lazy) != 0,                        \
-     [](VeskObject* o, const void* v) {                         \
-         T x;                                                   \
-         std::memcpy(&x, v, sizeof x);                          \
-         dynamic_cast<Owner*>(o)->Accessor(x);                  \
-     },                                                         \
-     [](VeskObject* o, void* out) {                             \
-         T x = dynamic_cast<Owner*>(o)->Accessor();             \
-         std::memcpy(out, &x, sizeof x);                        \
-     },                                                         \
-     sizeof(T)},
+    void set_##Owner##_##Accessor(VeskObject* o, const void* v) { \
+        T x;                                                    \
+        std::memcpy(&x, v, sizeof x);                           \
+        dynamic_cast<Owner*>(o)->Accessor(x);                   \
+    }                                                           \
+    void get_##Owner##_##Accessor(VeskObject* o, void* out) {   \
+        T x = dynamic_cast<Owner*>(o)->Accessor();              \
+        std::memcpy(out, &x, sizeof x);                         \
+    }
+#define AIM_ALT_PROBE(Select, Name, Alt, T)                     \
+    bool set_##Select##_##Alt(VeskObject* o, const void* v) {   \
+        T x;                                                    \
+        std::memcpy(&x, v, sizeof x);                           \
+        return static_cast<Select*>(o)->_##Alt(x);              \
+    }
+#define AIM_ENUM_PROBE(Enum, Name, CppName)
+#include "aim_test_probes.inc"
+
+#define AIM_ATTR_PROBE(Owner, Name, Accessor, T, Lazy) \
+    {&Owner::typePtr, Name, (Lazy) != 0, set_##Owner##_##Accessor, get_##Owner##_##Accessor, sizeof(T)},
 #define AIM_ALT_PROBE(Select, Name, Alt, T)
 #define AIM_ENUM_PROBE(Enum, Name, CppName)
 const AttrProbe kAttrProbes[] = {
@@ -64,14 +74,7 @@ const AttrProbe kAttrProbes[] = {
 };
 
 #define AIM_ATTR_PROBE(Owner, Name, Accessor, T, Lazy)
-#define AIM_ALT_PROBE(Select, Name, Alt, T)                     \
-    {&Select::typePtr, Name,                                    \
-     [](VeskObject* o, const void* v) -> bool {                 \
-         T x;                                                   \
-         std::memcpy(&x, v, sizeof x);                          \
-         return static_cast<Select*>(o)->_##Alt(x);             \
-     },                                                         \
-     sizeof(T)},
+#define AIM_ALT_PROBE(Select, Name, Alt, T) {&Select::typePtr, Name, set_##Select##_##Alt, sizeof(T)},
 #define AIM_ENUM_PROBE(Enum, Name, CppName)
 const AltProbe kAltProbes[] = {
 #include "aim_test_probes.inc"

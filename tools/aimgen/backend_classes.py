@@ -95,8 +95,11 @@ def attribute_line(a: model.Attribute) -> str:
 
 def alternative_line(alt: model.Alternative) -> str:
     assert alt.name.isidentifier(), alt.name
-    if alt.type.value_kind in ("string", "binary"):
+    k = alt.type.value_kind
+    if k in ("string", "binary"):
         return f"AIM_ALT_TEXT({alt.name})"
+    if k in ("entity", "select", "aggregate"):
+        return f"AIM_ALT_REF({alt.name}, {alt.type.class_name})"
     return f"AIM_ALT({alt.name}, {param_type(alt.type)})"
 
 

@@ -32,7 +32,7 @@ AIM_AGGREGATE(ListOfListOfDouble, VeskPtrList)
 // Select classes: one setter per alternative.
 class stp_measure : public VeskUnion {
     AIM_SELECT_BODY(stp_measure)
-    AIM_ALT(point, stp_point*)
+    AIM_ALT_REF(point, stp_point)
     AIM_ALT(length, double)
 };
 
