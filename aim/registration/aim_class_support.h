@@ -72,26 +72,27 @@ public:                                                                       \
 #define AIM_ATTR_ENUM(slot, accessor, Enum)                                   \
     AIM_ATTR_VALUE(slot, accessor, Enum::Value, static_cast<Enum::Value>(kVeskUnsetEnum))
 
+// The setter of a pointer slot.
+#define AIM_POINTER_SETTER(slot, accessor, T)                                 \
+    void accessor(T* v) {                                                     \
+        this->VeskObject::modified();                                         \
+        m_##slot = v;                                                         \
+    }
+
 // Entities, selects and aggregates that are not made on first use: a
 // pointer (for an entity, to the value's part of the declared class). The
 // getter gives null while the slot holds an unresolvable reference marker.
 #define AIM_ATTR_REF(slot, accessor, T)                                       \
     T* m_##slot = nullptr;                                                    \
     T* accessor() { return vesk_reference_slot(this, m_##slot); }             \
-    void accessor(T* v) {                                                     \
-        this->VeskObject::modified();                                         \
-        m_##slot = v;                                                         \
-    }
+    AIM_POINTER_SETTER(slot, accessor, T)
 
 // Aggregates made on first use: the getter makes the empty aggregate in the
 // owner's section when the slot is null.
 #define AIM_ATTR_LAZY(slot, accessor, T)                                      \
     T* m_##slot = nullptr;                                                    \
     T* accessor() { return vesk_lazy_aggregate(this, m_##slot); }             \
-    void accessor(T* v) {                                                     \
-        this->VeskObject::modified();                                         \
-        m_##slot = v;                                                         \
-    }
+    AIM_POINTER_SETTER(slot, accessor, T)
 
 // ---- Select classes -----------------------------------------------------------
 

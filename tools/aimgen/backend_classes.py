@@ -278,50 +278,45 @@ def group_cpp(schema: model.Schema, source: str, members: List[model.Type], inde
 
 # ---- tables read by the hand-written registration -------------------------------
 
-def _table_head(source: str, what: List[str], macro: str, params: str) -> List[str]:
-    return [banner([source])] + [f"// {line}\n" for line in what] + [
-        f"#ifndef {macro}\n",
-        f"#error \"define {macro}({params}) before including this file\"\n",
-        "#endif\n",
-    ]
+def _table(source: str, what: List[str], macro: str, params: str, rows: List[str]) -> str:
+    """An X-macro table: banner, description, a check that the includer
+    defined the macro, the rows, and the macro undefined again."""
+    out = [banner([source])] + [f"// {line}\n" for line in what]
+    out += [f"#ifndef {macro}\n", f"#error \"define {macro}({params}) before including this file\"\n", "#endif\n"]
+    out += [f"{macro}({row})\n" for row in rows]
+    out.append(f"#undef {macro}\n")
+    return "".join(out)
 
 
 def alternatives_inc(schema: model.Schema, source: str) -> str:
-    out = _table_head(source, [
+    rows = [f"{s.class_name}, \"{a.attribute_name}\", {cell(a.type)}"
+            for s in schema.of_kind("select") for a in s.alternatives]
+    return _table(source, [
         "The alternatives of every select class, per select in registration order and within",
         "it in the order of the select's items: AIM_ALTERNATIVE(Select, \"_NAME\", ValueCell).",
-    ], "AIM_ALTERNATIVE", "Select, Name, ValueCell")
-    for s in schema.of_kind("select"):
-        out += [f"AIM_ALTERNATIVE({s.class_name}, \"{a.attribute_name}\", {cell(a.type)})\n" for a in s.alternatives]
-    out.append("#undef AIM_ALTERNATIVE\n")
-    return "".join(out)
+    ], "AIM_ALTERNATIVE", "Select, Name, ValueCell", rows)
 
 
 def enumerators_inc(schema: model.Schema, source: str) -> str:
-    out = _table_head(source, [
+    rows = [f"{t.class_name}, \"{v}\", {model.cpp_identifier(v)}"
+            for t in schema.of_kind("enumeration") for v in t.values]
+    return _table(source, [
         "The enumerators of every enumeration, per enumeration in registration order and within",
         "it in declaration order (values 0, 1, ...): AIM_ENUMERATOR(Enum, \"NAME\", CppName).",
-    ], "AIM_ENUMERATOR", "Enum, Name, CppName")
-    for t in schema.of_kind("enumeration"):
-        out += [f"AIM_ENUMERATOR({t.class_name}, \"{v}\", {model.cpp_identifier(v)})\n" for v in t.values]
-    out.append("#undef AIM_ENUMERATOR\n")
-    return "".join(out)
+    ], "AIM_ENUMERATOR", "Enum, Name, CppName", rows)
 
 
 def aggregates_inc(schema: model.Schema, source: str) -> str:
-    out = _table_head(source, [
+    rows = []
+    for t in schema.of_kind("aggregate"):
+        binding = f"\"stp_{t.element.name}\"" if t.element.kind == "enumeration" else "nullptr"
+        rows.append(f"{t.class_name}, {KIND_CLASS[t.collection]}, {t.base}, {cell(t.element)}, {binding}")
+    return _table(source, [
         "Every aggregate class in registration order: its collection class, its pointer or",
         "enumeration form, its element's cell and the name of its element binding (null: the",
         "element type's registered name, read at describe time; \"stp_\" + name for enumerations).",
         "AIM_AGGREGATE_ELEMENT(Class, Kind, Form, ElementCell, BindingName)",
-    ], "AIM_AGGREGATE_ELEMENT", "Class, Kind, Form, ElementCell, BindingName")
-    for t in schema.of_kind("aggregate"):
-        enum = t.element.kind == "enumeration"
-        binding = f"\"stp_{t.element.name}\"" if enum else "nullptr"
-        out.append(f"AIM_AGGREGATE_ELEMENT({t.class_name}, {KIND_CLASS[t.collection]}, {t.base}, "
-                   f"{cell(t.element)}, {binding})\n")
-    out.append("#undef AIM_AGGREGATE_ELEMENT\n")
-    return "".join(out)
+    ], "AIM_AGGREGATE_ELEMENT", "Class, Kind, Form, ElementCell, BindingName", rows)
 
 
 def group_file_name(index: int) -> str:
