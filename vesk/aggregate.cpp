@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "vesk/domain.h"
 #include "vesk/messages.h"
 
 VeskTypePtr VeskAggregate::typePtr;
@@ -47,10 +48,17 @@ void VeskAggregate::initBuffer(uint32_t n, bool startsFull) {
 }
 
 uint32_t VeskAggregate::elementSize() {
-    // The value size of the element attribute of the aggregate's domain;
-    // domains are bound by the schema dictionary.
-    vesk_report(vesk_general_messages(), 1046, typeName());
-    return 0;
+    VeskDomain* d = vesk_object_domain(this);
+    if (!d) {
+        vesk_report(vesk_general_messages(), 1046, typeName());
+        return 0;
+    }
+    ListOfVeskAttribute* all = d->isActive() ? d->allAttributes() : nullptr;
+    if (!all || all->count() == 0) {
+        vesk_report(vesk_general_messages(), 1042, typeName());
+        return 0;
+    }
+    return all->at(0)->valueSize();
 }
 
 uint8_t* VeskAggregate::_allocateElements(uint32_t n) {

@@ -260,8 +260,7 @@ VeskType* vesk_describe_typed_aggregate(VeskTypePtr* cell, VeskTypePtr* kind, Ve
 template <class A>
 A* vesk_lazy_aggregate(VeskObject* owner, A*& slot) {
     if (!slot) {
-        void* memory = vesk_new_in_section(sizeof(A), owner->section(), nullptr, &A::typePtr);
-        slot = memory ? new (memory) A(0) : nullptr;
+        slot = vesk_make_in_section<A>(owner->section(), nullptr, 0u);
         owner->modified();
     }
     if (vesk_is_unresolved(slot)) return nullptr;

@@ -8,6 +8,9 @@
 #include "vesk/library.h"
 
 #include "vesk/aggregate.h"
+#include "vesk/design.h"
+#include "vesk/dictionary.h"
+#include "vesk/domain.h"
 #include "vesk/object.h"
 #include "vesk/primitives.h"
 #include "vesk/typed_aggregates.h"
@@ -45,9 +48,14 @@ void vesk_register_library_types() {
     registerPlain<VeskUnion>("VeskUnion", describeUnion);
     registerPlain<VeskStructure>("VeskStructure", describeStructure);
     vesk_register_aggregate_classes();
-    // The schema-dictionary classes and the design register here.
+    vesk_register_dictionary_base();
+    vesk_register_schema_classes();
+    vesk_register_design_class();
     vesk_register_type_type();
     vesk_register_typed_aggregates();
-    // External references, header-section classes, dictionaries and the
-    // native codecs register after the typed aggregates.
+    // The header-section classes register here, before the dictionaries.
+    vesk_register_dictionaries();
+    // The schema-extension classes, external references and the native
+    // codecs register after the dictionaries.
+    vesk_set_domain_binder(vesk_bind_type_domain);
 }

@@ -5,15 +5,18 @@
 // overflow block, entity number), the virtual operations with their default
 // reports (message 1035 for an operation a class does not support), manager
 // lookup, comments and object identifiers held by managers, the
-// pending-creation stack the constructor takes its extent from, and the
-// helpers generated classes use to register themselves (create and cast
-// callbacks, offsets read from prototypes).
+// pending-creation stack the constructor takes its extent from, the memory
+// operators (every object's memory comes from vesk_object_alloc: a design's
+// arena or the heap), and the helpers generated classes use to register
+// and create themselves (create and cast callbacks, offsets read from
+// prototypes, exception-safe construction).
 //
-// Not here: extents, sections and designs (an object's extent stays null
-// until those exist), generic attribute access and domains.
+// Not here: extents (extent.h), sections and designs (design.h), domains
+// and attributes (domain.h), generic attribute access.
 #pragma once
 
 #include <new>
+#include <utility>
 
 #include "vesk/base.h"
 #include "vesk/types.h"
@@ -21,10 +24,12 @@
 #include "vesk/vectors.h"
 
 class VeskAttribute;
+class VeskCursor;
 class VeskDesign;
 class VeskDesignSection;
 class VeskDomain;
 class VeskExtent;
+class ListOfVeskAttribute;
 
 // Manager type codes fixed by the library; codes from 11 are handed out at
 // run time (VeskManager::newTypeCode). 1, 3, 5 and 6 are never used.
@@ -89,12 +94,31 @@ public:
     virtual VeskTypePtr* getTypePtr() const { return &typePtr; }
 
     // Zeroes every field, then takes the extent announced for this address
-    // when it is the one on top of the pending-creation stack.
+    // when it is the one on top of the pending-creation stack: the object
+    // joins the extent and, for an active entity domain with overflow
+    // attributes, gets its overflow block from the design's store.
     VeskObject();
     VeskObject(const VeskObject&) = delete;
     VeskObject& operator=(const VeskObject&) = delete;
-    // Destroys every attached manager in chain order.
+    // Leaves its extent, then destroys every attached manager in chain order.
     virtual ~VeskObject();
+
+    // Memory of every object comes from vesk_object_alloc (heap for a plain
+    // new-expression); delete gives it back to its arena or the heap.
+    static void* operator new(size_t size);
+    static void* operator new(size_t size, const std::nothrow_t&) noexcept;
+    static void* operator new(size_t, void* where) noexcept { return where; }
+    static void operator delete(void* memory) noexcept;
+    static void operator delete(void* memory, const std::nothrow_t&) noexcept;
+    static void operator delete(void*, void*) noexcept {}
+
+    // The attribute of that name among all attributes of the object's
+    // domain, ignoring case; a null or empty name gives the first. Null with
+    // message 1046 without a domain, 1024 when the domain is not active.
+    virtual VeskAttribute* getAttribute(const char* name);
+    // The attribute stored at that address inside the object. Base: message
+    // 1035 "getAttribute()" and null.
+    virtual VeskAttribute* getAttributeAt(const void* slot);
 
     // The start of the complete object this VeskObject part belongs to.
     virtual void* objectStart();
@@ -129,8 +153,20 @@ public:
     VeskDesignSection* section() const;
     VeskDesign* design() const;
     bool isPersistent() const { return extent_ != nullptr; }
+    // Neighbours in the extent (oldest first).
+    VeskObject* previousInExtent() const { return prev_; }
+    VeskObject* nextInExtent() const { return next_; }
     // Marks the object's design modified; nothing outside every design.
     void modified();
+    // True for an object in no extent that carries a design manager.
+    static bool isDesign(const VeskObject* object);
+
+    // True when the object's domain is that domain or one of its subtypes
+    // (1024 when the object's domain is not active); false without a domain.
+    bool isa(VeskDomain* domain);
+    // All attributes of the object's domain, inherited ones first; null
+    // without an active domain (with the message of getAttribute).
+    ListOfVeskAttribute* allAttributes();
 
     int32_t entityNumber() const { return entityNumber_; }
     void setEntityNumber(int32_t n) { entityNumber_ = n; }
@@ -161,6 +197,10 @@ public:
     char* storeText(const char* text);
 
 private:
+    friend class VeskExtent;
+    friend void vesk_move_to_extent(VeskObject*, VeskExtent*);
+    friend void* vesk_take_overflow_block(VeskObject*, uint32_t);
+
     VeskManager* managers_;
     VeskExtent* extent_;
     VeskObject* prev_;
@@ -173,7 +213,24 @@ private:
 class VeskStructure : public VeskObject {
 public:
     VESK_TYPE_CELL()
+    // The attribute of the object's domain that has a slot of its own at
+    // that address; message 1044 and null when none.
+    VeskAttribute* getAttributeAt(const void* slot) override;
+    // The attribute's slot (VeskAttribute::slotAddress), the index ignored.
+    // Null with 1043 for a null attribute, 1056 for an overflow attribute of
+    // an object outside every design.
+    void* slotAddress(VeskAttribute* attribute, int32_t index) override;
 };
+
+// Describe-callback start shared by the library's structure classes whose
+// VeskObject part is at their start: built-in number and node type, bases
+// VeskObject and VeskStructure, and VeskStructure as implementation base or
+// (asSupertype) as EXPRESS supertype. Returns the type.
+VeskType* vesk_describe_library_structure(VeskTypePtr* cell, uint32_t builtin, VeskNodeType node,
+                                          bool asSupertype = false);
+
+// The object's domain: its extent's, else its class type's; null when none.
+VeskDomain* vesk_object_domain(const VeskObject* object);
 
 // Copies the text into the object's store, writes the copy into the slot and
 // marks the object modified; a null text stores null. Returns the copy.
@@ -188,32 +245,69 @@ const char* vesk_comment(const VeskObject* object);
 
 // ---- Creation -------------------------------------------------------------
 
-// The allocator create callbacks use in place of the plain allocator.
-// Outside every design (null section) it is plain memory. Returns null when
-// allocation fails.
+// The allocator create callbacks use in place of the plain allocator: the
+// memory comes from the arena of the section's design, and the object is
+// announced for the extent of its domain (the class type's when null) in the
+// section. Outside every design (null section) it is heap memory and
+// nothing is announced. Returns null when allocation fails.
 void* vesk_new_in_section(size_t size, VeskDesignSection* section, VeskDomain* domain, VeskTypePtr* cell);
+// vesk_new_in_section with the design's default data section.
+void* vesk_new_in_design(size_t size, VeskDesign* design, VeskDomain* domain, VeskTypePtr* cell);
 
 // Announces that the VeskObject part of the next object to be constructed
-// lies at `objectPart` and belongs in `extent` (null: no extent). At most 255
+// lies at `objectPart` and belongs in `extent` (null: no extent); `memory`
+// is the start of the allocation (the object part when null). At most 255
 // announcements may be pending; the next reports the fatal message 1062.
-void vesk_announce_creation(void* objectPart, VeskExtent* extent);
+void vesk_announce_creation(void* objectPart, VeskExtent* extent, void* memory = nullptr);
+// Removes every pending announcement made for the allocation at `memory`
+// (a constructor failed before taking it).
+void vesk_withdraw_creation(void* memory);
 // Number of announcements not yet taken by a constructor.
 uint32_t vesk_pending_creations();
+// Reports that constructing an object of the class failed (the memory and
+// any announcement are already gone).
+void vesk_report_construction_failure(VeskTypePtr* cell);
+
+// Constructs a T in memory from vesk_new_in_section. When the constructor
+// throws, the announcement is withdrawn, the memory given back (an object
+// part that had joined its extent left it while unwinding), the failure
+// reported, and the result is null: no announcement outlives a failed
+// constructor and no exception leaves the library.
+template <class T, class... Args>
+T* vesk_construct(void* memory, Args&&... args) noexcept {
+    if (!memory) return nullptr;
+    try {
+        return ::new (memory) T(std::forward<Args>(args)...);
+    } catch (...) {
+        vesk_withdraw_creation(memory);
+        VeskObject::operator delete(memory);
+        vesk_report_construction_failure(&T::typePtr);
+        return nullptr;
+    }
+}
+
+// Allocates in the section and constructs; null on failure.
+template <class T, class... Args>
+T* vesk_make_in_section(VeskDesignSection* section, VeskDomain* domain, Args&&... args) noexcept {
+    return vesk_construct<T>(vesk_new_in_section(sizeof(T), section, domain, &T::typePtr),
+                             std::forward<Args>(args)...);
+}
+template <class T, class... Args>
+T* vesk_make_in_design(VeskDesign* design, VeskDomain* domain, Args&&... args) noexcept {
+    return vesk_construct<T>(vesk_new_in_design(sizeof(T), design, domain, &T::typePtr),
+                             std::forward<Args>(args)...);
+}
 
 // Create callback of a class with a default constructor.
 template <class T>
 VeskObject* vesk_create_object(VeskDesignSection* section, VeskDomain* domain, uint32_t) {
-    void* memory = vesk_new_in_section(sizeof(T), section, domain, &T::typePtr);
-    if (!memory) return nullptr;
-    return static_cast<VeskObject*>(new (memory) T());
+    return static_cast<VeskObject*>(vesk_make_in_section<T>(section, domain));
 }
 
 // Create callback of a class constructed with a capacity (aggregates).
 template <class T>
 VeskObject* vesk_create_with_capacity(VeskDesignSection* section, VeskDomain* domain, uint32_t capacity) {
-    void* memory = vesk_new_in_section(sizeof(T), section, domain, &T::typePtr);
-    if (!memory) return nullptr;
-    return static_cast<VeskObject*>(new (memory) T(capacity));
+    return static_cast<VeskObject*>(vesk_make_in_section<T>(section, domain, capacity));
 }
 
 // Cast callback of a class whose VeskObject part is a virtual base (AIM

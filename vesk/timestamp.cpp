@@ -10,17 +10,20 @@ const char* vesk_timestamp(time_t moment) {
     struct tm local;
     struct tm utc;
     if (!localtime_r(&moment, &local) || !gmtime_r(&moment, &utc)) return nullptr;
-    // Hours apart, corrected when the two fall on different days; a day
+    // Minutes apart, corrected when the two fall on different days; a day
     // difference other than +-1 is a year boundary seen from the other side.
-    int offset = local.tm_hour - utc.tm_hour;
+    // Zones a fraction of an hour off UTC keep their minutes ("+05:30").
+    int offset = (local.tm_hour - utc.tm_hour) * 60 + (local.tm_min - utc.tm_min);
     int days = local.tm_yday - utc.tm_yday;
     if (days == 1 || days < -1)
-        offset += 24;
+        offset += 24 * 60;
     else if (days == -1 || days > 1)
-        offset -= 24;
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d%0+3d:00",
+        offset -= 24 * 60;
+    const char sign = offset < 0 ? '-' : '+';
+    const int magnitude = offset < 0 ? -offset : offset;
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d",
                   local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                  local.tm_min, local.tm_sec, offset);
+                  local.tm_min, local.tm_sec, sign, magnitude / 60, magnitude % 60);
     return buffer;
 }
 

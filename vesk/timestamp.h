@@ -4,8 +4,8 @@
 
 #include <ctime>
 
-// The local time of the moment as "%04d-%02d-%02dT%02d:%02d:%02d%0+3d:00".
-// The offset is whole hours (minutes always "00"). The text lies in one
+// The local time of the moment as "YYYY-MM-DDThh:mm:ss+hh:mm", the offset
+// from UTC with its real minutes ("+05:30", "-03:30"). The text lies in one
 // static buffer, overwritten by the next call. Null when the moment cannot
 // be converted to a calendar time.
 const char* vesk_timestamp(time_t moment);

@@ -1,8 +1,12 @@
 // Registration of the library's typed aggregates. Built-in numbers follow
 // 1000 + 100 x kind (list 1, set 2, bag 3, array 4) + element code (object
 // 10, VeskUnion 12, VeskStructure 14, integer 50, float 60, boolean 70,
-// string 80, double 82, binary 83).
+// string 80, double 82, binary 83, VeskDomain 20, VeskAttribute 30,
+// VeskDesign 40).
 #include "vesk/typed_aggregates.h"
+
+#include "vesk/design.h"
+#include "vesk/domain.h"
 
 #include <string>
 
@@ -90,6 +94,7 @@ void vesk_register_typed_aggregates() {
                  ListOfVeskObject>("ListOf", 1, &VeskList::typePtr, &VeskPtrList::typePtr);
     registerTyped<ListOfVeskUnion>("ListOfVeskUnion", 1112, &VeskList::typePtr, &VeskPtrList::typePtr);
     registerTyped<ListOfVeskStructure>("ListOfVeskStructure", 1114, &VeskList::typePtr, &VeskPtrList::typePtr);
-    // ListOfVeskDomain, ListOfVeskAttribute and ListOfVeskDesign register
-    // here with the schema-dictionary classes and the design.
+    registerTyped<ListOfVeskDomain>("ListOfVeskDomain", 1120, &VeskList::typePtr, &VeskPtrList::typePtr);
+    registerTyped<ListOfVeskAttribute>("ListOfVeskAttribute", 1130, &VeskList::typePtr, &VeskPtrList::typePtr);
+    registerTyped<ListOfVeskDesign>("ListOfVeskDesign", 1140, &VeskList::typePtr, &VeskPtrList::typePtr);
 }

@@ -163,6 +163,20 @@ VeskType* vesk_register_type_record(VeskTypePtr* cell, const char* name, uint32_
     return t;
 }
 
+VeskType* vesk_new_unregistered_type(const char* name, uint32_t size) {
+    // Kept in a list of their own: like registered types they are never
+    // freed, since attributes may still name them after their domain goes.
+    static auto* made = new VeskVectorOf<VeskType*>;
+    auto* cell = new VeskTypePtr;
+    auto* t = new VeskType;
+    made->append(t);
+    t->cell = cell;
+    cell->type_ = t;
+    t->name.assign(name);
+    t->size = size;
+    return t;
+}
+
 VeskType* vesk_register_class(VeskTypePtr* cell, const char* name, uint32_t size, VeskObject* prototype,
                               VeskCreateFn create, VeskDescribeFn describe, VeskCastFn cast) {
     VeskType* t = vesk_register_type_record(cell, name, size);

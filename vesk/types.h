@@ -23,6 +23,7 @@ class VeskType;
 class VeskTypePtr;
 class VeskDomain;
 class VeskDesignSection;
+class VeskDesign;
 
 // The 32-bit kind of a value, shared by run-time types, domains, attributes
 // and the native codecs.
@@ -96,6 +97,7 @@ public:
 
 private:
     friend VeskType* vesk_register_type_record(VeskTypePtr*, const char*, uint32_t);
+    friend VeskType* vesk_new_unregistered_type(const char*, uint32_t);
     VeskType* type_ = nullptr;
 };
 
@@ -167,6 +169,18 @@ public:
     void forgetDomain(VeskDomain* d) {
         if (boundDomain == d) boundDomain = nullptr;
     }
+    // The design in which the type's domain is looked up (binding.cpp):
+    // the bound domain's design, else the design named by the schema name
+    // (through an aggregate's or dictionary's element type when it has
+    // none), else the current design. Null (with errors) when missing.
+    VeskDesign* schemaDesign();
+    // Makes and binds an empty domain for the type in the design; nothing
+    // when one is bound.
+    void generateDomain(VeskDesign* design);
+    // Fills a generated domain that is not yet active from the type: name,
+    // complex flag, node type, supertypes, one attribute per own binding,
+    // value size.
+    void fillDomain();
 
     // Describe operations; each returns this type so that calls chain.
     VeskType* addBase(VeskTypePtr* own, VeskTypePtr* base, int32_t offset);
@@ -208,6 +222,11 @@ VeskType* vesk_register_primitive(VeskTypePtr* cell, const char* name, uint32_t 
 // indexes its name.
 VeskType* vesk_register_type_record(VeskTypePtr* cell, const char* name, uint32_t size);
 
+// A type made at run time for one domain (a best-fit enumeration): a new
+// cell holding a new type with that name and size, in no list and no name
+// index, allowed after start-up. Never freed.
+VeskType* vesk_new_unregistered_type(const char* name, uint32_t size);
+
 // Exact (case-sensitive) lookup of a registered or qualified name; null when
 // none. The _nocase form ignores ASCII case (the latest registration wins
 // among names that differ only in case).
@@ -225,6 +244,13 @@ void vesk_library_set_ready(bool ready);
 // Seam for the schema dictionary: how a type finds its domain on first need.
 using VeskDomainBinder = VeskDomain* (*)(VeskType* type);
 VeskDomainBinder vesk_set_domain_binder(VeskDomainBinder binder);
+// The schema dictionary's binder (binding.cpp), installed by the library's
+// initialiser.
+VeskDomain* vesk_bind_type_domain(VeskType* type);
+// Makes, fills and activates in the design the domains of every registered
+// type whose schema name is `schemaName` (exact), in registration order:
+// the three passes of schema generation.
+void vesk_generate_domains(VeskDesign* design, const char* schemaName);
 
 // The object's class type through getTypePtr, then typecast of its start to
 // the target; null for a null object.

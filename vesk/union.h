@@ -7,8 +7,12 @@
 // ("_shape_aspect"); all share the value slot (offset 0). Names are
 // compared without regard to ASCII case.
 //
-// Not here: reading and writing through schema-dictionary attributes, and
-// the chains of nested selects, which need domains.
+// The schema dictionary's view: the select domain has one attribute per
+// alternative, mapped to the class's alternatives by name.
+//
+// Not here: reading and writing through schema-dictionary attributes,
+// selects of best-fit classes (whose alternatives exist only as attributes)
+// and the chains of nested selects.
 #pragma once
 
 #include <cstring>
@@ -21,6 +25,11 @@ public:
 
     VeskUnion() = default;
 
+    // A null name gives the chosen alternative's attribute; any other name
+    // the select domain's attribute of that name.
+    VeskAttribute* getAttribute(const char* name) override;
+    // The chosen alternative's attribute, whatever the address.
+    VeskAttribute* getAttributeAt(const void*) override { return chosenAttribute(); }
     // The address of the chosen-alternative field.
     void* data() override { return &chosen_; }
     // The value slot, whatever the attribute and index.
@@ -34,6 +43,16 @@ public:
     // By name: null, "$" and "NULL" clear the choice and the value; an
     // unknown name is message 1005 and false.
     virtual bool setAttribute(const char* name);
+
+    // Schema view of the choice. The choice is kept as the class's
+    // alternative record; the select domain's attributes map to it by name.
+    // The attribute of the select's domain for the chosen alternative; null
+    // when none is chosen or the domain cannot be had.
+    VeskAttribute* chosenAttribute();
+    // Chooses the alternative an attribute stands for (null clears the
+    // choice); an attribute naming no alternative of the class is message
+    // 1005 and false.
+    bool chooseAttribute(VeskAttribute* attribute);
 
     // The class's alternative of that name (ignoring case); null when none.
     const VeskBinding* alternative(const char* name) const;

@@ -303,7 +303,11 @@ TEST_F(AggregateTest, PlainKindClassesHoldNothing) {
     EXPECT_EQ(plain.count(), 0u);
     EXPECT_NE(text.find("error: VeskAggregate::_allocateElements: Function must be overridden."), std::string::npos)
         << text;
-    EXPECT_NE(text.find("error: Class 'VeskList' has no domain"), std::string::npos) << text;
+    // Without the built-in schema the class has no domain; with it, the
+    // plain list's domain has no element attribute.
+    EXPECT_TRUE(text.find("error: Class 'VeskList' has no domain") != std::string::npos ||
+                text.find("error: Aggregate class 'VeskList' has no attribute") != std::string::npos)
+        << text;
 }
 
 TEST_F(AggregateTest, IntegerListPutAndGet) {

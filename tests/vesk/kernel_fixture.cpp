@@ -15,6 +15,25 @@ VeskTypePtr ListOft_root::typePtr;
 VeskTypePtr ListOfListOft_root::typePtr;
 VeskTypePtr SetOft_color::typePtr;
 VeskTypePtr t_color_typePtr;
+VeskTypePtr t_fragile::typePtr;
+VeskTypePtr t_gen::typePtr;
+VeskTypePtr t_orphan::typePtr;
+VeskTypePtr t_dict::typePtr;
+VeskTypePtr ListOfListOfDouble::typePtr;
+int t_fragile::mode = 0;
+VeskObject* t_fragile::lastChild = nullptr;
+
+t_fragile_guard::t_fragile_guard() {
+    if (t_fragile::mode == 1) throw std::runtime_error("guard");
+}
+
+t_fragile::t_fragile() {
+    if (mode == 2) throw std::runtime_error("body");
+    if (mode == 3) {
+        lastChild = vesk_make_in_section<t_root>(section(), nullptr);
+        throw std::runtime_error("after child");
+    }
+}
 
 namespace {
 
@@ -86,6 +105,40 @@ VeskType* describe_multi(VeskTypePtr* cell) {
         ->addAttribute(&vesk_int_type, "own", &p->own);
 }
 
+VeskType* describe_fragile(VeskTypePtr* cell) {
+    auto* p = vesk_prototype_of<t_fragile>(cell);
+    return entityBases(cell, p)
+        ->addBase(cell, cell, 0)
+        ->setSchema(kSchema)
+        ->addSupertype(&VeskStructure::typePtr)
+        ->addAttribute(&vesk_int_type, "value", &p->value);
+}
+
+VeskType* describe_gen(VeskTypePtr* cell) {
+    auto* p = vesk_prototype_of<t_gen>(cell);
+    return entityBases(cell, p)
+        ->addBase(cell, &t_root::typePtr, vesk_base_offset<t_root>(p))
+        ->addBase(cell, cell, 0)
+        ->setSchema("gen_schema")
+        ->addSupertype(&t_root::typePtr)
+        ->addAttribute(&vesk_int_type, "g", &p->g);
+}
+
+VeskType* describe_orphan(VeskTypePtr* cell) {
+    auto* p = vesk_prototype_of<t_orphan>(cell);
+    return entityBases(cell, p)->addBase(cell, cell, 0)->setSchema("missing_schema")->addSupertype(
+        &VeskStructure::typePtr);
+}
+
+VeskType* describe_dict(VeskTypePtr* cell) {
+    return cell->get()
+        ->addBase(cell, &VeskObject::typePtr, 0)
+        ->addBase(cell, &VeskStructure::typePtr, 0)
+        ->addBase(cell, &VeskDictionary::typePtr, 0)
+        ->addBase(cell, cell, 0)
+        ->addImplementationBase(&VeskDictionary::typePtr);
+}
+
 VeskType* describe_color(VeskTypePtr* cell) {
     return cell->get()
         ->addBase(cell, &vesk_enum_type, 0)
@@ -155,6 +208,15 @@ void vesk_test_kernel_setup() {
     registerAggregate<ListOft_root>("ListOft_root", "ListOft_root", describe_list);
     registerAggregate<ListOfListOft_root>(nullptr, "ListOfListOft_root", describe_list);
     registerAggregate<SetOft_color>("SetOft_color", "SetOft_color", describe_color_set);
+    registerEntity<t_fragile>("t_fragile", describe_fragile);
+    registerEntity<t_gen>("t_gen", describe_gen);
+    registerEntity<t_orphan>("t_orphan", describe_orphan);
+    {
+        static t_dict prototype;
+        vesk_register_class(&t_dict::typePtr, "t_dict", sizeof(t_dict), &prototype, vesk_create_object<t_dict>,
+                            describe_dict, vesk_identity_cast);
+    }
+    registerAggregate<ListOfListOfDouble>("ListOfListOfdouble", "ListOfListOfdouble", describe_list);
     vesk_register_library_types();
     VeskObject::typePtr.get();
 }

@@ -9,9 +9,13 @@
 #pragma once
 
 #include "message_capture.h"
+#include <stdexcept>
+
 #include "vesk/aggregate.h"
+#include "vesk/dictionary.h"
 #include "vesk/object.h"
 #include "vesk/primitives.h"
+#include "vesk/typed_aggregates.h"
 #include "vesk/union.h"
 
 // Registers everything (idempotent) and completes the types.
@@ -74,4 +78,46 @@ extern VeskTypePtr t_color_typePtr;  // enumeration "t_color": red, green, blue
 
 class SetOft_color : public VeskEnumSet {
     VESK_TYPED_AGGREGATE_BODY(SetOft_color, VeskEnumSet, &t_color_typePtr)
+};
+
+// A class whose construction can fail at chosen points (t_fragile::mode):
+// 1 in a base constructed before the VeskObject part, 2 in its own body,
+// 3 in its body after it made a t_root in its own section.
+struct t_fragile_guard {
+    t_fragile_guard();
+    virtual ~t_fragile_guard() = default;
+    int64_t tag = 5;
+};
+
+class t_fragile : public t_fragile_guard, public VeskStructure {
+public:
+    VESK_TYPE_CELL()
+    t_fragile();
+    int32_t value = 1;
+    static int mode;
+    static VeskObject* lastChild;
+};
+
+// An entity of the schema "gen_schema" (binding generates its domain).
+class t_gen : public virtual t_root {
+public:
+    VESK_TYPE_CELL()
+    int32_t g = 0;
+};
+
+// An entity whose schema "missing_schema" never exists.
+class t_orphan : public VeskStructure {
+public:
+    VESK_TYPE_CELL()
+};
+
+// A dictionary class with neither schema nor value list.
+class t_dict : public VeskDictionary {
+public:
+    VESK_TYPE_CELL()
+};
+
+// A list of lists of a built-in type, with neither schema nor number.
+class ListOfListOfDouble : public VeskPtrList {
+    VESK_TYPED_AGGREGATE_BODY(ListOfListOfDouble, VeskPtrList, &ListOfDouble::typePtr)
 };

@@ -72,8 +72,9 @@ TEST_F(ObjectTest, TypeNameAndIsaOfAnEntity) {
     EXPECT_EQ(o->section(), nullptr);
     EXPECT_FALSE(o->isPersistent());
     EXPECT_EQ(o->entityNumber(), 0);
+    // A structure has slots; without an attribute it says so.
     std::string text = captureMessages([&] { EXPECT_EQ(o->slotAddress(nullptr, 0), nullptr); });
-    EXPECT_NE(text.find("slotAddress(): Invalid method on 't_both' object."), std::string::npos) << text;
+    EXPECT_NE(text.find("VESK: warning: slotAddress: No attribute specified."), std::string::npos) << text;
 }
 
 TEST_F(ObjectTest, ManagerChainFindsFirstRemovesFirstDestroysAll) {

@@ -21,7 +21,7 @@ private:
     ScopedEnv env_;
 };
 
-TEST(Timestamp, OffsetIsWholeHoursOfTheMoment) {
+TEST(Timestamp, OffsetOfTheMomentWithItsMinutes) {
     struct Case {
         const char* zone;
         time_t utc;
@@ -32,7 +32,11 @@ TEST(Timestamp, OffsetIsWholeHoursOfTheMoment) {
         {"JST-9", 1704139200, "2024-01-02T05:00:00+09:00"},  // local day ahead
         {"JST-9", 1704052800, "2024-01-01T05:00:00+09:00"},  // local year ahead
         {"EST5", 1704074400, "2023-12-31T21:00:00-05:00"},   // local year behind
-        {"IST-5:30", 1718636589, "2024-06-17T20:33:09+05:00"},
+        {"IST-5:30", 1718636589, "2024-06-17T20:33:09+05:30"},
+        {"NST3:30", 1718636589, "2024-06-17T11:33:09-03:30"},
+        {"IST-5:30", 1704050100, "2024-01-01T00:45:00+05:30"},  // local year ahead by minutes
+        {"NST3:30", 1704078900, "2023-12-31T23:45:00-03:30"},   // local year behind by minutes
+        {"XST0:30", 1718582400, "2024-06-16T23:30:00-00:30"},   // under an hour west
     };
     for (const Case& c : cases) {
         ScopedZone zone(c.zone);
@@ -46,7 +50,7 @@ TEST(Timestamp, NowHasTheStampShape) {
     const char* stamp = vesk_timestamp_now();
     ASSERT_NE(stamp, nullptr);
     EXPECT_TRUE(::testing::internal::RE::FullMatch(
-        stamp, "[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]T[0-9][0-9]:[0-9][0-9]:[0-9][0-9][-+][0-9][0-9]:00"))
+        stamp, "[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]T[0-9][0-9]:[0-9][0-9]:[0-9][0-9][-+][0-9][0-9]:[0-5][0-9]"))
         << stamp;
 }
 

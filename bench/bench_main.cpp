@@ -1,0 +1,530 @@
+// The ISO 10303-21 benchmark driver: for each toolpath size it generates the
+// workload file (and the peer's copy, differing only in FILE_SCHEMA), runs
+// every measurement in a child process of its own (our write, our read, our
+// round trip, the peer's read), keeps the best of several runs and prints
+// one table with the targets beside the figures.
+//
+//   vesk_bench [--points 10000,100000,1000000] [--runs N] [--dir DIR]
+//              [--peer PROGRAM|none] [--keep]
+//   vesk_bench --child write POINTS OUT | read FILE | roundtrip IN OUT
+//
+// --runs is the least number of runs per measurement (3); a size k times
+// smaller than the largest gets k runs, up to 10. Files go to DIR (a fresh
+// directory under /tmp by default) and are removed unless --keep.
+//
+// The children for our side are this program again (--child); the peer's is
+// vesk_bench_peer beside it, built only when Open CASCADE is installed.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench/measure.h"
+#include "bench/ours.h"
+#include "bench/toolpath_workload.h"
+
+using namespace vesk_bench;
+
+namespace {
+
+// ---------------------------------------------------------------- children
+
+// Reads a whole file; false when it cannot.
+bool slurp(const char* path, std::string* out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    *out = std::move(s).str();
+    return true;
+}
+
+// Compares two ISO 10303-21 texts line by line, skipping the lines that
+// carry no data and may rightly differ: the header's time stamp and the
+// banner line with the maker's address. Returns 0 when equal, else the
+// number of the first differing line.
+size_t firstDifference(const std::string& a, const std::string& b) {
+    size_t ia = 0, ib = 0, line = 1;
+    while (ia < a.size() || ib < b.size()) {
+        size_t ea = a.find('\n', ia), eb = b.find('\n', ib);
+        if (ea == std::string::npos) ea = a.size();
+        if (eb == std::string::npos) eb = b.size();
+        std::string_view la(a.data() + ia, ea - ia), lb(b.data() + ib, eb - ib);
+        bool masked = (la.starts_with("/* time_stamp */") && lb.starts_with("/* time_stamp */")) ||
+                      (la.starts_with(" * from ") && lb.starts_with(" * from "));
+        if (!masked && la != lb) return line;
+        ia = ea + 1;
+        ib = eb + 1;
+        ++line;
+    }
+    return 0;
+}
+
+int childMain(int argc, char** argv) {
+    RunResult r;
+    std::string mode = argc > 2 ? argv[2] : "";
+    if (!oursAvailable()) {
+        r.note = oursUnavailableReason();
+        printResult(r);
+        return 0;
+    }
+    PeakMeter meter;
+    if (!oursStart()) {
+        r.note = "start-up failed";
+    } else if (mode == "write" && argc == 5) {
+        OursDesign* d = oursBuild(std::strtoull(argv[3], nullptr, 10));
+        if (!d) {
+            r.note = "building the design failed";
+        } else {
+            meter.start();
+            double t0 = nowSeconds();
+            int64_t n = oursWrite(d, argv[4]);
+            r.seconds = nowSeconds() - t0;
+            r.peakBytes = meter.peakGrowth();
+            r.ok = n > 0;
+            r.instances = n > 0 ? uint64_t(n) : 0;
+            if (!r.ok) r.note = "write failed";
+        }
+    } else if (mode == "read" && argc == 4) {
+        meter.start();
+        double t0 = nowSeconds();
+        OursDesign* d = oursRead(argv[3], &r.instances);
+        r.seconds = nowSeconds() - t0;
+        r.peakBytes = meter.peakGrowth();
+        r.ok = d != nullptr;
+        if (!r.ok) r.note = "read failed";
+    } else if (mode == "roundtrip" && argc == 5) {
+        meter.start();
+        double t0 = nowSeconds();
+        OursDesign* d = oursRead(argv[3], &r.instances);
+        int64_t n = d ? oursWrite(d, argv[4]) : -1;
+        r.seconds = nowSeconds() - t0;
+        r.peakBytes = meter.peakGrowth();
+        std::string a, b;
+        if (!d || n < 0) {
+            r.note = d ? "write failed" : "read failed";
+        } else if (!slurp(argv[3], &a) || !slurp(argv[4], &b)) {
+            r.note = "cannot read the files back";
+        } else if (size_t line = firstDifference(a, b)) {
+            r.note = "written file differs at line " + std::to_string(line);
+        } else {
+            r.ok = true;
+            r.note = "identical";
+        }
+    } else {
+        std::fprintf(stderr, "vesk_bench: bad child arguments\n");
+        return 2;
+    }
+    printResult(r);
+    // The design's teardown is not measured; leave without it.
+    std::fflush(nullptr);
+    ::_exit(0);
+}
+
+// ---------------------------------------------------------------- driver
+
+// The peer runs a second time with glibc's malloc on transparent huge pages.
+// Where a page fault is dear (on a virtual machine each fresh 4 KiB page can
+// cost 10 us or more) that alone cuts the peer's time by 15 to 40 percent,
+// so the table shows both; the targets are against the peer as installed.
+constexpr const char* kHugePages = "GLIBC_TUNABLES=glibc.malloc.hugetlb=1";
+
+struct Options {
+    std::vector<uint64_t> sizes{10000, 100000, 1000000};
+    int runs = 3;
+    std::string dir;
+    std::string peer;  // empty: none
+    bool keep = false;
+};
+
+// Figures of one measurement at one size: the best of its runs.
+struct Figure {
+    bool ran = false;  // false: not measured (n/a)
+    bool ok = false;
+    RunResult best;
+    std::string note;
+};
+
+struct SizeRow {
+    ToolpathLayout layout;
+    int runs = 0;
+    uint64_t bytes = 0;
+    double emitterSeconds = 0;
+    Figure write, read, roundTrip, peer, peerHuge;
+};
+
+std::string selfPath() {
+    char buf[4096];
+    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return "";
+    buf[n] = 0;
+    return buf;
+}
+
+bool isExecutable(const std::string& path) { return ::access(path.c_str(), X_OK) == 0; }
+
+// Runs one measurement `runs` times, each in a new process; keeps the
+// fastest successful run and the smallest peak.
+Figure measure(const std::vector<std::string>& argv, int runs,
+               const std::vector<std::string>& env = {}) {
+    Figure f;
+    f.ran = true;
+    for (int i = 0; i < runs; ++i) {
+        std::string out;
+        RunResult r;
+        bool exited = runChild(argv, env, &out);
+        if (!parseResult(out, &r)) {
+            f.ok = false;
+            f.note = argv[0] + (exited ? ": no result line" : ": did not finish");
+            return f;
+        }
+        if (!r.ok) {  // one failed run tells
+            f.ok = false;
+            f.best = r;
+            f.note = r.note;
+            return f;
+        }
+        const uint64_t peak = f.ok ? std::min(f.best.peakBytes, r.peakBytes) : r.peakBytes;
+        if (!f.ok || r.seconds < f.best.seconds) f.best = r;
+        f.best.peakBytes = peak;
+        f.ok = true;
+        f.note = r.note;
+    }
+    return f;
+}
+
+bool parseOptions(int argc, char** argv, Options* o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        if (a == "--points") {
+            const char* v = value();
+            if (!v) return false;
+            o->sizes.clear();
+            std::stringstream s(v);
+            std::string item;
+            while (std::getline(s, item, ',')) {
+                uint64_t n = std::strtoull(item.c_str(), nullptr, 10);
+                if (n < 2) return false;
+                o->sizes.push_back(n);
+            }
+            if (o->sizes.empty()) return false;
+        } else if (a == "--runs") {
+            const char* v = value();
+            if (!v || (o->runs = std::atoi(v)) < 1) return false;
+        } else if (a == "--dir") {
+            const char* v = value();
+            if (!v) return false;
+            o->dir = v;
+        } else if (a == "--peer") {
+            const char* v = value();
+            if (!v) return false;
+            o->peer = std::string(v) == "none" ? "" : v;
+        } else if (a == "--keep") {
+            o->keep = true;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- table
+
+constexpr int kLabel = 26;
+constexpr int kColumn = 12;
+
+std::string fixed(double v, int decimals) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    return buf;
+}
+
+std::string grouped(uint64_t v) {
+    const std::string digits = std::to_string(v);
+    std::string s;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i && (digits.size() - i) % 3 == 0) s += ',';
+        s += digits[i];
+    }
+    return s;
+}
+
+std::string sizeLabel(uint64_t n) {
+    if (n % 1000000 == 0) return std::to_string(n / 1000000) + "M";
+    if (n % 1000 == 0) return std::to_string(n / 1000) + "k";
+    return std::to_string(n);
+}
+
+double mb(uint64_t bytes) { return double(bytes) / 1e6; }
+
+// A measured quantity of a figure, or nothing when not measured.
+using Metric = std::function<std::optional<double>(const SizeRow&, const Figure&)>;
+
+std::optional<double> seconds(const SizeRow&, const Figure& f) {
+    return f.ok ? std::optional<double>(f.best.seconds) : std::nullopt;
+}
+std::optional<double> mbPerSecond(const SizeRow& r, const Figure& f) {
+    return f.ok && f.best.seconds > 0 ? std::optional<double>(mb(r.bytes) / f.best.seconds)
+                                      : std::nullopt;
+}
+std::optional<double> megaInstancesPerSecond(const SizeRow&, const Figure& f) {
+    return f.ok && f.best.seconds > 0
+               ? std::optional<double>(double(f.best.instances) / f.best.seconds / 1e6)
+               : std::nullopt;
+}
+std::optional<double> peakPerInstance(const SizeRow&, const Figure& f) {
+    return f.ok && f.best.instances ? std::optional<double>(double(f.best.peakBytes) /
+                                                            double(f.best.instances))
+                                    : std::nullopt;
+}
+std::optional<double> nsPerInstance(const SizeRow&, const Figure& f) {
+    return f.ok && f.best.instances
+               ? std::optional<double>(f.best.seconds * 1e9 / double(f.best.instances))
+               : std::nullopt;
+}
+
+// Spread of a metric over the sizes: max / min - 1, or nothing.
+std::optional<double> spread(const std::vector<SizeRow>& rows, Figure SizeRow::*fig,
+                             const Metric& m) {
+    if (rows.size() < 2) return std::nullopt;
+    double lo = 0, hi = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        std::optional<double> v = m(rows[i], rows[i].*fig);
+        if (!v || *v <= 0) return std::nullopt;
+        lo = i ? std::min(lo, *v) : *v;
+        hi = i ? std::max(hi, *v) : *v;
+    }
+    return hi / lo - 1;
+}
+
+class Table {
+public:
+    explicit Table(const std::vector<SizeRow>& rows) : rows_(rows) {}
+
+    void header() {
+        std::printf("%-*s", kLabel, "");
+        for (const SizeRow& r : rows_) std::printf("%*s", kColumn, sizeLabel(r.layout.points).c_str());
+        std::printf("   %-22s %s\n", "target (largest size)", "status");
+    }
+
+    // One row of a figure's metric over the sizes, with a target and status.
+    void row(const char* label, Figure SizeRow::*fig, const Metric& m, int decimals,
+             const std::string& target = "", const std::string& status = "") {
+        std::printf("%-*s", kLabel, label);
+        for (const SizeRow& r : rows_) {
+            const Figure& f = r.*fig;
+            std::optional<double> v = m(r, f);
+            std::string cell = v ? fixed(*v, decimals) : f.ran && !f.ok ? "fail" : "n/a";
+            std::printf("%*s", kColumn, cell.c_str());
+        }
+        tail(target, status);
+    }
+
+    void cells(const char* label, const std::function<std::string(const SizeRow&)>& cell,
+               const std::string& target = "", const std::string& status = "") {
+        std::printf("%-*s", kLabel, label);
+        for (const SizeRow& r : rows_) std::printf("%*s", kColumn, cell(r).c_str());
+        tail(target, status);
+    }
+
+private:
+    void tail(const std::string& target, const std::string& status) {
+        if (!target.empty() || !status.empty()) std::printf("   %-22s %s", target.c_str(), status.c_str());
+        std::printf("\n");
+    }
+
+    const std::vector<SizeRow>& rows_;
+};
+
+// The instances a reader made, marked "!" when not every instance of the file.
+std::string instancesCell(const SizeRow& r, const Figure& f) {
+    if (!f.ok) return f.ran ? "fail" : "n/a";
+    std::string s = grouped(f.best.instances);
+    return f.best.instances == r.layout.instances ? s : s + "!";
+}
+
+std::string verdict(std::optional<double> v, bool met, const std::string& shown) {
+    if (!v) return "n/a";
+    return (met ? "met (" : "MISSED (") + shown + ")";
+}
+
+void printTable(const Options& o, const std::vector<SizeRow>& rows) {
+    const SizeRow& last = rows.back();
+    std::printf(
+        "\nISO 10303-21 toolpath benchmark: N cartesian points in polylines of %" PRIu64
+        " points\n"
+        "best of several runs, each in a process of its own; MB = 10^6 bytes; peak = peak RSS "
+        "during the call minus RSS before it\n\n",
+        kPointsPerPolyline);
+    Table t(rows);
+    t.header();
+    t.cells("file size, MB", [](const SizeRow& r) { return fixed(mb(r.bytes), 2); });
+    t.cells("instances", [](const SizeRow& r) { return grouped(r.layout.instances); });
+    t.cells("runs", [](const SizeRow& r) { return std::to_string(r.runs); });
+    t.cells("text emitter write MB/s", [](const SizeRow& r) {
+        return r.emitterSeconds > 0 ? fixed(mb(r.bytes) / r.emitterSeconds, 1) : "n/a";
+    }, "(reference: generator)");
+
+    std::optional<double> readMbs = mbPerSecond(last, last.read);
+    std::optional<double> writeMbs = mbPerSecond(last, last.write);
+    std::optional<double> readPeak = peakPerInstance(last, last.read);
+    std::optional<double> readSpread = spread(rows, &SizeRow::read, nsPerInstance);
+    std::optional<double> writeSpread = spread(rows, &SizeRow::write, nsPerInstance);
+    std::optional<double> peerSpread = spread(rows, &SizeRow::peer, nsPerInstance);
+    auto pct = [](std::optional<double> s) { return s ? fixed(*s * 100, 0) + "%" : std::string(); };
+
+    t.row("our write  s", &SizeRow::write, seconds, 4);
+    t.row("           MB/s", &SizeRow::write, mbPerSecond, 1, ">= our read MB/s",
+          verdict(writeMbs && readMbs ? writeMbs : std::nullopt,
+                  writeMbs && readMbs && *writeMbs >= *readMbs,
+                  writeMbs && readMbs ? fixed(*writeMbs / *readMbs, 2) + "x" : ""));
+    t.row("           ns/inst", &SizeRow::write, nsPerInstance, 1, "flat within 20%",
+          verdict(writeSpread, writeSpread && *writeSpread <= 0.2, "spread " + pct(writeSpread)));
+    t.row("our read   s", &SizeRow::read, seconds, 4);
+    t.row("           MB/s", &SizeRow::read, mbPerSecond, 1, ">= 150",
+          verdict(readMbs, readMbs && *readMbs >= 150, readMbs ? fixed(*readMbs, 0) : ""));
+    t.row("           Minst/s", &SizeRow::read, megaInstancesPerSecond, 2);
+    t.row("           peak B/inst", &SizeRow::read, peakPerInstance, 0, "<= 200",
+          verdict(readPeak, readPeak && *readPeak <= 200, readPeak ? fixed(*readPeak, 0) : ""));
+    t.row("           ns/inst", &SizeRow::read, nsPerInstance, 1, "flat within 20%",
+          verdict(readSpread, readSpread && *readSpread <= 0.2, "spread " + pct(readSpread)));
+    t.cells("           instances", [](const SizeRow& r) { return instancesCell(r, r.read); });
+    t.cells("our round trip", [](const SizeRow& r) {
+        return !r.roundTrip.ran ? std::string("n/a") : r.roundTrip.ok ? std::string("same") : std::string("DIFFERS");
+    }, "written = read, bytes");
+    t.row("peer read  s", &SizeRow::peer, seconds, 4);
+    t.row("           MB/s", &SizeRow::peer, mbPerSecond, 1);
+    t.row("           Minst/s", &SizeRow::peer, megaInstancesPerSecond, 2);
+    t.row("           peak B/inst", &SizeRow::peer, peakPerInstance, 0);
+    t.row("           ns/inst", &SizeRow::peer, nsPerInstance, 1, "",
+          peerSpread ? "spread " + pct(peerSpread) : "");
+    t.cells("           instances", [](const SizeRow& r) { return instancesCell(r, r.peer); });
+    t.row("peer read, huge pages s", &SizeRow::peerHuge, seconds, 4, "(malloc on 2 MiB pages)");
+    t.row("           MB/s", &SizeRow::peerHuge, mbPerSecond, 1);
+
+    auto ratio = [](Metric m) {
+        return [m](const SizeRow& r, const Figure&) -> std::optional<double> {
+            std::optional<double> peer = m(r, r.peer), ours = m(r, r.read);
+            if (!peer || !ours || *ours <= 0) return std::nullopt;
+            return *peer / *ours;
+        };
+    };
+    Metric timeRatio = ratio(seconds), memoryRatio = ratio(peakPerInstance);
+    std::optional<double> lastRatio = timeRatio(last, last.read);
+    t.row("peer/ours read time", &SizeRow::read, timeRatio, 1, ">= 25",
+          verdict(lastRatio, lastRatio && *lastRatio >= 25, lastRatio ? fixed(*lastRatio, 1) + "x" : ""));
+    t.row("peer/ours read memory", &SizeRow::read, memoryRatio, 1);
+
+    // Notes: why a column is n/a or failed.
+    std::vector<std::string> notes;
+    for (const SizeRow& r : rows) {
+        const std::pair<const char*, const Figure*> figs[] = {
+            {"our write", &r.write}, {"our read", &r.read}, {"our round trip", &r.roundTrip},
+            {"peer read", &r.peer}, {"peer read, huge pages", &r.peerHuge}};
+        for (auto [name, f] : figs) {
+            if (f->note.empty() || f->note == "identical") continue;
+            std::string n = std::string(name) + ": " + f->note;
+            if (std::find(notes.begin(), notes.end(), n) == notes.end()) notes.push_back(n);
+        }
+        for (auto [name, f] : {std::pair{"peer read", &r.peer}, std::pair{"our read", &r.read}}) {
+            if (f->ok && f->best.instances != r.layout.instances)
+                notes.push_back(std::string(name) + " " + grouped(f->best.instances) + " instances of " +
+                                grouped(r.layout.instances) + " at " + sizeLabel(r.layout.points));
+        }
+    }
+    if (!oursAvailable()) notes.push_back(std::string("our side: ") + oursUnavailableReason());
+    if (o.peer.empty()) notes.push_back("peer read: no peer program (Open CASCADE not built)");
+    for (const std::string& n : notes) std::printf("note: %s\n", n.c_str());
+}
+
+int driverMain(int argc, char** argv) {
+    Options o;
+    std::string self = selfPath();
+    std::string selfDir = self.substr(0, self.rfind('/'));
+    if (isExecutable(selfDir + "/vesk_bench_peer")) o.peer = selfDir + "/vesk_bench_peer";
+    if (!parseOptions(argc, argv, &o)) {
+        std::fprintf(stderr,
+                     "usage: %s [--points N,N,...] [--runs N] [--dir DIR] [--peer PROGRAM|none] "
+                     "[--keep]\n",
+                     argv[0]);
+        return 2;
+    }
+    if (!o.peer.empty() && !isExecutable(o.peer)) {
+        std::fprintf(stderr, "vesk_bench: peer program %s is missing\n", o.peer.c_str());
+        return 1;
+    }
+    bool madeDir = false;
+    if (o.dir.empty()) {
+        char tmpl[] = "/tmp/vesk-bench-XXXXXX";
+        if (!::mkdtemp(tmpl)) {
+            std::fprintf(stderr, "vesk_bench: cannot make a scratch directory: %s\n", std::strerror(errno));
+            return 1;
+        }
+        o.dir = tmpl;
+        madeDir = true;
+    } else if (::mkdir(o.dir.c_str(), 0755) != 0 && errno != EEXIST) {
+        std::fprintf(stderr, "vesk_bench: cannot make %s: %s\n", o.dir.c_str(), std::strerror(errno));
+        return 1;
+    }
+
+    std::vector<SizeRow> rows;
+    for (uint64_t n : o.sizes) {
+        SizeRow r;
+        r.layout = toolpathLayout(n);
+        // Small sizes are noisy: give them more runs, up to 10.
+        const uint64_t largest = *std::max_element(o.sizes.begin(), o.sizes.end());
+        r.runs = std::max<int>(o.runs, int(std::min<uint64_t>(10, largest / n)));
+        const std::string base = o.dir + "/toolpath-" + std::to_string(n);
+        const std::string ours = base + ".stp", peer = base + "-peer.stp",
+                          written = base + "-written.stp", again = base + "-roundtrip.stp";
+        std::fprintf(stderr, "bench: %s points ...\n", grouped(n).c_str());
+        bool made = true;
+        for (int i = 0; made && i < r.runs; ++i) {
+            double t0 = nowSeconds();
+            made = writeToolpathFile(ours.c_str(), n, kOurSchema, &r.bytes);
+            double t = nowSeconds() - t0;
+            if (i == 0 || t < r.emitterSeconds) r.emitterSeconds = t;
+        }
+        uint64_t peerBytes = 0;
+        if (!made || !writeToolpathFile(peer.c_str(), n, kPeerSchema, &peerBytes)) {
+            std::fprintf(stderr, "vesk_bench: cannot write the workload in %s: %s\n", o.dir.c_str(),
+                         std::strerror(errno));
+            return 1;
+        }
+        if (oursAvailable()) {
+            r.write = measure({self, "--child", "write", std::to_string(n), written}, r.runs);
+            r.read = measure({self, "--child", "read", ours}, r.runs);
+            r.roundTrip = measure({self, "--child", "roundtrip", ours, again}, 1);
+        }
+        if (!o.peer.empty()) {
+            r.peer = measure({o.peer, peer}, r.runs);
+            r.peerHuge = measure({o.peer, peer}, r.runs, {kHugePages});
+        }
+        if (!o.keep)
+            for (const std::string* p : {&ours, &peer, &written, &again}) ::unlink(p->c_str());
+        rows.push_back(r);
+    }
+    if (madeDir && !o.keep) ::rmdir(o.dir.c_str());
+    printTable(o, rows);
+    if (o.keep) std::printf("files kept in %s\n", o.dir.c_str());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--child") == 0) return childMain(argc, argv);
+    return driverMain(argc, argv);
+}

@@ -1,0 +1,45 @@
+// The seam between the benchmark harness and our side: build the toolpath
+// design through the early-bound AIM classes, save it with our ISO 10303-21
+// writer, read a file back into early-bound objects. The harness times and
+// measures around these calls, one process per run; they only do the work.
+//
+// ours_placeholder.cpp implements it until the reader, the writer and the
+// AIM classes exist: oursAvailable() is false and the table prints n/a. The
+// real implementation replaces that file and nothing else.
+#pragma once
+
+#include <cstdint>
+
+namespace vesk_bench {
+
+struct OursDesign;  // a design in memory, owned by our side
+
+// False while our side is not built; the harness then skips every call below.
+bool oursAvailable();
+
+// A short text saying why our side is not available ("not built yet").
+const char* oursUnavailableReason();
+
+// Starts the library and loads the schema, once per process before any
+// call below: start-up, not reading or writing, so it is not measured (the
+// peer's reader is likewise made before its measurement). False on failure.
+bool oursStart();
+
+// Builds the toolpath workload of `points` points (toolpath_workload.h gives
+// the content and the creation order) in a new design. Untimed. Null on
+// failure, after a message.
+OursDesign* oursBuild(uint64_t points);
+
+// Saves the design to `path` with our writer. Timed as "write". Returns the
+// number of instances written, or -1 on failure.
+int64_t oursWrite(OursDesign* design, const char* path);
+
+// Reads `path` into a new design of early-bound objects, every instance
+// made. Timed as "read"; the peak memory of this call is charged to it.
+// Null on failure; `instances` gets the number of instances read.
+OursDesign* oursRead(const char* path, uint64_t* instances);
+
+// Frees the design and everything in it.
+void oursFree(OursDesign* design);
+
+}  // namespace vesk_bench
