@@ -18,7 +18,6 @@
 #include "aim/registration/aim_registration.h"
 
 #include <iterator>
-#include <new>
 #include <unordered_map>
 #include <vector>
 
@@ -171,11 +170,7 @@ VeskType* describeAggregate(VeskTypePtr* cell) {
 class PrototypeKeeper {
 public:
     ~PrototypeKeeper() {
-        for (auto it = prototypes_.rbegin(); it != prototypes_.rend(); ++it) {
-            void* start = (*it)->objectStart();
-            (*it)->~VeskObject();
-            ::operator delete(start);
-        }
+        for (auto it = prototypes_.rbegin(); it != prototypes_.rend(); ++it) delete *it;
     }
     void keep(VeskObject* prototype) { prototypes_.push_back(prototype); }
 

@@ -16,6 +16,7 @@
 
 #include "aim_counts.h"
 #include "aim_fixture.h"
+#include "vesk/design.h"
 
 namespace {
 
@@ -209,7 +210,7 @@ TEST_F(AimAccessorsTest, EveryAttributeOfEveryEntityClassThroughItsAccessors) {
                 EXPECT_EQ(again, got);
                 auto* agg = static_cast<VeskObject*>(made);
                 EXPECT_EQ(agg->getTypePtr(), b->valueType);
-                scratch.adopt(agg);
+                EXPECT_EQ(agg->section(), o->section());
             } else {
                 ASSERT_TRUE(isInitial(f, slot));
                 EXPECT_TRUE(isInitial(f, &got));
@@ -217,7 +218,9 @@ TEST_F(AimAccessorsTest, EveryAttributeOfEveryEntityClassThroughItsAccessors) {
 
             uint64_t value = 0;
             testValue(f, vt, seed++, scratch, &value);
+            scratch.design()->setModified(false);
             p.set(o, &value);
+            EXPECT_TRUE(scratch.design()->isModified());
             EXPECT_TRUE(slotHolds(f, slot, value, p.size));
             got = 0;
             p.get(o, &got);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "aim_fixture.h"
+#include "vesk/design.h"
 
 namespace {
 
@@ -50,22 +51,37 @@ TEST_F(AimClassesTest, NewInstancesHoldInitialValues) {
     EXPECT_EQ(exps->luminous_intensity_exponent(), 0.0);
 }
 
-TEST_F(AimClassesTest, LazyGetterMakesOneAggregateOutsideEveryDesign) {
+TEST_F(AimClassesTest, LazyGetterMakesOneAggregateInTheOwnersSection) {
     auto* line = scratch.make<stp_polyline>();
     EXPECT_EQ(line->m_points, nullptr);
+    scratch.design()->setModified(false);
+    ListOfstp_cartesian_point* points = line->points();
+    ASSERT_NE(points, nullptr);
+    EXPECT_TRUE(scratch.design()->isModified());
+    EXPECT_EQ(points->section(), scratch.section());
+    EXPECT_EQ(points->count(), 0u);
+    // The second call finds it and changes nothing.
+    scratch.design()->setModified(false);
+    EXPECT_EQ(line->points(), points);
+    EXPECT_EQ(line->m_points, points);
+    EXPECT_FALSE(scratch.design()->isModified());
+
+    // A set aggregate is returned as it is, wherever it lies.
+    auto* other = new ListOfstp_cartesian_point(0);
+    scratch.adopt(other);
+    line->points(other);
+    EXPECT_TRUE(scratch.design()->isModified());
+    EXPECT_EQ(line->points(), other);
+}
+
+TEST_F(AimClassesTest, LazyGetterOutsideEveryDesignMakesAnAggregateOutsideToo) {
+    auto* line = new stp_polyline;
+    scratch.adopt(line);
     ListOfstp_cartesian_point* points = line->points();
     ASSERT_NE(points, nullptr);
     scratch.adopt(points);
-    EXPECT_EQ(line->points(), points);
-    EXPECT_EQ(line->m_points, points);
-    EXPECT_EQ(points->count(), 0u);
-    EXPECT_EQ(points->design(), line->design());
     EXPECT_EQ(points->design(), nullptr);
-
-    // A set aggregate is returned as it is.
-    auto* other = scratch.make<ListOfstp_cartesian_point>();
-    line->points(other);
-    EXPECT_EQ(line->points(), other);
+    EXPECT_EQ(line->points(), points);
 }
 
 TEST_F(AimClassesTest, PlainAggregateGetterMakesNothing) {
@@ -158,35 +174,33 @@ TEST_F(AimClassesTest, RenamedAccessorsKeepTheExpressNames) {
 }
 
 TEST_F(AimClassesTest, InitialisingConstructors) {
-    auto* point = new stp_cartesian_point("", nullptr);
-    scratch.adopt(point);
+    VeskDesignSection* in = scratch.section();
+    auto* point = vesk_make_in_section<stp_cartesian_point>(in, nullptr, "", nullptr);
+    ASSERT_NE(point, nullptr);
     ASSERT_NE(point->name(), nullptr);
     EXPECT_STREQ(point->name(), "");
     EXPECT_EQ(point->m_coordinates, nullptr);
     EXPECT_EQ(point->getTypePtr(), &stp_cartesian_point::typePtr);
+    EXPECT_EQ(point->section(), in);
 
     auto* ratios = scratch.make<ListOfDouble>();
     ratios->add(1.0);
-    auto* dir = new stp_direction("z", ratios);
-    scratch.adopt(dir);
+    auto* dir = vesk_make_in_section<stp_direction>(in, nullptr, "z", ratios);
     EXPECT_STREQ(dir->name(), "z");
     EXPECT_EQ(dir->direction_ratios(), ratios);
 
     auto* app = scratch.make<stp_application_context>();
-    auto* pc = new stp_product_context("part", app, "mechanical");
-    scratch.adopt(pc);
+    auto* pc = vesk_make_in_section<stp_product_context>(in, nullptr, "part", app, "mechanical");
     EXPECT_STREQ(pc->name(), "part");
     EXPECT_EQ(pc->frame_of_reference(), app);
     EXPECT_STREQ(pc->discipline_type(), "mechanical");
 
-    auto* pdc = new stp_product_definition_context("design", app, "manufacturing");
-    scratch.adopt(pdc);
+    auto* pdc = vesk_make_in_section<stp_product_definition_context>(in, nullptr, "design", app, "manufacturing");
     EXPECT_STREQ(pdc->name(), "design");
     EXPECT_EQ(pdc->frame_of_reference(), app);
     EXPECT_STREQ(pdc->life_cycle_stage(), "manufacturing");
 
-    auto* exps = new stp_dimensional_exponents(1, 2, 3, 4, 5, 6, 7);
-    scratch.adopt(exps);
+    auto* exps = vesk_make_in_section<stp_dimensional_exponents>(in, nullptr, 1, 2, 3, 4, 5, 6, 7);
     const double got[] = {exps->length_exponent(),
                           exps->mass_exponent(),
                           exps->time_exponent(),
@@ -195,6 +209,11 @@ TEST_F(AimClassesTest, InitialisingConstructors) {
                           exps->amount_of_substance_exponent(),
                           exps->luminous_intensity_exponent()};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(got[i], i + 1.0);
+
+    // Outside every design the texts go to the global store.
+    auto* loose = new stp_cartesian_point("p", nullptr);
+    scratch.adopt(loose);
+    EXPECT_STREQ(loose->name(), "p");
 }
 
 TEST_F(AimClassesTest, AggregatesNestInAggregates) {

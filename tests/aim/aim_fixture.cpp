@@ -1,9 +1,8 @@
 // Set-up of the AIM suites and the scratch that owns test instances.
 #include "aim_fixture.h"
 
-#include <new>
-
 #include "aim/registration/aim_registration.h"
+#include "vesk/design.h"
 #include "vesk/library.h"
 
 void aim_test_setup() {
@@ -15,24 +14,20 @@ void aim_test_setup() {
     VeskObject::typePtr.get();
 }
 
-VeskDesignSection* aim_test_section() { return nullptr; }
+AimScratch::AimScratch() : design_(new VeskDesign("aim_scratch")) {}
 
 AimScratch::~AimScratch() {
-    if (aim_test_section()) return;  // the design owns its instances
-    for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
-        void* start = (*it)->objectStart();
-        (*it)->~VeskObject();
-        ::operator delete(start);
-    }
+    for (auto it = orphans_.rbegin(); it != orphans_.rend(); ++it) delete *it;
+    delete design_;  // with every instance made in it
 }
+
+VeskDesignSection* AimScratch::section() const { return design_->dflt_section(); }
 
 VeskObject* AimScratch::make(VeskType* type, uint32_t capacity) {
     if (!type || !type->create) return nullptr;
-    VeskObject* o = type->newInstanceIn(aim_test_section(), nullptr, capacity);
-    adopt(o);
-    return o;
+    return type->newInstanceIn(section(), nullptr, capacity);
 }
 
 void AimScratch::adopt(VeskObject* object) {
-    if (object) objects_.push_back(object);
+    if (object && !object->design()) orphans_.push_back(object);
 }

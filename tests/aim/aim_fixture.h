@@ -8,26 +8,27 @@
 
 #include "aim_classes.h"
 
+class VeskDesign;
+
 // Registers the AIM types, then the library's (the load order), and
 // completes the run-time types. Idempotent.
 void aim_test_setup();
 
-// The section test instances are made in: none (outside every design)
-// until designs exist; then a test design's data section, here only.
-VeskDesignSection* aim_test_section();
-
-// The instances a test makes. Instances outside every design belong to
-// nobody, so the scratch destroys them at scope end, in reverse order; in
-// a design the design owns them and the scratch only forgets them.
+// The instances a test makes, in a design of their own that goes away with
+// the scratch. Instances made outside every design are owned by nobody: the
+// scratch destroys the ones it is given, in reverse order.
 class AimScratch {
 public:
-    AimScratch() = default;
+    AimScratch();
     AimScratch(const AimScratch&) = delete;
     AimScratch& operator=(const AimScratch&) = delete;
     ~AimScratch();
 
-    // A new instance of the type through its create callback in the test
-    // section; null when the type has no create callback.
+    VeskDesign* design() const { return design_; }
+    VeskDesignSection* section() const;
+
+    // A new instance of the type through its create callback in the
+    // scratch's data section; null when the type has no create callback.
     VeskObject* make(VeskType* type, uint32_t capacity = 0);
     // The same for a class known here, as that class.
     template <class T>
@@ -35,10 +36,11 @@ public:
         VeskObject* o = make(T::typePtr.get());
         return o ? static_cast<T*>(o->objectStart()) : nullptr;
     }
-    // Takes an instance made elsewhere (a lazy getter's aggregate, an
-    // instance built by a constructor); null is ignored.
+    // Takes an instance made outside every design (by plain construction);
+    // instances in a design and null are ignored.
     void adopt(VeskObject* object);
 
 private:
-    std::vector<VeskObject*> objects_;
+    VeskDesign* design_;
+    std::vector<VeskObject*> orphans_;
 };
