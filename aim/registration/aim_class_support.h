@@ -37,6 +37,15 @@ public:                                                                       \
     VeskTypePtr Class::typePtr;                                               \
     VeskTypePtr* Class::getTypePtr() const { return &typePtr; }
 
+// The create callback Class_create, defined in the class's group source so
+// that the construction code of all classes does not pile up in the
+// registration source. `Make` is vesk_create_object or
+// vesk_create_with_capacity.
+#define AIM_CREATE_DEF(Class, Make)                                           \
+    VeskObject* Class##_create(VeskDesignSection* section, VeskDomain* domain, uint32_t capacity) { \
+        return Make<Class>(section, domain, capacity);                        \
+    }
+
 // ---- Entity and combination classes -----------------------------------------
 
 // The default constructor gives the class's own slots their initial values
@@ -48,7 +57,8 @@ public:                                                                       \
 
 #define AIM_ENTITY_DEF(Class)                                                 \
     AIM_TYPE_CELL_DEF(Class)                                                  \
-    Class::Class() = default;
+    Class::Class() = default;                                                 \
+    AIM_CREATE_DEF(Class, vesk_create_object)
 
 // Attribute slots. Every setter marks the instance modified, then stores.
 
@@ -97,7 +107,9 @@ public:                                                                       \
 // ---- Select classes -----------------------------------------------------------
 
 #define AIM_SELECT_BODY(Class) AIM_TYPE_CELL()
-#define AIM_SELECT_DEF(Class) AIM_TYPE_CELL_DEF(Class)
+#define AIM_SELECT_DEF(Class)                                                 \
+    AIM_TYPE_CELL_DEF(Class)                                                  \
+    AIM_CREATE_DEF(Class, vesk_create_object)
 
 // The setter of alternative "_NAME": chooses it by name and, only when the
 // class has it, marks the select modified and stores the value (an entity
@@ -133,7 +145,8 @@ public:                                                                       \
 
 #define AIM_AGGREGATE_DEF(Class, Element)                                     \
     AIM_TYPE_CELL_DEF(Class)                                                  \
-    VeskTypePtr* Class::getElementTypePtr() { return &Element::typePtr; }
+    VeskTypePtr* Class::getElementTypePtr() { return &Element::typePtr; }     \
+    AIM_CREATE_DEF(Class, vesk_create_with_capacity)
 
 // ---- Enumerations -----------------------------------------------------------------
 

@@ -24,12 +24,15 @@
 #include "aim_classes.h"
 #include "aim_counts.h"
 
-// The describe callbacks of entity and combination classes (group sources).
-#define AIM_DECLARE_Entity(Class) VeskType* Class##_describe(VeskTypePtr* cell);
+// The create callbacks of the classes and the describe callbacks of entity
+// and combination classes (group sources).
+#define AIM_DECLARE_CREATE(Class) \
+    VeskObject* Class##_create(VeskDesignSection* section, VeskDomain* domain, uint32_t capacity);
+#define AIM_DECLARE_Entity(Class) AIM_DECLARE_CREATE(Class) VeskType* Class##_describe(VeskTypePtr* cell);
 #define AIM_DECLARE_Combination(Class) AIM_DECLARE_Entity(Class)
-#define AIM_DECLARE_Select(Class)
+#define AIM_DECLARE_Select(Class) AIM_DECLARE_CREATE(Class)
 #define AIM_DECLARE_Enumeration(Class)
-#define AIM_DECLARE_Aggregate(Class)
+#define AIM_DECLARE_Aggregate(Class) AIM_DECLARE_CREATE(Class)
 #define AIM_TYPE(Kind, Class, Name, Index) AIM_DECLARE_##Kind(Class)
 #include "aim_types.inc"
 
@@ -53,14 +56,13 @@ VeskType* describeEnumeration(VeskTypePtr* cell);
 VeskType* describeAggregate(VeskTypePtr* cell);
 
 #define AIM_ROW_Entity(C, N) \
-    {Kind::Entity, N, #C, &C::typePtr, sizeof(C), vesk_create_object<C>, C##_describe, vesk_structure_cast<C>}
+    {Kind::Entity, N, #C, &C::typePtr, sizeof(C), C##_create, C##_describe, vesk_structure_cast<C>}
 #define AIM_ROW_Combination(C, N) AIM_ROW_Entity(C, N)
 #define AIM_ROW_Select(C, N) \
-    {Kind::Select, N, #C, &C::typePtr, sizeof(C), vesk_create_object<C>, describeSelect, vesk_identity_cast}
+    {Kind::Select, N, #C, &C::typePtr, sizeof(C), C##_create, describeSelect, vesk_identity_cast}
 #define AIM_ROW_Enumeration(C, N) {Kind::Enumeration, N, #C, &C::typePtr, 4, nullptr, describeEnumeration, nullptr}
-#define AIM_ROW_Aggregate(C, N)                                                                       \
-    {Kind::Aggregate, N, #C, &C::typePtr, sizeof(C), vesk_create_with_capacity<C>, describeAggregate, \
-     vesk_identity_cast}
+#define AIM_ROW_Aggregate(C, N) \
+    {Kind::Aggregate, N, #C, &C::typePtr, sizeof(C), C##_create, describeAggregate, vesk_identity_cast}
 
 constexpr TypeRow kRows[] = {
 #define AIM_TYPE(Kind, Class, Name, Index) AIM_ROW_##Kind(Class, Name),
