@@ -23,6 +23,7 @@
 
 #include "aim_classes.h"
 #include "aim_counts.h"
+#include "vesk/messages.h"
 
 // The create callbacks of the classes and the describe callbacks of entity
 // and combination classes (group sources).
@@ -181,6 +182,14 @@ private:
 };
 
 bool registerAll() {
+    // Completion describes only the types registered before it; later ones
+    // would stay bare records.
+    if (vesk_detail::g_typesComplete) {
+        vesk_error(vesk_general_messages(),
+                   "aim_register_types: the run-time types are complete already; the AIM types must be "
+                   "registered before the first type lookup");
+        return false;
+    }
     static PrototypeKeeper keeper;
     indexRows(kAlternatives, std::size(kAlternatives), &AlternativeRow::select);
     indexRows(kEnumerators, std::size(kEnumerators), &EnumeratorRow::enumeration);

@@ -11,7 +11,8 @@
 // Call it once at start-up, after the registrations that precede the schema
 // (the ARM framework's) and before the library's own types
 // (vesk_register_library_types) and the first VeskTypePtr::get. A second
-// call does nothing and returns the first call's result. False when the
-// registry refused a type (message 1065 once the library is ready) or a
-// prototype could not be allocated; the types registered before stay.
+// call does nothing and returns the first call's result. False, with a
+// message, when the run-time types were completed already, when the
+// registry refused a type (message 1065 once the library is ready) or when
+// a prototype could not be made; the types registered before stay.
 bool aim_register_types();
