@@ -208,7 +208,8 @@ def weight(t: model.Type) -> int:
 
 def groups(schema: model.Schema, count: int) -> List[List[model.Type]]:
     """Splits the registration order into `count` contiguous stretches of
-    about equal weight (fewer when there are fewer types)."""
+    about equal weight; some may be empty (always when there are fewer
+    types than groups)."""
     types = schema.registered
     count = max(1, min(count, len(types)))
     total = sum(weight(t) for t in types)
@@ -324,10 +325,9 @@ def group_file_name(index: int) -> str:
 
 
 def generate(schema: model.Schema, types_source: str, group_count: int = DEFAULT_GROUPS) -> Dict[str, str]:
-    """File name -> content for every file of this backend. Always exactly
-    `group_count` group sources (the build lists them); a group without
-    types would be empty, so the count is capped by the type count only in
-    the split, and surplus groups hold a banner alone."""
+    """File name -> content for every file of this backend: always exactly
+    `group_count` group sources, since the build lists them; a group the
+    split leaves without types holds its banner alone."""
     files = {
         "aim_classes.h": classes_h(schema, types_source),
         "aim_select_alternatives.inc": alternatives_inc(schema, types_source),
