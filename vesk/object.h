@@ -453,3 +453,13 @@ VeskType* vesk_register_entity_class(const char* name, VeskDescribeFn describe) 
     return vesk_register_class(&T::typePtr, name, sizeof(T), &prototype, vesk_create_object<T>, describe,
                                vesk_structure_cast<T>);
 }
+
+// The getter of a reference attribute of a generated class (entity, select
+// or aggregate not made on first use): the slot's content. A slot holding
+// the unresolved-reference marker is resolved first (VeskObject::resolveSlot);
+// null when it stays unresolved. `owner` is the instance whose slot it is.
+template <class T>
+T* vesk_reference_slot(VeskObject* owner, T*& slot) {
+    if (vesk_is_unresolved(slot)) return static_cast<T*>(owner->resolveSlot(static_cast<void*>(&slot)));
+    return slot;
+}

@@ -1,6 +1,6 @@
 """aimgen: the AIM schema generator's command line.
 
-    python3 aimgen.py --types FILE.aim [--facts FILE.facts] --out DIR
+    python3 aimgen.py --types FILE.aim [--facts FILE.facts] --out DIR [--groups N]
 
 Reads and checks the schema data, then writes the generated files into DIR,
 touching only those whose content changes. Data errors go to standard error
@@ -15,6 +15,8 @@ import argparse
 import os
 import sys
 
+import backend_classes
+import backend_tests
 import backend_types
 import model
 from output import write_if_changed
@@ -25,6 +27,8 @@ def main(argv=None) -> int:
     ap.add_argument("--types", required=True, help="the type table (.aim)")
     ap.add_argument("--facts", help="the facts file (.facts)")
     ap.add_argument("--out", required=True, help="directory for the generated files")
+    ap.add_argument("--groups", type=int, default=backend_classes.DEFAULT_GROUPS,
+                    help="number of class group sources (the build lists them)")
     args = ap.parse_args(argv)
 
     schema, errors = model.load(args.types, args.facts)
@@ -33,7 +37,12 @@ def main(argv=None) -> int:
     if errors or schema is None:
         print(f"aimgen: {len(errors)} error{'s' if len(errors) != 1 else ''}, nothing written", file=sys.stderr)
         return 1
+    if args.groups < 1:
+        print("aimgen: --groups must be at least 1", file=sys.stderr)
+        return 1
     files = backend_types.generate(schema, args.types, args.facts or "")
+    files.update(backend_classes.generate(schema, args.types, args.groups))
+    files.update(backend_tests.generate(schema, args.types))
     try:
         os.makedirs(args.out, exist_ok=True)
         for name, text in files.items():

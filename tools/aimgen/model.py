@@ -45,8 +45,8 @@ PRIMITIVES = {
 
 COLLECTION_WORD = {"set": "SetOf", "list": "ListOf", "bag": "BagOf", "array": "ArrayOf"}
 
-# Attribute names that cannot name a C++ accessor; the accessor takes the
-# name with a trailing underscore, the run-time type keeps the EXPRESS name.
+# Names that cannot name a C++ accessor or enumerator; the C++ name takes a
+# trailing underscore, the run-time type keeps the EXPRESS name.
 CPP_KEYWORDS = frozenset("""
     alignas alignof and and_eq asm auto bitand bitor bool break case catch char
     char8_t char16_t char32_t class compl concept const consteval constexpr
@@ -59,6 +59,23 @@ CPP_KEYWORDS = frozenset("""
     typeid typename union unsigned using virtual void volatile wchar_t while xor
     xor_eq
 """.split())
+
+# Members of the classes every entity class derives from (VeskObject,
+# VeskStructure) and of the generated class body. An accessor of that name
+# would hide them, or fail to compile against a virtual of another return
+# type ("size"), so attribute accessors of these names are renamed too.
+OBJECT_MEMBERS = frozenset("""
+    activate addManager capacity comment data design elementSize entityNumber
+    entries extent findManager getTypePtr isPersistent isSame isaType managers
+    modified objectStart oid overflowBlock removeManager resize section
+    setComment setEntityNumber setOid size slotAddress storeDouble storeInt
+    storeText typeName typePtr
+""".split())
+
+
+def cpp_identifier(name: str) -> str:
+    """The C++ name of an enumerator: the EXPRESS name unless it is a keyword."""
+    return name + "_" if name in CPP_KEYWORDS else name
 
 # Count keys of the two files, in the order aim_counts.h lists them.
 TYPE_COUNT_KEYS = ("registrations", "entities", "combinations", "selects", "enumerations",
@@ -107,7 +124,9 @@ class Attribute:
 
     @property
     def cpp_name(self) -> str:
-        return self.name + "_" if self.name in CPP_KEYWORDS else self.name
+        """The accessor's name (the slot is "m_" + name)."""
+        reserved = self.name in CPP_KEYWORDS or self.name in OBJECT_MEMBERS
+        return self.name + "_" if reserved else self.name
 
 
 class Entity(Type):

@@ -3,6 +3,9 @@ derived lists, one table of data errors with their exact messages, writing
 only on change, the command line, and the repository's own schema data.
 
 Run from tools/aimgen:  python3 -m unittest discover -s tests
+The class backend's golden files are in tests/golden/mini; after a deliberate
+change of the generated code, rewrite them with AIMGEN_UPDATE_GOLDEN=1 and
+review the difference.
 """
 
 from __future__ import annotations
@@ -19,12 +22,15 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
 
 import aimgen  # noqa: E402
+import backend_classes  # noqa: E402
+import backend_tests  # noqa: E402
 import backend_types  # noqa: E402
 import model  # noqa: E402
 from output import write_if_changed  # noqa: E402
 from schema_file import parse_facts, parse_types  # noqa: E402
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
+GOLDEN = os.path.join(HERE, "golden", "mini")
 
 
 def build(types: str, facts: str = ""):
@@ -146,6 +152,44 @@ class GoldenOutput(unittest.TestCase):
         self.assertEqual(sorted(files), ["aim_counts.h", "aim_types.inc"])
         self.assertEqual(files["aim_types.inc"], MINI_INC)
         self.assertEqual(files["aim_counts.h"], MINI_COUNTS)
+
+
+class GoldenClasses(unittest.TestCase):
+    """The class and test-table backends on the tiny schema, in two groups."""
+
+    def test_mini_schema(self):
+        schema, errors = build(MINI_TYPES, MINI_FACTS)
+        self.assertEqual(errors, [])
+        files = backend_classes.generate(schema, "mini.aim", 2)
+        files.update(backend_tests.generate(schema, "mini.aim"))
+        if os.environ.get("AIMGEN_UPDATE_GOLDEN"):
+            os.makedirs(GOLDEN, exist_ok=True)
+            for name in os.listdir(GOLDEN):
+                os.remove(os.path.join(GOLDEN, name))
+            for name, text in files.items():
+                with open(os.path.join(GOLDEN, name), "w", encoding="utf-8", newline="") as fh:
+                    fh.write(text)
+        self.assertEqual(sorted(files), sorted(os.listdir(GOLDEN)))
+        for name, text in files.items():
+            with self.subTest(name), open(os.path.join(GOLDEN, name), encoding="utf-8", newline="") as fh:
+                self.assertEqual(text, fh.read())
+
+    def test_groups_are_contiguous_and_always_as_many_as_asked(self):
+        schema, _ = build(MINI_TYPES, MINI_FACTS)
+        for count in (1, 2, 3, 9, 20):
+            with self.subTest(count):
+                parts = backend_classes.groups(schema, count)
+                self.assertEqual([t for p in parts for t in p], schema.registered)
+                files = backend_classes.generate(schema, "mini.aim", count)
+                names = sorted(n for n in files if n.startswith("aim_classes_"))
+                self.assertEqual(names, [f"aim_classes_{i:02d}.cpp" for i in range(count)])
+
+    def test_backend_refuses_accessors_it_cannot_name(self):
+        # "size" is renamed to "size_", which a second attribute already takes.
+        schema, errors = build("schema s\nentity a\n  attr size int\n  attr size_ int\n")
+        self.assertEqual(errors, [])
+        with self.assertRaisesRegex(AssertionError, "a: accessor names"):
+            backend_classes.generate(schema, "s.aim", 1)
 
 
 class ModelRows(unittest.TestCase):
@@ -322,7 +366,10 @@ class Writing(unittest.TestCase):
             rc, err = self.run_cli(d, MINI_TYPES, MINI_FACTS)
             self.assertEqual((rc, err), (0, ""))
             out = os.path.join(d, "out")
-            self.assertEqual(sorted(os.listdir(out)), ["aim_counts.h", "aim_types.inc"])
+            self.assertIn("aim_types.inc", os.listdir(out))
+            self.assertIn("aim_classes.h", os.listdir(out))
+            self.assertEqual(len([n for n in os.listdir(out) if n.startswith("aim_classes_")]),
+                             backend_classes.DEFAULT_GROUPS)
             stamp = os.stat(os.path.join(out, "aim_types.inc")).st_mtime_ns
             os.utime(os.path.join(out, "aim_types.inc"), ns=(stamp - 10**9, stamp - 10**9))
             self.assertEqual(self.run_cli(d, MINI_TYPES, MINI_FACTS), (0, ""))
@@ -367,9 +414,16 @@ class RepositorySchema(unittest.TestCase):
                           "product_definition_context"])
         renamed = sorted((a.owner.name, a.cpp_name) for t in schema.registered if isinstance(t, model.Entity)
                          for a in t.attributes if a.cpp_name != a.name)
-        self.assertEqual(renamed, [("boolean_result", "operator_"), ("document_with_class", "class_"),
+        # Keywords, and members of the object base classes that an accessor
+        # would hide or clash with.
+        self.assertEqual(renamed, [("action_directive", "comment_"), ("boolean_result", "operator_"),
+                                   ("composite_text_with_extent", "extent_"), ("configuration_design", "design_"),
+                                   ("document_with_class", "class_"), ("presentation_size", "size_"),
                                    ("product_concept_feature_association", "concept_"),
-                                   ("product_material_composition_relationship", "class_")])
+                                   ("product_material_composition_relationship", "class_"),
+                                   ("text_literal_with_extent", "extent_")])
+        self.assertEqual(sum(1 for t in schema.registered if isinstance(t, model.Entity)
+                             for a in t.attributes if a.lazy), 29)
         self.assertEqual(schema.defined_types["box_height"].declared_as.name, "positive_ratio_measure")
         self.assertIs(schema.defined_types["inspected_shape_element_select"].holder, by["inspected_element_select"])
 

@@ -1,0 +1,46 @@
+// Shared set-up of the AIM suites: the schema's types and the library's,
+// registered and completed once per process, and the making and disposal of
+// the instances a test creates.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "aim_classes.h"
+
+class VeskDesign;
+
+// Registers the AIM types, then the library's (the load order), and
+// completes the run-time types. Idempotent.
+void aim_test_setup();
+
+// The instances a test makes, in a design of their own that goes away with
+// the scratch. Instances made outside every design are owned by nobody: the
+// scratch destroys the ones it is given, in reverse order.
+class AimScratch {
+public:
+    AimScratch();
+    AimScratch(const AimScratch&) = delete;
+    AimScratch& operator=(const AimScratch&) = delete;
+    ~AimScratch();
+
+    VeskDesign* design() const { return design_; }
+    VeskDesignSection* section() const;
+
+    // A new instance of the type through its create callback in the
+    // scratch's data section; null when the type has no create callback.
+    VeskObject* make(VeskType* type, uint32_t capacity = 0);
+    // The same for a class known here, as that class.
+    template <class T>
+    T* make() {
+        VeskObject* o = make(T::typePtr.get());
+        return o ? static_cast<T*>(o->objectStart()) : nullptr;
+    }
+    // Takes an instance made outside every design (by plain construction);
+    // instances in a design and null are ignored.
+    void adopt(VeskObject* object);
+
+private:
+    VeskDesign* design_;
+    std::vector<VeskObject*> orphans_;
+};
