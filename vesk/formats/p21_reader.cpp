@@ -301,6 +301,24 @@ VeskObject* VeskP21Reader::makeObject(VeskDomain* domain, VeskDesignSection* sec
     return o;
 }
 
+void VeskP21Reader::readInstance(VeskDomain* domain, const char* keyword, int32_t number, vesk_ioref* ref) {
+    VeskObject* o = domain ? makeObject(domain, section_, 0) : nullptr;
+    if (ref) ref->resolve(o);
+    if (!o) {
+        scanner.next();
+        scanner.skipStatement();
+        return;
+    }
+    o->setEntityNumber(number);
+    ListOfVeskAttribute* attributes = attributesFor(domain, o, keyword);
+    scanner.next();
+    readAttributeList(attributes, o);
+    if (scanner.expect(kP21Semicolon) == 0)
+        scanner.next();
+    else
+        scanner.skipStatement();
+}
+
 ListOfVeskAttribute* VeskP21Reader::attributesFor(VeskDomain* domain, VeskObject* instance,
                                                   const char* keyword) {
     if (domain->readHook)
@@ -333,20 +351,7 @@ void VeskP21Reader::readHeaderInstance() {
             scanner.skipToStatementEnd();
             return;
         }
-        VeskObject* o = makeObject(d, section_, 0);
-        if (!o) {
-            scanner.next();
-            scanner.skipToStatementEnd();
-            return;
-        }
-        o->setEntityNumber(nextHeaderNumber_++);
-        ListOfVeskAttribute* attributes = attributesFor(d, o, keyword);
-        scanner.next();
-        readAttributeList(attributes, o);
-        if (scanner.expect(kP21Semicolon) == 0)
-            scanner.next();
-        else
-            scanner.skipToStatementEnd();
+        readInstance(d, keyword, nextHeaderNumber_++, nullptr);
         return;
     }
     if (k == kP21UserKeyword) {
@@ -676,23 +681,7 @@ void VeskP21Reader::readInstanceBody(uint32_t id) {
     const int32_t k = scanner.kind();
     if (isTypeName(k)) {
         const char* keyword = scanner.text();
-        VeskDomain* d = findEntityDomain(keyword, true);
-        VeskObject* o = d ? makeObject(d, section_, 0) : nullptr;
-        if (!o) {
-            ref.resolve(nullptr);
-            scanner.next();
-            scanner.skipStatement();
-            return;
-        }
-        o->setEntityNumber(static_cast<int32_t>(id));
-        ref.resolve(o);
-        ListOfVeskAttribute* attributes = attributesFor(d, o, keyword);
-        scanner.next();
-        readAttributeList(attributes, o);
-        if (scanner.expect(kP21Semicolon) == 0)
-            scanner.next();
-        else
-            scanner.skipStatement();
+        readInstance(findEntityDomain(keyword, true), keyword, static_cast<int32_t>(id), &ref);
         return;
     }
     if (k == kP21OpenParen) {

@@ -86,6 +86,11 @@ class VeskP21Reader {
     bool readStatements();
     void readEntityInstance();
     void readInstanceBody(uint32_t id);
+    // Makes the instance of the domain (the keyword as the file gives it)
+    // in the section being read, gives it the number, fills the id's
+    // record when there is one (null when the instance cannot be made),
+    // reads the parameter list and ";". A failure skips the statement.
+    void readInstance(VeskDomain* domain, const char* keyword, int32_t number, vesk_ioref* ref);
     VeskObject* readComplexInstance(uint32_t id);
     bool readAttributeList(ListOfVeskAttribute* attributes, VeskObject* instance);
     bool readAttributeList(VeskAttribute* const* attributes, uint32_t count, VeskObject* instance);
