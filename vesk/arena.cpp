@@ -8,7 +8,15 @@
 // 3. A block is linked in its arena's list while the arena is open;
 //    closing detaches it (arena null) when live > 0, and the last free of a
 //    detached block frees it.
+//
+// Block sizes: the first block has the arena's block size; each later one
+// doubles it up to 2 MB. Designs of millions of objects (a file being
+// read) then take their memory in huge-page sized, huge-page aligned
+// blocks that the kernel is asked to back with huge pages: touching fresh
+// memory page by page costs more than building the objects in it.
 #include "vesk/arena.h"
+
+#include <sys/mman.h>
 
 #include <cstdlib>
 #include <new>
@@ -19,6 +27,17 @@ namespace {
 
 constexpr uint64_t kMagic = 0x5645534b4f424a31ull;  // "VESKOBJ1"
 constexpr size_t kAlign = 16;
+constexpr size_t kLargestBlock = size_t{2} << 20;  // one huge page
+
+// A block of `bytes`: huge-page aligned and advised when it is that large.
+void* allocateBlock(size_t bytes) {
+    if (bytes < kLargestBlock || bytes % kLargestBlock != 0) return std::malloc(bytes);
+    void* p = std::aligned_alloc(kLargestBlock, bytes);
+#ifdef MADV_HUGEPAGE
+    if (p) madvise(p, bytes, MADV_HUGEPAGE);
+#endif
+    return p;
+}
 
 struct ArenaBlock {
     VeskArena* arena;  // null once detached
@@ -90,8 +109,9 @@ void* vesk_object_alloc(size_t size, VeskArena* arena) {
         if (static_cast<size_t>(arena->end - arena->next) < need) {
             // A request larger than a block gets a block of its own size; the
             // rest of the current block is not used again.
-            size_t bytes = sizeof(ArenaBlock) + (need > arena->blockBytes ? need : arena->blockBytes);
-            auto* b = static_cast<ArenaBlock*>(std::malloc(bytes));
+            size_t bytes = need + sizeof(ArenaBlock) > arena->blockBytes ? sizeof(ArenaBlock) + need
+                                                                          : arena->blockBytes;
+            auto* b = static_cast<ArenaBlock*>(allocateBlock(bytes));
             if (!b) {
                 vesk_report(vesk_general_messages(), 2);
                 return nullptr;
@@ -101,6 +121,7 @@ void* vesk_object_alloc(size_t size, VeskArena* arena) {
             arena->next = reinterpret_cast<char*>(b + 1);
             arena->end = reinterpret_cast<char*>(b) + bytes;
             ++arena->blockCount;
+            if (arena->blockBytes < kLargestBlock) arena->blockBytes *= 2;
         }
         h = reinterpret_cast<ObjectHeader*>(arena->next);
         arena->next += need;

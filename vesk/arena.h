@@ -18,7 +18,8 @@
 
 struct VeskArena;
 
-// A new empty arena taking blocks of `blockBytes` (at least 4096).
+// A new empty arena whose first block has `blockBytes` (at least 4096);
+// each later block doubles the size up to 2 MB.
 VeskArena* vesk_arena_new(uint32_t blockBytes = 64 * 1024);
 // Closes the arena: blocks without live objects are freed, the others are
 // detached. Null does nothing.
