@@ -309,3 +309,31 @@ TEST_F(P21RoundTrip, ComplexInstanceOfANewCombination) {
 }
 
 }  // namespace
+
+namespace {
+
+// The whole road: saved to a file through the format registry, read back
+// through detection and the "step" row's reader, saved again.
+TEST_F(P21RoundTrip, SaveAndReadFilesThroughTheRegistry) {
+    ScratchDir dir;
+    item("saved");
+    auto* p = make<w_point>();
+    p->coords = vesk_make_in_section<ListOfDouble>(p->section(), nullptr, 0u);
+    p->coords->add(1.25);
+    std::string messages = captureMessages(
+        [&] { ASSERT_EQ(vesk_save_design(data, (dir / "first.stp").c_str(), nullptr), 0); });
+    VeskDesign* back = nullptr;
+    messages = captureMessages([&] { back = vesk_read_file((dir / "first.stp").c_str()); });
+    ASSERT_NE(back, nullptr) << messages;
+    read_.push_back(back);
+    EXPECT_STREQ(back->name(), "first");
+    EXPECT_STREQ(back->format(), "step");
+    EXPECT_EQ(back->schemas()->at(0), writer->writer);
+    vesk_p21_keep_numbers = vesk_p21_sorted = true;
+    messages = captureMessages(
+        [&] { ASSERT_EQ(vesk_save_design(back, (dir / "second.stp").c_str(), nullptr), 0); });
+    EXPECT_EQ(mask_time_stamp(readFile(dir / "second.stp")),
+              mask_time_stamp(readFile(dir / "first.stp")));
+}
+
+}  // namespace
