@@ -410,4 +410,5 @@ void vesk_install_format_services() {
     s.initHeader = vesk_init_header;
     s.schemaFixups = vesk_schema_fixups;
     s.definedTypeShortName = vesk_defined_type_short_name;
+    vesk_p21_install_reference_hooks();
 }
