@@ -22,20 +22,7 @@
 
 namespace {
 
-// The library's own domains, entry k at position k - 1; the generator
-// numbers them the same way.
-const char* const kBuiltinNames[] = {
-    "VeskAttribute",
-    "ListOfint", "ListOfdouble", "ListOffloat", "ListOfVeskSTR", "ListOfVeskBoolean", "ListOfVeskObject",
-    "ArrayOfint", "ArrayOfdouble", "ArrayOffloat", "ArrayOfVeskSTR", "ArrayOfVeskBoolean", "ArrayOfVeskObject",
-    "SetOfint", "SetOfdouble", "SetOffloat", "SetOfVeskSTR", "SetOfVeskBoolean", "SetOfVeskObject",
-    "BagOfint", "BagOfdouble", "BagOffloat", "BagOfVeskSTR", "BagOfVeskBoolean", "BagOfVeskObject",
-    "VeskSTR", "VeskDomain", "VeskStructure", "ListOfVeskAttribute", "ListOfVeskDomain",
-    "VeskPtrList", "VeskPtrBag", "VeskPtrSet", "VeskPtrArray",
-    "double", "int", "VeskLogical", "VeskBoolean", "VeskBinarySTR", "VeskUnion", "VeskEnum",
-    "VeskEnumList", "VeskEnumSet",
-};
-constexpr uint32_t kBuiltinCount = std::size(kBuiltinNames);
+constexpr uint32_t kBuiltinCount = std::size(vesk_embedded_builtin_names);
 
 constexpr uint32_t kSchemaCount = std::size(vesk_embedded_schemas);
 constexpr uint32_t kObjectCount = std::size(vesk_embedded_objects);
@@ -47,7 +34,7 @@ VeskDomain* g_builtin[kBuiltinCount + 1];
 
 void cacheDomains() {
     for (uint32_t k = 1; k <= kBuiltinCount; ++k) {
-        VeskType* t = vesk_type_find(kBuiltinNames[k - 1]);
+        VeskType* t = vesk_type_find(vesk_embedded_builtin_names[k - 1]);
         g_builtin[k] = t ? t->domain() : nullptr;
         VESK_ALWAYS(g_builtin[k] != nullptr);
     }

@@ -27,8 +27,7 @@ from typing import Dict, List, Optional, Tuple, Union
 import model
 from output import banner
 
-# The library's own domains, entry k at position k - 1. The loader's table
-# lists the same types in the same order.
+# The library's own domains, entry k at position k - 1, emitted for the loader.
 BUILTIN = [
     "VeskAttribute",
     "ListOfint", "ListOfdouble", "ListOffloat", "ListOfVeskSTR", "ListOfVeskBoolean", "ListOfVeskObject",
@@ -275,6 +274,10 @@ def tables_inc(schemas: List[SchemaTables], prefixes: List[bytes], sources: List
     out = [banner(sources),
            "// The compiled-in schema dictionary: tables read by vesk_embedded_schemas_load.\n",
            "// Included once, by the loader, after the record types are declared.\n\n"]
+    out.append("// The library's own domains: -k in a domain or value field is entry k here.\n")
+    out.append("const char* const vesk_embedded_builtin_names[] = {\n")
+    out += [f"    {cstr(n)},\n" for n in BUILTIN]
+    out.append("};\n\n")
     out.append("constexpr VeskEmbeddedSchema vesk_embedded_schemas[] = {\n")
     end = short_end = 0
     for s in schemas:
