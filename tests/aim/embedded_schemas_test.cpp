@@ -11,7 +11,6 @@
 #include "aim/registration/embedded_schemas.h"
 #include "aim_counts.h"
 #include "aim_fixture.h"
-#include "../vesk/message_capture.h"
 #include "vesk/cursor.h"
 #include "vesk/design.h"
 #include "vesk/domain.h"
@@ -50,16 +49,10 @@ DesignCounts countOf(VeskDesign* design) {
 
 class EmbeddedSchemas : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        aim_test_setup();
-        vesk_interface().findLoadedDesign("");  // the library's start-up messages are not the loader's
-        MessageCapture quiet;
-        vesk_embedded_schemas_load();
-        log_ = new std::string(quiet.text());
-    }
-    static std::string* log_;
+    static void SetUpTestSuite() { log_ = &aim_schema_setup(); }
+    static const std::string* log_;
 };
-std::string* EmbeddedSchemas::log_ = nullptr;
+const std::string* EmbeddedSchemas::log_ = nullptr;
 
 TEST_F(EmbeddedSchemas, TablesHaveTheirSizes) {
     const VeskEmbeddedCounts n = vesk_embedded_counts();
