@@ -2,10 +2,8 @@
 // design through the early-bound AIM classes, save it with our ISO 10303-21
 // writer, read a file back into early-bound objects. The harness times and
 // measures around these calls, one process per run; they only do the work.
-//
-// ours_placeholder.cpp implements it until the reader, the writer and the
-// AIM classes exist: oursAvailable() is false and the table prints n/a. The
-// real implementation replaces that file and nothing else.
+// ours.cpp implements it; when oursAvailable() is false the table prints
+// n/a for our side.
 #pragma once
 
 #include <cstdint>

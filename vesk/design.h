@@ -180,6 +180,13 @@ public:
     VeskAggregate* definedTypes() const { return defTypes_; }
     void setDefinedTypes(VeskAggregate* list) { defTypes_ = list; }
     DictionaryOfString* shortNames() const { return shortNames_; }
+    // Takes the dictionary (outside every design) as the design's short-name
+    // table, freeing the one before.
+    void setShortNames(DictionaryOfString* names) {
+        if (names == shortNames_) return;
+        delete shortNames_;
+        shortNames_ = names;
+    }
 
     // ---- State and flags ------------------------------------------------
     VeskStore* store() const { return store_; }

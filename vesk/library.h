@@ -15,5 +15,6 @@ void vesk_register_format_header_types();
 void vesk_register_format_extension_types();
 // Installs the format registry's and the exchange-format classes' services
 // hooks (format names and extensions, save, read, header objects, schema
-// fix-ups, defined-type short names).
+// fix-ups, defined-type short names) and the ISO 10303-21 writer's
+// external-reference hooks.
 void vesk_install_format_services();

@@ -2,7 +2,10 @@
 #include "aim_fixture.h"
 
 #include "aim/registration/aim_registration.h"
+#include "aim/registration/embedded_schemas.h"
+#include "../vesk/message_capture.h"
 #include "vesk/design.h"
+#include "vesk/interface.h"
 #include "vesk/library.h"
 
 void aim_test_setup() {
@@ -14,7 +17,23 @@ void aim_test_setup() {
     VeskObject::typePtr.get();
 }
 
+const std::string& aim_schema_setup() {
+    static const std::string* log = nullptr;
+    if (!log) {
+        aim_test_setup();
+        vesk_interface().findLoadedDesign("");  // the library's start-up messages are not the loader's
+        MessageCapture quiet;
+        vesk_embedded_schemas_load();
+        log = new std::string(quiet.text());
+    }
+    return *log;
+}
+
+VeskDesign* aim_schema_design() { return vesk_interface().findLoadedDesign("step_manufacturing_schema"); }
+
 AimScratch::AimScratch() : design_(new VeskDesign("aim_scratch")) {}
+
+AimScratch::AimScratch(VeskDesign* schema) : design_(new VeskDesign("aim_scratch", schema)) {}
 
 AimScratch::~AimScratch() {
     for (auto it = orphans_.rbegin(); it != orphans_.rend(); ++it) delete *it;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "aim_classes.h"
@@ -14,12 +15,21 @@ class VeskDesign;
 // completes the run-time types. Idempotent.
 void aim_test_setup();
 
+// After aim_test_setup, loads the compiled-in schema dictionary once per
+// process; gives the messages that load reported.
+const std::string& aim_schema_setup();
+// The loaded design of the AIM schema.
+VeskDesign* aim_schema_design();
+
 // The instances a test makes, in a design of their own that goes away with
 // the scratch. Instances made outside every design are owned by nobody: the
 // scratch destroys the ones it is given, in reverse order.
 class AimScratch {
 public:
     AimScratch();
+    // The design uses that schema, so its instances get the schema's
+    // domains (aim_schema_setup first).
+    explicit AimScratch(VeskDesign* schema);
     AimScratch(const AimScratch&) = delete;
     AimScratch& operator=(const AimScratch&) = delete;
     ~AimScratch();

@@ -454,12 +454,15 @@ TEST_F(P21Writer, ReferencesOutsideTheDesignAreWrittenNull) {
               std::string::npos)
         << messages;
 
-    // A reference recorded for the slot is written in its place.
+    // A reference recorded for the slot is written in its place (at the
+    // level that writes its REFERENCE line).
     auto* reference = vesk_make_in_section<w_item>(data->section4(), nullptr);
     static VeskObject* recorded = reference;
     vesk_p21_reference_hooks().slotReference = [](VeskObject*, VeskAttribute* a, int32_t) {
         return std::strcmp(a->name(), "ref") == 0 ? recorded : nullptr;
     };
+    vesk_p21_reference_hooks().referenceTarget = [](VeskObject*) -> const char* { return "other.stp#42"; };
+    vesk_p21_max_edition = 4;
     captureMessages([&] { text = data_part(written()); });
     EXPECT_NE(text.find("#10=W_VALUES($,$,0.,$,$,$,$,$,#11,"), std::string::npos) << text;
     delete elsewhere;

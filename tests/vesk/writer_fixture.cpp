@@ -247,7 +247,8 @@ WriterSettings::WriterSettings()
       utf8_(vesk_p21_utf8_strings),
       raw_(vesk_p21_raw_strings),
       keepHeader_(vesk_keep_header),
-      shortNames_(vesk_use_short_names()) {}
+      shortNames_(vesk_use_short_names()),
+      references_(vesk_p21_reference_hooks()) {}
 
 WriterSettings::~WriterSettings() {
     vesk_p21_edition = edition_;
@@ -268,7 +269,7 @@ WriterSettings::~WriterSettings() {
     vesk_p21_enum_name_hook = nullptr;
     vesk_p21_header_comment_hook = nullptr;
     vesk_p21_progress_fn = nullptr;
-    vesk_p21_reference_hooks() = VeskP21ReferenceHooks{};
+    vesk_p21_reference_hooks() = references_;
 }
 
 void WriterTest::SetUp() {

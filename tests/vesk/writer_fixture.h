@@ -123,7 +123,8 @@ std::string mask_time_stamp(std::string text);
 // last "ENDSEC;" before END-ISO-10303-21, inclusive.
 std::string data_part(const std::string& text);
 
-// Process-wide writer settings restored at the end of the scope.
+// Process-wide writer settings (and the reference hooks) restored at the
+// end of the scope.
 class WriterSettings {
 public:
     WriterSettings();
@@ -132,6 +133,7 @@ public:
 private:
     uint32_t edition_, maxEdition_, conformance_, lineLimit_, precision_, sparse_, interval_;
     bool keep_, sorted_, utf8_, raw_, keepHeader_, shortNames_;
+    VeskP21ReferenceHooks references_;
 };
 
 // Base of the writer suites: schemas made, services installed, settings

@@ -16,6 +16,7 @@ import os
 import sys
 
 import backend_classes
+import backend_schemas
 import backend_tests
 import backend_types
 import model
@@ -43,6 +44,7 @@ def main(argv=None) -> int:
     files = backend_types.generate(schema, args.types, args.facts or "")
     files.update(backend_classes.generate(schema, args.types, args.groups))
     files.update(backend_tests.generate(schema, args.types))
+    files.update(backend_schemas.generate(schema, args.types, args.facts or ""))
     try:
         os.makedirs(args.out, exist_ok=True)
         for name, text in files.items():

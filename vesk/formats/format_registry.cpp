@@ -25,7 +25,6 @@
 #include <string>
 
 #include "vesk/design.h"
-#include "vesk/external.h"
 #include "vesk/files.h"
 #include "vesk/library.h"
 #include "vesk/formats/header_classes.h"
@@ -412,16 +411,5 @@ void vesk_install_format_services() {
     s.initHeader = vesk_init_header;
     s.schemaFixups = vesk_schema_fixups;
     s.definedTypeShortName = vesk_defined_type_short_name;
-    // The exchange-file writers find external references through the
-    // database's reference objects and their use records.
-    VeskP21ReferenceHooks& refs = vesk_p21_reference_hooks();
-    refs.slotReference = [](VeskObject* owner, VeskAttribute* attribute, int32_t index) -> VeskObject* {
-        return owner ? owner->referenceAt(attribute, index) : nullptr;
-    };
-    refs.objectReference = [](VeskObject* object) -> VeskObject* { return vesk_object_reference(object); };
-    refs.referenceTarget = [](VeskObject* reference) -> const char* {
-        return reference && reference->isaType(&VeskReference::typePtr)
-                   ? static_cast<VeskReference*>(vesk_cast(reference, &VeskReference::typePtr))->uri()
-                   : nullptr;
-    };
+    vesk_p21_install_reference_hooks();
 }

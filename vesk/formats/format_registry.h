@@ -101,4 +101,5 @@ int vesk_save_modified_schemas(VeskDesign* design);
 // in vesk/library.h): formatCanonicalName, formatDefaultExtension,
 // formatOwnsExtension, saveDesign (vesk_save_design with the design's
 // format), readFile (vesk_read_file), initHeader, schemaFixups,
-// definedTypeShortName.
+// definedTypeShortName; and the ISO 10303-21 writer's reference hooks
+// (vesk_p21_install_reference_hooks).

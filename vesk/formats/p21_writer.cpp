@@ -32,6 +32,7 @@
 #include "vesk/cursor.h"
 #include "vesk/design.h"
 #include "vesk/domain.h"
+#include "vesk/external.h"
 #include "vesk/formats/header_classes.h"
 #include "vesk/formats/schema_extensions.h"
 #include "vesk/formats/type_graph.h"
@@ -184,6 +185,18 @@ bool forEachIndexed(VeskEidRef* root, VeskVectorOf<VeskEidRef*>& stack, F f) {
 VeskP21ReferenceHooks& vesk_p21_reference_hooks() {
     static VeskP21ReferenceHooks hooks{};
     return hooks;
+}
+
+void vesk_p21_install_reference_hooks() {
+    VeskP21ReferenceHooks& hooks = vesk_p21_reference_hooks();
+    hooks.slotReference = [](VeskObject* owner, VeskAttribute* attribute, int32_t index) -> VeskObject* {
+        return owner ? owner->referenceAt(attribute, index) : nullptr;
+    };
+    hooks.objectReference = [](VeskObject* object) -> VeskObject* { return vesk_object_reference(object); };
+    hooks.referenceTarget = [](VeskObject* reference) -> const char* {
+        auto* r = reference ? static_cast<VeskReference*>(vesk_cast(reference, &VeskReference::typePtr)) : nullptr;
+        return r ? r->uri() : nullptr;
+    };
 }
 
 // ---- Entry ----------------------------------------------------------------------------
@@ -662,16 +675,31 @@ void VeskP21Writer::writeReference(VeskObject* target, VeskObject* owner, VeskAt
         return;
     }
     auto slotReference = vesk_p21_reference_hooks().slotReference;
-    if (VeskObject* r = slotReference ? slotReference(owner, attribute, index) : nullptr) {
+    bool dropped = false;
+    if (VeskObject* r = writableReference(slotReference ? slotReference(owner, attribute, index) : nullptr, &dropped)) {
         out_.id(static_cast<uint32_t>(r->entityNumber()));
         return;
     }
     if (known && target->design() == design_)
         reportUnwritable("refers to an instance without a number, writing null.");
-    else if (target)
-        vesk_report(vesk_io_messages(), 2019, attributeName(),
-                    instance_ ? static_cast<uint32_t>(instance_->entityNumber()) : 0u);
+    else if (target || dropped)
+        reportExternal();
     writeNull();
+}
+
+VeskObject* VeskP21Writer::writableReference(VeskObject* reference, bool* dropped) const {
+    if (!reference) return nullptr;
+    auto target = vesk_p21_reference_hooks().referenceTarget;
+    if (level_ >= 4 && reference->design() == design_ && reference->entityNumber() > 0 && target &&
+        target(reference))
+        return reference;
+    *dropped = true;
+    return nullptr;
+}
+
+void VeskP21Writer::reportExternal() {
+    vesk_report(vesk_io_messages(), 2019, attributeName(),
+                instance_ ? static_cast<uint32_t>(instance_->entityNumber()) : 0u);
 }
 
 void VeskP21Writer::writeAnyObject(void* slot, VeskObject* owner, VeskAttribute* attribute, int32_t index) {
@@ -712,17 +740,22 @@ void VeskP21Writer::writeAggregate(VeskObject* aggregate, VeskAttribute* attribu
 
 void VeskP21Writer::writeSelect(VeskObject* select, VeskObject* owner, VeskAttribute* attribute, int32_t index) {
     const VeskP21ReferenceHooks& hooks = vesk_p21_reference_hooks();
-    VeskObject* reference = hooks.slotReference ? hooks.slotReference(owner, attribute, index) : nullptr;
+    bool dropped = false;
+    VeskObject* reference =
+        writableReference(hooks.slotReference ? hooks.slotReference(owner, attribute, index) : nullptr, &dropped);
     uint32_t open = 0;
     for (;;) {
         VeskUnion* u = asUnion(select);
-        if (u && !reference && hooks.objectReference) reference = hooks.objectReference(select);
+        if (u && !reference && hooks.objectReference)
+            reference = writableReference(hooks.objectReference(select), &dropped);
         VeskAttribute* alternative = u ? u->chosenAttribute() : nullptr;
         if (!alternative) {
-            if (reference)
+            if (reference) {
                 out_.id(static_cast<uint32_t>(reference->entityNumber()));
-            else
+            } else {
+                if (dropped) reportExternal();
                 writeNull();
+            }
             break;
         }
         VeskDomain* value = alternative->domain();
@@ -744,9 +777,7 @@ void VeskP21Writer::writeSelect(VeskObject* select, VeskObject* owner, VeskAttri
             } else if (reference) {
                 out_.id(static_cast<uint32_t>(reference->entityNumber()));
             } else {
-                if (target)
-                    vesk_report(vesk_io_messages(), 2019, attributeName(),
-                                instance_ ? static_cast<uint32_t>(instance_->entityNumber()) : 0u);
+                if (target || dropped) reportExternal();
                 writeNull();
             }
             break;
@@ -861,6 +892,17 @@ void forEachEntity(VeskDesign* design, int32_t kind, F f) {
     });
 }
 
+// Visits what a write numbers: the data sections' entity instances, then
+// the reference sections' objects, each in cursor order.
+template <typename F>
+void forEachNumbered(VeskDesign* design, F f) {
+    forEachEntity(design, kVeskDataSection, f);
+    VeskCursor c;
+    c.traverse(design);
+    c.sectionType(kVeskReferenceSection);
+    while (VeskObject* o = c.next()) f(o);
+}
+
 }  // namespace
 
 int vesk_p21_number_entities(VeskDesign* design) {
@@ -874,11 +916,7 @@ int vesk_p21_number_entities(VeskDesign* design) {
 int vesk_p21_renumber_all(VeskDesign* design) {
     if (!design) return 0;
     uint32_t next = kFirstNumber;
-    forEachEntity(design, kVeskDataSection, [&](VeskObject* o) { o->setEntityNumber(static_cast<int32_t>(next++)); });
-    VeskCursor c;
-    c.traverse(design);
-    c.sectionType(kVeskReferenceSection);
-    while (VeskObject* o = c.next()) o->setEntityNumber(static_cast<int32_t>(next++));
+    forEachNumbered(design, [&](VeskObject* o) { o->setEntityNumber(static_cast<int32_t>(next++)); });
     design->discardEntityIdIndex();
     return 0;
 }
@@ -888,7 +926,8 @@ int vesk_p21_number_new(VeskDesign* design, bool sparse) {
     if (sparse) return vesk_p21_fill_numbers(design);
     uint32_t next = vesk_p21_max_number(design) + 1;
     bool full = false;
-    forEachEntity(design, kVeskDataSection, [&](VeskObject* o) {
+    // References are numbered too: a slot that uses one is written "#n".
+    forEachNumbered(design, [&](VeskObject* o) {
         if (full || o->entityNumber() != 0) return;
         if (next >= kNumberCeiling) {
             full = true;
@@ -908,7 +947,7 @@ int vesk_p21_fill_numbers(VeskDesign* design) {
     // Numbers are handed out in increasing order, so "not given by this
     // filling yet" holds by itself; only the numbers in use are skipped.
     uint32_t next = kFirstNumber;
-    forEachEntity(design, kVeskDataSection, [&](VeskObject* o) {
+    forEachNumbered(design, [&](VeskObject* o) {
         if (o->entityNumber() != 0) return;
         while (index && index->findId(next)) ++next;
         o->setEntityNumber(static_cast<int32_t>(next++));

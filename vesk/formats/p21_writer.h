@@ -70,6 +70,15 @@ struct VeskP21ReferenceHooks {
     const char* (*referenceTarget)(VeskObject* reference);
 };
 VeskP21ReferenceHooks& vesk_p21_reference_hooks();
+// Fills the hooks from the reference objects and their use records
+// (external.h): a slot's reference is VeskObject::referenceAt, a select's
+// is vesk_object_reference, the target text is the reference's URI. The
+// format services installation calls it.
+//
+// The writer writes a recorded reference as "#n" only when the file holds
+// its REFERENCE line (level 4, this design's reference, numbered, with a
+// target text); otherwise the slot is written "$" with message 2019.
+void vesk_p21_install_reference_hooks();
 
 // ---- Writing ---------------------------------------------------------------------
 
@@ -122,6 +131,12 @@ private:
     void writeSelect1994(VeskObject* select);
     void writeAggregate(VeskObject* aggregate, VeskAttribute* attribute);
     void writeNull() { out_.put('$'); }
+    // The recorded reference when this file holds its REFERENCE line (see
+    // vesk_p21_install_reference_hooks); else null, *dropped set for a
+    // non-null one.
+    VeskObject* writableReference(VeskObject* reference, bool* dropped) const;
+    // 2019: the slot refers outside the file and is written "$".
+    void reportExternal();
     // A comment on its own line: "/*" text "*/", the text unable to end it early.
     void writeComment(const char* text);
     void writeCommentText(const char* text);
@@ -156,7 +171,9 @@ private:
 // ---- Numbering -------------------------------------------------------------------
 
 // The built-in numbering (see p21_writer.cpp): renumber from #10 in cursor
-// order, or with vesk_p21_keep_numbers number only the unnumbered. Returns 0.
+// order, or with vesk_p21_keep_numbers number only the unnumbered. The
+// data sections' instances come first, then the reference objects (with
+// kept numbers too, so that a slot using one never reads "#0"). Returns 0.
 int vesk_p21_number_entities(VeskDesign* design);
 int vesk_p21_renumber_all(VeskDesign* design);
 int vesk_p21_number_new(VeskDesign* design, bool sparse);

@@ -23,6 +23,7 @@ sys.path.insert(0, os.path.dirname(HERE))
 
 import aimgen  # noqa: E402
 import backend_classes  # noqa: E402
+import backend_schemas  # noqa: E402
 import backend_tests  # noqa: E402
 import backend_types  # noqa: E402
 import model  # noqa: E402
@@ -153,6 +154,43 @@ class GoldenOutput(unittest.TestCase):
         self.assertEqual(files["aim_types.inc"], MINI_INC)
         self.assertEqual(files["aim_counts.h"], MINI_COUNTS)
 
+
+
+class GoldenSchemaTables(unittest.TestCase):
+    """The compiled-in dictionary backend on the tiny schema (golden file in
+    tests/golden/mini_schemas; AIMGEN_UPDATE_GOLDEN=1 rewrites it)."""
+
+    def test_mini_schema(self):
+        schema, errors = build(MINI_TYPES, MINI_FACTS)
+        self.assertEqual(errors, [])
+        files = backend_schemas.generate(schema, "mini.aim", "mini.facts")
+        self.assertEqual(sorted(files), ["aim_embedded_schemas.inc"])
+        path = os.path.join(HERE, "golden", "mini_schemas", "aim_embedded_schemas.inc")
+        if os.environ.get("AIMGEN_UPDATE_GOLDEN"):
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "w", encoding="utf-8", newline="") as fh:
+                fh.write(files["aim_embedded_schemas.inc"])
+        with open(path, encoding="utf-8", newline="") as fh:
+            self.assertEqual(files["aim_embedded_schemas.inc"], fh.read())
+
+    def test_tables_are_consistent(self):
+        schema, errors = build(MINI_TYPES, MINI_FACTS)
+        self.assertEqual(errors, [])
+        schemas, prefixes = backend_schemas.build_tables(schema)
+        objects = [o for s in schemas for o in s.objects]
+        self.assertEqual([o.index for o in objects], list(range(len(objects))))
+        # Distinct OIDs, and every link or string points at a made object.
+        self.assertEqual(len({(o.prefix, o.serial) for o in objects}), len(objects))
+        self.assertTrue(all(0 <= o.prefix < len(prefixes) for o in objects))
+        for o in objects:
+            elements = [i for a, i, _ in o.links if a is None]
+            self.assertEqual(elements, list(range(o.count)), o.group)
+        # Groups in their order within each schema.
+        for s in schemas:
+            ranks = [backend_schemas.GROUPS.index(o.group) for o in s.objects]
+            self.assertEqual(ranks, sorted(ranks))
+        self.assertEqual(len(schemas[0].objects), 512)
+        self.assertEqual(len(schemas[1].objects), 36)
 
 class GoldenClasses(unittest.TestCase):
     """The class and test-table backends on the tiny schema, in two groups."""
