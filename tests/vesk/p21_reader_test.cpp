@@ -634,3 +634,18 @@ TEST_F(P21ReaderTest, BlockBoundariesDoNotMatter) {
         delete d;
     }
 }
+
+// A design read walks its extents in the order the file opened them (each
+// extent's instances in file order), not newest first.
+TEST_F(P21ReaderTest, ADesignReadWalksInFileOrder) {
+    P21ReadResult r;
+    read_p21_text(r, p21_file("#20=T_IO_OTHER(1.);\n#10=T_IO_POINT('a',$);\n#30=T_IO_OTHER(2.);\n"
+                              "#5=T_IO_SUB('b',$,1);\n"));
+    ASSERT_NE(r.design, nullptr) << r.messages;
+    std::string order;
+    VeskCursor c;
+    c.traverse(r.design);
+    while (VeskObject* o = c.next())
+        if (o->entityNumber()) order += "#" + std::to_string(o->entityNumber()) + " ";
+    EXPECT_EQ(order, "#20 #30 #10 #5 ");
+}

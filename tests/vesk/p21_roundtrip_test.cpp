@@ -4,11 +4,9 @@
 // writer setting that changes the text, edition-3 sections, anchors and
 // external references.
 //
-// A design read back holds its instances in file order, so its cursor
-// order (newest extent first) differs from the original's: the second
-// write keeps the numbers read and writes them sorted. With the default
-// numbering the order flips at each cycle, and two cycles give the first
-// text back.
+// A design read back walks its instances in the file's order, so a write
+// with the default numbering gives the same text; so does a write that
+// keeps the numbers read, in number order.
 #include <gmock/gmock.h>
 
 #include "io_fixture.h"
@@ -68,24 +66,18 @@ class P21RoundTrip : public WriterTest {
         vesk_p21_sorted = false;
         return text;
     }
-    // Write, read, write again: the same text, which is returned. With
-    // `twice`, also two cycles of the default numbering.
-    // `messages` (when given) receives the reader's messages instead of
-    // requiring none.
-    std::string expectRoundTrip(VeskDesign* d, bool twice = true, std::string* messages = nullptr) {
+    // Write, read, write again: the same text with the default numbering
+    // and with the numbers read kept; returns the text. `messages` (when
+    // given) receives the reader's messages instead of requiring none.
+    std::string expectRoundTrip(VeskDesign* d, std::string* messages = nullptr) {
         const std::string first = mask_time_stamp(p21_text(d));
         VeskDesign* back = read(first, messages);
         if (!back) {
             ADD_FAILURE() << "no design read back from\n" << first;
             return first;
         }
+        EXPECT_EQ(mask_time_stamp(p21_text(back)), first);
         EXPECT_EQ(writeKept(back), first);
-        if (twice) {
-            const std::string flipped = mask_time_stamp(p21_text(back));
-            VeskDesign* again = read(flipped, messages);
-            EXPECT_TRUE(again && mask_time_stamp(p21_text(again)) == first) << first << "\nthen\n"
-                                                                            << flipped;
-        }
         return first;
     }
 
@@ -112,6 +104,7 @@ TEST_F(P21RoundTrip, GoldenFilesWriteTheSameBytes) {
         VeskDesign* d = read(golden);
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(writeKept(d), golden);
+        EXPECT_EQ(mask_time_stamp(p21_text(d)), golden);
     }
 }
 
@@ -242,7 +235,7 @@ TEST_F(P21RoundTrip, EveryWriterSettingThatChangesTheText) {
         WriterSettings restore;
         s.apply();
         std::string messages;
-        expectRoundTrip(data, false, &messages);
+        expectRoundTrip(data, &messages);
         if (*s.messages) {
             EXPECT_THAT(messages, HasSubstr(s.messages));
         } else {

@@ -22,6 +22,10 @@
 //   process locale is neither read nor switched.
 // - Type names are looked up once per read and kept in a small hash of
 //   their own; instances are made straight in the section being read.
+// - Order: a section lists its newest extent first; after a read the
+//   extents of every section are put in the order they were opened, so
+//   the design walks, and writes, its instances in the order of the file
+//   (a file the writer wrote comes back byte for byte with any numbering).
 #include "vesk/formats/p21_reader.h"
 
 #include <algorithm>
@@ -36,6 +40,7 @@
 #include "vesk/design.h"
 #include "vesk/dictionary.h"
 #include "vesk/domain.h"
+#include "vesk/extent.h"
 #include "vesk/external.h"
 #include "vesk/formats/schema_extensions.h"
 #include "vesk/formats/type_graph.h"
@@ -274,6 +279,7 @@ VeskDesign* VeskP21Reader::read(VeskInputStream* stream, const char* name) {
     ids_.clear();
     VeskDesign* result = design_;
     if (ok) {
+        walkInFileOrder(result);
         result->endReading();
     } else {
         delete result;
@@ -282,6 +288,24 @@ VeskDesign* VeskP21Reader::read(VeskInputStream* stream, const char* name) {
     design_ = nullptr;
     section_ = nullptr;
     return result;
+}
+
+void VeskP21Reader::walkInFileOrder(VeskDesign* design) {
+    // Each section lists its newest extent first, so a design read from a
+    // file would walk (and write) the file's groups of instances in reverse
+    // order. Put every section's extents in the order they were opened: a
+    // write of the design read then gives the file's order back.
+    for (VeskDesignSection* s = design->firstSection(); s; s = s->next()) {
+        VeskExtent* previous = nullptr;
+        for (VeskExtent* e = s->firstExtent(); e;) {
+            VeskExtent* next = e->nextInSection;
+            e->nextInSection = previous;
+            e->prevInSection = next;
+            previous = e;
+            e = next;
+        }
+        s->setFirstExtent(previous);
+    }
 }
 
 VeskObject* VeskP21Reader::makeObject(VeskDomain* domain, VeskDesignSection* section,
@@ -301,7 +325,8 @@ VeskObject* VeskP21Reader::makeObject(VeskDomain* domain, VeskDesignSection* sec
     return o;
 }
 
-void VeskP21Reader::readInstance(VeskDomain* domain, const char* keyword, int32_t number, vesk_ioref* ref) {
+void VeskP21Reader::readInstance(VeskDomain* domain, const char* keyword, int32_t number,
+                                 vesk_ioref* ref) {
     VeskObject* o = domain ? makeObject(domain, section_, 0) : nullptr;
     if (ref) ref->resolve(o);
     if (!o) {
@@ -853,7 +878,8 @@ VeskObject* VeskP21Reader::readComplexInstance(uint32_t id) {
             vesk_report(io(), 2059, scanner.text());
             if (scanner.next() == kP21OpenParen) {
                 const uint32_t depth = scanner.depth();
-                for (int32_t t = scanner.next(); t != kP21EndOfFile && !(t == kP21CloseParen && scanner.depth() < depth);
+                for (int32_t t = scanner.next();
+                     t != kP21EndOfFile && !(t == kP21CloseParen && scanner.depth() < depth);
                      t = scanner.next()) {
                 }
             }

@@ -5,6 +5,10 @@
 // by its attribute's value kind, and fills forward references when their
 // instance arrives.
 //
+// A design read walks its instances in the order of the file: each
+// section's extents are in the order they were opened (not newest first),
+// so writing it again gives the file's order back.
+//
 // It is lenient: a bad instance is reported, skipped to the end of its
 // statement, and the read goes on. Only a broken section frame (a missing
 // section keyword, ";" or ENDSEC) or a schema hook that refuses ends the
@@ -120,6 +124,7 @@ class VeskP21Reader {
     void converting(VeskAttribute* attribute, VeskObject* owner, const char* from, const char* to);
     void reportUnresolved();
     void clearCache();
+    static void walkInFileOrder(VeskDesign* design);
 
     VeskDesign* design_ = nullptr;
     VeskDesign* headerSchema_ = nullptr;
