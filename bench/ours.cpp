@@ -9,6 +9,7 @@
 #include "aim_classes.h"
 #include "bench/ours.h"
 #include "bench/toolpath_workload.h"
+#include "vesk/cursor.h"
 #include "vesk/design.h"
 #include "vesk/formats/format_registry.h"
 #include "vesk/formats/p21_writer.h"
@@ -143,14 +144,15 @@ OursDesign* oursRead(const char* path, uint64_t* instances) {
     }
     VeskDesign* design = vesk_read_file(path);
     if (!design) return nullptr;
-    // The instances of the file are the objects with an entity number;
-    // aggregates and select values are objects too but not instances.
+    // The instances of the file's data section are the objects there with
+    // an entity number; aggregates and select values are objects too but
+    // not instances. A cursor counts them without building an index (which
+    // would cost a heap entry per instance inside the measured call).
     if (instances) {
-        VeskPtrVector stack;
-        vesk_entity_id_iter_init(&stack, design);
+        VeskCursor cursor;
+        cursor.traverse(design);
         uint64_t n = 0;
-        while (vesk_entity_id_iter_next(&stack)) ++n;
-        vesk_entity_id_iter_free(&stack);
+        while (VeskObject* o = cursor.next()) n += o->entityNumber() != 0;
         *instances = n;
     }
     return new OursDesign{design};
