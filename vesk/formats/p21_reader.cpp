@@ -208,11 +208,15 @@ VeskDesign* vesk_p21_read(VeskInputStream* stream) {
 
 // ---- The reader ------------------------------------------------------------------
 
-struct VeskP21Reader::DomainCacheEntry {
+struct VeskP21Reader::NameEntry {
     uint32_t hash;
-    const char* name;  // null: free entry
-    VeskDomain* domain;
+    const char* name;      // as the file gives it; null: free entry
     const char* longName;  // the short-name translation, or null
+    VeskDomain* entity;    // the entity domain of a type name, or null
+    VeskDomain* domain;    // the domain a qualifier names, or null
+    VeskDefType* type;     // the defined type a qualifier names, or null
+    bool entityKnown;
+    bool qualifierKnown;
 };
 
 VeskP21Reader::VeskP21Reader() = default;
@@ -736,64 +740,72 @@ void VeskP21Reader::readInstanceBody(uint32_t id) {
     scanner.skipStatement();
 }
 
-VeskDomain* VeskP21Reader::findEntityDomain(const char* name, bool report) {
-    const uint32_t hash = vesk_strcasehash(name);
+VeskP21Reader::NameEntry* VeskP21Reader::nameEntry(const char* name) {
     if (cacheCapacity_ == 0 || (cacheCount_ + 1) * 2 > cacheCapacity_) {
-        // Grow (or make) the cache; names are kept for the read.
         const uint32_t capacity = cacheCapacity_ ? cacheCapacity_ * 2 : 256;
-        auto* fresh =
-            static_cast<DomainCacheEntry*>(std::calloc(capacity, sizeof(DomainCacheEntry)));
-        if (fresh) {
-            for (uint32_t i = 0; i < cacheCapacity_; ++i) {
-                if (!cache_[i].name) continue;
-                uint32_t j = cache_[i].hash & (capacity - 1);
-                while (fresh[j].name) j = (j + 1) & (capacity - 1);
-                fresh[j] = cache_[i];
-            }
-            std::free(cache_);
-            cache_ = fresh;
-            cacheCapacity_ = capacity;
+        auto* fresh = static_cast<NameEntry*>(std::calloc(capacity, sizeof(NameEntry)));
+        if (!fresh) {
+            vesk_report(io(), 2);
+            return nullptr;
         }
-    }
-    DomainCacheEntry* entry = nullptr;
-    if (cache_) {
-        uint32_t i = hash & (cacheCapacity_ - 1);
-        for (; cache_[i].name; i = (i + 1) & (cacheCapacity_ - 1))
-            if (cache_[i].hash == hash && std::strcmp(cache_[i].name, name) == 0) break;
-        entry = &cache_[i];
-    }
-    if (!entry || !entry->name) {
-        const char* longName = shortNames_ ? shortNames_->get(name) : nullptr;
-        VeskDomain* d = vesk_find_domain(design_, longName ? longName : name);
-        if (d && vesk_domain_node_type(d) != kVeskNodeEntity) d = nullptr;
-        if (entry && cacheCount_ + 1 < cacheCapacity_) {
-            char* copy = strdup(name);
-            char* longCopy = longName ? strdup(longName) : nullptr;
-            if (copy && (!longName || longCopy)) {
-                cacheNames_.append(copy);
-                if (longCopy) cacheNames_.append(longCopy);
-                *entry = DomainCacheEntry{hash, copy, d, longCopy};
-                ++cacheCount_;
-            } else {
-                std::free(copy);
-                std::free(longCopy);
-            }
+        for (uint32_t i = 0; i < cacheCapacity_; ++i) {
+            if (!cache_[i].name) continue;
+            uint32_t j = cache_[i].hash & (capacity - 1);
+            while (fresh[j].name) j = (j + 1) & (capacity - 1);
+            fresh[j] = cache_[i];
         }
-        if (!d && report) {
-            if (longName)
-                vesk_report(io(), 2002, name, longName);
-            else
-                vesk_report(io(), 2004, name);
-        }
-        return d;
+        std::free(cache_);
+        cache_ = fresh;
+        cacheCapacity_ = capacity;
     }
-    if (!entry->domain && report) {
-        if (entry->longName)
-            vesk_report(io(), 2002, name, entry->longName);
+    const uint32_t hash = vesk_strcasehash(name);
+    uint32_t i = hash & (cacheCapacity_ - 1);
+    for (; cache_[i].name; i = (i + 1) & (cacheCapacity_ - 1))
+        if (cache_[i].hash == hash && std::strcmp(cache_[i].name, name) == 0) return &cache_[i];
+    // A name met for the first time: its short-name translation now, the
+    // lookups when first asked for.
+    const char* longName = shortNames_ ? shortNames_->get(name) : nullptr;
+    char* copy = strdup(name);
+    char* longCopy = longName ? strdup(longName) : nullptr;
+    if (!copy || (longName && !longCopy)) {
+        std::free(copy);
+        std::free(longCopy);
+        vesk_report(io(), 2);
+        return nullptr;
+    }
+    cacheNames_.append(copy);
+    if (longCopy) cacheNames_.append(longCopy);
+    cache_[i] = NameEntry{hash, copy, longCopy, nullptr, nullptr, nullptr, false, false};
+    ++cacheCount_;
+    return &cache_[i];
+}
+
+VeskDomain* VeskP21Reader::findEntityDomain(const char* name, bool report) {
+    NameEntry* e = nameEntry(name);
+    if (!e) return nullptr;
+    if (!e->entityKnown) {
+        VeskDomain* d = vesk_find_domain(design_, e->longName ? e->longName : name);
+        e->entity = d && vesk_domain_node_type(d) == kVeskNodeEntity ? d : nullptr;
+        e->entityKnown = true;
+    }
+    if (!e->entity && report) {
+        if (e->longName)
+            vesk_report(io(), 2002, name, e->longName);
         else
             vesk_report(io(), 2004, name);
     }
-    return entry->domain;
+    return e->entity;
+}
+
+VeskP21Reader::NameEntry* VeskP21Reader::findQualifier(const char* name) {
+    NameEntry* e = nameEntry(name);
+    if (e && !e->qualifierKnown) {
+        const char* n = e->longName ? e->longName : name;
+        e->type = vesk_find_defined_type(design_, n);
+        e->domain = e->type ? nullptr : vesk_find_domain(design_, n);
+        e->qualifierKnown = true;
+    }
+    return e;
 }
 
 VeskObject* VeskP21Reader::readComplexInstance(uint32_t id) {
@@ -1352,8 +1364,8 @@ void VeskP21Reader::readSelect(void* slot, VeskAttribute* attribute, VeskObject*
     // so the last one is the whole path.
     while (scanner.kind() == kP21Keyword) {
         std::string name(scanner.text());
-        const char* longName = shortNames_ ? shortNames_->get(name.c_str()) : nullptr;
-        if (!longName) longName = name.c_str();
+        NameEntry* entry = findQualifier(name.c_str());
+        const char* longName = entry && entry->longName ? entry->longName : name.c_str();
         if (scanner.next() != kP21OpenParen) {
             vesk_report(io(), 2043, version_ >= 2 ? name.c_str() : nameOf(select));
             scanner.skipValue();
@@ -1364,8 +1376,8 @@ void VeskP21Reader::readSelect(void* slot, VeskAttribute* attribute, VeskObject*
         if (!graph) {
             vesk_report(io(), 2014);
         } else if (version_ >= 2) {
-            VeskDefType* type = vesk_find_defined_type(design_, longName);
-            VeskDomain* named = type ? nullptr : vesk_find_domain(design_, longName);
+            VeskDefType* type = entry ? entry->type : nullptr;
+            VeskDomain* named = entry ? entry->domain : nullptr;
             VeskTypeGraphNode* last = path_.count ? path_.last() : nullptr;
             VeskDomain* current = isSelectNode(last) ? last->matchingDomain() : select;
             qualifier_.count = 0;

@@ -27,6 +27,7 @@ class DictionaryOfString;
 class ListOfString;
 class ListOfVeskAttribute;
 class ListOfVeskDomain;
+class VeskDefType;
 class VeskAttribute;
 class VeskDesign;
 class VeskDesignSection;
@@ -76,7 +77,7 @@ class VeskP21Reader {
     VeskP21Scanner scanner;
 
   private:
-    struct DomainCacheEntry;
+    struct NameEntry;
 
     bool readHeaderSection();
     void readHeaderInstance();
@@ -114,7 +115,12 @@ class VeskP21Reader {
     void readEnumeration(void* slot, VeskAttribute* attribute, VeskNodeType n, const char* text,
                          bool fromToken);
     void closeGroup(uint32_t depth);
+    // The cache entry of a type name (made when new); null when memory
+    // runs out.
+    NameEntry* nameEntry(const char* name);
     VeskDomain* findEntityDomain(const char* name, bool report);
+    // The entry of a type qualifier with its defined type or domain looked up.
+    NameEntry* findQualifier(const char* name);
     VeskDomain* findCombination(const VeskVectorOf<VeskDomain*>& members);
     VeskObject* makeObject(VeskDomain* domain, VeskDesignSection* section, uint32_t capacity);
     ListOfVeskAttribute* attributesFor(VeskDomain* domain, VeskObject* instance,
@@ -141,9 +147,9 @@ class VeskP21Reader {
     VeskVectorOf<VeskTypeGraphNode*> path_;
     VeskVectorOf<VeskTypeGraphNode*> qualifier_;
 
-    // Type names met so far and their domains (null: unknown), so that a
-    // name is looked up in the schemas once per read.
-    DomainCacheEntry* cache_ = nullptr;
+    // Type names met so far with what they name, so that a name is looked
+    // up in the schemas once per read.
+    NameEntry* cache_ = nullptr;
     uint32_t cacheCapacity_ = 0;
     uint32_t cacheCount_ = 0;
     VeskVectorOf<char*> cacheNames_;
