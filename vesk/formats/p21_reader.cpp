@@ -265,7 +265,8 @@ VeskDesign* VeskP21Reader::read(VeskInputStream* stream, const char* name) {
         scanner.start(stream);
         scanner.next();
         ok = scanner.accept(kP21Iso) == 0 && scanner.accept(kP21Semicolon) == 0 &&
-             readHeaderSection() && readAnchorSection() && readReferenceSection() &&
+             readHeaderSection() && readOptionalSection("ANCHOR", &VeskP21Reader::readAnchor) &&
+             readOptionalSection("REFERENCE", &VeskP21Reader::readReferenceStatement) &&
              readDataSections();
         if (ok) {
             // A scope never closed leaves its instance undefined.
@@ -477,11 +478,11 @@ bool VeskP21Reader::finishHeader() {
 
 // ---- Anchors and references ---------------------------------------------------------
 
-bool VeskP21Reader::readAnchorSection() {
-    if (scanner.kind() != kP21Keyword || std::strcmp(scanner.text(), "ANCHOR") != 0) return true;
+bool VeskP21Reader::readOptionalSection(const char* keyword, void (VeskP21Reader::*statement)()) {
+    if (scanner.kind() != kP21Keyword || std::strcmp(scanner.text(), keyword) != 0) return true;
     scanner.next();
     if (scanner.accept(kP21Semicolon) != 0) return false;
-    while (!isSectionEnd(scanner.kind())) readAnchor();
+    while (!isSectionEnd(scanner.kind())) (this->*statement)();
     return scanner.accept(kP21EndSec) == 0 && scanner.accept(kP21Semicolon) == 0;
 }
 
@@ -544,14 +545,6 @@ void VeskP21Reader::readAnchor() {
                 ref.addRecord(ids_.pool(),
                               new (memory) AnchorRecord(table, line, static_cast<uint32_t>(index)));
     }
-}
-
-bool VeskP21Reader::readReferenceSection() {
-    if (scanner.kind() != kP21Keyword || std::strcmp(scanner.text(), "REFERENCE") != 0) return true;
-    scanner.next();
-    if (scanner.accept(kP21Semicolon) != 0) return false;
-    while (!isSectionEnd(scanner.kind())) readReferenceStatement();
-    return scanner.accept(kP21EndSec) == 0 && scanner.accept(kP21Semicolon) == 0;
 }
 
 void VeskP21Reader::readReferenceStatement() {

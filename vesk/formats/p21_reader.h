@@ -82,9 +82,11 @@ class VeskP21Reader {
     bool readHeaderSection();
     void readHeaderInstance();
     bool finishHeader();
-    bool readAnchorSection();
+    // The anchor or the reference section when the current token is its
+    // keyword: each statement read by `statement`, then ENDSEC and ";".
+    // False when the section's frame is broken.
+    bool readOptionalSection(const char* keyword, void (VeskP21Reader::*statement)());
     void readAnchor();
-    bool readReferenceSection();
     void readReferenceStatement();
     bool readDataSections();
     bool readParameterisedDataSection();
