@@ -78,7 +78,7 @@ TEST_F(P21ReaderTest, ReadsEveryValueKind) {
 
 TEST_F(P21ReaderTest, ForwardReferencesInAnyOrderAreFilled) {
     // #11 refers forward to #20 in a plain slot, an aggregate that grows past
-    // its first buffer before #20 arrives, a select, and to itself.
+    // its first buffer before #20 arrives, and a select.
     P21ReadResult r;
     read_p21_text(r, p21_file("#11=T_IO_ALL(1,$,$,$,$,$,$,$,#20,#21,$,$,(#20,#10,#10,#10,#10,#10,#"
                               "20),((#20)),$,(#22,#20),$);\n"
