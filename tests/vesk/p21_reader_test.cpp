@@ -645,7 +645,11 @@ TEST_F(P21ReaderTest, ADesignReadWalksInFileOrder) {
     std::string order;
     VeskCursor c;
     c.traverse(r.design);
-    while (VeskObject* o = c.next())
-        if (o->entityNumber()) order += "#" + std::to_string(o->entityNumber()) + " ";
+    while (VeskObject* o = c.next()) {
+        if (!o->entityNumber()) continue;
+        order += '#';
+        order += std::to_string(o->entityNumber());
+        order += ' ';
+    }
     EXPECT_EQ(order, "#20 #30 #10 #5 ");
 }
