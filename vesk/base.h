@@ -11,9 +11,13 @@
 #include <cstddef>
 #include <cstdint>
 
+// Release forms go through a function so that a bare statement use
+// (no branch on the result) does not warn about an unused value.
+constexpr bool vesk_condition(bool value) { return value; }
+
 #ifdef NDEBUG
-#define VESK_ALWAYS(cond) (cond)
-#define VESK_NEVER(cond) (cond)
+#define VESK_ALWAYS(cond) vesk_condition(static_cast<bool>(cond))
+#define VESK_NEVER(cond) vesk_condition(static_cast<bool>(cond))
 #else
 #define VESK_ALWAYS(cond) ((cond) ? true : (assert(!"VESK_ALWAYS failed: " #cond), false))
 #define VESK_NEVER(cond) ((cond) ? (assert(!"VESK_NEVER failed: " #cond), true) : false)
