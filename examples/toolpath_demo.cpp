@@ -1,7 +1,7 @@
-// End-to-end program until the plug-in exists: starts the library with the
-// compiled-in schemas, builds a small toolpath (polylines of cartesian
-// points in a shape representation) through the early-bound AIM classes,
-// and saves it as an ISO 10303-21 file of "step_manufacturing_schema"
+// End-to-end program until the plug-in exists: starts the library through
+// the schema start-up (compiled-in schemas), builds a small toolpath
+// (polylines of cartesian points in a shape representation) through the
+// early-bound AIM classes, and saves it as an ISO 10303-21 file of "step_manufacturing_schema"
 // through the library's save road.
 //   toolpath-demo OUTFILE [POINTS]
 #include <cmath>
@@ -10,7 +10,7 @@
 #include <string>
 
 #include "aim/registration/aim_registration.h"
-#include "aim/registration/embedded_schemas.h"
+#include "aim/registration/schema_start.h"
 #include "aim_classes.h"
 #include "vesk/design.h"
 #include "vesk/interface.h"
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     vesk_register_library_types();
     VeskInterface& vesk = vesk_interface();
     vesk.quiet(true);
-    vesk_embedded_schemas_load();
+    corrix_schema_start();
     VeskDesign* schema = vesk.findLoadedDesign("step_manufacturing_schema");
     VeskDesign* design = schema ? vesk.newDesign(out, schema) : nullptr;
     if (!design) {

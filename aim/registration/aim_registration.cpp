@@ -215,3 +215,7 @@ bool aim_register_types() {
     static const bool registered = registerAll();
     return registered;
 }
+
+uint32_t aim_type_count() { return static_cast<uint32_t>(std::size(kRows)); }
+
+VeskTypePtr* aim_type_cell(uint32_t position) { return position < std::size(kRows) ? kRows[position].cell : nullptr; }

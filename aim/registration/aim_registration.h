@@ -2,6 +2,10 @@
 // initialiser of the `aim` library.
 #pragma once
 
+#include <cstdint>
+
+class VeskTypePtr;
+
 // Registers every type of the AIM schema in registration order (the order
 // of the schema data file): each class with a prototype built as a complete
 // object outside every design and its create, describe and cast callbacks;
@@ -16,3 +20,8 @@
 // registry refused a type (message 1065 once the library is ready) or when
 // a prototype could not be made; the types registered before stay.
 bool aim_register_types();
+
+// The cells of the AIM types in registration order: aim_type_count() of
+// them; null for a position past the end.
+uint32_t aim_type_count();
+VeskTypePtr* aim_type_cell(uint32_t position);
