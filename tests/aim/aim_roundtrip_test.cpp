@@ -654,4 +654,86 @@ TEST_F(AimRoundTrip, EveryInstantiableClassBareAndFilled) {
     }
 }
 
+// Where a select's value can stand in a file: an attribute of an
+// instantiable entity class whose domain is the select, or an aggregate of
+// it.
+struct SelectCarrier {
+    VeskDomain* entity = nullptr;
+    VeskAttribute* attribute = nullptr;
+    bool inAggregate = false;
+};
+
+std::map<VeskDomain*, SelectCarrier> selectCarriers(VeskDesign* schema) {
+    std::map<VeskDomain*, SelectCarrier> out;
+    AimScratch scratch(schema);
+    for (uint32_t pos = 0; pos < kAimRegistrationCount; ++pos) {
+        VeskType* t = vesk_type_at(pos);
+        if (!t || t->nodeType != kVeskNodeEntity) continue;
+        VeskDomain* d = vesk_find_domain(schema, t->name.text());
+        if (!d || d->isAbstract() || !d->allAttributes()) continue;
+        for (uint32_t i = 0; i < d->allAttributes()->count(); ++i) {
+            VeskAttribute* a = d->allAttributes()->at(static_cast<int32_t>(i));
+            if (a->isDerived() || !a->domain()) continue;
+            const VeskNodeType node = vesk_attribute_node_type(a);
+            if (node == kVeskNodeSelect) {
+                out.try_emplace(a->domain(), SelectCarrier{d, a, false});
+            } else if (node == kVeskNodeAggregate) {
+                VeskObject* agg = scratch.make(a->domain()->type());
+                VeskAttribute* element = agg ? agg->getAttribute(nullptr) : nullptr;
+                if (element && element->domain() && vesk_attribute_node_type(element) == kVeskNodeSelect)
+                    out.try_emplace(element->domain(), SelectCarrier{d, a, true});
+            }
+        }
+    }
+    return out;
+}
+
+// Every alternative of every select that an attribute holds, directly or as
+// an aggregate's element: one instance per alternative, its value filled,
+// through writer and reader. The reader must find the alternative from the
+// written form alone (an instance's type, or the typed value's name).
+TEST_F(AimRoundTrip, EverySelectAlternativeReadsBack) {
+    const auto carriers = selectCarriers(schema_);
+    AimValueCounts counts;
+    uint32_t selects = 0, alternatives = 0, seed = 0;
+    for (uint32_t pos = 0; pos < kAimRegistrationCount; ++pos) {
+        VeskType* t = vesk_type_at(pos);
+        if (!t || t->nodeType != kVeskNodeSelect) continue;
+        VeskDomain* sd = vesk_find_domain(schema_, t->name.text());
+        auto it = sd ? carriers.find(sd) : carriers.end();
+        if (it == carriers.end()) continue;
+        const SelectCarrier& c = it->second;
+        SCOPED_TRACE(std::string(sd->name()) + " in " + c.entity->name() + "." + c.attribute->name());
+        ++selects;
+        ListOfVeskAttribute* alts = sd->allAttributes();
+        for (uint32_t k = 0; alts && k < alts->count(); ++k) {
+            VeskAttribute* alt = alts->at(static_cast<int32_t>(k));
+            VeskObject* sel = sd->newObject(design_);
+            ASSERT_NE(sel, nullptr);
+            ASSERT_EQ(aim_put_test_value(design_, sel, alt, 0, static_cast<int>(seed++ % 50), &counts), "")
+                << alt->name();
+            VeskObject* holder = c.entity->newObject(design_);
+            VeskObject* value = sel;
+            if (c.inAggregate) {
+                value = c.attribute->domain()->newObject(design_);
+                ASSERT_TRUE(value->putObjectAttr(value->getAttribute(nullptr), 0, sel));
+            }
+            ASSERT_TRUE(holder->putObjectAttr(c.attribute, 0, value));
+            ++alternatives;
+        }
+    }
+    // Most selects are held by some attribute; the others are met only
+    // inside other selects.
+    EXPECT_GT(selects, kAimSelectCount * 7 / 10);
+    EXPECT_GT(alternatives, kAimAlternativeCount * 8 / 10);
+
+    const std::string first = write(design_);
+    VeskDesign* back = read(first);
+    ASSERT_NE(back, nullptr);
+    vesk_keep_header = true;
+    EXPECT_EQ(firstDifference(first, write(back)), "");
+    vesk_keep_header = false;
+    expectSameClasses(design_, back);
+}
+
 }  // namespace
