@@ -5,11 +5,13 @@
 // derived redeclarations) is written, read back into objects of the same
 // classes, and written again to the same bytes; golden lines pin the forms
 // a reader elsewhere depends on. A sweep does the same for one instance of
-// every instantiable entity class, bare and with every attribute filled.
+// every instantiable entity class, bare and with every attribute filled,
+// and for every alternative of every select an attribute holds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -44,7 +46,7 @@ protected:
     void SetUp() override {
         schema_ = aim_schema_design();
         ASSERT_NE(schema_, nullptr);
-        design_ = vesk_interface().newDesign("aim_roundtrip", schema_);
+        design_ = new VeskDesign("aim_roundtrip", schema_);
         ASSERT_NE(design_, nullptr);
     }
     void TearDown() override {
@@ -167,6 +169,16 @@ Spread buildSpread(VeskDesign* d) {
         for (double v : {x, y, z}) p->coordinates()->add(v);
         return p;
     };
+    auto ints = [&](std::initializer_list<int32_t> values) {
+        auto* l = m.list<ListOfInteger>();
+        for (int32_t v : values) l->add(v);
+        return l;
+    };
+    auto reals = [&](std::initializer_list<double> values) {
+        auto* l = m.list<ListOfDouble>();
+        for (double v : values) l->add(v);
+        return l;
+    };
     auto direction = [&](double x, double y, double z) {
         auto* p = m.make<stp_direction>();
         p->name("");
@@ -277,14 +289,8 @@ Spread buildSpread(VeskDesign* d) {
     s.curve->curve_form(stp_b_spline_curve_form::Value::unspecified);
     s.curve->closed_curve(kVeskFalse);
     s.curve->self_intersect(kVeskUnknown);
-    auto* mult = m.list<ListOfInteger>();
-    mult->add(3);
-    mult->add(3);
-    s.curve->knot_multiplicities(mult);
-    auto* knots = m.list<ListOfDouble>();
-    knots->add(0.0);
-    knots->add(1.0);
-    s.curve->knots(knots);
+    s.curve->knot_multiplicities(ints({3, 3}));
+    s.curve->knots(reals({0.0, 1.0}));
     s.curve->knot_spec(stp_knot_type::Value::piecewise_bezier_knots);
 
     // A complex surface with a LIST OF LIST of points and of weights.
@@ -310,22 +316,10 @@ Spread buildSpread(VeskDesign* d) {
     s.surface->u_closed(kVeskFalse);
     s.surface->v_closed(kVeskTrue);
     s.surface->self_intersect(kVeskUnknown);
-    for (auto* m : {m.list<ListOfInteger>(), m.list<ListOfInteger>()}) {
-        m->add(2);
-        m->add(2);
-        if (!s.surface->u_multiplicities())
-            s.surface->u_multiplicities(m);
-        else
-            s.surface->v_multiplicities(m);
-    }
-    for (auto* k : {m.list<ListOfDouble>(), m.list<ListOfDouble>()}) {
-        k->add(0.0);
-        k->add(1.0);
-        if (!s.surface->u_knots())
-            s.surface->u_knots(k);
-        else
-            s.surface->v_knots(k);
-    }
+    s.surface->u_multiplicities(ints({2, 2}));
+    s.surface->v_multiplicities(ints({2, 2}));
+    s.surface->u_knots(reals({0.0, 1.0}));
+    s.surface->v_knots(reals({0.0, 1.0}));
     s.surface->knot_spec(stp_knot_type::Value::unspecified);
 
     // A trimmed line: sets of selects holding an entity and a typed real.
@@ -637,7 +631,7 @@ TEST_F(AimRoundTrip, EveryInstantiableClassBareAndFilled) {
     for (bool fill : {false, true}) {
         SCOPED_TRACE(fill ? "filled" : "bare");
         delete design_;
-        design_ = vesk_interface().newDesign("aim_sweep", schema_);
+        design_ = new VeskDesign("aim_sweep", schema_);
         const uint32_t classes = makeEveryClass(schema_, design_, fill);
         EXPECT_EQ(classes, kAimEntityCount - kAimAbstractEntityCount);
         const std::string first = write(design_);
