@@ -4,12 +4,15 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "aim_classes.h"
 
+class VeskAttribute;
 class VeskDesign;
+class VeskDomain;
 
 // Registers the AIM types, then the library's (the load order), and
 // completes the run-time types. Idempotent.
@@ -20,6 +23,26 @@ void aim_test_setup();
 const std::string& aim_schema_setup();
 // The loaded design of the AIM schema.
 VeskDesign* aim_schema_design();
+
+// The first domain among d and its subtypes whose class can be made (not
+// abstract, with a create callback); null when none.
+VeskDomain* aim_instantiable(VeskDomain* d);
+
+// Test values put by aim_put_test_value, and the kinds it has no value
+// for, counted by node type.
+struct AimValueCounts {
+    std::map<int, int> written;
+    std::map<int, int> uncovered;
+};
+
+// Writes a value of the attribute's kind into o at the index through the
+// generic access and reads it back; "" when it came back, else what went
+// wrong. Numbers vary with `seed`; enumerations take their last value;
+// references a new instance (made in `design`) of the first instantiable
+// domain; aggregates one element and selects their first alternative, both
+// filled the same way.
+std::string aim_put_test_value(VeskDesign* design, VeskObject* o, VeskAttribute* a, int32_t index, int seed,
+                               AimValueCounts* counts, int depth = 0);
 
 // The instances a test makes, in a design of their own that goes away with
 // the scratch. Instances made outside every design are owned by nobody: the

@@ -316,6 +316,35 @@ TEST_F(TypeGraphs, ASelectNestedThroughADefinedType) {
     EXPECT_NE(inner->typeGraph(), g);
 }
 
+// A member of the value's own type (or defined type) wins over an earlier
+// member that only a supertype (or a type it is declared as) fits: an
+// instance or typed value read back takes the member it was written from.
+TEST_F(TypeGraphs, TheValuesOwnMemberWinsOverAnEarlierLooserOne) {
+    VeskDomain* item = domain("titem", builtin("VeskStructure"), {});
+    VeskDomain* edge = domain("tedge", item, {});
+    VeskDomain* subEdge = domain("tsubedge", edge, {});
+    VeskDomain* inner = select("tinner", {{"_titem", item}});
+    VeskDefType* length = defined("tlength", builtin("double"));
+    defined("tshape", inner);
+    defined("tpositive", builtin("double"), length);
+    VeskDomain* outer = select("touter", {{"_tshape", inner}, {"_tlength", builtin("double")},
+                                          {"_tedge", edge}, {"_tpositive", builtin("double")}});
+    activate();
+    VeskTypeGraph* g = outer->typeGraph();
+    ASSERT_NE(g, nullptr);
+    VeskVectorOf<VeskTypeGraphNode*> path;
+    ASSERT_TRUE(g->pathToValue(path, edge));
+    EXPECT_EQ(names(path), "touter,tedge");
+    ASSERT_TRUE(g->pathToValue(path, subEdge));  // no own member: the first supertype's
+    EXPECT_EQ(names(path), "touter,tinner,titem");
+    path.count = 0;
+    ASSERT_TRUE(g->pathToQualifier(path, vesk_find_defined_type(schema, "tpositive")));
+    EXPECT_EQ(names(path), "touter,tpositive");
+    path.count = 0;
+    ASSERT_TRUE(g->pathToQualifier(path, length));
+    EXPECT_EQ(names(path), "touter,tlength");
+}
+
 // The instances a path needs, in the writer schema's compiled selects.
 TEST_F(SchemaExtensions, SelectInstancesOfAPath) {
     VeskDomain* measure = writerDomain("w_measure");

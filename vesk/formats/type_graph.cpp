@@ -199,13 +199,17 @@ bool VeskTypeGraph::pathToValue(VeskVectorOf<VeskTypeGraphNode*>& path, VeskDoma
     const VeskNodeType kind = vesk_domain_node_type(value);
     VeskTypeGraphNode* target = nullptr;
     if (kind == kVeskNodeEntity) {
+        VeskTypeGraphNode* super = nullptr;
         for (VeskTypeGraphNode* n : nodes) {
             VeskDomain* m = n->matchingDomain();
-            if (n->children.empty() && m && (m == value || (value->isActive() && value->typeIs(m)))) {
+            if (!n->children.empty() || !m) continue;
+            if (m == value) {
                 target = n;
                 break;
             }
+            if (!super && value->isActive() && value->typeIs(m)) super = n;
         }
+        if (!target) target = super;
     } else {
         target = nodeOfDomain(sharedDomain(value));
     }
@@ -260,17 +264,16 @@ bool VeskTypeGraph::pathToQualifier(VeskVectorOf<VeskTypeGraphNode*>& path, Vesk
 
 bool VeskTypeGraph::pathToQualifier(VeskVectorOf<VeskTypeGraphNode*>& path, VeskDefType* qualifier) const {
     if (!qualifier) return false;
-    for (VeskTypeGraphNode* n : nodes) {
-        if (!n->member || !n->definedType) continue;
-        // The qualifier itself or a type it is declared as; the chain is
-        // bounded in case the schema declares a cycle.
-        uint32_t steps = 0;
-        for (VeskDefType* c = qualifier; c && steps <= nodes.count; c = c->expressDef(), ++steps)
-            if (n->definedType == c) {
+    // The qualifier itself before the types it is declared as, so that a
+    // value written under a member's own name reads back into that member;
+    // the chain is bounded in case the schema declares a cycle.
+    uint32_t steps = 0;
+    for (VeskDefType* c = qualifier; c && steps <= nodes.count; c = c->expressDef(), ++steps)
+        for (VeskTypeGraphNode* n : nodes)
+            if (n->member && n->definedType == c) {
                 appendUpChain(path, n);
                 return true;
             }
-    }
     return false;
 }
 

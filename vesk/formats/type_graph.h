@@ -59,8 +59,10 @@ struct VeskTypeGraph {
     // kinds look for the node of "int", reals of "double", booleans,
     // logicals and enumerations of "VeskEnum", aggregates of
     // "VeskAggregate"; an entity for the first leaf whose matching domain
-    // is the entity or one of its supertypes; anything else for the node of
-    // the domain itself. False (path empty) when there is no such node.
+    // is the entity, else the first leaf of one of its supertypes (so that
+    // an instance read back takes the member it was written from, not a
+    // supertype's in a nested select listed earlier); anything else for the
+    // node of the domain itself. False (path empty) when there is no such node.
     bool pathToValue(VeskVectorOf<VeskTypeGraphNode*>& path, VeskDomain* value) const;
 
     // The reader's step through one type qualifier. `current` is the select
@@ -69,7 +71,8 @@ struct VeskTypeGraph {
     // first flagged node whose matching domain is it, failing that the
     // first flagged node of the same node type whose matching domain is a
     // supertype of it. For a defined type: the first flagged node whose
-    // defined type is it or one it is declared as. The node and its upNode
+    // defined type is it, failing that the first whose defined type is one
+    // it is declared as (nearest first). The node and its upNode
     // chain to the root, root first, are appended to `path`. False when no
     // node fits (path unchanged).
     bool pathToQualifier(VeskVectorOf<VeskTypeGraphNode*>& path, VeskDomain* current, VeskDomain* qualifier) const;
