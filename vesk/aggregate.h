@@ -94,6 +94,10 @@ public:
     bool contains(void* object);
 
     uint32_t count() const { return count_; }
+    // Gives back the slots after the count when the buffer is the latest
+    // allocation of its arena (a reader's aggregate just filled); else
+    // nothing changes.
+    void trimInPlace();
 
 protected:
     // Gives a form its first buffer of n fresh slots; arrays start with all
@@ -291,11 +295,14 @@ void vesk_register_aggregate_classes();
 
 // ---- Template definitions ----------------------------------------------------
 
-uint8_t* vesk_aggregate_alloc(uint32_t n, uint32_t elementSize, int freshByte);
+// A buffer of n slots of elementSize bytes, each byte freshByte, for the
+// aggregate at `owner`: from the arena holding the aggregate (the heap when
+// none); given back with vesk_object_free. Null for n = 0 or on failure.
+uint8_t* vesk_aggregate_alloc(const void* owner, uint32_t n, uint32_t elementSize, int freshByte);
 
 template <class Kind>
 uint8_t* VeskPtrForm<Kind>::_allocateElements(uint32_t n) {
-    return vesk_aggregate_alloc(n, sizeof(void*), 0);
+    return vesk_aggregate_alloc(this, n, sizeof(void*), 0);
 }
 
 template <class Kind>
@@ -359,7 +366,7 @@ int32_t VeskPtrForm<Kind>::find(void* pointer) const {
 
 template <class Kind, typename T, int FreshByte>
 uint8_t* VeskValueForm<Kind, T, FreshByte>::_allocateElements(uint32_t n) {
-    return vesk_aggregate_alloc(n, sizeof(T), FreshByte);
+    return vesk_aggregate_alloc(this, n, sizeof(T), FreshByte);
 }
 
 template <class Kind, typename T, int FreshByte>

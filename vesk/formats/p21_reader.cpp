@@ -1304,6 +1304,7 @@ void VeskP21Reader::readAggregate(void* slot, VeskAttribute* attribute, VeskObje
         return;
     }
     if (aggregate->count() > i) aggregate->resize(i, -1);
+    aggregate->trimInPlace();
     vesk_store_object(slot, aggregate, attribute->slotType());
 }
 

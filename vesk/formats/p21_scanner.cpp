@@ -425,6 +425,22 @@ int VeskP21Scanner::afterToken(int c) {
 
 int32_t VeskP21Scanner::scanKeyword(bool user, bool lower) {
     bool hyphen = false;
+    // Fast path: a run of upper-case letters, digits and "_" ended inside the
+    // buffer by a printable byte the loop below would stop at too.
+    {
+        const uint8_t* b = in_->buffer;
+        const uint64_t from = in_->position;
+        uint64_t i = from;
+        while (i < in_->end && (isUpper(b[i]) || isDigit(b[i]) || b[i] == '_')) ++i;
+        const size_t n = static_cast<size_t>(i - from);
+        if (i < in_->end && isPrintable(b[i]) && !isLower(b[i]) && b[i] != '-' && b[i] != '.' &&
+            length_ + n + 8 < capacity_) {
+            std::memcpy(text_ + length_, b + from, n);
+            length_ += n;
+            in_->position = i;
+            goto done;
+        }
+    }
     for (;;) {
         int c = get();
         if (isUpper(c) || isDigit(c) || c == '_') {
@@ -451,6 +467,7 @@ int32_t VeskP21Scanner::scanKeyword(bool user, bool lower) {
             break;
         }
     }
+done:
     terminate();
     if (lower) ++counters.lowercaseKeywords;
     if (length_ == 0) {
@@ -524,6 +541,8 @@ int32_t VeskP21Scanner::scanEnumeration() {
 }
 
 int32_t VeskP21Scanner::scanNumber(int first) {
+    int32_t plain;
+    if (scanPlainNumber(first, &plain)) return plain;
     enum Part { kInt, kFrac, kExp } part = kInt;
     uint32_t intDigits = isDigit(first) ? 1 : 0;
     uint32_t expDigits = 0;
@@ -674,6 +693,100 @@ bool fastReal(const char* p, double* out) {
 
 }  // namespace
 
+// The fast path of scanNumber, straight from the stream's buffer, for the
+// forms files are made of: [sign] digits [. digits] [E [sign] digits], ended
+// inside the buffer by a printable byte that cannot continue a number. The
+// value is formed on the way with fastReal's rules (same digits, same
+// single rounding) or, past them, by the converters from the text. Anything
+// else (blanks or line ends inside, a lowercase or early exponent, a second
+// dot, a number reaching the end of the buffer, a very long one) returns
+// false having taken nothing, and the byte-wise scan decides, with its
+// warnings and counters.
+bool VeskP21Scanner::scanPlainNumber(int first, int32_t* kind) {
+    const uint8_t* const b = in_->buffer;
+    const uint64_t from = in_->position;
+    const uint64_t end = in_->end;
+    // Syntax first: the integer digits (with `first` when it is one), the
+    // fraction digits and the exponent.
+    const uint64_t intFrom = isDigit(first) ? from - 1 : from;
+    uint64_t i = from;
+    while (i < end && isDigit(b[i])) ++i;
+    const uint64_t intEnd = i;
+    if (intEnd == intFrom) return false;
+    uint64_t fracFrom = i, fracEnd = i;
+    bool real = false;
+    int exponent = 0;
+    if (i < end && b[i] == '.') {
+        real = true;
+        fracFrom = ++i;
+        while (i < end && isDigit(b[i])) ++i;
+        fracEnd = i;
+        if (i < end && b[i] == 'E') {
+            ++i;
+            bool expNegative = false;
+            if (i < end && (b[i] == '+' || b[i] == '-')) expNegative = b[i++] == '-';
+            const uint64_t expFrom = i;
+            for (; i < end && isDigit(b[i]); ++i)
+                if (exponent <= 1000) exponent = exponent * 10 + (b[i] - '0');
+            if (i == expFrom) return false;
+            if (expNegative) exponent = -exponent;
+        }
+    }
+    if (i >= end) return false;
+    const int t = b[i];
+    if (!isPrintable(t) || isDigit(t) || t == '.' || t == 'E' || t == 'e' || t == '+' || t == '-')
+        return false;
+    const size_t n = static_cast<size_t>(i - from);
+    if (n + 9 >= capacity_) return false;
+    text_[0] = static_cast<char>(first);
+    std::memcpy(text_ + 1, b + from, n);
+    length_ = n + 1;
+    terminate();
+    in_->position = i;
+    const bool negative = first == '-';
+    const char* digits = text_ + (isDigit(first) ? 0 : 1);
+    const size_t intCount = static_cast<size_t>(intEnd - intFrom);
+    if (!real) {
+        if (intCount > 9) {
+            convertInteger();
+        } else {
+            int32_t v = 0;
+            for (size_t k = 0; k < intCount; ++k) v = v * 10 + (digits[k] - '0');
+            int_ = negative ? -v : v;
+            real_ = int_;
+        }
+        *kind = kP21Integer;
+        return true;
+    }
+    // fastReal's rules: leading zeros do not count, at most 15 significant
+    // digits, the scale from the fraction's length and the exponent.
+    const size_t fracCount = static_cast<size_t>(fracEnd - fracFrom);
+    const char* frac = digits + intCount + 1;
+    uint64_t mantissa = 0;
+    int significant = 0;
+    for (size_t k = 0; k < intCount; ++k) {
+        mantissa = mantissa * 10 + static_cast<uint64_t>(digits[k] - '0');
+        significant += mantissa != 0;
+    }
+    for (size_t k = 0; k < fracCount; ++k) {
+        mantissa = mantissa * 10 + static_cast<uint64_t>(frac[k] - '0');
+        significant += mantissa != 0;
+    }
+    const int scale = exponent - static_cast<int>(fracCount);
+    if (significant <= 15 && exponent <= 1000 && exponent >= -1000 &&
+        (mantissa == 0 || (scale >= -22 && scale <= 22))) {
+        double v = static_cast<double>(mantissa);
+        if (mantissa == 0) v = 0;
+        else if (scale >= 0) v *= kPowersOfTen[scale];
+        else v /= kPowersOfTen[-scale];
+        real_ = negative ? -v : v;
+    } else {
+        convertReal();
+    }
+    *kind = kP21Real;
+    return true;
+}
+
 void VeskP21Scanner::convertReal() {
     if (fastReal(text_, &real_)) return;
     const char* first = text_[0] == '+' ? text_ + 1 : text_;
@@ -726,6 +839,25 @@ int32_t VeskP21Scanner::realAsInteger() {
 }
 
 int32_t VeskP21Scanner::scanEntityName() {
+    // Fast path: up to nine digits in the buffer, ended by a printable byte
+    // other than a blank (which the byte-wise loop passes over) and not "0".
+    {
+        const uint8_t* b = in_->buffer;
+        const uint64_t from = in_->position;
+        uint64_t i = from;
+        uint32_t v = 0;
+        while (i < in_->end && i - from < 10 && isDigit(b[i])) v = v * 10 + (b[i++] - '0');
+        const size_t n = static_cast<size_t>(i - from);
+        if (i < in_->end && n > 0 && n < 10 && v != 0 && isPrintable(b[i]) && b[i] != ' ' &&
+            n + 8 < capacity_) {
+            std::memcpy(text_, b + from, n);
+            length_ = n;
+            terminate();
+            entity_ = v;
+            in_->position = i + 1;
+            return afterToken(b[i]) ? kP21EntityDecl : kP21EntityRef;
+        }
+    }
     uint64_t n = 0;
     bool digits = false;
     bool tooLarge = false;
