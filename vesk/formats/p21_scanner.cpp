@@ -225,6 +225,27 @@ int32_t VeskP21Scanner::next() {
         else ++replay_;
         return kind_;
     }
+    // One-byte tokens straight from the buffer: what scan() would return for
+    // them, without its loop.
+    if (!exhausted_ && in_ != nullptr && in_->position < in_->end) {
+        int32_t k = 0;
+        switch (in_->buffer[in_->position]) {
+            case '(': k = kP21OpenParen; ++depth_; break;
+            case ')': k = kP21CloseParen; if (depth_ > 0) --depth_; break;
+            case ',': k = kP21Comma; break;
+            case ';': k = kP21Semicolon; trace.entityId = 0; break;
+            case '=': k = kP21Equals; break;
+            case '$': k = kP21Dollar; break;
+            case '*': k = kP21Star; break;
+            default: break;
+        }
+        if (k != 0) {
+            ++in_->position;
+            clearText();
+            kind_ = k;
+            return k;
+        }
+    }
     return readToken();
 }
 
@@ -703,74 +724,66 @@ bool fastReal(const char* p, double* out) {
 // false having taken nothing, and the byte-wise scan decides, with its
 // warnings and counters.
 bool VeskP21Scanner::scanPlainNumber(int first, int32_t* kind) {
-    const uint8_t* const b = in_->buffer;
-    const uint64_t from = in_->position;
-    const uint64_t end = in_->end;
-    // Syntax first: the integer digits (with `first` when it is one), the
-    // fraction digits and the exponent.
-    const uint64_t intFrom = isDigit(first) ? from - 1 : from;
-    uint64_t i = from;
-    while (i < end && isDigit(b[i])) ++i;
-    const uint64_t intEnd = i;
-    if (intEnd == intFrom) return false;
-    uint64_t fracFrom = i, fracEnd = i;
+    const uint8_t* const from = in_->buffer + in_->position;
+    const uint8_t* const end = in_->buffer + in_->end;
+    // One pass: syntax, and the digits into the mantissa (leading zeros add
+    // nothing to it; past 19 digits it wraps, which only matters when more
+    // than 15 digits are significant, and then the text is converted).
+    const bool firstDigit = isDigit(first);
+    uint64_t mantissa = firstDigit ? static_cast<uint64_t>(first - '0') : 0;
+    const uint8_t* p = from;
+    for (; p < end && isDigit(*p); ++p) mantissa = mantissa * 10 + (*p - '0');
+    const size_t intCount = static_cast<size_t>(p - from) + (firstDigit ? 1 : 0);
+    if (intCount == 0) return false;
+    size_t fracCount = 0;
     bool real = false;
     int exponent = 0;
-    if (i < end && b[i] == '.') {
+    if (p < end && *p == '.') {
         real = true;
-        fracFrom = ++i;
-        while (i < end && isDigit(b[i])) ++i;
-        fracEnd = i;
-        if (i < end && b[i] == 'E') {
-            ++i;
+        const uint8_t* fracFrom = ++p;
+        for (; p < end && isDigit(*p); ++p) mantissa = mantissa * 10 + (*p - '0');
+        fracCount = static_cast<size_t>(p - fracFrom);
+        if (p < end && *p == 'E') {
+            ++p;
             bool expNegative = false;
-            if (i < end && (b[i] == '+' || b[i] == '-')) expNegative = b[i++] == '-';
-            const uint64_t expFrom = i;
-            for (; i < end && isDigit(b[i]); ++i)
-                if (exponent <= 1000) exponent = exponent * 10 + (b[i] - '0');
-            if (i == expFrom) return false;
+            if (p < end && (*p == '+' || *p == '-')) expNegative = *p++ == '-';
+            const uint8_t* expFrom = p;
+            for (; p < end && isDigit(*p); ++p)
+                if (exponent <= 1000) exponent = exponent * 10 + (*p - '0');
+            if (p == expFrom) return false;
             if (expNegative) exponent = -exponent;
         }
     }
-    if (i >= end) return false;
-    const int t = b[i];
+    if (p >= end) return false;
+    const int t = *p;
     if (!isPrintable(t) || isDigit(t) || t == '.' || t == 'E' || t == 'e' || t == '+' || t == '-')
         return false;
-    const size_t n = static_cast<size_t>(i - from);
+    const size_t n = static_cast<size_t>(p - from);
     if (n + 9 >= capacity_) return false;
     text_[0] = static_cast<char>(first);
-    std::memcpy(text_ + 1, b + from, n);
+    std::memcpy(text_ + 1, from, n);
     length_ = n + 1;
     terminate();
-    in_->position = i;
+    in_->position += n;
     const bool negative = first == '-';
-    const char* digits = text_ + (isDigit(first) ? 0 : 1);
-    const size_t intCount = static_cast<size_t>(intEnd - intFrom);
     if (!real) {
         if (intCount > 9) {
             convertInteger();
         } else {
-            int32_t v = 0;
-            for (size_t k = 0; k < intCount; ++k) v = v * 10 + (digits[k] - '0');
-            int_ = negative ? -v : v;
+            int_ = static_cast<int32_t>(mantissa);
+            if (negative) int_ = -int_;
             real_ = int_;
         }
         *kind = kP21Integer;
         return true;
     }
-    // fastReal's rules: leading zeros do not count, at most 15 significant
-    // digits, the scale from the fraction's length and the exponent.
-    const size_t fracCount = static_cast<size_t>(fracEnd - fracFrom);
-    const char* frac = digits + intCount + 1;
-    uint64_t mantissa = 0;
-    int significant = 0;
-    for (size_t k = 0; k < intCount; ++k) {
-        mantissa = mantissa * 10 + static_cast<uint64_t>(digits[k] - '0');
-        significant += mantissa != 0;
-    }
-    for (size_t k = 0; k < fracCount; ++k) {
-        mantissa = mantissa * 10 + static_cast<uint64_t>(frac[k] - '0');
-        significant += mantissa != 0;
+    // fastReal's rules: at most 15 significant digits (leading zeros do not
+    // count), the scale from the fraction's length and the exponent.
+    size_t significant = intCount + fracCount;
+    if (significant > 15) {
+        const char* d = text_ + (firstDigit ? 0 : 1);
+        for (; *d == '0' || *d == '.'; ++d)
+            if (*d == '0') --significant;
     }
     const int scale = exponent - static_cast<int>(fracCount);
     if (significant <= 15 && exponent <= 1000 && exponent >= -1000 &&
