@@ -216,7 +216,8 @@ VeskAggregate* VeskAggregate::insertObject(VeskObject* object, int32_t index) {
 void* VeskAggregate::slotAddressGrow(uint32_t index) {
     // The caller writes the slot without a mark.
     vesk_note_unmarked_write(this);
-    if (index < count_) return elements_ + static_cast<size_t>(index) * elementSize();
+    const uint32_t e = elementSize();
+    if (index < count_) return elements_ + static_cast<size_t>(index) * e;
     if (index >= capacity_) {
         uint64_t c = 2 * static_cast<uint64_t>(capacity_) + 2;
         while (c <= index) c *= 2;
@@ -224,7 +225,6 @@ void* VeskAggregate::slotAddressGrow(uint32_t index) {
         if (!capacity(static_cast<uint32_t>(c))) return nullptr;
     }
     if (VESK_NEVER(elements_ == nullptr)) return nullptr;
-    const uint32_t e = elementSize();
     fillFresh(elements_ + static_cast<size_t>(count_) * e, index + 1 - count_);
     count_ = index + 1;
     return elements_ + static_cast<size_t>(index) * e;

@@ -18,6 +18,8 @@
 // with capacity 0; they serve as bases, prototypes and run-time types.
 #pragma once
 
+#include <cstring>
+
 #include "vesk/object.h"
 
 class VeskAggregate : public VeskObject {
@@ -371,7 +373,9 @@ uint8_t* VeskValueForm<Kind, T, FreshByte>::_allocateElements(uint32_t n) {
 
 template <class Kind, typename T, int FreshByte>
 void VeskValueForm<Kind, T, FreshByte>::fillFresh(uint8_t* slots, uint32_t n) {
-    for (uint32_t i = 0; i < n * sizeof(T); ++i) slots[i] = static_cast<uint8_t>(FreshByte);
+    uint8_t fresh[sizeof(T)];
+    std::memset(fresh, FreshByte, sizeof fresh);
+    for (uint32_t i = 0; i < n; ++i) std::memcpy(slots + i * sizeof(T), fresh, sizeof(T));
 }
 
 template <class Kind, typename T, int FreshByte>
