@@ -89,6 +89,15 @@ public:
     // Address of element `index`, growing the aggregate when needed (readers
     // fill aggregates in index order). Skipped slots get the fresh value.
     void* slotAddressGrow(uint32_t index);
+    // For a reader filling the aggregate in index order with elements of
+    // `size` bytes that it writes at once: the next slot when the buffer has
+    // room (no fresh fill, no referrer note: the reader noted the aggregate
+    // once), else slotAddressGrow.
+    void* nextSlotFilled(uint32_t index, uint32_t size) {
+        if (index != count_ || index >= capacity_) return slotAddressGrow(index);
+        ++count_;
+        return elements_ + static_cast<size_t>(index) * size;
+    }
     // First index whose element is the same object as `object`, both seen
     // through the element cell's cast; -1 when none.
     int32_t find(void* object, VeskTypePtr* elementCell);

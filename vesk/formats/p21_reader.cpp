@@ -1278,6 +1278,8 @@ void VeskP21Reader::readAggregate(void* slot, VeskAttribute* attribute, VeskObje
     }
     auto* aggregate = static_cast<VeskAggregate*>(made);
     const VeskNodeType elementNode = element->nodeType();
+    const uint32_t elementSize = aggregate->elementSize();
+    vesk_note_unmarked_write(aggregate);
     const uint32_t depth = scanner.depth();
     scanner.next();
     uint32_t i = 0;
@@ -1292,16 +1294,18 @@ void VeskP21Reader::readAggregate(void* slot, VeskAttribute* attribute, VeskObje
             }
             scanner.next();
         }
-        void* elementSlot = aggregate->slotAddressGrow(i);
+        // The elements files are full of go straight to their slots: what
+        // readValue does for them, without its dispatch.
+        const int32_t k = scanner.kind();
+        const bool direct = (k == kP21Real && elementNode == kVeskNodeDouble) ||
+                            (k == kP21EntityRef && elementNode == kVeskNodeEntity);
+        void* elementSlot = direct ? aggregate->nextSlotFilled(i, elementSize) : aggregate->slotAddressGrow(i);
         if (!elementSlot) {
             vesk_report(io(), 2);
             scanner.skipWhileDepth(depth);
             complete = false;
             break;
         }
-        // The elements files are full of go straight to their slots: what
-        // readValue does for them, without its dispatch.
-        const int32_t k = scanner.kind();
         if (k == kP21Real && elementNode == kVeskNodeDouble) {
             const double v = scanner.realValue();
             std::memcpy(elementSlot, &v, sizeof v);

@@ -31,6 +31,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "vesk/strings.h"
 
@@ -84,7 +85,7 @@ bool isValueStopKind(int32_t k) {
 }
 
 struct Keyword {
-    const char* name;
+    std::string_view name;
     int32_t kind;
 };
 constexpr Keyword kKeywords[] = {
@@ -100,8 +101,12 @@ constexpr Keyword kKeywords[] = {
 // texts of 4 to 16 characters can match.
 int32_t keywordKind(const char* text, size_t n) {
     if (n < 4 || n > 16) return 0;
+    // Every reserved word starts with one of these; type names mostly not.
+    if (text[0] != 'H' && text[0] != 'E' && text[0] != 'I' && text[0] != 'D' && text[0] != '&' &&
+        text[0] != 'S' && text[0] != 'F')
+        return 0;
     for (const Keyword& k : kKeywords)
-        if (std::strlen(k.name) == n && std::memcmp(k.name, text, n) == 0) return k.kind;
+        if (k.name.size() == n && std::memcmp(k.name.data(), text, n) == 0) return k.kind;
     return 0;
 }
 

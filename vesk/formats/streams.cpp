@@ -12,8 +12,8 @@
 
 #include <cstring>
 
-VeskInputStream::VeskInputStream(const char* name) : name_(name) {
-    buffer = new uint8_t[kBlockSize + 1];
+VeskInputStream::VeskInputStream(const char* name, uint64_t blockSize) : name_(name) {
+    buffer = new uint8_t[blockSize + 1];
 }
 
 VeskInputStream::~VeskInputStream() {
@@ -38,8 +38,8 @@ uint64_t VeskInputFile::fill() {
     return n;
 }
 
-VeskOutputStream::VeskOutputStream(const char* name) : name_(name) {
-    buffer = new char[kBlockSize];
+VeskOutputStream::VeskOutputStream(const char* name, uint64_t blockSize) : name_(name) {
+    buffer = new char[blockSize];
 }
 
 VeskOutputStream::~VeskOutputStream() {
