@@ -101,37 +101,53 @@ bool fastDigits(double a, uint32_t precision, uint64_t* digits, int* exponent) {
     return false;
 }
 
+// Eight decimal digits of v < 10^8 at out, as pairs from the table; the
+// four pairs do not wait on each other.
+void eightDigits(char* out, uint32_t v) {
+    const uint32_t high = v / 10000, low = v % 10000;
+    std::memcpy(out, kDigitPairs + 2 * (high / 100), 2);
+    std::memcpy(out + 2, kDigitPairs + 2 * (high % 100), 2);
+    std::memcpy(out + 4, kDigitPairs + 2 * (low / 100), 2);
+    std::memcpy(out + 6, kDigitPairs + 2 * (low % 100), 2);
+}
+
 // The digits and exponent in the form "%.*G" gives, then ours: trailing
 // zeros dropped, fixed form for exponents -4 to precision - 1, always a
-// ".", "E" with no "+" and no leading zeros.
+// ".", "E" with no "+" and no leading zeros. `out` has room for
+// kVeskNumberTextSize bytes: the copies below move whole 16-byte runs and
+// count only the digits that belong.
 char* formatDigits(char* out, bool negative, uint64_t digits, int exponent, uint32_t precision) {
-    char d[24];
+    // All 16 digits of digits * 10^(16 - precision), then the first
+    // `precision` of them; the rest of d is zeros.
+    char d[40];
+    std::memset(d + 16, '0', 24);
+    const uint64_t scaled = digits * kIntPowersOfTen[16 - precision];
+    eightDigits(d, static_cast<uint32_t>(scaled / 100000000));
+    eightDigits(d + 8, static_cast<uint32_t>(scaled % 100000000));
     int m = static_cast<int>(precision);
-    for (int i = m; i > 1; i -= 2) {
-        std::memcpy(d + i - 2, kDigitPairs + 2 * (digits % 100), 2);
-        digits /= 100;
-    }
-    if (m % 2) d[0] = static_cast<char>('0' + digits);
     while (m > 1 && d[m - 1] == '0') --m;
     if (negative) *out++ = '-';
     if (exponent < -4 || exponent >= static_cast<int>(precision)) {
-        *out++ = d[0];
-        *out++ = '.';
-        for (int i = 1; i < m; ++i) *out++ = d[i];
+        out[0] = d[0];
+        out[1] = '.';
+        std::memcpy(out + 2, d + 1, 16);
+        out += m + 1;
         *out++ = 'E';
         uint32_t x = static_cast<uint32_t>(exponent < 0 ? -exponent : exponent);
         if (exponent < 0) *out++ = '-';
         return vesk_format_uint(out, x);
     }
     if (exponent < 0) {
-        *out++ = '0';
-        *out++ = '.';
-        for (int i = 0; i < -exponent - 1; ++i) *out++ = '0';
-        for (int i = 0; i < m; ++i) *out++ = d[i];
+        std::memcpy(out, "0.0000", 6);
+        std::memcpy(out + 1 - exponent, d, 16);
+        out += 1 - exponent + m;
     } else {
-        for (int i = 0; i <= exponent; ++i) *out++ = i < m ? d[i] : '0';
-        *out++ = '.';
-        for (int i = exponent + 1; i < m; ++i) *out++ = d[i];
+        // Digits up to the units (zeros where m ends before), the dot, the
+        // fraction's digits.
+        std::memcpy(out, d, 16);
+        out[exponent + 1] = '.';
+        std::memcpy(out + exponent + 2, d + exponent + 1, 16);
+        out += exponent + 2 + (m > exponent + 1 ? m - exponent - 1 : 0);
     }
     *out = '\0';
     return out;
