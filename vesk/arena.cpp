@@ -15,11 +15,12 @@
 //    the first); [next, end) is its free tail. Blocks made for one request
 //    larger than a block are linked but never current.
 //
-// Block sizes: the first block has the arena's block size; each later one
-// doubles it up to 2 MB. Designs of millions of objects (a file being
-// read) then take their memory in huge-page sized, huge-page aligned
-// blocks that the kernel is asked to back with huge pages: touching fresh
-// memory page by page costs more than building the objects in it.
+// Block sizes: the first block has the arena's block size (small designs
+// stay small); every later one is 2 MB, huge-page aligned, and the kernel
+// is asked to back it with one huge page: touching fresh memory page by
+// page costs more than building the objects in it (a 4 KiB page fault
+// costs about as much as filling the page with objects), so a design that
+// outgrows its first block goes to huge pages at once.
 //
 // The map is process-wide and unlocked: the library is single-threaded.
 // Frees of consecutive allocations mostly hit the same granule, so the
@@ -190,7 +191,7 @@ void* vesk_object_alloc(size_t size, VeskArena* arena) {
         arena->current = b;
         arena->next = reinterpret_cast<char*>(b + 1);
         arena->end = reinterpret_cast<char*>(b) + b->bytes;
-        if (arena->blockBytes < kLargestBlock) arena->blockBytes *= 2;
+        arena->blockBytes = kLargestBlock;
     }
     char* p = arena->next;
     arena->next += need;

@@ -25,7 +25,7 @@
 struct VeskArena;
 
 // A new empty arena whose first block has `blockBytes` (rounded up to
-// 64 KiB); each later block doubles the size up to 2 MB.
+// 64 KiB); every later block has 2 MB.
 VeskArena* vesk_arena_new(uint32_t blockBytes = 64 * 1024);
 // Closes the arena: blocks without live allocations are freed, the others
 // are detached. Null does nothing.
