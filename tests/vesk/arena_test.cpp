@@ -74,15 +74,16 @@ TEST_F(ArenaTest, OnlyTheLatestAllocationResizesInPlace) {
 TEST_F(ArenaTest, ALargeRequestGetsABlockOfItsOwn) {
     char* small = bytes(vesk_object_alloc(16, arena));
     const uint32_t blocks = vesk_arena_block_count(arena);
-    char* large = bytes(vesk_object_alloc(300 * 1024, arena));
-    ASSERT_NE(large, nullptr);
-    std::memset(large, 0x5a, 300 * 1024);  // all of it is ours (ASan checks)
+    const size_t large = size_t{3} << 20;  // more than any regular block
+    char* big = bytes(vesk_object_alloc(large, arena));
+    ASSERT_NE(big, nullptr);
+    std::memset(big, 0x5a, large);  // all of it is ours (ASan checks)
     EXPECT_EQ(vesk_arena_block_count(arena), blocks + 1);
-    EXPECT_EQ(vesk_object_arena(large + 300 * 1024 - 1), arena);
+    EXPECT_EQ(vesk_object_arena(big + large - 1), arena);
     // The current block goes on where it was.
     EXPECT_EQ(bytes(vesk_object_alloc(16, arena)), small + 16);
-    EXPECT_FALSE(vesk_object_resize_in_place(large, 300 * 1024, 301 * 1024));
-    vesk_object_free(large);
+    EXPECT_FALSE(vesk_object_resize_in_place(big, large, large + 8));
+    vesk_object_free(big);
     EXPECT_EQ(vesk_arena_live(arena), 2u);
 }
 
