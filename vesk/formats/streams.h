@@ -154,12 +154,15 @@ public:
     }
     // Writes a non-empty buffer with fwrite and fflush when there is a file;
     // a short write or a failed fflush sets the error flag. Empties the
-    // buffer; returns the flag.
+    // buffer; returns the flag. Every few megabytes it also asks the system
+    // to start writing them to the disk, so that a final fsync (the save
+    // road's) waits for little more than the last of them.
     int32_t flush() override;
     FILE* file() override;
 
 private:
     FILE* file_;
+    uint64_t unsynced_ = 0;  // bytes handed to the system since the last writeback request
 };
 
 // Fault injection for the failure paths of writes, one process-wide
