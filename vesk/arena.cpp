@@ -62,11 +62,18 @@ size_t allocationBytes(size_t size) { return roundUp(size ? size : 1, kAlign); }
 
 class GranuleMap {
 public:
-    void add(ArenaBlock* b) {
+    // False (nothing added) when the map cannot grow.
+    bool add(ArenaBlock* b) noexcept {
         const uintptr_t first = reinterpret_cast<uintptr_t>(b) >> kGranuleShift;
-        for (uintptr_t g = first; g < first + (b->bytes >> kGranuleShift); ++g) map_[g] = b;
+        try {
+            for (uintptr_t g = first; g < first + (b->bytes >> kGranuleShift); ++g) map_[g] = b;
+        } catch (const std::bad_alloc&) {
+            remove(b);
+            return false;
+        }
+        return true;
     }
-    void remove(ArenaBlock* b) {
+    void remove(ArenaBlock* b) noexcept {
         const uintptr_t first = reinterpret_cast<uintptr_t>(b) >> kGranuleShift;
         for (uintptr_t g = first; g < first + (b->bytes >> kGranuleShift); ++g) map_.erase(g);
         if (lastBlock_ == b) lastBlock_ = nullptr;
@@ -128,9 +135,13 @@ ArenaBlock* newBlock(VeskArena* arena, size_t bytes) {
 #endif
     auto* b = static_cast<ArenaBlock*>(p);
     *b = ArenaBlock{arena, arena->blocks, 0, bytes};
+    if (!granules().add(b)) {
+        std::free(p);
+        vesk_report(vesk_general_messages(), 2);
+        return nullptr;
+    }
     arena->blocks = b;
     ++arena->blockCount;
-    granules().add(b);
     return b;
 }
 
