@@ -11,6 +11,8 @@
 #include "bench/toolpath_workload.h"
 #include "vesk/cursor.h"
 #include "vesk/design.h"
+#include "vesk/domain.h"
+#include "vesk/extent.h"
 #include "vesk/formats/format_registry.h"
 #include "vesk/formats/p21_writer.h"
 #include "vesk/interface.h"
@@ -147,12 +149,20 @@ OursDesign* oursRead(const char* path, uint64_t* instances) {
     // The instances of the file's data section are the objects there with
     // an entity number; aggregates and select values are objects too but
     // not instances. A cursor counts them without building an index (which
-    // would cost a heap entry per instance inside the measured call).
+    // would cost a heap entry per instance inside the measured call), and
+    // passes over extents of aggregates without touching their objects.
     if (instances) {
         VeskCursor cursor;
         cursor.traverse(design);
         uint64_t n = 0;
-        while (VeskObject* o = cursor.next()) n += o->entityNumber() != 0;
+        while (VeskObject* o = cursor.next()) {
+            VeskDomain* d = o->extent() ? o->extent()->domain : nullptr;
+            if (d && vesk_domain_node_type(d) == kVeskNodeAggregate) {
+                cursor.skipExtent();
+                continue;
+            }
+            n += o->entityNumber() != 0;
+        }
         *instances = n;
     }
     return new OursDesign{design};

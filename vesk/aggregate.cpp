@@ -5,11 +5,17 @@
 // (none when capacity is 0); slots at and after count hold the form's fresh
 // value or former elements, never uninitialised memory. Growth always goes
 // through the capacity setter.
+//
+// Buffers come from the arena holding the aggregate (the heap outside every
+// design) and go back with vesk_object_free. A buffer that is the latest
+// allocation of its arena (a reader filling an aggregate) grows and shrinks
+// where it is; any other moves to a new buffer.
 #include "vesk/aggregate.h"
 
 #include <cstdlib>
 #include <cstring>
 
+#include "vesk/arena.h"
 #include "vesk/domain.h"
 #include "vesk/messages.h"
 
@@ -27,17 +33,17 @@ VeskTypePtr VeskEnumSet::typePtr;
 VeskTypePtr VeskEnumBag::typePtr;
 VeskTypePtr VeskEnumArray::typePtr;
 
-uint8_t* vesk_aggregate_alloc(uint32_t n, uint32_t elementSize, int freshByte) {
+uint8_t* vesk_aggregate_alloc(const void* owner, uint32_t n, uint32_t elementSize, int freshByte) {
     if (n == 0 || elementSize == 0) return nullptr;
     size_t bytes = static_cast<size_t>(n) * elementSize;
-    auto* p = static_cast<uint8_t*>(std::malloc(bytes));
+    auto* p = static_cast<uint8_t*>(vesk_object_alloc(bytes, vesk_object_arena(owner)));
     if (p) std::memset(p, freshByte, bytes);
     return p;
 }
 
 VeskAggregate::VeskAggregate(uint32_t) {}
 
-VeskAggregate::~VeskAggregate() { std::free(elements_); }
+VeskAggregate::~VeskAggregate() { vesk_object_free(elements_); }
 
 void VeskAggregate::initBuffer(uint32_t n, bool startsFull) {
     if (n == 0) return;
@@ -77,6 +83,16 @@ VeskAggregate* VeskAggregate::add(VeskObject* object) { return insertObject(obje
 
 bool VeskAggregate::capacity(uint32_t n) {
     const uint32_t keep = n < count_ ? n : count_;
+    if (elements_ && n > 0) {
+        // The latest allocation of its arena changes size where it is.
+        const size_t e = elementSize();
+        if (vesk_object_resize_in_place(elements_, capacity_ * e, n * e)) {
+            if (n > capacity_) fillFresh(elements_ + capacity_ * e, n - capacity_);
+            count_ = keep;
+            capacity_ = n;
+            return true;
+        }
+    }
     uint8_t* fresh = nullptr;
     if (n > 0) {
         fresh = _allocateElements(n);
@@ -84,11 +100,17 @@ bool VeskAggregate::capacity(uint32_t n) {
         if (!fresh) return false;
     }
     if (elements_ && fresh) std::memcpy(fresh, elements_, static_cast<size_t>(keep) * elementSize());
-    std::free(elements_);
+    vesk_object_free(elements_);
     elements_ = fresh;
     count_ = keep;
     capacity_ = n;
     return true;
+}
+
+void VeskAggregate::trimInPlace() {
+    if (!elements_ || count_ == 0 || count_ == capacity_) return;
+    const size_t e = elementSize();
+    if (vesk_object_resize_in_place(elements_, capacity_ * e, count_ * e)) capacity_ = count_;
 }
 
 bool VeskAggregate::growTo(uint32_t needed) {
@@ -194,7 +216,8 @@ VeskAggregate* VeskAggregate::insertObject(VeskObject* object, int32_t index) {
 void* VeskAggregate::slotAddressGrow(uint32_t index) {
     // The caller writes the slot without a mark.
     vesk_note_unmarked_write(this);
-    if (index < count_) return elements_ + static_cast<size_t>(index) * elementSize();
+    const uint32_t e = elementSize();
+    if (index < count_) return elements_ + static_cast<size_t>(index) * e;
     if (index >= capacity_) {
         uint64_t c = 2 * static_cast<uint64_t>(capacity_) + 2;
         while (c <= index) c *= 2;
@@ -202,7 +225,6 @@ void* VeskAggregate::slotAddressGrow(uint32_t index) {
         if (!capacity(static_cast<uint32_t>(c))) return nullptr;
     }
     if (VESK_NEVER(elements_ == nullptr)) return nullptr;
-    const uint32_t e = elementSize();
     fillFresh(elements_ + static_cast<size_t>(count_) * e, index + 1 - count_);
     count_ = index + 1;
     return elements_ + static_cast<size_t>(index) * e;

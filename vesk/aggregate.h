@@ -18,6 +18,8 @@
 // with capacity 0; they serve as bases, prototypes and run-time types.
 #pragma once
 
+#include <cstring>
+
 #include "vesk/object.h"
 
 class VeskAggregate : public VeskObject {
@@ -87,6 +89,15 @@ public:
     // Address of element `index`, growing the aggregate when needed (readers
     // fill aggregates in index order). Skipped slots get the fresh value.
     void* slotAddressGrow(uint32_t index);
+    // For a reader filling the aggregate in index order with elements of
+    // `size` bytes that it writes at once: the next slot when the buffer has
+    // room (no fresh fill, no referrer note: the reader noted the aggregate
+    // once), else slotAddressGrow.
+    void* nextSlotFilled(uint32_t index, uint32_t size) {
+        if (index != count_ || index >= capacity_) return slotAddressGrow(index);
+        ++count_;
+        return elements_ + static_cast<size_t>(index) * size;
+    }
     // First index whose element is the same object as `object`, both seen
     // through the element cell's cast; -1 when none.
     int32_t find(void* object, VeskTypePtr* elementCell);
@@ -94,6 +105,10 @@ public:
     bool contains(void* object);
 
     uint32_t count() const { return count_; }
+    // Gives back the slots after the count when the buffer is the latest
+    // allocation of its arena (a reader's aggregate just filled); else
+    // nothing changes.
+    void trimInPlace();
 
 protected:
     // Gives a form its first buffer of n fresh slots; arrays start with all
@@ -291,11 +306,14 @@ void vesk_register_aggregate_classes();
 
 // ---- Template definitions ----------------------------------------------------
 
-uint8_t* vesk_aggregate_alloc(uint32_t n, uint32_t elementSize, int freshByte);
+// A buffer of n slots of elementSize bytes, each byte freshByte, for the
+// aggregate at `owner`: from the arena holding the aggregate (the heap when
+// none); given back with vesk_object_free. Null for n = 0 or on failure.
+uint8_t* vesk_aggregate_alloc(const void* owner, uint32_t n, uint32_t elementSize, int freshByte);
 
 template <class Kind>
 uint8_t* VeskPtrForm<Kind>::_allocateElements(uint32_t n) {
-    return vesk_aggregate_alloc(n, sizeof(void*), 0);
+    return vesk_aggregate_alloc(this, n, sizeof(void*), 0);
 }
 
 template <class Kind>
@@ -359,12 +377,14 @@ int32_t VeskPtrForm<Kind>::find(void* pointer) const {
 
 template <class Kind, typename T, int FreshByte>
 uint8_t* VeskValueForm<Kind, T, FreshByte>::_allocateElements(uint32_t n) {
-    return vesk_aggregate_alloc(n, sizeof(T), FreshByte);
+    return vesk_aggregate_alloc(this, n, sizeof(T), FreshByte);
 }
 
 template <class Kind, typename T, int FreshByte>
 void VeskValueForm<Kind, T, FreshByte>::fillFresh(uint8_t* slots, uint32_t n) {
-    for (uint32_t i = 0; i < n * sizeof(T); ++i) slots[i] = static_cast<uint8_t>(FreshByte);
+    uint8_t fresh[sizeof(T)];
+    std::memset(fresh, FreshByte, sizeof fresh);
+    for (uint32_t i = 0; i < n; ++i) std::memcpy(slots + i * sizeof(T), fresh, sizeof(T));
 }
 
 template <class Kind, typename T, int FreshByte>

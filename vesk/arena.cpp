@@ -1,43 +1,47 @@
-// Arena blocks and object headers.
+// Arena blocks, the granule map and heap headers.
 //
 // Invariants:
-// 1. Every pointer handed out by vesk_object_alloc is preceded by an
-//    ObjectHeader whose block is the arena block holding it, or null for
-//    heap memory; the header's magic guards against foreign pointers.
-// 2. block->live counts the allocations of the block not yet freed.
-// 3. A block is linked in its arena's list while the arena is open;
+// 1. Every arena block starts on a 64 KiB granule, spans whole granules,
+//    and each of its granules maps to it in the granule map for as long as
+//    the block exists; no other memory is in the map. So an address lies in
+//    an arena block exactly when its granule is in the map.
+// 2. Every heap allocation of vesk_object_alloc is preceded by a HeapHeader
+//    holding kMagic; arena allocations have no header.
+// 3. block->live counts the allocations of the block not yet freed.
+// 4. A block is linked in its arena's list while the arena is open;
 //    closing detaches it (arena null) when live > 0, and the last free of a
 //    detached block frees it.
+// 5. arena->current is the block bump allocation takes from (null before
+//    the first); [next, end) is its free tail. Blocks made for one request
+//    larger than a block are linked but never current.
 //
-// Block sizes: the first block has the arena's block size; each later one
-// doubles it up to 2 MB. Designs of millions of objects (a file being
-// read) then take their memory in huge-page sized, huge-page aligned
-// blocks that the kernel is asked to back with huge pages: touching fresh
-// memory page by page costs more than building the objects in it.
+// Block sizes: the first block has the arena's block size (small designs
+// stay small); every later one is 2 MB, huge-page aligned, and the kernel
+// is asked to back it with one huge page: touching fresh memory page by
+// page costs more than building the objects in it (a 4 KiB page fault
+// costs about as much as filling the page with objects), so a design that
+// outgrows its first block goes to huge pages at once.
+//
+// The map is process-wide and unlocked: the library is single-threaded.
+// Frees of consecutive allocations mostly hit the same granule, so the
+// last lookup is kept.
 #include "vesk/arena.h"
 
 #include <sys/mman.h>
 
 #include <cstdlib>
 #include <new>
+#include <unordered_map>
 
 #include "vesk/messages.h"
 
 namespace {
 
 constexpr uint64_t kMagic = 0x5645534b4f424a31ull;  // "VESKOBJ1"
-constexpr size_t kAlign = 16;
-constexpr size_t kLargestBlock = size_t{2} << 20;  // one huge page
-
-// A block of `bytes`: huge-page aligned and advised when it is that large.
-void* allocateBlock(size_t bytes) {
-    if (bytes < kLargestBlock || bytes % kLargestBlock != 0) return std::malloc(bytes);
-    void* p = std::aligned_alloc(kLargestBlock, bytes);
-#ifdef MADV_HUGEPAGE
-    if (p) madvise(p, bytes, MADV_HUGEPAGE);
-#endif
-    return p;
-}
+constexpr size_t kAlign = 8;
+constexpr unsigned kGranuleShift = 16;
+constexpr size_t kGranule = size_t{1} << kGranuleShift;  // 64 KiB
+constexpr size_t kLargestBlock = size_t{2} << 20;        // one huge page
 
 struct ArenaBlock {
     VeskArena* arena;  // null once detached
@@ -45,30 +49,108 @@ struct ArenaBlock {
     uint64_t live;
     uint64_t bytes;
 };
-static_assert(sizeof(ArenaBlock) % kAlign == 0, "block headers keep objects aligned");
+static_assert(sizeof(ArenaBlock) % kAlign == 0, "block headers keep allocations aligned");
 
-struct ObjectHeader {
-    ArenaBlock* block;
+struct HeapHeader {
+    uint64_t reserved;
     uint64_t magic;
 };
-static_assert(sizeof(ObjectHeader) == kAlign, "object headers keep objects aligned");
+static_assert(sizeof(HeapHeader) == 16, "heap allocations stay 16-byte aligned");
 
-size_t roundUp(size_t n) { return (n + kAlign - 1) & ~(kAlign - 1); }
+size_t roundUp(size_t n, size_t to) { return (n + to - 1) & ~(to - 1); }
+size_t allocationBytes(size_t size) { return roundUp(size ? size : 1, kAlign); }
+
+class GranuleMap {
+public:
+    // False (nothing added) when the map cannot grow.
+    bool add(ArenaBlock* b) noexcept {
+        const uintptr_t first = reinterpret_cast<uintptr_t>(b) >> kGranuleShift;
+        try {
+            for (uintptr_t g = first; g < first + (b->bytes >> kGranuleShift); ++g) map_[g] = b;
+        } catch (const std::bad_alloc&) {
+            remove(b);
+            return false;
+        }
+        return true;
+    }
+    void remove(ArenaBlock* b) noexcept {
+        const uintptr_t first = reinterpret_cast<uintptr_t>(b) >> kGranuleShift;
+        for (uintptr_t g = first; g < first + (b->bytes >> kGranuleShift); ++g) map_.erase(g);
+        if (lastBlock_ == b) lastBlock_ = nullptr;
+    }
+    // The block holding the address; null when none.
+    ArenaBlock* find(const void* p) {
+        const uintptr_t g = reinterpret_cast<uintptr_t>(p) >> kGranuleShift;
+        if (lastBlock_ && g == lastGranule_) return lastBlock_;
+        auto it = map_.find(g);
+        if (it == map_.end()) return nullptr;
+        lastGranule_ = g;
+        lastBlock_ = it->second;
+        return lastBlock_;
+    }
+
+private:
+    std::unordered_map<uintptr_t, ArenaBlock*> map_;
+    uintptr_t lastGranule_ = 0;
+    ArenaBlock* lastBlock_ = nullptr;
+};
+
+// Never destroyed: objects may be freed by static destructors at exit.
+GranuleMap& granules() {
+    static GranuleMap* map = new GranuleMap;
+    return *map;
+}
+
+// A block of `bytes` (a multiple of the granule) for the arena, linked in
+// its list and mapped; null with message 2 when it cannot be had.
+ArenaBlock* newBlock(VeskArena* arena, size_t bytes);
+
+void freeBlock(ArenaBlock* b) {
+    granules().remove(b);
+    std::free(b);
+}
 
 }  // namespace
 
 struct VeskArena {
     ArenaBlock* blocks = nullptr;  // most recent first
+    ArenaBlock* current = nullptr;
     char* next = nullptr;
     char* end = nullptr;
     uint32_t blockBytes = 0;
     uint32_t blockCount = 0;
 };
 
+namespace {
+
+ArenaBlock* newBlock(VeskArena* arena, size_t bytes) {
+    const bool huge = bytes % kLargestBlock == 0;
+    void* p = std::aligned_alloc(huge ? kLargestBlock : kGranule, bytes);
+    if (!p) {
+        vesk_report(vesk_general_messages(), 2);
+        return nullptr;
+    }
+#ifdef MADV_HUGEPAGE
+    if (huge) madvise(p, bytes, MADV_HUGEPAGE);
+#endif
+    auto* b = static_cast<ArenaBlock*>(p);
+    *b = ArenaBlock{arena, arena->blocks, 0, bytes};
+    if (!granules().add(b)) {
+        std::free(p);
+        vesk_report(vesk_general_messages(), 2);
+        return nullptr;
+    }
+    arena->blocks = b;
+    ++arena->blockCount;
+    return b;
+}
+
+}  // namespace
+
 VeskArena* vesk_arena_new(uint32_t blockBytes) {
     auto* a = new (std::nothrow) VeskArena;
     if (!a) return nullptr;
-    a->blockBytes = blockBytes < 4096 ? 4096 : blockBytes;
+    a->blockBytes = static_cast<uint32_t>(roundUp(blockBytes < kGranule ? kGranule : blockBytes, kGranule));
     return a;
 }
 
@@ -78,7 +160,7 @@ void vesk_arena_close(VeskArena* arena) {
         ArenaBlock* next = b->next;
         b->next = nullptr;
         if (b->live == 0)
-            std::free(b);
+            freeBlock(b);
         else
             b->arena = nullptr;
         b = next;
@@ -96,58 +178,66 @@ uint64_t vesk_arena_live(const VeskArena* arena) {
 }
 
 void* vesk_object_alloc(size_t size, VeskArena* arena) {
-    const size_t need = sizeof(ObjectHeader) + roundUp(size ? size : 1);
-    ObjectHeader* h;
+    const size_t need = allocationBytes(size);
     if (!arena) {
-        h = static_cast<ObjectHeader*>(std::malloc(need));
+        auto* h = static_cast<HeapHeader*>(std::malloc(sizeof(HeapHeader) + need));
         if (!h) {
             vesk_report(vesk_general_messages(), 2);
             return nullptr;
         }
-        h->block = nullptr;
-    } else {
-        if (static_cast<size_t>(arena->end - arena->next) < need) {
-            // A request larger than a block gets a block of its own size; the
-            // rest of the current block is not used again.
-            size_t bytes = need + sizeof(ArenaBlock) > arena->blockBytes ? sizeof(ArenaBlock) + need
-                                                                          : arena->blockBytes;
-            auto* b = static_cast<ArenaBlock*>(allocateBlock(bytes));
-            if (!b) {
-                vesk_report(vesk_general_messages(), 2);
-                return nullptr;
-            }
-            *b = ArenaBlock{arena, arena->blocks, 0, bytes};
-            arena->blocks = b;
-            arena->next = reinterpret_cast<char*>(b + 1);
-            arena->end = reinterpret_cast<char*>(b) + bytes;
-            ++arena->blockCount;
-            if (arena->blockBytes < kLargestBlock) arena->blockBytes *= 2;
-        }
-        h = reinterpret_cast<ObjectHeader*>(arena->next);
-        arena->next += need;
-        h->block = arena->blocks;
-        ++h->block->live;
+        h->reserved = 0;
+        h->magic = kMagic;
+        return h + 1;
     }
-    h->magic = kMagic;
-    return h + 1;
+    if (static_cast<size_t>(arena->end - arena->next) < need) {
+        if (sizeof(ArenaBlock) + need > arena->blockBytes) {
+            // A block of its own; the current block keeps serving the rest.
+            ArenaBlock* b = newBlock(arena, roundUp(sizeof(ArenaBlock) + need, kGranule));
+            if (!b) return nullptr;
+            b->live = 1;
+            return b + 1;
+        }
+        ArenaBlock* b = newBlock(arena, arena->blockBytes);
+        if (!b) return nullptr;
+        arena->current = b;
+        arena->next = reinterpret_cast<char*>(b + 1);
+        arena->end = reinterpret_cast<char*>(b) + b->bytes;
+        arena->blockBytes = kLargestBlock;
+    }
+    char* p = arena->next;
+    arena->next += need;
+    ++arena->current->live;
+    return p;
 }
 
 void vesk_object_free(void* memory) {
     if (!memory) return;
-    ObjectHeader* h = static_cast<ObjectHeader*>(memory) - 1;
-    if (VESK_NEVER(h->magic != kMagic)) return;  // not ours: leak rather than corrupt
-    h->magic = 0;
-    ArenaBlock* b = h->block;
-    if (!b) {
-        std::free(h);
+    if (ArenaBlock* b = granules().find(memory)) {
+        if (VESK_NEVER(b->live == 0)) return;
+        if (--b->live == 0 && b->arena == nullptr) freeBlock(b);
         return;
     }
-    if (VESK_NEVER(b->live == 0)) return;
-    if (--b->live == 0 && b->arena == nullptr) std::free(b);
+    HeapHeader* h = static_cast<HeapHeader*>(memory) - 1;
+    if (VESK_NEVER(h->magic != kMagic)) return;  // not ours: leak rather than corrupt
+    h->magic = 0;
+    std::free(h);
 }
 
 VeskArena* vesk_object_arena(const void* memory) {
     if (!memory) return nullptr;
-    const ObjectHeader* h = static_cast<const ObjectHeader*>(memory) - 1;
-    return h->magic == kMagic && h->block ? h->block->arena : nullptr;
+    ArenaBlock* b = granules().find(memory);
+    return b ? b->arena : nullptr;
+}
+
+bool vesk_object_resize_in_place(void* memory, size_t oldSize, size_t newSize) {
+    if (!memory || newSize == 0) return false;
+    ArenaBlock* b = granules().find(memory);
+    VeskArena* arena = b ? b->arena : nullptr;
+    if (!arena || arena->current != b) return false;
+    char* start = static_cast<char*>(memory);
+    if (start + allocationBytes(oldSize) != arena->next) return false;
+    char* end = start + allocationBytes(newSize);
+    if (end > arena->end) return false;
+    arena->next = end;
+    return true;
 }

@@ -133,6 +133,14 @@ VeskObject* VeskCursor::next() {
     return n;
 }
 
+void VeskCursor::skipExtent() {
+    if (!current_) return;
+    VeskObject* n = firstAfterExtent(current_->extent());
+    current_ = n;
+    pending_ = n != nullptr;
+    atEnd_ = n == nullptr;
+}
+
 VeskObject* VeskCursor::nextUnmarked(uint32_t markSet) {
     for (VeskObject* o = next(); o; o = next())
         if (!vesk_is_marked(o, markSet)) return o;

@@ -40,6 +40,10 @@ public:
     VeskObject* next();
     // next, passing over objects marked in the mark set (0: innermost).
     VeskObject* nextUnmarked(uint32_t markSet);
+    // Passes over the rest of the current object's extent: the next call of
+    // next() gives the first object after it. Before the first next(),
+    // nothing.
+    void skipExtent();
     // Objects the walk would visit; does not move the cursor.
     uint32_t size();
 

@@ -12,6 +12,7 @@
 //    an extent goes.
 #include "vesk/extent.h"
 
+#include "vesk/arena.h"
 #include "vesk/cursor.h"
 #include "vesk/design.h"
 #include "vesk/domain.h"
@@ -165,11 +166,35 @@ void vesk_move_to_design(VeskObject* o, VeskDesign* design, VeskDomain* domain) 
     vesk_move_to_extent(o, VeskExtent::find(design->dflt_section(), domain));
 }
 
+namespace {
+
+// The holder of an object's overflow block: made in the design's arena the
+// first time the object needs the block; destroyed with the object.
+class OverflowManager final : public VeskManager {
+public:
+    VESK_RUNTIME_MANAGER_CODE()
+    static void operator delete(void* memory) noexcept { vesk_object_free(memory); }
+    uint64_t* block = nullptr;
+};
+
+}  // namespace
+
+uint64_t* VeskObject::overflowBlock() const {
+    for (VeskManager* m = managers_; m; m = m->next)
+        if (m->typeCode() == OverflowManager::staticTypeCode()) return static_cast<OverflowManager*>(m)->block;
+    return nullptr;
+}
+
 void* vesk_take_overflow_block(VeskObject* o, uint32_t bytes) {
     if (!o) return nullptr;
-    if (o->overflow_) return o->overflow_;
+    if (uint64_t* block = o->overflowBlock()) return block;
     VeskDesign* d = o->design();
     if (!d || !d->store() || bytes == 0) return nullptr;
-    o->overflow_ = static_cast<uint64_t*>(vesk_store_alloc_words(d->store(), bytes));
-    return o->overflow_;
+    auto* block = static_cast<uint64_t*>(vesk_store_alloc_words(d->store(), bytes));
+    void* memory = block ? vesk_object_alloc(sizeof(OverflowManager), d->arena()) : nullptr;
+    if (!memory) return nullptr;
+    auto* m = ::new (memory) OverflowManager;
+    m->block = block;
+    o->addManager(m);
+    return block;
 }

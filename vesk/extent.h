@@ -50,6 +50,7 @@ void vesk_move_to_extent(VeskObject* object, VeskExtent* extent);
 void vesk_move_to_design(VeskObject* object, VeskDesign* design, VeskDomain* domain);
 
 // Takes the object's overflow block of `bytes` (rounded up to whole words)
-// from its design's store; the existing block when it has one. Null outside
-// every design or when the store is exhausted.
+// from its design's store, held by a manager made in the design's arena;
+// the existing block when it has one. Null outside every design or when
+// memory is exhausted.
 void* vesk_take_overflow_block(VeskObject* object, uint32_t bytes);

@@ -110,7 +110,7 @@ void VeskObject::operator delete(void* memory) noexcept { vesk_object_free(memor
 void VeskObject::operator delete(void* memory, const std::nothrow_t&) noexcept { vesk_object_free(memory); }
 
 VeskObject::VeskObject()
-    : managers_(nullptr), extent_(nullptr), prev_(nullptr), next_(nullptr), overflow_(nullptr), entityNumber_(0) {
+    : managers_(nullptr), extent_(nullptr), prev_(nullptr), next_(nullptr), entityNumber_(0) {
     if (g_pendingTop == 0 || g_pending[g_pendingTop].objectPart != this) return;
     VeskExtent* extent = g_pending[g_pendingTop].extent;
     g_pending[g_pendingTop] = {nullptr, nullptr, nullptr};

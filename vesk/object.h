@@ -2,7 +2,7 @@
 // the base of entity classes, and the manager records chained to objects.
 //
 // What lives here: the fields every object carries (managers, extent links,
-// overflow block, entity number), the virtual operations with their default
+// entity number), the virtual operations with their default
 // reports (message 1035 for an operation a class does not support), manager
 // lookup, comments and object identifiers held by managers, the
 // pending-creation stack the constructor takes its extent from, the memory
@@ -206,7 +206,10 @@ public:
 
     int32_t entityNumber() const { return entityNumber_; }
     void setEntityNumber(int32_t n) { entityNumber_ = n; }
-    uint64_t* overflowBlock() const { return overflow_; }
+    // The block of the object's overflow attributes (extent.cpp); null
+    // when it has none. It rides on a manager: objects whose attributes all
+    // have class slots (every early-bound object) carry nothing for it.
+    uint64_t* overflowBlock() const;
 
     // Managers.
     VeskManager* managers() const { return managers_; }
@@ -292,13 +295,11 @@ public:
 private:
     friend class VeskExtent;
     friend void vesk_move_to_extent(VeskObject*, VeskExtent*);
-    friend void* vesk_take_overflow_block(VeskObject*, uint32_t);
 
     VeskManager* managers_;
     VeskExtent* extent_;
     VeskObject* prev_;
     VeskObject* next_;
-    uint64_t* overflow_;
     int32_t entityNumber_;
 };
 

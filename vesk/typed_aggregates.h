@@ -24,7 +24,7 @@ public:
         this->initBuffer(capacity, Kind::kStartsFull);
     }
     uint32_t elementSize() override { return sizeof(char*); }
-    uint8_t* _allocateElements(uint32_t n) override { return vesk_aggregate_alloc(n, sizeof(char*), 0); }
+    uint8_t* _allocateElements(uint32_t n) override { return vesk_aggregate_alloc(this, n, sizeof(char*), 0); }
 
     // The element; null when the index is not below the count.
     const char* get(int32_t index) const {

@@ -260,6 +260,8 @@ VeskObject* vesk_identity_cast(void* instance) { return static_cast<VeskObject*>
 
 void* vesk_cast(VeskObject* object, VeskTypePtr* target) {
     if (!object) return nullptr;
+    // An instance viewed as its own class is the complete instance.
+    if (object->getTypePtr() == target) return object->objectStart();
     VeskType* t = object->getTypePtr()->get();
     if (VESK_NEVER(t == nullptr)) return nullptr;
     return t->typecast(object->objectStart(), target);

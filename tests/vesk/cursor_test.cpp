@@ -174,3 +174,31 @@ TEST_F(CursorTest, ObjectsMadeDuringAWalk) {
     make<t_left>(3);  // a new extent at the front: already passed
     EXPECT_EQ(walk(c), (Numbers{2}));
 }
+
+// Passing over the rest of an extent: across extents and sections, at the
+// last extent, before the first next(), and under a domain filter.
+TEST_F(CursorTest, SkipExtentGoesToTheNextExtent) {
+    make<t_root>(1);
+    make<t_left>(2);
+    make<t_root>(3);
+    make<t_left>(4);
+    auto* second = new VeskDesignSection(kVeskDataSection, design);
+    make<t_right>(5, second);
+    make<t_right>(6, second);
+    VeskCursor c;
+    c.traverse(design);
+    c.skipExtent();  // nothing yet
+    ASSERT_EQ(c.next()->entityNumber(), 2);
+    c.skipExtent();
+    EXPECT_EQ(c.next()->entityNumber(), 1);
+    c.skipExtent();  // the section's last extent: on to the next section
+    EXPECT_EQ(c.next()->entityNumber(), 5);
+    c.skipExtent();
+    EXPECT_EQ(c.next(), nullptr);
+    EXPECT_EQ(c.next(), nullptr);
+    c.rewind();
+    c.domainExact(domainOf(&t_root::typePtr));
+    ASSERT_EQ(c.next()->entityNumber(), 1);
+    c.skipExtent();
+    EXPECT_EQ(c.next(), nullptr);
+}

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "schema_fixture.h"
+#include "vesk/arena.h"
 #include "vesk/store.h"
 
 namespace {
@@ -340,4 +341,28 @@ TEST_F(DomainTest, PlainAggregatesTakeTheirElementSizeFromTheDomain) {
     ASSERT_NE(typed, nullptr);
     EXPECT_EQ(typed->extent()->domain, list);
     EXPECT_EQ(typed->elementSize(), 4u);
+}
+
+// The overflow block is held by a manager made in the design's arena: other
+// managers live beside it, and deleting the object gives everything back.
+TEST_F(DomainTest, AnOverflowBlockGoesWithItsObject) {
+    VeskDomain* mine = make("held_left", {tested("t_left")}, {{"extra4", builtin("int")}});
+    captureMessages([&] { mine->activate(); });
+    VeskAttribute* extra = attributeNamed(mine, "extra4");
+    ASSERT_TRUE(extra->isOverflow());
+    const uint64_t live = vesk_arena_live(data->arena());
+    VeskObject* o = mine->newObject(data);
+    ASSERT_NE(o, nullptr);
+    uint64_t* block = o->overflowBlock();
+    ASSERT_NE(block, nullptr);
+    o->setComment("kept apart");
+    o->setOid(77);
+    *static_cast<int32_t*>(o->slotAddress(extra, 0)) = 41;
+    EXPECT_EQ(o->overflowBlock(), block);
+    EXPECT_STREQ(o->comment(), "kept apart");
+    EXPECT_EQ(o->oid(), 77u);
+    EXPECT_EQ(*reinterpret_cast<int32_t*>(block), 41);
+    EXPECT_EQ(vesk_arena_live(data->arena()), live + 2);  // the object and its holder
+    delete o;
+    EXPECT_EQ(vesk_arena_live(data->arena()), live);
 }

@@ -107,6 +107,7 @@ TEST_F(ExternalTest, AResolvedElementIsResetInTheAggregatesCurrentBuffer) {
     VeskExternal* r = vesk_external_ref_find(parts, element, 1);
     ASSERT_NE(r, nullptr);
     void* oldBuffer = parts->data();
+    widget();  // a later allocation in the arena: the buffer cannot grow where it is
     for (int n = 0; n < 100; ++n) parts->putObject(-1, first);
     ASSERT_NE(parts->data(), oldBuffer);  // the element moved
     // Resetting writes into the element where it is now, never where it was.

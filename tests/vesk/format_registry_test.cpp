@@ -220,7 +220,9 @@ protected:
     void SetUp() override {
         WriterTest::SetUp();
         data->setName("export");
-        for (int i = 0; i < 300; ++i) item("a name that makes the file span several blocks");
+        // Lines of some 60 bytes: several of the file stream's blocks.
+        const int items = static_cast<int>(4 * VeskOutputFile::kFileBlockSize / 50);
+        for (int i = 0; i < items; ++i) item("a name that makes the file span several blocks");
     }
     void TearDown() override {
         vesk_io_fault_at(0);

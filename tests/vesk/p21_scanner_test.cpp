@@ -832,3 +832,35 @@ TEST_F(P21ScannerTest, ShortRealsConvertExactly) {
     });
     EXPECT_EQ(messages, "");
 }
+
+// Numbers, entity names and keywords are read straight from the stream's
+// buffer when they end inside it; in one-byte blocks they never do. Both
+// ways must give the same tokens, texts, values, messages and lines, at
+// every border of the fast forms.
+TEST_F(P21ScannerTest, FastPathsAgreeWithTheByteWiseScan) {
+    const char* inputs[] = {
+        "(1.5,-2.25E-1,+3.,0.,-0.,007,-0)", "1.5\n2", "12\t3", "1.5e3", "1E5", "1..5", "1.5E", "1.5E+)",
+        "1.5E+7.", "-.5", "+7)", "2147483647 2147483648 -2147483648 -2147483649", "123456789,1234567890",
+        "1.2345678901234567 123456789012345.6 0.000000000000000000000001", "1.E400 1.E-400 0.E5 1.E1001",
+        "101.999943744222,100.025000598931", "#1=A", "#0=A", "#00012=B", "#12 =C", "#1234567890,",
+        "#123456789)", "#4294967296;", "#12\n=", "#12/* c */=", "A1_B(", "Ab(", "A-B;", "A.", "ABC\nDEF",
+        "A\tB", "FILE_SCHEMA(('X'));", "CARTESIAN_POINT('',(1.,2.,3.));",
+    };
+    for (const char* input : inputs) {
+        auto run = [&](uint64_t block) {
+            std::string out;
+            MemoryInput in(input, block);
+            VeskP21Scanner s;
+            s.trace.fileName.assign("t.stp");
+            VeskTraceScope scope(&s.trace);
+            s.start(&in);
+            std::string messages = captureMessages([&] {
+                for (size_t guard = 0; guard < 200 && s.next() != kP21EndOfFile; ++guard)
+                    out += describe(s) + "[" + std::string(s.text(), s.textLength()) + "]@" +
+                           std::to_string(s.line()) + " ";
+            });
+            return out + "| " + messages;
+        };
+        EXPECT_EQ(run(4096), run(1)) << "input: " << input;
+    }
+}

@@ -11,6 +11,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "stream_fixtures.h"
 #include "vesk/formats/p21_text.h"
@@ -106,6 +107,40 @@ TEST(P21Text, RealsMatchPrintfAtEveryPrecision) {
         }
         int precision = i % 5 == 0 ? 1 + static_cast<int>(rng() % 15) : 15;
         ASSERT_EQ(realText(v, precision), referenceText(v, precision)) << v << " at " << precision;
+    }
+}
+
+// The range toolpaths live in (about 1e-8 to 1e15) takes a faster road to
+// the digits; it must give the same text, also for values a hair from a
+// rounding tie at the precision (decimal texts with one digit more than
+// kept, ending in 5), for values that round up to the next power of ten,
+// and for values just either side of powers of ten.
+TEST(P21Text, RealsInTheToolpathRangeMatchPrintf) {
+    std::mt19937_64 rng(77);
+    std::vector<double> values = {9.999999999999995, 9.9999999999999953, 99999.99999999999, 0.1 + 0.2,
+                                  1e-8, 1e15 - 1, 1e15 - 0.5, 999999999999999.4, 0.00015, 0.000099999999999999995,
+                                  5e-5, 102.0, 24.9866660740214, 0.30000000000000004, 1.0000000000000002};
+    for (int p = 0; p <= 22; ++p) {
+        const double ten = std::pow(10.0, p - 8);
+        values.push_back(ten);
+        values.push_back(std::nextafter(ten, 0.0));
+        values.push_back(std::nextafter(ten, 1e300));
+    }
+    for (int i = 0; i < 40000; ++i) {
+        const bool nearTie = i % 3 == 0;  // one digit past the 15 kept, a 5
+        const int digits = nearTie ? 16 : 1 + static_cast<int>(rng() % 17);
+        std::string text;
+        for (int d = 0; d < digits; ++d) text += static_cast<char>('1' + rng() % 9);
+        if (nearTie) text.back() = '5';
+        text = text.substr(0, 1) + "." + text.substr(1) + "E" + std::to_string(static_cast<int>(rng() % 24) - 9);
+        values.push_back(std::strtod(text.c_str(), nullptr));
+    }
+    for (size_t i = 0; i < values.size(); ++i) {
+        const double v = i % 2 ? -values[i] : values[i];
+        for (int precision : {15, 14, 6, 1}) {
+            if (precision != 15 && i % 7 != 0) continue;
+            ASSERT_EQ(realText(v, precision), referenceText(v, precision)) << v << " at " << precision;
+        }
     }
 }
 

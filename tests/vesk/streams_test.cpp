@@ -120,8 +120,8 @@ TEST(OutputStream, FailedFileWriteSetsStickyError) {
     EXPECT_EQ(out.length, 0u);
     EXPECT_EQ(out.flush(), 1);  // nothing to write, still failed
 
-    std::string block(4096, 'x');
-    EXPECT_EQ(out.write(block.data(), block.size()), 4096);  // fits the buffer
+    std::string block(out.capacity, 'x');
+    EXPECT_EQ(out.write(block.data(), block.size()), static_cast<int64_t>(out.capacity));  // fits the buffer
     EXPECT_EQ(out.put('y'), -1);
     EXPECT_EQ(out.error(), 1);
     std::fclose(f);

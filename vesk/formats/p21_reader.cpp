@@ -229,6 +229,7 @@ VeskP21Reader::~VeskP21Reader() {
 void VeskP21Reader::clearCache() {
     std::free(cache_);
     cache_ = nullptr;
+    lastName_ = nullptr;
     cacheCapacity_ = cacheCount_ = 0;
     for (char* n : cacheNames_) std::free(n);
     cacheNames_.count = 0;
@@ -734,6 +735,7 @@ void VeskP21Reader::readInstanceBody(uint32_t id) {
 }
 
 VeskP21Reader::NameEntry* VeskP21Reader::nameEntry(const char* name) {
+    if (lastName_ && std::strcmp(lastName_->name, name) == 0) return lastName_;
     if (cacheCapacity_ == 0 || (cacheCount_ + 1) * 2 > cacheCapacity_) {
         const uint32_t capacity = cacheCapacity_ ? cacheCapacity_ * 2 : 256;
         auto* fresh = static_cast<NameEntry*>(std::calloc(capacity, sizeof(NameEntry)));
@@ -749,12 +751,13 @@ VeskP21Reader::NameEntry* VeskP21Reader::nameEntry(const char* name) {
         }
         std::free(cache_);
         cache_ = fresh;
+        lastName_ = nullptr;
         cacheCapacity_ = capacity;
     }
     const uint32_t hash = vesk_strcasehash(name);
     uint32_t i = hash & (cacheCapacity_ - 1);
     for (; cache_[i].name; i = (i + 1) & (cacheCapacity_ - 1))
-        if (cache_[i].hash == hash && std::strcmp(cache_[i].name, name) == 0) return &cache_[i];
+        if (cache_[i].hash == hash && std::strcmp(cache_[i].name, name) == 0) return lastName_ = &cache_[i];
     // A name met for the first time: its short-name translation now, the
     // lookups when first asked for.
     const char* longName = shortNames_ ? shortNames_->get(name) : nullptr;
@@ -770,7 +773,7 @@ VeskP21Reader::NameEntry* VeskP21Reader::nameEntry(const char* name) {
     if (longCopy) cacheNames_.append(longCopy);
     cache_[i] = NameEntry{hash, copy, longCopy, nullptr, nullptr, nullptr, false, false};
     ++cacheCount_;
-    return &cache_[i];
+    return lastName_ = &cache_[i];
 }
 
 VeskDomain* VeskP21Reader::findEntityDomain(const char* name, bool report) {
@@ -1274,6 +1277,9 @@ void VeskP21Reader::readAggregate(void* slot, VeskAttribute* attribute, VeskObje
         return;
     }
     auto* aggregate = static_cast<VeskAggregate*>(made);
+    const VeskNodeType elementNode = element->nodeType();
+    const uint32_t elementSize = aggregate->elementSize();
+    vesk_note_unmarked_write(aggregate);
     const uint32_t depth = scanner.depth();
     scanner.next();
     uint32_t i = 0;
@@ -1288,14 +1294,27 @@ void VeskP21Reader::readAggregate(void* slot, VeskAttribute* attribute, VeskObje
             }
             scanner.next();
         }
-        void* elementSlot = aggregate->slotAddressGrow(i);
+        // The elements files are full of go straight to their slots: what
+        // readValue does for them, without its dispatch.
+        const int32_t k = scanner.kind();
+        const bool direct = (k == kP21Real && elementNode == kVeskNodeDouble) ||
+                            (k == kP21EntityRef && elementNode == kVeskNodeEntity);
+        void* elementSlot = direct ? aggregate->nextSlotFilled(i, elementSize) : aggregate->slotAddressGrow(i);
         if (!elementSlot) {
             vesk_report(io(), 2);
             scanner.skipWhileDepth(depth);
             complete = false;
             break;
         }
-        readValue(elementSlot, element, aggregate, static_cast<int32_t>(i));
+        if (k == kP21Real && elementNode == kVeskNodeDouble) {
+            const double v = scanner.realValue();
+            std::memcpy(elementSlot, &v, sizeof v);
+            scanner.next();
+        } else if (k == kP21EntityRef && elementNode == kVeskNodeEntity) {
+            readReference(elementSlot, element, aggregate, static_cast<int32_t>(i));
+        } else {
+            readValue(elementSlot, element, aggregate, static_cast<int32_t>(i));
+        }
         ++i;
     }
     if (scanner.kind() == kP21CloseParen) scanner.next();
@@ -1304,6 +1323,7 @@ void VeskP21Reader::readAggregate(void* slot, VeskAttribute* attribute, VeskObje
         return;
     }
     if (aggregate->count() > i) aggregate->resize(i, -1);
+    aggregate->trimInPlace();
     vesk_store_object(slot, aggregate, attribute->slotType());
 }
 

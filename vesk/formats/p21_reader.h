@@ -152,6 +152,7 @@ class VeskP21Reader {
     // Type names met so far with what they name, so that a name is looked
     // up in the schemas once per read.
     NameEntry* cache_ = nullptr;
+    NameEntry* lastName_ = nullptr;  // the entry found last: files run in groups of one type
     uint32_t cacheCapacity_ = 0;
     uint32_t cacheCount_ = 0;
     VeskVectorOf<char*> cacheNames_;

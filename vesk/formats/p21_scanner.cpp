@@ -31,6 +31,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "vesk/strings.h"
 
@@ -84,7 +85,7 @@ bool isValueStopKind(int32_t k) {
 }
 
 struct Keyword {
-    const char* name;
+    std::string_view name;
     int32_t kind;
 };
 constexpr Keyword kKeywords[] = {
@@ -100,8 +101,12 @@ constexpr Keyword kKeywords[] = {
 // texts of 4 to 16 characters can match.
 int32_t keywordKind(const char* text, size_t n) {
     if (n < 4 || n > 16) return 0;
+    // Every reserved word starts with one of these; type names mostly not.
+    if (text[0] != 'H' && text[0] != 'E' && text[0] != 'I' && text[0] != 'D' && text[0] != '&' &&
+        text[0] != 'S' && text[0] != 'F')
+        return 0;
     for (const Keyword& k : kKeywords)
-        if (std::strlen(k.name) == n && std::memcmp(k.name, text, n) == 0) return k.kind;
+        if (k.name.size() == n && std::memcmp(k.name.data(), text, n) == 0) return k.kind;
     return 0;
 }
 
@@ -224,6 +229,27 @@ int32_t VeskP21Scanner::next() {
         if (replay_ == saved_.size()) dropSaved();
         else ++replay_;
         return kind_;
+    }
+    // One-byte tokens straight from the buffer: what scan() would return for
+    // them, without its loop.
+    if (!exhausted_ && in_ != nullptr && in_->position < in_->end) {
+        int32_t k = 0;
+        switch (in_->buffer[in_->position]) {
+            case '(': k = kP21OpenParen; ++depth_; break;
+            case ')': k = kP21CloseParen; if (depth_ > 0) --depth_; break;
+            case ',': k = kP21Comma; break;
+            case ';': k = kP21Semicolon; trace.entityId = 0; break;
+            case '=': k = kP21Equals; break;
+            case '$': k = kP21Dollar; break;
+            case '*': k = kP21Star; break;
+            default: break;
+        }
+        if (k != 0) {
+            ++in_->position;
+            clearText();
+            kind_ = k;
+            return k;
+        }
     }
     return readToken();
 }
@@ -425,6 +451,22 @@ int VeskP21Scanner::afterToken(int c) {
 
 int32_t VeskP21Scanner::scanKeyword(bool user, bool lower) {
     bool hyphen = false;
+    // Fast path: a run of upper-case letters, digits and "_" ended inside the
+    // buffer by a printable byte the loop below would stop at too.
+    {
+        const uint8_t* b = in_->buffer;
+        const uint64_t from = in_->position;
+        uint64_t i = from;
+        while (i < in_->end && (isUpper(b[i]) || isDigit(b[i]) || b[i] == '_')) ++i;
+        const size_t n = static_cast<size_t>(i - from);
+        if (i < in_->end && isPrintable(b[i]) && !isLower(b[i]) && b[i] != '-' && b[i] != '.' &&
+            length_ + n + 8 < capacity_) {
+            std::memcpy(text_ + length_, b + from, n);
+            length_ += n;
+            in_->position = i;
+            goto done;
+        }
+    }
     for (;;) {
         int c = get();
         if (isUpper(c) || isDigit(c) || c == '_') {
@@ -451,6 +493,7 @@ int32_t VeskP21Scanner::scanKeyword(bool user, bool lower) {
             break;
         }
     }
+done:
     terminate();
     if (lower) ++counters.lowercaseKeywords;
     if (length_ == 0) {
@@ -524,6 +567,8 @@ int32_t VeskP21Scanner::scanEnumeration() {
 }
 
 int32_t VeskP21Scanner::scanNumber(int first) {
+    int32_t plain;
+    if (scanPlainNumber(first, &plain)) return plain;
     enum Part { kInt, kFrac, kExp } part = kInt;
     uint32_t intDigits = isDigit(first) ? 1 : 0;
     uint32_t expDigits = 0;
@@ -674,6 +719,92 @@ bool fastReal(const char* p, double* out) {
 
 }  // namespace
 
+// The fast path of scanNumber, straight from the stream's buffer, for the
+// forms files are made of: [sign] digits [. digits] [E [sign] digits], ended
+// inside the buffer by a printable byte that cannot continue a number. The
+// value is formed on the way with fastReal's rules (same digits, same
+// single rounding) or, past them, by the converters from the text. Anything
+// else (blanks or line ends inside, a lowercase or early exponent, a second
+// dot, a number reaching the end of the buffer, a very long one) returns
+// false having taken nothing, and the byte-wise scan decides, with its
+// warnings and counters.
+bool VeskP21Scanner::scanPlainNumber(int first, int32_t* kind) {
+    const uint8_t* const from = in_->buffer + in_->position;
+    const uint8_t* const end = in_->buffer + in_->end;
+    // One pass: syntax, and the digits into the mantissa (leading zeros add
+    // nothing to it; past 19 digits it wraps, which only matters when more
+    // than 15 digits are significant, and then the text is converted).
+    const bool firstDigit = isDigit(first);
+    uint64_t mantissa = firstDigit ? static_cast<uint64_t>(first - '0') : 0;
+    const uint8_t* p = from;
+    for (; p < end && isDigit(*p); ++p) mantissa = mantissa * 10 + (*p - '0');
+    const size_t intCount = static_cast<size_t>(p - from) + (firstDigit ? 1 : 0);
+    if (intCount == 0) return false;
+    size_t fracCount = 0;
+    bool real = false;
+    int exponent = 0;
+    if (p < end && *p == '.') {
+        real = true;
+        const uint8_t* fracFrom = ++p;
+        for (; p < end && isDigit(*p); ++p) mantissa = mantissa * 10 + (*p - '0');
+        fracCount = static_cast<size_t>(p - fracFrom);
+        if (p < end && *p == 'E') {
+            ++p;
+            bool expNegative = false;
+            if (p < end && (*p == '+' || *p == '-')) expNegative = *p++ == '-';
+            const uint8_t* expFrom = p;
+            for (; p < end && isDigit(*p); ++p)
+                if (exponent <= 1000) exponent = exponent * 10 + (*p - '0');
+            if (p == expFrom) return false;
+            if (expNegative) exponent = -exponent;
+        }
+    }
+    if (p >= end) return false;
+    const int t = *p;
+    if (!isPrintable(t) || isDigit(t) || t == '.' || t == 'E' || t == 'e' || t == '+' || t == '-')
+        return false;
+    const size_t n = static_cast<size_t>(p - from);
+    if (n + 9 >= capacity_) return false;
+    text_[0] = static_cast<char>(first);
+    std::memcpy(text_ + 1, from, n);
+    length_ = n + 1;
+    terminate();
+    in_->position += n;
+    const bool negative = first == '-';
+    if (!real) {
+        if (intCount > 9) {
+            convertInteger();
+        } else {
+            int_ = static_cast<int32_t>(mantissa);
+            if (negative) int_ = -int_;
+            real_ = int_;
+        }
+        *kind = kP21Integer;
+        return true;
+    }
+    // fastReal's rules: at most 15 significant digits (leading zeros do not
+    // count), the scale from the fraction's length and the exponent.
+    size_t significant = intCount + fracCount;
+    if (significant > 15) {
+        const char* d = text_ + (firstDigit ? 0 : 1);
+        for (; *d == '0' || *d == '.'; ++d)
+            if (*d == '0') --significant;
+    }
+    const int scale = exponent - static_cast<int>(fracCount);
+    if (significant <= 15 && exponent <= 1000 && exponent >= -1000 &&
+        (mantissa == 0 || (scale >= -22 && scale <= 22))) {
+        double v = static_cast<double>(mantissa);
+        if (mantissa == 0) v = 0;
+        else if (scale >= 0) v *= kPowersOfTen[scale];
+        else v /= kPowersOfTen[-scale];
+        real_ = negative ? -v : v;
+    } else {
+        convertReal();
+    }
+    *kind = kP21Real;
+    return true;
+}
+
 void VeskP21Scanner::convertReal() {
     if (fastReal(text_, &real_)) return;
     const char* first = text_[0] == '+' ? text_ + 1 : text_;
@@ -726,6 +857,25 @@ int32_t VeskP21Scanner::realAsInteger() {
 }
 
 int32_t VeskP21Scanner::scanEntityName() {
+    // Fast path: up to nine digits in the buffer, ended by a printable byte
+    // other than a blank (which the byte-wise loop passes over) and not "0".
+    {
+        const uint8_t* b = in_->buffer;
+        const uint64_t from = in_->position;
+        uint64_t i = from;
+        uint32_t v = 0;
+        while (i < in_->end && i - from < 10 && isDigit(b[i])) v = v * 10 + (b[i++] - '0');
+        const size_t n = static_cast<size_t>(i - from);
+        if (i < in_->end && n > 0 && n < 10 && v != 0 && isPrintable(b[i]) && b[i] != ' ' &&
+            n + 8 < capacity_) {
+            std::memcpy(text_, b + from, n);
+            length_ = n;
+            terminate();
+            entity_ = v;
+            in_->position = i + 1;
+            return afterToken(b[i]) ? kP21EntityDecl : kP21EntityRef;
+        }
+    }
     uint64_t n = 0;
     bool digits = false;
     bool tooLarge = false;

@@ -207,6 +207,7 @@ private:
     int32_t scanKeyword(bool user, bool lower = false);
     int32_t scanEnumeration();
     int32_t scanNumber(int first);
+    bool scanPlainNumber(int first, int32_t* kind);
     int32_t scanEntityName();
     int32_t scanBinary();
     int32_t scanString();

@@ -6,7 +6,8 @@
 // case and the post-processing (always a ".", no "+" and no leading zeros
 // in the exponent, "-0" as "0.") are ours. The result therefore reads back
 // through std::from_chars to the same double whenever the value has an
-// exact 15-digit decimal form.
+// exact 15-digit decimal form. A fast path (fastDigits) finds the same
+// digits for most values without it; see there for why they are the same.
 //
 // Strings: bytes 0x20-0x7E go out as they are (quote and backslash
 // doubled); everything else becomes a character value written in the
@@ -35,6 +36,121 @@ char* copyText(char* buf, const char* s) {
     size_t n = std::strlen(s);
     std::memcpy(buf, s, n + 1);
     return buf + n;
+}
+
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr uint64_t kIntPowersOfTen[] = {1ull,          10ull,          100ull,          1000ull,
+                                        10000ull,      100000ull,      1000000ull,      10000000ull,
+                                        100000000ull,  1000000000ull,  10000000000ull,  100000000000ull,
+                                        1000000000000ull, 10000000000000ull, 100000000000000ull,
+                                        1000000000000000ull};
+
+// The `precision` significant digits of a > 0 correctly rounded (as an
+// integer of exactly `precision` digits) and the decimal exponent of the
+// first, for the values where that is cheap and certain; false for the
+// others, which go to std::to_chars.
+//
+// Why the digits are right: with k = precision - 1 - exponent in [0, 22],
+// 10^k is an exact double, and hi + lo (hi = a * 10^k, lo its fma residue)
+// is the product a * 10^k exactly. Rounding that to the nearest integer is
+// what "%.*g" does to the exact value; we only decide it when the
+// fraction is not within 2^-20 of one half, where the few ulps of
+// hi - floor(hi) + lo cannot change the side. Exact ties and values outside
+// the range fall back.
+bool fastDigits(double a, uint32_t precision, uint64_t* digits, int* exponent) {
+    uint64_t bits;
+    std::memcpy(&bits, &a, sizeof bits);
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    if (biased == 0 || biased == 0x7FF) return false;  // subnormal, infinite
+    // a in [2^b, 2^(b+1)); floor(b * log10(2)) by the integer identity
+    // floor(b * 78913 / 2^18), exact for |b| < 1650.
+    const int b = biased - 1023;
+    int e = (b * 78913) >> 18;
+    // The estimate is the exponent or one below it.
+    const int up = e + 1;
+    if (up >= 0 ? up <= 22 && a >= kPowersOfTen[up] : -up <= 22 && a * kPowersOfTen[-up] >= 1.0) e = up;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int k = static_cast<int>(precision) - 1 - e;
+        if (k < 0 || k > 22) return false;
+        const double hi = a * kPowersOfTen[k];
+        const double lo = std::fma(a, kPowersOfTen[k], -hi);
+        if (!(hi < 9007199254740992.0)) return false;  // 2^53
+        const uint64_t whole = static_cast<uint64_t>(hi);
+        const double fraction = (hi - static_cast<double>(whole)) + lo;
+        if (std::fabs(fraction - 0.5) < 0x1p-20) return false;
+        const uint64_t n = whole + (fraction > 0.5 ? 1 : 0);
+        if (n == kIntPowersOfTen[precision]) {
+            // Rounded up to the next power of ten: its first digit alone.
+            *digits = kIntPowersOfTen[precision - 1];
+            *exponent = e + 1;
+            return true;
+        }
+        if (n > kIntPowersOfTen[precision]) {
+            ++e;
+            continue;
+        }
+        if (n < kIntPowersOfTen[precision - 1]) {
+            --e;
+            continue;
+        }
+        *digits = n;
+        *exponent = e;
+        return true;
+    }
+    return false;
+}
+
+// Eight decimal digits of v < 10^8 at out, as pairs from the table; the
+// four pairs do not wait on each other.
+void eightDigits(char* out, uint32_t v) {
+    const uint32_t high = v / 10000, low = v % 10000;
+    std::memcpy(out, kDigitPairs + 2 * (high / 100), 2);
+    std::memcpy(out + 2, kDigitPairs + 2 * (high % 100), 2);
+    std::memcpy(out + 4, kDigitPairs + 2 * (low / 100), 2);
+    std::memcpy(out + 6, kDigitPairs + 2 * (low % 100), 2);
+}
+
+// The digits and exponent in the form "%.*G" gives, then ours: trailing
+// zeros dropped, fixed form for exponents -4 to precision - 1, always a
+// ".", "E" with no "+" and no leading zeros. `out` has room for
+// kVeskNumberTextSize bytes: the copies below move whole 16-byte runs and
+// count only the digits that belong.
+char* formatDigits(char* out, bool negative, uint64_t digits, int exponent, uint32_t precision) {
+    // All 16 digits of digits * 10^(16 - precision), then the first
+    // `precision` of them; the rest of d is zeros.
+    char d[40];
+    std::memset(d + 16, '0', 24);
+    const uint64_t scaled = digits * kIntPowersOfTen[16 - precision];
+    eightDigits(d, static_cast<uint32_t>(scaled / 100000000));
+    eightDigits(d + 8, static_cast<uint32_t>(scaled % 100000000));
+    int m = static_cast<int>(precision);
+    while (m > 1 && d[m - 1] == '0') --m;
+    if (negative) *out++ = '-';
+    if (exponent < -4 || exponent >= static_cast<int>(precision)) {
+        out[0] = d[0];
+        out[1] = '.';
+        std::memcpy(out + 2, d + 1, 16);
+        out += m + 1;
+        *out++ = 'E';
+        uint32_t x = static_cast<uint32_t>(exponent < 0 ? -exponent : exponent);
+        if (exponent < 0) *out++ = '-';
+        return vesk_format_uint(out, x);
+    }
+    if (exponent < 0) {
+        std::memcpy(out, "0.0000", 6);
+        std::memcpy(out + 1 - exponent, d, 16);
+        out += 1 - exponent + m;
+    } else {
+        // Digits up to the units (zeros where m ends before), the dot, the
+        // fraction's digits.
+        std::memcpy(out, d, 16);
+        out[exponent + 1] = '.';
+        std::memcpy(out + exponent + 2, d + exponent + 1, 16);
+        out += exponent + 2 + (m > exponent + 1 ? m - exponent - 1 : 0);
+    }
+    *out = '\0';
+    return out;
 }
 
 }  // namespace
@@ -88,6 +204,12 @@ char* vesk_p21_real_text(char* buf, double v, uint32_t precision) {
         return copyText(out, "E308");
     }
 
+    if (v == 0) return copyText(buf, "0.");
+    uint64_t digits = 0;
+    int exponent = 0;
+    if (fastDigits(std::fabs(v), precision, &digits, &exponent))
+        return formatDigits(buf, v < 0, digits, exponent, precision);
+
     char tmp[kVeskNumberTextSize];
     auto res = std::to_chars(tmp, tmp + sizeof tmp, v, std::chars_format::general,
                              static_cast<int>(precision));
@@ -137,6 +259,18 @@ void VeskP21Out::text(const char* s, size_t n) {
 
 void VeskP21Out::upper(const char* name) {
     if (name == nullptr) return;
+    const size_t n = std::strlen(name);
+    if (stream->length < stream->capacity && stream->capacity - stream->length >= n &&
+        std::memchr(name, '\n', n) == nullptr) {
+        char* at = stream->buffer + stream->length;
+        for (size_t i = 0; i < n; ++i) {
+            const char c = name[i];
+            at[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        }
+        stream->length += n;
+        column += static_cast<uint32_t>(n);
+        return;
+    }
     for (const char* p = name; *p; ++p) {
         char c = *p;
         put(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
@@ -149,13 +283,17 @@ void VeskP21Out::comma() {
     if (full) newline();
 }
 
+// Numbers hold no line feed: their texts go straight into the stream's
+// buffer when it has room.
 void VeskP21Out::integer(int32_t v) {
+    if (char* at = numberRoom()) return tookNumber(static_cast<size_t>(vesk_p21_integer_text(at, v) - at));
     char buf[kVeskNumberTextSize];
     char* end = vesk_p21_integer_text(buf, v);
     text(buf, static_cast<size_t>(end - buf));
 }
 
 void VeskP21Out::real(double v) {
+    if (char* at = numberRoom()) return tookNumber(static_cast<size_t>(vesk_p21_real_text(at, v, precision) - at));
     char buf[kVeskNumberTextSize];
     char* end = vesk_p21_real_text(buf, v, precision);
     text(buf, static_cast<size_t>(end - buf));
@@ -167,6 +305,10 @@ void VeskP21Out::logical(uint32_t v) {
 }
 
 void VeskP21Out::id(uint32_t n) {
+    if (char* at = numberRoom()) {
+        at[0] = '#';
+        return tookNumber(static_cast<size_t>(vesk_format_uint(at + 1, n) - at));
+    }
     char buf[kVeskNumberTextSize];
     buf[0] = '#';
     char* end = vesk_format_uint(buf + 1, n);

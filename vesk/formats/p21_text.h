@@ -106,6 +106,18 @@ public:
     VeskP21Strings strings = VeskP21Strings::kEscaped;
 
 private:
+    // Room for a number's text (and its terminator) in the stream's buffer:
+    // where to write it, or null when the buffer must be flushed first.
+    char* numberRoom() {
+        return stream->length < stream->capacity && stream->capacity - stream->length >= kVeskNumberTextSize
+                   ? stream->buffer + stream->length
+                   : nullptr;
+    }
+    // Takes the n bytes written at numberRoom() into the line.
+    void tookNumber(size_t n) {
+        stream->length += n;
+        column += static_cast<uint32_t>(n);
+    }
     void closeRun();
     void character(uint32_t value);
     void hex(uint32_t value, int digits);

@@ -29,9 +29,11 @@
 #include <cstring>
 #include <string>
 
+#include "vesk/aggregate.h"
 #include "vesk/cursor.h"
 #include "vesk/design.h"
 #include "vesk/domain.h"
+#include "vesk/extent.h"
 #include "vesk/external.h"
 #include "vesk/formats/header_classes.h"
 #include "vesk/formats/schema_extensions.h"
@@ -158,7 +160,13 @@ bool walkEntities(VeskCursor& c, F f) {
             lastDomain = d;
             lastIsEntity = isEntityOf(o, d);
         }
-        if (lastIsEntity && !f(o)) return false;
+        if (!lastIsEntity) {
+            // An extent of that domain holds no instance: pass over it
+            // without touching its objects (aggregates, most of a design).
+            if (o->extent() && o->extent()->domain == d) c.skipExtent();
+            continue;
+        }
+        if (!f(o)) return false;
     }
     return true;
 }
@@ -726,6 +734,18 @@ void VeskP21Writer::writeAggregate(VeskObject* aggregate, VeskAttribute* attribu
         return;
     }
     out_.put('(');
+    // Reals, the bulk of geometry, straight from the buffer.
+    if (n > 0 && element->nodeType() == kVeskNodeDouble && aggregate->isaType(&VeskAggregate::typePtr) &&
+        aggregate->elementSize() == sizeof(double)) {
+        const auto* values = static_cast<const uint8_t*>(aggregate->data());
+        for (uint32_t i = 0; i < n; ++i) {
+            if (i > 0) out_.comma();
+            if (out_.stream->error()) return;
+            writeReal(load<double>(values + static_cast<size_t>(i) * sizeof(double)));
+        }
+        out_.put(')');
+        return;
+    }
     for (uint32_t i = 0; i < n; ++i) {
         if (i > 0) out_.comma();
         if (out_.stream->error()) return;

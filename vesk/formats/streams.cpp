@@ -10,10 +10,19 @@
 // ignores results cannot loop on a full buffer.
 #include "vesk/formats/streams.h"
 
+#include <fcntl.h>
+
 #include <cstring>
 
-VeskInputStream::VeskInputStream(const char* name) : name_(name) {
-    buffer = new uint8_t[kBlockSize + 1];
+namespace {
+
+// Bytes a file stream hands to the system between two writeback requests.
+constexpr uint64_t kWritebackBytes = 8 << 20;
+
+}  // namespace
+
+VeskInputStream::VeskInputStream(const char* name, uint64_t blockSize) : name_(name) {
+    buffer = new uint8_t[blockSize + 1];
 }
 
 VeskInputStream::~VeskInputStream() {
@@ -38,8 +47,8 @@ uint64_t VeskInputFile::fill() {
     return n;
 }
 
-VeskOutputStream::VeskOutputStream(const char* name) : name_(name) {
-    buffer = new char[kBlockSize];
+VeskOutputStream::VeskOutputStream(const char* name, uint64_t blockSize) : name_(name) {
+    buffer = new char[blockSize];
 }
 
 VeskOutputStream::~VeskOutputStream() {
@@ -98,6 +107,16 @@ int32_t VeskOutputFile::flush() {
         // fflush too: a failure the C library holds in its own buffer would
         // otherwise surface only at fclose, after the writer reported success.
         if (written < length || std::fflush(file_) != 0) setError();
+#ifdef SYNC_FILE_RANGE_WRITE
+        // Start the disk writes of what the system holds now; waiting for
+        // them stays with whoever syncs. A hint only: its failure is none of
+        // the stream's.
+        unsynced_ += written;
+        if (unsynced_ >= kWritebackBytes && error() == 0) {
+            (void)sync_file_range(fileno(file_), 0, 0, SYNC_FILE_RANGE_WRITE);  // the whole file
+            unsynced_ = 0;
+        }
+#endif
     }
     length = 0;
     return error();

@@ -21,8 +21,10 @@ class VeskInputStream {
 public:
     static constexpr uint64_t kBlockSize = 4096;
 
-    // The name (may be null) is the source's name for error contexts.
-    explicit VeskInputStream(const char* name = nullptr);
+    // The name (may be null) is the source's name for error contexts; the
+    // buffer holds `blockSize` bytes (plus one), kBlockSize unless a form
+    // reads larger blocks.
+    explicit VeskInputStream(const char* name = nullptr, uint64_t blockSize = kBlockSize);
     VeskInputStream(const VeskInputStream&) = delete;
     VeskInputStream& operator=(const VeskInputStream&) = delete;
     virtual ~VeskInputStream();
@@ -52,8 +54,8 @@ public:
     const char* name() const { return name_.text(); }
     void setName(const char* name) { name_.assign(name); }
 
-    uint8_t* buffer;            // kBlockSize + 1 bytes, owned
-    uint64_t capacity = kBlockSize;  // bytes one fill reads, <= kBlockSize
+    uint8_t* buffer;            // blockSize + 1 bytes, owned
+    uint64_t capacity = kBlockSize;  // bytes one fill reads, <= blockSize
     uint64_t start = 1;         // where each fill puts its bytes
     uint64_t position = 1;      // next byte to read
     uint64_t end = 1;           // one past the last valid byte
@@ -67,8 +69,14 @@ private:
 // Reads from a C file opened by the caller; the caller also closes it.
 class VeskInputFile : public VeskInputStream {
 public:
+    // Files are read in blocks of this size: a system call per 4 KiB costs
+    // about as much as scanning the bytes.
+    static constexpr uint64_t kFileBlockSize = 64 * 1024;
+
     explicit VeskInputFile(FILE* file, const char* name = nullptr)
-        : VeskInputStream(name), file_(file) {}
+        : VeskInputStream(name, kFileBlockSize), file_(file) {
+        capacity = kFileBlockSize;
+    }
     // 0 when there is no file or it is at its end; otherwise up to one block
     // read with fread.
     uint64_t fill() override;
@@ -82,7 +90,9 @@ class VeskOutputStream {
 public:
     static constexpr uint64_t kBlockSize = 4096;
 
-    explicit VeskOutputStream(const char* name = nullptr);
+    // The buffer holds `blockSize` bytes, kBlockSize unless a form writes
+    // larger blocks.
+    explicit VeskOutputStream(const char* name = nullptr, uint64_t blockSize = kBlockSize);
     VeskOutputStream(const VeskOutputStream&) = delete;
     VeskOutputStream& operator=(const VeskOutputStream&) = delete;
     // Frees the buffer; does not flush (a stream dropped on an error path
@@ -117,8 +127,8 @@ public:
     const char* name() const { return name_.text(); }
     void setName(const char* name) { name_.assign(name); }
 
-    char* buffer;                    // kBlockSize bytes, owned
-    uint64_t capacity = kBlockSize;  // <= kBlockSize
+    char* buffer;                    // blockSize bytes, owned
+    uint64_t capacity = kBlockSize;  // <= blockSize
     uint64_t length = 0;             // bytes in the buffer
 
 protected:
@@ -134,16 +144,25 @@ private:
 // Each flush of a non-empty buffer is a fault point (below).
 class VeskOutputFile : public VeskOutputStream {
 public:
+    // Files are written in blocks of this size (each flush is a write and a
+    // system-level flush).
+    static constexpr uint64_t kFileBlockSize = 64 * 1024;
+
     explicit VeskOutputFile(FILE* file, const char* name = nullptr)
-        : VeskOutputStream(name), file_(file) {}
+        : VeskOutputStream(name, kFileBlockSize), file_(file) {
+        capacity = kFileBlockSize;
+    }
     // Writes a non-empty buffer with fwrite and fflush when there is a file;
     // a short write or a failed fflush sets the error flag. Empties the
-    // buffer; returns the flag.
+    // buffer; returns the flag. Every few megabytes it also asks the system
+    // to start writing them to the disk, so that a final fsync (the save
+    // road's) waits for little more than the last of them.
     int32_t flush() override;
     FILE* file() override;
 
 private:
     FILE* file_;
+    uint64_t unsynced_ = 0;  // bytes handed to the system since the last writeback request
 };
 
 // Fault injection for the failure paths of writes, one process-wide
