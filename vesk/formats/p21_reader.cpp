@@ -548,17 +548,26 @@ void VeskP21Reader::readAnchor() {
     }
 }
 
-void VeskP21Reader::readReferenceStatement() {
-    int32_t k = scanner.kind();
+bool VeskP21Reader::statementId(uint32_t* id, bool toStatementEnd) {
+    const int32_t k = scanner.kind();
     if (k != kP21EntityRef && k != kP21EntityDecl) {
         scanner.expect(kP21EntityDecl);
         scanner.next();
-        scanner.skipToStatementEnd();
-        return;
+        if (toStatementEnd)
+            scanner.skipToStatementEnd();
+        else
+            scanner.skipStatement();
+        return false;
     }
-    const uint32_t id = scanner.entityId();
-    scanner.trace.entityId = id;
+    *id = scanner.entityId();
+    scanner.trace.entityId = *id;
     if (k == kP21EntityRef) vesk_report(io(), 2046);
+    return true;
+}
+
+void VeskP21Reader::readReferenceStatement() {
+    uint32_t id = 0;
+    if (!statementId(&id, true)) return;
     vesk_ioref ref = ids_.findOrAdd(id);
     if (!ref) {
         scanner.next();
@@ -669,15 +678,8 @@ void VeskP21Reader::readEntityInstance() {
         readInstanceBody(id);
         return;
     }
-    if (k != kP21EntityRef && k != kP21EntityDecl) {
-        scanner.expect(kP21EntityDecl);
-        scanner.next();
-        scanner.skipStatement();
-        return;
-    }
-    const uint32_t id = scanner.entityId();
-    scanner.trace.entityId = id;
-    if (k == kP21EntityRef) vesk_report(io(), 2046);
+    uint32_t id = 0;
+    if (!statementId(&id, false)) return;
     const vesk_ioref ref = ids_.find(id);
     if (ref && ref.isRead()) {
         vesk_report(io(), 2025, id);

@@ -80,6 +80,10 @@ class VeskP21Reader {
     struct NameEntry;
 
     bool readHeaderSection();
+    // The entity id that opens a statement (2046 when it is written as a
+    // reference); false, with the statement skipped (to its end when
+    // toStatementEnd), when the statement opens otherwise.
+    bool statementId(uint32_t* id, bool toStatementEnd);
     void readHeaderInstance();
     bool finishHeader();
     // The anchor or the reference section when the current token is its
