@@ -14,7 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return true;
     }();
     (void)ready;
-    MemoryInputStream in(std::string(reinterpret_cast<const char*>(data), size), "fuzz");
+    // Odd sizes read through small blocks, so tokens also cross the end of
+    // the stream buffer and the scanner's refill paths are exercised.
+    const uint64_t block = size % 2 ? 1 + size % 97 : VeskInputStream::kBlockSize;
+    MemoryInputStream in(std::string(reinterpret_cast<const char*>(data), size), "fuzz", block);
     VeskP21Reader reader;
     delete reader.read(&in, "fuzz");
     return 0;
