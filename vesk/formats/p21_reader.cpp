@@ -568,19 +568,10 @@ bool VeskP21Reader::statementId(uint32_t* id, bool toStatementEnd) {
 void VeskP21Reader::readReferenceStatement() {
     uint32_t id = 0;
     if (!statementId(&id, true)) return;
-    vesk_ioref ref = ids_.findOrAdd(id);
-    if (!ref) {
-        scanner.next();
-        scanner.skipStatement();
-        return;
-    }
-    if (ref.isRead()) {
-        vesk_report(io(), 2025, id);
-        scanner.next();
-        scanner.skipStatement();
-        return;
-    }
-    if (scanner.next() != kP21String) {
+    scanner.next();
+    vesk_ioref ref = freshId(id);
+    if (!ref) return;
+    if (scanner.kind() != kP21String) {
         scanner.expect(kP21String);
         vesk_report(io(), 2005);
         scanner.skipStatement();
@@ -691,18 +682,17 @@ void VeskP21Reader::readEntityInstance() {
     readInstanceBody(id);
 }
 
-void VeskP21Reader::readInstanceBody(uint32_t id) {
+vesk_ioref VeskP21Reader::freshId(uint32_t id) {
     vesk_ioref ref = ids_.findOrAdd(id);
-    if (!ref) {
-        scanner.next();
-        scanner.skipStatement();
-        return;
-    }
-    if (ref.isRead()) {
-        vesk_report(io(), 2025, id);
-        scanner.skipStatement();
-        return;
-    }
+    if (ref && !ref.isRead()) return ref;
+    if (ref) vesk_report(io(), 2025, id);
+    scanner.skipStatement();
+    return vesk_ioref();
+}
+
+void VeskP21Reader::readInstanceBody(uint32_t id) {
+    vesk_ioref ref = freshId(id);
+    if (!ref) return;
     const int32_t k = scanner.kind();
     if (isTypeName(k)) {
         const char* keyword = scanner.text();
@@ -1448,6 +1438,14 @@ bool VeskP21Reader::extendPath(VeskTypeGraph* graph, VeskDomain* value, VeskNode
     return true;
 }
 
+VeskAttribute* VeskP21Reader::buildSelectPath(VeskObject** top, VeskObject** inner) {
+    VeskAttribute* member = nullptr;
+    if (vesk_select_path_build(design_, path_, top, inner))
+        member = path_.last()->memberAttribute(vesk_object_domain(*inner));
+    if (!member) vesk_report(io(), 2014);
+    return member;
+}
+
 void VeskP21Reader::readSelectValue(void* slot, VeskAttribute* attribute, VeskObject* owner,
                                     int32_t index, VeskTypeGraph* graph, bool qualified) {
     const int32_t k = scanner.kind();
@@ -1488,13 +1486,8 @@ void VeskP21Reader::readSelectValue(void* slot, VeskAttribute* attribute, VeskOb
         }
         VeskObject* top = nullptr;
         VeskObject* inner = nullptr;
-        VeskAttribute* member = nullptr;
-        if (vesk_select_path_build(design_, path_, &top, &inner))
-            member = path_.last()->memberAttribute(vesk_object_domain(inner));
-        if (!member) {
-            vesk_report(io(), 2014);
-            return;
-        }
+        VeskAttribute* member = buildSelectPath(&top, &inner);
+        if (!member) return;
         vesk_store_object(inner->slotAddress(member, 0), o, member->slotType());
         vesk_store_object(slot, top, attribute->slotType());
         return;
@@ -1541,11 +1534,8 @@ void VeskP21Reader::readSelectValue(void* slot, VeskAttribute* attribute, VeskOb
     }
     VeskObject* top = nullptr;
     VeskObject* inner = nullptr;
-    VeskAttribute* member = nullptr;
-    if (vesk_select_path_build(design_, path_, &top, &inner))
-        member = path_.last()->memberAttribute(vesk_object_domain(inner));
+    VeskAttribute* member = buildSelectPath(&top, &inner);
     if (!member) {
-        vesk_report(io(), 2014);
         scanner.skipValue();
         return;
     }

@@ -84,6 +84,14 @@ class VeskP21Reader {
     // reference); false, with the statement skipped (to its end when
     // toStatementEnd), when the statement opens otherwise.
     bool statementId(uint32_t* id, bool toStatementEnd);
+    // The id's entry for the instance the statement declares; a null entry,
+    // with the statement skipped, when none can be made or the id was
+    // declared before (2025).
+    vesk_ioref freshId(uint32_t id);
+    // Makes the objects of the select path found (path_) and gives the
+    // member attribute that holds the value in the innermost one; null,
+    // after 2014, when the path cannot be made.
+    VeskAttribute* buildSelectPath(VeskObject** top, VeskObject** inner);
     void readHeaderInstance();
     bool finishHeader();
     // The anchor or the reference section when the current token is its
