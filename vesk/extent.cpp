@@ -180,9 +180,8 @@ public:
 }  // namespace
 
 uint64_t* VeskObject::overflowBlock() const {
-    for (VeskManager* m = managers_; m; m = m->next)
-        if (m->typeCode() == OverflowManager::staticTypeCode()) return static_cast<OverflowManager*>(m)->block;
-    return nullptr;
+    auto* m = static_cast<OverflowManager*>(findManager(OverflowManager::staticTypeCode()));
+    return m ? m->block : nullptr;
 }
 
 void* vesk_take_overflow_block(VeskObject* o, uint32_t bytes) {

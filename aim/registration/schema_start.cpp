@@ -144,6 +144,12 @@ VeskSchemaNameRecord* readingDefault() {
     return vesk_schema_name_register(nullptr, kSchemas[kCorrixSchemaAp242].name, kCorrixSchemaAp242);
 }
 
+// The schema id of a section's record; 0 without section or record.
+uint32_t sectionSchemaId(VeskDesignSection* section) {
+    VeskSchemaNameRecord* record = section ? section->schemaName() : nullptr;
+    return record ? record->schemaId : 0;
+}
+
 bool isBlank(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // A character of a header name as compared: 0 at its end, lower case.
@@ -267,8 +273,7 @@ const char* corrix_write_name(VeskDomain* domain, VeskObject* target) {
         VeskObject::isDesign(target)
             ? static_cast<VeskDesign*>(vesk_cast(target, &VeskDesign::typePtr))->dflt_section()
             : target->section();
-    VeskSchemaNameRecord* record = section ? section->schemaName() : nullptr;
-    const uint32_t id = record ? record->schemaId : 0;
+    const uint32_t id = sectionSchemaId(section);
     if (!isKnownId(id)) return nullptr;
     const char* name = domain->name();
     if (vesk_interface().useShortNames())
@@ -299,9 +304,7 @@ ListOfVeskAttribute* corrix_brep_read_attributes(VeskDomain* domain, VeskObject*
 }
 
 const char* corrix_p28_urn(VeskDesign* design, VeskDesign* /*schema*/) {
-    VeskDesignSection* section = design ? design->dflt_section() : nullptr;
-    VeskSchemaNameRecord* record = section ? section->schemaName() : nullptr;
-    const uint32_t id = record ? record->schemaId : 0;
+    const uint32_t id = sectionSchemaId(design ? design->dflt_section() : nullptr);
     if (id == 0) return kDefaultUrn;
     return isKnownId(id) ? kSchemas[id].urn : nullptr;
 }
