@@ -162,6 +162,26 @@ TEST(P21Text, RealsIgnoreTheProcessLocale) {
     std::setlocale(LC_ALL, before.c_str());
 }
 
+// Binary values go out in the one text form whatever text they hold: upper
+// case, "0" for an empty value, the first digit without the bits the pad
+// digit marks unused.
+TEST(P21Text, BinaryValuesTakeTheTextForm) {
+    const struct {
+        const char* stored;
+        const char* written;
+    } cases[] = {
+        {"0ABC", "\"0ABC\""}, {"0abc", "\"0ABC\""}, {"", "\"0\""},  {"0", "\"0\""},
+        {"3F", "\"31\""},     {"2fa", "\"23A\""},   {"1F0", "\"170\""}, {nullptr, "$"},
+    };
+    for (const auto& c : cases) {
+        MemoryOutput mem;
+        VeskP21Out out(&mem);
+        out.binary(c.stored);
+        mem.flush();
+        EXPECT_EQ(mem.all(), c.written) << (c.stored ? c.stored : "null");
+    }
+}
+
 TEST(P21Text, PrecisionIsClampedToOneThroughFifteen) {
     EXPECT_EQ(realText(2.0 / 3.0, 0), "0.7");
     EXPECT_EQ(realText(2.0 / 3.0, 40), "0.666666666666667");
