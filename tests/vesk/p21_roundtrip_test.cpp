@@ -9,6 +9,8 @@
 // keeps the numbers read, in number order.
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "io_fixture.h"
 #include "vesk/external.h"
 
@@ -399,6 +401,11 @@ TEST_F(P21RoundTrip, FilesFromOtherSystems) {
             EXPECT_EQ(messages, "");
         }
         for (const std::string& m : c.messages) EXPECT_THAT(messages, HasSubstr(m));
+        // Each unresolved id is reported once, however often it is used.
+        std::set<std::string> unresolved;
+        for (size_t at = messages.find("Unresolved reference"); at != std::string::npos;
+             at = messages.find("Unresolved reference", at + 1))
+            EXPECT_TRUE(unresolved.insert(messages.substr(at, messages.find('\n', at) - at)).second) << messages;
         std::string first;
         const std::string writeMessages = captureMessages([&] { first = mask_time_stamp(p21_text(d)); });
         if (c.writeMessage.empty()) {

@@ -1340,10 +1340,9 @@ bool isSelectNode(const VeskTypeGraphNode* n) {
     return n && vesk_is_select(n->matchingDomain());
 }
 
-// The first member node of the graph whose kind the token's kind is
-// (integers, reals, enumeration-like, ...), with its chain of first parents
-// up to the root, root first. For members without a defined type, which
-// have no node of the shared kind.
+// Kinds a value token can stand for: every integer type, every real type,
+// and booleans, logicals and enumerations (read from one token kind); any
+// other type stands for itself.
 int kindFamily(VeskNodeType n) {
     if (n == kVeskNodeInt || (n >= kVeskNodeByte && n <= kVeskNodeChar)) return 1;
     if (n == kVeskNodeFloat || n == kVeskNodeDouble) return 2;
@@ -1623,26 +1622,31 @@ void VeskP21Reader::reportUnresolved() {
         scanner.trace.line = r ? r.firstLine() : 0;
         vesk_warning(io(), "Unresolved reference to instance #%u.", id);
     }
-    // Beyond 32 bits, so after every other id; by value.
+    // Beyond 32 bits, so after every other id; by value, each once with the
+    // line of its first reference.
     std::sort(oversized_.begin(), oversized_.end(), [](const auto& a, const auto& b) {
-        return a.first.size() != b.first.size() ? a.first.size() < b.first.size() : a.first < b.first;
+        if (a.first.size() != b.first.size()) return a.first.size() < b.first.size();
+        return a.first != b.first ? a.first < b.first : a.second < b.second;
     });
-    for (const auto& [digits, line] : oversized_) {
-        scanner.trace.line = line;
-        vesk_warning(io(), "Unresolved reference to instance #%s.", digits.c_str());
+    for (size_t i = 0; i < oversized_.size(); ++i) {
+        if (i > 0 && oversized_[i].first == oversized_[i - 1].first) {
+            --unresolved_;
+            continue;
+        }
+        scanner.trace.line = oversized_[i].second;
+        vesk_warning(io(), "Unresolved reference to instance #%s.", oversized_[i].first.c_str());
     }
     scanner.trace.line = saved;
 }
 
 // On an entity reference token: true when its id does not fit in 32 bits.
-// Such a reference names no instance; it is noted (once per id) for the
-// report of unresolved references, and the caller leaves its slot null.
+// Such a reference names no instance; it is noted for the report of
+// unresolved references (which merges repeats), and the caller leaves its
+// slot null.
 bool VeskP21Reader::oversizedReference() {
     if (!scanner.entityTooLarge()) return false;
     std::string_view digits(scanner.text(), scanner.textLength());
     digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
-    for (const auto& o : oversized_)
-        if (o.first == digits) return true;
     oversized_.emplace_back(std::string(digits), scanner.line());
     return true;
 }

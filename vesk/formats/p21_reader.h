@@ -163,8 +163,8 @@ class VeskP21Reader {
     int32_t nextHeaderNumber_ = 1;
     DictionaryOfString* shortNames_ = nullptr;
     uint32_t unresolved_ = 0;
-    // References to ids beyond 32 bits (digits without leading zeros, first
-    // line): they name nothing and are reported with the unresolved ones.
+    // References to ids beyond 32 bits (digits without leading zeros, line):
+    // they name nothing and are reported with the unresolved ones.
     std::vector<std::pair<std::string, uint32_t>> oversized_;
     uint32_t valueDepth_ = 0;
     // Scratch paths through select type graphs, reused for every value.
