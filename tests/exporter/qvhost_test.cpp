@@ -110,7 +110,7 @@ TEST_F(QvhostTest, SampleJobsRun) {
         EXPECT_EQ(r.status, 4) << r.output;
         EXPECT_NE(r.output.find("STEP-NC file not written"), std::string::npos) << r.output;
         EXPECT_EQ(r.output.find("WARNING"), std::string::npos) << r.output;
-        EXPECT_NE(read_file(dir / "qv_trace.txt").find("Quorvex nci manager finished operation"), std::string::npos);
+        EXPECT_NE(read_file(dir / "qv_trace.txt").find("HERE IS THE NEW GCODE"), std::string::npos);
     }
     EXPECT_GE(samples, 1u);
 }

@@ -59,6 +59,7 @@ public:
     std::vector<RecordedToolpath> toolpaths{{}};
     std::map<int, Placement> orientations;               // workingstep -> placement
     bool null_main_workplan = false;
+    bool null_design = false;
     bool save_ok = false;
 
     template <class R>
@@ -69,7 +70,7 @@ public:
     void start_up() override { calls.push_back("start_up"); }
     DesignRef new_design(const std::string& path) override {
         calls.push_back("design " + path);
-        return ref<DesignRef>(1);
+        return null_design ? DesignRef{} : ref<DesignRef>(1);
     }
     std::string design_name(DesignRef) override { return "design"; }
     ProjectRef make_project(DesignRef, const std::string& id) override {
