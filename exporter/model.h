@@ -62,6 +62,29 @@ struct ToolValues {
     double corner_radius = 0;       // user-defined milling tool
 };
 
+// What a model does for each call, with the label of its null report:
+//   start_up: quiet mode, schema start-up, the ARM classes' manager codes.
+//   new_design: a design whose name, folder and extension come from the path.
+//   make_project / make_main_workplan ("Main workplan"): the project (its id
+//     the file name) and its main workplan of that name.
+//   make_tool: the tool class's maker with these values (its id, its
+//     measures in the length unit, angles in degree, one cutting component
+//     except for the user-defined milling tool); the setters ("Set tool
+//     material", "Set tool recommended speed", ...) work on the tool's first
+//     cutting component, making it when missing.
+//   make_sub_workplan ("new workplan"), make_workingstep ("New workingstep";
+//     on the design's default toolpath feature), set_workplan_setup.
+//   find_or_make_technology ("Find or make technology") and
+//   find_or_make_functions ("New functions"): reuse an equal object of the design.
+//   make_freeform_operation ("New freeform operation"), set_toolpath_units
+//     (the design's shared context in the length unit, degree and steradian).
+//   make_toolpath ("New toolpath" / "New toolpath rapid"; refused while the
+//     design has no units), start_tool_tip_curve, goto_xyz, goto_xyz_via_arc
+//     (a polyline of points and "via_arc" points), set_toolpath_functions,
+//     set_toolpath_technology.
+//   save: the ARM save to the design's path through a temporary file.
+// Each maker writes its own Operation_maker / Tool_maker / Feature_maker
+// trace lines (trace.h); the callers write the QV EXPORT lines.
 class Model {
 public:
     virtual ~Model() = default;
@@ -77,6 +100,7 @@ public:
 
     virtual ToolRef make_tool(DesignRef design, ToolClass cls, const std::string& id, const ToolValues& v,
                               Unit length_unit) = 0;
+    // The tool's ARM type name ("Endmill").
     virtual std::string tool_type_name(ToolRef tool) = 0;
     virtual ToolRef set_tool_hand_of_cut(ToolRef tool, const char* hand) = 0;
     virtual ToolRef set_tool_edge_radius(ToolRef tool, double radius, Unit length_unit) = 0;
@@ -94,8 +118,9 @@ public:
                                                 const char* through) = 0;
     virtual OperationRef make_freeform_operation(WorkingstepRef ws, ToolRef tool, TechnologyRef technology,
                                                  FunctionsRef functions) = 0;
-    // Gives the design the export's length unit; reports a null operation.
+    // Called only with an operation (the caller reports a missing one).
     virtual void set_toolpath_units(OperationRef operation, Unit length_unit) = 0;
+    // Called only with a workingstep.
     virtual void set_toolpath_orientation(WorkingstepRef ws, const Placement& placement) = 0;
 
     virtual ToolpathRef make_toolpath(OperationRef operation, const std::string& id, bool rapid) = 0;
