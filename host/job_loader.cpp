@@ -4,10 +4,11 @@
 // replaces the session's job. Every object's keys are checked against what
 // the object may hold, so a misspelt key is refused rather than ignored.
 // Internally a refusal is a JobError carrying the place, caught at the entry.
+#include <filesystem>
 #include <fstream>
+#include <new>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -22,14 +23,31 @@ struct JobError {
     std::string message;
 };
 
-[[noreturn]] void fail(const std::string& where, const std::string& problem) {
-    throw JobError{where + ": " + problem};
+// Where a value sits in the job: a chain of keys and indexes on the stack,
+// spelt out only when a refusal needs it.
+struct Place {
+    const Place* parent = nullptr;
+    const char* key = nullptr;  // null: an index
+    size_t index = 0;
+
+    std::string str() const {
+        if (!parent && !key) return {};  // the job itself
+        std::string head = parent ? parent->str() : std::string();
+        if (key) return head.empty() ? std::string(key) : head + "." + key;
+        return head + "[" + std::to_string(index) + "]";
+    }
+};
+
+const Place kTop{};
+Place at(const Place& where, const char* key) { return {&where, key, 0}; }
+Place at(const Place& where, size_t i) { return {&where, nullptr, i}; }
+
+[[noreturn]] void fail(const Place& where, const std::string& problem) {
+    const std::string place = where.str();
+    throw JobError{(place.empty() ? std::string("job") : place) + ": " + problem};
 }
 
-std::string at(const std::string& where, const char* key) { return where.empty() ? key : where + "." + key; }
-std::string at(const std::string& where, size_t i) { return where + "[" + std::to_string(i) + "]"; }
-
-void only_keys(const json& o, const std::string& where, std::initializer_list<const char*> keys) {
+void only_keys(const json& o, const Place& where, std::initializer_list<const char*> keys) {
     if (!o.is_object()) fail(where, "expected an object");
     for (auto it = o.begin(); it != o.end(); ++it) {
         bool known = false;
@@ -43,23 +61,23 @@ const json* find(const json& o, const char* key) {
     return it == o.end() ? nullptr : &*it;
 }
 
-const json& need(const json& o, const char* key, const std::string& where) {
+const json& need(const json& o, const char* key, const Place& where) {
     const json* v = find(o, key);
     if (!v) fail(at(where, key), "missing");
     return *v;
 }
 
-double number(const json& v, const std::string& where) {
+double number(const json& v, const Place& where) {
     if (!v.is_number()) fail(where, "expected a number");
     return v.get<double>();
 }
 
-double number(const json& o, const char* key, const std::string& where, double fallback) {
+double number(const json& o, const char* key, const Place& where, double fallback) {
     const json* v = find(o, key);
     return v ? number(*v, at(where, key)) : fallback;
 }
 
-int64_t integer(const json& v, const std::string& where, int64_t lo, int64_t hi) {
+int64_t integer(const json& v, const Place& where, int64_t lo, int64_t hi) {
     if (!v.is_number_integer()) fail(where, "expected an integer");
     const bool huge = v.is_number_unsigned() && v.get<uint64_t>() > uint64_t(INT64_MAX);
     const int64_t value = huge ? 0 : v.get<int64_t>();
@@ -68,21 +86,21 @@ int64_t integer(const json& v, const std::string& where, int64_t lo, int64_t hi)
     return value;
 }
 
-int64_t integer(const json& o, const char* key, const std::string& where, int64_t lo, int64_t hi, int64_t fallback) {
+int64_t integer(const json& o, const char* key, const Place& where, int64_t lo, int64_t hi, int64_t fallback) {
     const json* v = find(o, key);
     return v ? integer(*v, at(where, key), lo, hi) : fallback;
 }
 
 constexpr int64_t kI16Lo = INT16_MIN, kI16Hi = INT16_MAX, kI32Lo = INT32_MIN, kI32Hi = INT32_MAX;
 
-bool boolean(const json& o, const char* key, const std::string& where, bool fallback) {
+bool boolean(const json& o, const char* key, const Place& where, bool fallback) {
     const json* v = find(o, key);
     if (!v) return fallback;
     if (!v->is_boolean()) fail(at(where, key), "expected true or false");
     return v->get<bool>();
 }
 
-std::string text(const json& o, const char* key, const std::string& where, size_t max_bytes) {
+std::string text(const json& o, const char* key, const Place& where, size_t max_bytes) {
     const json* v = find(o, key);
     if (!v) return {};
     if (!v->is_string()) fail(at(where, key), "expected a text");
@@ -92,7 +110,7 @@ std::string text(const json& o, const char* key, const std::string& where, size_
     return s;
 }
 
-qv::Vec3 vec3(const json& v, const std::string& where, bool z_optional = false) {
+qv::Vec3 vec3(const json& v, const Place& where, bool z_optional = false) {
     if (!v.is_array() || v.size() < (z_optional ? 2u : 3u) || v.size() > 3)
         fail(where, z_optional ? "expected an array of 2 or 3 numbers" : "expected an array of 3 numbers");
     qv::Vec3 p{0, 0, 0};
@@ -102,13 +120,13 @@ qv::Vec3 vec3(const json& v, const std::string& where, bool z_optional = false) 
     return p;
 }
 
-qv::Vec3 vec3(const json& o, const char* key, const std::string& where, qv::Vec3 fallback) {
+qv::Vec3 vec3(const json& o, const char* key, const Place& where, qv::Vec3 fallback) {
     const json* v = find(o, key);
     return v ? vec3(*v, at(where, key)) : fallback;
 }
 
 // An integer, or one of the names of a table.
-int64_t coded(const json& o, const char* key, const std::string& where, const std::map<std::string, int>& names,
+int64_t coded(const json& o, const char* key, const Place& where, const std::map<std::string, int>& names,
               int64_t lo, int64_t hi, int64_t fallback) {
     const json* v = find(o, key);
     if (!v) return fallback;
@@ -128,17 +146,17 @@ struct Axes {
     qv::Vec3 x, y, z, origin;
 };
 
-Axes axes(const json& v, const std::string& where) {
+Axes axes(const json& v, const Place& where) {
     only_keys(v, where, {"origin", "x", "y", "z"});
     return {vec3(v, "x", where, {1, 0, 0}), vec3(v, "y", where, {0, 1, 0}), vec3(v, "z", where, {0, 0, 1}),
             vec3(need(v, "origin", where), at(where, "origin"))};
 }
 
-void load_groups(const json& list, const std::string& where, qv::Session& s) {
+void load_groups(const json& list, const Place& where, qv::Session& s) {
     if (!list.is_array()) fail(where, "expected an array");
     std::map<int32_t, int32_t> parent_of;
     for (size_t i = 0; i < list.size(); ++i) {
-        const std::string w = at(where, i);
+        const Place w = at(where, i);
         const json& g = list[i];
         only_keys(g, w, {"id", "name", "parent"});
         _op_group r;
@@ -152,7 +170,7 @@ void load_groups(const json& list, const std::string& where, qv::Session& s) {
     }
     // Every parent exists and every chain ends at a machine group (parent 0).
     for (size_t i = 0; i < s.groups.size(); ++i) {
-        const std::string w = at(where, i);
+        const Place w = at(where, i);
         int32_t id = s.groups[i].get(qv::group::id), machine = id;
         std::set<int32_t> seen;
         while (parent_of[machine] != 0) {
@@ -172,10 +190,10 @@ const std::map<std::string, int> kCoolants = {{"off", 0}, {"flood", 1}, {"mist",
 const std::map<std::string, int> kMaterials = {{"none", 0}, {"HSS", 1}, {"Carbide", 2}, {"TiCoated", 3}};
 const std::map<std::string, int> kPlanes = {{"xy", 0}, {"yz", 1}, {"zx", 3}};
 
-void load_tools(const json& list, const std::string& where, qv::Session& s) {
+void load_tools(const json& list, const Place& where, qv::Session& s) {
     if (!list.is_array()) fail(where, "expected an array");
     for (size_t i = 0; i < list.size(); ++i) {
-        const std::string w = at(where, i);
+        const Place w = at(where, i);
         const json& t = list[i];
         only_keys(t, w, {"slot", "number", "kind", "identifier", "diameter", "corner_radius", "corner_radius_type",
                          "thread_pitch", "tip_angle", "feed", "speed", "coolant", "flutes", "material", "max_depth",
@@ -209,7 +227,7 @@ void load_tools(const json& list, const std::string& where, qv::Session& s) {
 }
 
 // One toolpath record; exactly one of the kind keys says what it is.
-nci_bin load_record(const json& v, const std::string& w, int32_t op_id) {
+nci_bin load_record(const json& v, const Place& w, int32_t op_id) {
     static const char* const kKinds[] = {"rapid", "linear", "cw", "ccw", "drill", "next_hole", "wcs", "lathe_tool", "code"};
     if (!v.is_object()) fail(w, "expected an object");
     const char* kind = nullptr;
@@ -221,7 +239,7 @@ nci_bin load_record(const json& v, const std::string& w, int32_t op_id) {
     if (!kind) fail(w, "needs one of rapid, linear, cw, ccw, drill, next_hole, wcs, lathe_tool, code");
     namespace f = qv::nci;
     nci_bin r;
-    const std::string kw = at(w, kind);
+    const Place kw = at(w, kind);
     const std::string k = kind;
     r.put(f::op_id, int32_t(integer(v, "op", w, kI32Lo, kI32Hi, op_id)));
     if (k == "rapid" || k == "linear") {
@@ -266,13 +284,13 @@ nci_bin load_record(const json& v, const std::string& w, int32_t op_id) {
     return r;
 }
 
-void load_operations(const json& list, const std::string& where, qv::Session& s) {
+void load_operations(const json& list, const Place& where, qv::Session& s) {
     if (!list.is_array()) fail(where, "expected an array");
     std::set<int32_t> tool_numbers, group_ids, op_ids;
     for (auto& [slot, t] : s.tools) tool_numbers.insert(t.get(qv::tool::number));
     for (auto& g : s.groups) group_ids.insert(g.get(qv::group::id));
     for (size_t i = 0; i < list.size(); ++i) {
-        const std::string w = at(where, i);
+        const Place w = at(where, i);
         const json& o = list[i];
         only_keys(o, w, {"id", "type", "group", "tool", "comment", "description", "drilling", "feeds", "spindle",
                          "css_max", "wcs", "records"});
@@ -296,7 +314,7 @@ void load_operations(const json& list, const std::string& where, qv::Session& s)
             r.put(f::css_max, int32_t(integer(o, "css_max", w, kI32Lo, kI32Hi, 0)));
         }
         if (const json* d = find(o, "drilling")) {
-            const std::string dw = at(w, "drilling");
+            const Place dw = at(w, "drilling");
             only_keys(*d, dw, {"clearance", "retract", "feed_plane", "feed_plane_incremental", "depth",
                                "depth_incremental", "depth_reference", "break_through"});
             if (find(*d, "clearance")) {
@@ -316,7 +334,7 @@ void load_operations(const json& list, const std::string& where, qv::Session& s)
             r.put(f::break_through, number(*d, "break_through", dw, 0));
         }
         if (const json* fe = find(o, "feeds")) {
-            const std::string fw = at(w, "feeds");
+            const Place fw = at(w, "feeds");
             only_keys(*fe, fw, {"drill", "plunge", "retract"});
             r.put(f::drill_feed, number(*fe, "drill", fw, 0));
             r.put(f::plunge_feed, number(*fe, "plunge", fw, 0));
@@ -331,8 +349,9 @@ void load_operations(const json& list, const std::string& where, qv::Session& s)
             r.put(f::wcs_origin, a.origin);
         }
         if (const json* recs = find(o, "records")) {
-            const std::string rw = at(w, "records");
+            const Place rw = at(w, "records");
             if (!recs->is_array()) fail(rw, "expected an array");
+            s.records.reserve(s.records.size() + recs->size());
             for (size_t j = 0; j < recs->size(); ++j) s.records.push_back(load_record((*recs)[j], at(rw, j), id));
         }
         s.operations.Add(r);
@@ -340,16 +359,16 @@ void load_operations(const json& list, const std::string& where, qv::Session& s)
 }
 
 void load(const json& job, qv::Session& s) {
-    if (!job.is_object()) fail("job", "expected an object");
-    only_keys(job, "", {"units", "lathe", "groups", "tools", "operations"});
+    if (!job.is_object()) fail(kTop, "expected an object");
+    only_keys(job, kTop, {"units", "lathe", "groups", "tools", "operations"});
     if (const json* u = find(job, "units")) {
-        if (!u->is_string() || (*u != "mm" && *u != "inch")) fail("units", "expected \"mm\" or \"inch\"");
+        if (!u->is_string() || (*u != "mm" && *u != "inch")) fail(at(kTop, "units"), "expected \"mm\" or \"inch\"");
         s.english = *u == "inch";
     }
-    s.lathe = boolean(job, "lathe", "", false);
-    load_groups(need(job, "groups", ""), "groups", s);
-    load_tools(need(job, "tools", ""), "tools", s);
-    load_operations(need(job, "operations", ""), "operations", s);
+    s.lathe = boolean(job, "lathe", kTop, false);
+    load_groups(need(job, "groups", kTop), at(kTop, "groups"), s);
+    load_tools(need(job, "tools", kTop), at(kTop, "tools"), s);
+    load_operations(need(job, "operations", kTop), at(kTop, "operations"), s);
 }
 
 }  // namespace
@@ -365,6 +384,9 @@ bool load_job(std::string_view text, qv::Session& session, std::string* error) {
     } catch (const JobError& e) {
         if (error) *error = e.message;
         return false;
+    } catch (const std::bad_alloc&) {
+        if (error) *error = "too large to load";
+        return false;
     }
     session.clear_job();
     session.english = scratch.english;
@@ -378,14 +400,29 @@ bool load_job(std::string_view text, qv::Session& session, std::string* error) {
 }
 
 bool load_job_file(const std::string& path, qv::Session& session, std::string* error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        if (error)
+            *error = path + (std::filesystem::exists(path, ec) ? ": cannot be read (not a file)"
+                                                               : ": cannot be read (no such file)");
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
+    std::string text;
+    if (in) {
+        in.seekg(0, std::ios::end);
+        const std::streamoff size = in.tellg();
+        in.seekg(0, std::ios::beg);
+        if (size >= 0) {
+            text.resize(static_cast<size_t>(size));
+            in.read(text.data(), size);
+        }
+    }
     if (!in) {
         if (error) *error = path + ": cannot be read";
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!load_job(text.str(), session, error)) {
+    if (!load_job(text, session, error)) {
         if (error) *error = path + ": " + *error;
         return false;
     }

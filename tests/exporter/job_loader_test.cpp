@@ -147,7 +147,9 @@ TEST_F(JobLoaderTest, BadJobsAreRefusedWithTheirPlace) {
 TEST_F(JobLoaderTest, FileErrorsNameTheFile) {
     std::string error;
     EXPECT_FALSE(qvjob::load_job_file((dir / "missing.json").string(), qv::session(), &error));
-    EXPECT_NE(error.find("missing.json: cannot be read"), std::string::npos);
+    EXPECT_NE(error.find("missing.json: cannot be read (no such file)"), std::string::npos);
+    EXPECT_FALSE(qvjob::load_job_file(dir.string(), qv::session(), &error));
+    EXPECT_NE(error.find("cannot be read (not a file)"), std::string::npos);
     std::ofstream(dir / "bad.json") << "{\"groups\":1}";
     EXPECT_FALSE(qvjob::load_job_file((dir / "bad.json").string(), qv::session(), &error));
     EXPECT_NE(error.find("bad.json: groups: expected an array"), std::string::npos) << error;

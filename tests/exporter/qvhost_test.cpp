@@ -100,6 +100,14 @@ TEST_F(QvhostTest, ExportWithoutTheModelBuilderWritesNoFileAndSaysSo) {
               std::string::npos);
 }
 
+TEST_F(QvhostTest, ExportThatWritesNothingLeavesAnEarlierFileAlone) {
+    write_job();
+    std::ofstream(dir / "out.stpnc") << "earlier";
+    Result r = shell(dir, kQvhost + " job.json --save out.stpnc");
+    EXPECT_EQ(r.status, 4) << r.output;
+    EXPECT_EQ(read_file(dir / "out.stpnc"), "earlier");
+}
+
 TEST_F(QvhostTest, SampleJobsRun) {
     size_t samples = 0;
     for (auto& entry : std::filesystem::directory_iterator(EXAMPLES_DIR)) {
