@@ -216,6 +216,16 @@ TEST_F(RecordLoopTest, EnglishHostUsesInchUnits) {
     EXPECT_NE(qv_trace().find("Writing operation in Inches and Degrees"), std::string::npos);
 }
 
+TEST_F(RecordLoopTest, OperationWithoutItsWorkingstepIsSkipped) {
+    model.null_workingsteps = true;
+    run(job(op(R"({"wcs":{"origin":[1,2,3]}},{"linear":[0,0,0],"feed":300})")));
+    EXPECT_EQ(model.count("null workingstep"), 1);
+    EXPECT_TRUE(model.paths().empty());
+    EXPECT_TRUE(model.orientations.empty());
+    EXPECT_EQ(model.technologies.size(), 1u);
+    EXPECT_NE(qv_trace().find("No workingstep for operation 1 - operation skipped"), std::string::npos);
+}
+
 TEST_F(RecordLoopTest, OperationWithoutRecordsOrWithAMissingToolMakesNoToolpath) {
     run(job(op("")));
     EXPECT_TRUE(model.paths().empty());

@@ -60,6 +60,7 @@ public:
     std::map<int, Placement> orientations;               // workingstep -> placement
     bool null_main_workplan = false;
     bool null_design = false;
+    bool null_workingsteps = false;
     bool save_ok = false;
 
     template <class R>
@@ -119,7 +120,7 @@ public:
         calls.push_back("setup " + workplans[n(w)]);
     }
     WorkingstepRef make_workingstep(WorkplanRef w, const std::string& name) override {
-        if (!w) return null<WorkingstepRef>("workingstep");
+        if (!w || null_workingsteps) return null<WorkingstepRef>("workingstep");
         workingsteps.push_back(name);
         workingstep_plan.push_back(n(w));
         calls.push_back("workingstep " + name + " in " + workplans[n(w)]);
