@@ -116,6 +116,12 @@ ARMGcInfo* arm_gc_info(VeskObject* obj) { return recordOf<ARMGcInfo>(obj); }
 
 ARMComponentManager* arm_component_record(VeskObject* obj) { return recordOf<ARMComponentManager>(obj); }
 
+void arm_attach_object(KVModule* object, VeskObject* root) {
+    if (!object || !root) return;
+    arm_mark_root(root);
+    root->addManager(object);
+}
+
 void arm_mark_root(VeskObject* obj) {
     if (ARMGcInfo* info = arm_gc_info(obj)) info->arm_root = 1;
 }

@@ -143,6 +143,12 @@ KVModule* arm_first_arm_object(VeskObject* obj);
 // The manager as an ARM object when its code is an ARM code, else null.
 KVModule* arm_as_arm_object(VeskManager* manager);
 
+// The shared end of every class's create_for_root and find: marks the root
+// as an ARM root and attaches the object as the root's last manager. The
+// class writes its init strings into the root before. Nothing for a null
+// object or root.
+void arm_attach_object(KVModule* object, VeskObject* root);
+
 // obj's ARMGcInfo, made and attached last when missing; null for null.
 ARMGcInfo* arm_gc_info(VeskObject* obj);
 void arm_mark_root(VeskObject* obj);
