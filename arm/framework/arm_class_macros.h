@@ -205,6 +205,7 @@ public:                                                              \
     static C* create_for_root(VeskObject* root, bool init);          \
     static ARMObject* find(VeskObject* obj);                         \
     static ListOfARMProperty* type_descriptor();                     \
+    static ArmPathObject* engine_create_for_root(VeskObject* root, bool init) { return create_for_root(root, init); } \
     ARM_CAST_TO_CLASS(C)
 
 #define ARM_ENGINE_CLASS_DEF(C, binds)                                                                   \

@@ -94,6 +94,7 @@
 #include "vesk/aggregate.h"
 #include "vesk/design.h"
 #include "vesk/domain.h"
+#include "vesk/messages.h"
 #include "vesk/trash.h"
 #include "vesk/typed_aggregates.h"
 #include "vesk/types.h"
@@ -417,6 +418,9 @@ struct Resolver {
             info.attributes[a].claim.clear();
             claims(info.attributes[a], item.substr(colon + 1).c_str());
         }
+        for (const ArmAttrInfo& a : info.attributes)
+            if (!a.path.empty() && !a.skipped() && a.claim.empty())
+                error(std::string("attribute ") + a.row->name + ": no claim order");
         mark_shared();
         resolve_order();
 
@@ -556,14 +560,22 @@ struct Resolver {
         if (r->back_pointer) a.back_pointer = arm_back_pointer_code(r->back_pointer);
     }
 
+    // A claim order is a permutation of the path's nodes, the root allowed
+    // besides (claiming it takes nothing).
     void claims(ArmAttrInfo& a, const char* list) {
+        const std::string where = std::string("attribute ") + a.row->name;
         for (const std::string& s : split(list, ' ')) {
             const int t = tuple_index(s.c_str());
             bool on_path = t == 0;
             for (int id : a.path) on_path = on_path || info.nodes[id].slot == t;
-            if (t < 0 || !on_path) error(std::string("attribute ") + a.row->name + ": claims " + s + ", which is not on its path");
+            if (t < 0 || !on_path) error(where + ": claims " + s + ", which is not on its path");
+            else if (std::find(a.claim.begin(), a.claim.end(), t) != a.claim.end()) error(where + ": claims " + s + " twice");
             else a.claim.push_back(t);
         }
+        if (!list) return;
+        for (int id : a.path)
+            if (std::find(a.claim.begin(), a.claim.end(), info.nodes[id].slot) == a.claim.end())
+                error(where + ": claims no " + info.nodes[id].row->name);
     }
 
     // A node of A's path is shared when another attribute's path holds it
@@ -646,7 +658,7 @@ const ArmClassInfo* arm_class_info(const ArmClassDef* def) {
     auto info = std::make_unique<ArmClassInfo>();
     info->def = def;
     Resolver{*info, {}, {}}.run();
-    for (const std::string& e : info->errors) std::fprintf(stderr, "ARM table: %s\n", e.c_str());
+    for (const std::string& e : info->errors) vesk_error(vesk_general_messages(), "ARM table %s", e.c_str());
     infos.emplace_back(def, std::move(info));
     return infos.back().second.get();
 }

@@ -30,6 +30,8 @@ class VeskObject;
 class VeskPtrList;
 class VeskType;
 
+class ArmPathObject;
+
 // ---- Table rows -----------------------------------------------------------------------
 
 // How node k is tied to node k-1 (the root for the first node).
@@ -116,6 +118,8 @@ struct ArmClassDef {
     const char* claims;          // per-class claim orders "attr: node node; attr: ..." over the rows'; null
     const char* claim_first;     // nodes claimed unconditionally before the attributes; null
     const char* init_make;       // node whose make chain create_for_root(root, true) runs; null
+    // create_for_root of the class, for generic callers (tests, tools).
+    ArmPathObject* (*create_for_root)(VeskObject* root, bool init);
 };
 
 // ---- Resolved tables ----------------------------------------------------------------------

@@ -70,6 +70,7 @@ extern const ArmClassDef arm_engine_def_Machining_workingstep = {
     "to_be_geometry: to_be_shape to_be_association to_be_process",
     nullptr,
     nullptr,
+    &Machining_workingstep::engine_create_for_root,
 };
 
 ARM_ENGINE_CLASS_DEF(Machining_workingstep, kBinds)

@@ -60,6 +60,7 @@ extern const ArmClassDef arm_engine_def_Workplan = {
     "fixture_geometry: fixture_association fixture_shape fixture_process",
     nullptr,
     nullptr,
+    &Workplan::engine_create_for_root,
 };
 
 ARM_ENGINE_CLASS_DEF(Workplan, kBinds)
