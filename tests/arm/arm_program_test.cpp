@@ -474,3 +474,46 @@ TEST_F(ArmProgram, DetachUnsetsEverythingAndForgetsTheRoot) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- The exchange file ----------------------------------------------------------------------------------
+
+std::string masked(const std::string& text) {
+    const std::string key = "/* time_stamp */ '";
+    std::string out = text;
+    const size_t at = out.find(key);
+    if (at != std::string::npos) {
+        const size_t end = out.find('\'', at + key.size());
+        out.replace(at + key.size(), end - at - key.size(), "<time>");
+    }
+    return out;
+}
+
+// A workplan holding a workingstep as the exporter builds them: every root
+// with its report, its path nodes numbered after it in claim order.
+TEST_F(ArmProgram, TheFileListsTheWorkplanAndItsWorkingstep) {
+    Workplan* w = Workplan::create(design_);
+    w->put_its_id("Main workplan");
+    w->put_enabled("enabled");
+    Machining_workingstep* ws = Machining_workingstep::create(design_);
+    ws->put_its_id("WS 1");
+    auto* feature = make<stp_shape_aspect>();
+    feature->name("default");
+    ws->put_its_feature_replace(feature);
+    auto* operation = make<stp_machining_operation>();
+    operation->name("freeform");
+    ws->put_its_operation_replace(operation);
+    auto* placement = make<stp_axis2_placement_3d>();
+    placement->name("");
+    ws->put_toolpath_orientation_replace(placement);
+    w->new_its_elements_element(arm_view_as<stp_machining_process_executable>(ws->root()), kArmUnsetReal);
+    bool ok = false;
+    captureMessages([&] { ok = arm_save(design_); });
+    ASSERT_TRUE(ok);
+    const std::string text = masked(readFile(dir_ / "program.stp"));
+    const std::string want = readFile(std::string(VESK_TEST_FIXTURES) + "/program.stp");
+    EXPECT_EQ(text, want);
+}
+
+}  // namespace
