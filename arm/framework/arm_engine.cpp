@@ -1429,6 +1429,34 @@ void ArmPathObject::arm_put_real(int a, double value) {
     e.write_number([&](VeskObject* o, VeskAttribute* at) { o->putDoubleAttr(at, 0, value); });
 }
 
+// ---- Collections ----------------------------------------------------------------------------------------
+
+double ArmPathCollection::next_key_kept() {
+    if (!is_keyed()) return kArmNoKey;
+    if (counted_ > count() || (counted_ > 0 && get(counted_ - 1) != last_counted_)) {
+        counted_ = 0;
+        any_ = false;
+    }
+    for (; counted_ < count(); ++counted_) note_key(get(counted_)->key());
+    last_counted_ = counted_ ? get(counted_ - 1) : nullptr;
+    return any_ ? highest_ + 1 : 0;
+}
+
+void ArmPathCollection::note_key(double key) {
+    if (!any_ || key > highest_) highest_ = key;
+    any_ = true;
+}
+
+VeskRefString ArmPathCollection::joined_report() {
+    std::string all;
+    for (uint32_t i = 0; i < count(); ++i) {
+        if (i > 0) all += "\n * ";
+        VeskRefString part = get(i)->report();
+        if (part.text()) all += part.text();
+    }
+    return VeskRefString(all.c_str());
+}
+
 // ---- Aggregate attributes --------------------------------------------------------------------------
 
 ArmPathCollection* ArmPathObject::collection(int a) {
@@ -1475,7 +1503,7 @@ void ArmPathObject::arm_aggregate_objects(int a, VeskPtrSet& set) {
 
 VeskRefString ArmPathObject::arm_aggregate_report(int a) {
     ArmPathCollection* c = collection(a);
-    return c ? c->report() : VeskRefString("");
+    return c ? c->joined_report() : VeskRefString("");
 }
 
 ArmPathElement* ArmPathObject::arm_new_element(int a, VeskObject* value, double key) {
@@ -1487,9 +1515,10 @@ ArmPathElement* ArmPathObject::arm_new_element(int a, VeskObject* value, double 
     e.slot(e.node(e.attr.path.size() - 1).slot) = value;
     e.make();
     if (coll->is_keyed() && e.attr.key) {
-        if (key == kArmUnsetReal) key = coll->next_key();
+        if (key == kArmUnsetReal) key = coll->next_key_kept();
         e.make();
         if (VeskObject* holder = e.slot(e.attr.key_slot)) holder->putDoubleAttr(e.attr.key, 0, key);
+        coll->note_key(key);
     }
     e.back_add(el->value());
     return el;

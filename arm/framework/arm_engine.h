@@ -247,8 +247,22 @@ public:
     explicit ArmPathCollection(bool keyed) : keyed_(keyed) {}
     bool is_keyed() override { return keyed_; }
 
+    // next_key without reading every key again on each append: the highest
+    // key is kept with the elements it was read from, and read again only
+    // when an element before the last one read was removed or moved (keys
+    // written behind the engine's back are not seen).
+    double next_key_kept();
+    // A key the engine has just written into an element.
+    void note_key(double key);
+    // The elements' reports joined by "\n * ", built in one buffer.
+    VeskRefString joined_report();
+
 private:
     bool keyed_;
+    uint32_t counted_ = 0;
+    ARMCollectionElement* last_counted_ = nullptr;
+    bool any_ = false;
+    double highest_ = 0;
 };
 
 // The data and behaviour of every concrete ARM class that the engine
