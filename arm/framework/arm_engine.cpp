@@ -944,20 +944,42 @@ void ArmPathObject::arm_put_real(int a, double value) {
 
 // ---- Collections ----------------------------------------------------------------------------------------
 
+// The kept maximum holds while the last element it covers is still where
+// it was: elements only go by removal (which moves that one down or away)
+// and come by appending; a sort that moves it counts as a change too.
+bool ArmPathCollection::kept_valid() {
+    return counted_ <= count() &&
+           (counted_ == 0 || static_cast<ArmPathElement*>(get(counted_ - 1))->serial() == last_serial_);
+}
+
+void ArmPathCollection::fold(double key) {
+    if (!any_ || key > highest_) highest_ = key;
+    any_ = true;
+}
+
 double ArmPathCollection::next_key_kept() {
     if (!is_keyed()) return kArmNoKey;
-    if (counted_ > count() || (counted_ > 0 && get(counted_ - 1) != last_counted_)) {
+    if (!kept_valid()) {
         counted_ = 0;
         any_ = false;
     }
-    for (; counted_ < count(); ++counted_) note_key(get(counted_)->key());
-    last_counted_ = counted_ ? get(counted_ - 1) : nullptr;
+    for (; counted_ < count(); ++counted_) fold(get(counted_)->key());
+    last_serial_ = counted_ ? static_cast<ArmPathElement*>(get(counted_ - 1))->serial() : 0;
     return any_ ? highest_ + 1 : 0;
 }
 
-void ArmPathCollection::note_key(double key) {
-    if (!any_ || key > highest_) highest_ = key;
-    any_ = true;
+void ArmPathCollection::note_key(ArmPathElement* element, double key) {
+    if (!kept_valid() || count() == 0 || get(count() - 1) != element) {
+        counted_ = 0;
+        any_ = false;
+        return;
+    }
+    if (counted_ + 1 < count()) return;  // the next next_key_kept reads it with the others
+    // Already covered with the key it had before (a new relationship's), or
+    // the next to cover: the written key is at least the one read.
+    fold(key);
+    counted_ = count();
+    last_serial_ = element->serial();
 }
 
 VeskRefString ArmPathCollection::joined_report() {
@@ -1031,7 +1053,7 @@ ArmPathElement* ArmPathObject::arm_new_element(int a, VeskObject* value, double 
         if (key == kArmUnsetReal) key = coll->next_key_kept();
         e.make();
         if (VeskObject* holder = e.slot(e.attr.key_slot)) holder->putDoubleAttr(e.attr.key, 0, key);
-        coll->note_key(key);
+        coll->note_key(el, key);
     }
     e.back_add(el->value());
     return el;
@@ -1093,6 +1115,8 @@ VeskObject* ArmPathObject::node_of(int a, int k, ArmPathElement* element) {
 // ---- Elements ------------------------------------------------------------------------------------------
 
 ArmPathElement::ArmPathElement(ArmPathObject* owner, int attribute) : owner_(owner), attribute_(attribute) {
+    static uint64_t serials = 0;
+    serial_ = ++serials;
     const ArmAttrInfo& at = owner->info_->attributes[attribute];
     slots_.assign(static_cast<size_t>(at.element_slots + at.element_overrides), nullptr);
 }

@@ -229,6 +229,8 @@ public:
     void drop_back_pointer() override;
 
     ArmPathObject* owner_object() const { return owner_; }
+    // Unique per element made in the process (an address may be reused).
+    uint64_t serial() const { return serial_; }
     int attribute_index() const { return attribute_; }
     // Slot i of the element (0 .. element_slots - 1), overrides after them.
     VeskObject** slots() { return slots_.data(); }
@@ -238,6 +240,7 @@ private:
     friend struct ArmEngine;
     ArmPathObject* owner_;
     int attribute_;
+    uint64_t serial_;
     std::vector<VeskObject*> slots_;
 };
 
@@ -248,19 +251,22 @@ public:
     bool is_keyed() override { return keyed_; }
 
     // next_key without reading every key again on each append: the highest
-    // key is kept with the elements it was read from, and read again only
-    // when an element before the last one read was removed or moved (keys
-    // written behind the engine's back are not seen).
+    // key is kept with the elements it was read from, and all keys are read
+    // again when one of those was removed or moved. Keys written into the
+    // AIM data behind the engine's back are not seen.
     double next_key_kept();
-    // A key the engine has just written into an element.
-    void note_key(double key);
+    // The key the engine has just written into the element it appended last.
+    void note_key(ArmPathElement* element, double key);
     // The elements' reports joined by "\n * ", built in one buffer.
     VeskRefString joined_report();
 
 private:
+    bool kept_valid();
+    void fold(double key);
+
     bool keyed_;
-    uint32_t counted_ = 0;
-    ARMCollectionElement* last_counted_ = nullptr;
+    uint32_t counted_ = 0;       // elements whose keys `highest_` covers
+    uint64_t last_serial_ = 0;   // serial of the last of them
     bool any_ = false;
     double highest_ = 0;
 };

@@ -517,3 +517,98 @@ TEST_F(ArmProgram, TheFileListsTheWorkplanAndItsWorkingstep) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ArmProgram, ReportsLeaveOutEmptyAndNullTextsAlike) {
+    Workplan* w = Workplan::create_for_root(make<stp_machining_workplan>(), false);
+    // Every attribute unset and no element: the header and " " alone.
+    EXPECT_EQ(std::string(w->report().text()), std::string(arm_report_header(w).text()) + " ");
+    EXPECT_TRUE(w->its_elements_report().isNull() || *w->its_elements_report().text() == 0);
+    w->put_its_id("A");
+    EXPECT_EQ(std::string(w->report().text()),
+              std::string(arm_report_header(w).text()) + " * " + w->its_id_report().text() + "\n ");
+}
+
+TEST_F(ArmProgram, DisplayPrintsOneLinePerVisitedAttribute) {
+    Machining_workingstep* ws = Machining_workingstep::create(design_);
+    ws->put_its_id("WS");
+    ws->put_its_operation(nullptr, false);
+    ws->new_final_features_element(nullptr);
+    testing::internal::CaptureStdout();
+    ws->display();
+    const std::string shown = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(shown,
+              "Machining_workingstep: #0 (machining_workingstep)\n"
+              "    as_is_geometry: <UNSET>\n"
+              "    its_id: #0 ['WS']\n"
+              "    removal_geometry: <UNSET>\n"
+              "    enabled: <UNSET>\n"
+              "    its_feature: <UNSET>\n"
+              "    fixture_geometry: <UNSET>\n"
+              "    to_be_geometry: <UNSET>\n"
+              "    its_secplane: <UNSET>\n"
+              "    Final_features: [*] #0, #0, #0, #0, #0, #0 #0 (shape_aspect) \n"
+              "    its_operation: #0, #0, #0 (machining_operation) \n"
+              "    toolpath_orientation: <UNSET>\n");
+}
+
+TEST_F(ArmProgram, PositionsContinueAfterRemovalsAndFinds) {
+    Workplan* w = Workplan::create(design_);
+    for (int i = 0; i < 3; ++i) w->new_its_elements_element(nullptr, kArmUnsetReal);
+    EXPECT_TRUE(w->remove_its_elements_element(w->find_its_elements_element(3)));
+    w->new_its_elements_element(nullptr, kArmUnsetReal);
+    EXPECT_EQ(w->get_its_elements_element(2)->key(), 3);
+    w->new_its_elements_element(nullptr, 10);
+    EXPECT_TRUE(w->remove_its_elements_element(w->find_its_elements_element(10)));
+    w->new_its_elements_element(nullptr, kArmUnsetReal);
+    EXPECT_EQ(w->get_its_elements_element(3)->key(), 4);
+    // Elements found again (and sorted with the others) count as well.
+    auto* r = make<stp_machining_process_sequence_relationship>();
+    r->relating_method(arm_view_as<stp_machining_workplan>(w->root()));
+    r->related_method(make<stp_machining_workingstep>());
+    r->sequence_position(20);
+    Workplan* again = Workplan::create_for_root(w->root(), false);
+    again->new_its_elements_element(nullptr, kArmUnsetReal);
+    EXPECT_EQ(again->get_its_elements_element(0)->key(), 1);
+    again->find_all_its_elements(true);
+    again->new_its_elements_element(nullptr, kArmUnsetReal);
+    EXPECT_EQ(again->get_its_elements_element(again->size_its_elements() - 1)->key(), 21);
+}
+
+TEST_F(ArmProgram, AStrictFindStopsAtTheHeldNodes) {
+    Machining_workingstep* ws = Machining_workingstep::create(design_);
+    ws->put_its_feature(nullptr, false);
+    // A fresh object holding a relationship that leads nowhere.
+    Machining_workingstep* fresh = Machining_workingstep::create_for_root(ws->root(), false);
+    auto* stray = make<stp_machining_feature_relationship>();
+    stray->relating_method(arm_view_as<stp_machining_workingstep>(ws->root()));
+    const int slot = fresh->info()->node("feature_relationship");
+    fresh->set_slot(slot, stray);
+    EXPECT_FALSE(fresh->find_its_feature(true));
+    EXPECT_EQ(fresh->slot(slot + 1), nullptr);
+    EXPECT_TRUE(fresh->find_its_feature(false));
+    // Held slots stay: the path found fills only the null ones.
+    EXPECT_EQ(fresh->slot(slot), static_cast<VeskObject*>(stray));
+    EXPECT_EQ(fresh->get_its_feature(), ws->get_its_feature());
+    EXPECT_FALSE(fresh->isset_its_feature());
+    fresh->refresh();
+    EXPECT_EQ(fresh->get_its_feature(), nullptr);
+    EXPECT_TRUE(fresh->find_its_feature(true));
+    EXPECT_TRUE(fresh->isset_its_feature());
+}
+
+TEST_F(ArmProgram, TheTypeDescriptorsFollowTheClassOrder) {
+    std::vector<std::string> names;
+    ListOfARMProperty* d = Machining_workingstep::type_descriptor();
+    EXPECT_EQ(d, Machining_workingstep::type_descriptor());
+    for (uint32_t i = 0; i < d->count(); ++i) names.push_back(d->at(i)->name + std::string(d->at(i)->aggregate ? "*" : ""));
+    EXPECT_EQ(names, (std::vector<std::string>{"as_is_geometry", "its_id", "removal_geometry", "enabled", "its_feature",
+                                               "fixture_geometry", "its_security_classification*", "to_be_geometry",
+                                               "its_secplane", "its_secplane_rep", "final_features*", "its_operation",
+                                               "toolpath_orientation"}));
+    EXPECT_STREQ(d->name, "Machining_workingstep");
+    EXPECT_FALSE(d->at(0)->bind(Workplan::create(design_), nullptr));
+}
+
+}  // namespace
