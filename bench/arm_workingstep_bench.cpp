@@ -21,12 +21,14 @@
 #include "vesk/design.h"
 #include "vesk/interface.h"
 #include "vesk/library.h"
+#include "vesk/usedin.h"
 
 namespace {
 
 struct Row {
     double build = 0, save = 0, recognise = 0;
     int found = 0;
+    uint64_t walks = 0;  // whole-design walks of usedin while recognising
 };
 
 Row run(VeskDesign* schema, int n, const std::string& dir) {
@@ -54,6 +56,7 @@ Row run(VeskDesign* schema, int n, const std::string& dir) {
     t = vesk_bench::nowSeconds();
     arm_save(design);
     row.save = vesk_bench::nowSeconds() - t;
+    const VeskUsedinStats before = vesk_usedin_stats();
     t = vesk_bench::nowSeconds();
     for (VeskObject* root : roots) {
         Machining_workingstep* ws = Machining_workingstep::find(root)->cast_to_class_Machining_workingstep();
@@ -63,6 +66,8 @@ Row run(VeskDesign* schema, int n, const std::string& dir) {
     Workplan* again = Workplan::find(plan->root())->cast_to_class_Workplan();
     again->find_all_its_elements(false);
     row.recognise = vesk_bench::nowSeconds() - t;
+    const VeskUsedinStats after = vesk_usedin_stats();
+    row.walks = after.scans + after.indexBuilds - before.scans - before.indexBuilds;
     std::remove(path.c_str());
     delete design;
     return row;
@@ -96,11 +101,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     arm_root_domain_of_type(0);
-    std::printf("%-14s %12s %12s %12s %14s\n", "workingsteps", "build us/ws", "save us/ws", "find us/ws", "recognised");
+    std::printf("%-14s %12s %12s %12s %12s %12s\n", "workingsteps", "build us/ws", "save us/ws", "find us/ws",
+                "recognised", "design walks");
     for (int n : sizes) {
         const Row r = run(schema, n, dir);
-        std::printf("%-14d %12.2f %12.2f %12.2f %14d\n", n, 1e6 * r.build / n, 1e6 * r.save / n, 1e6 * r.recognise / n,
-                    r.found);
+        std::printf("%-14d %12.2f %12.2f %12.2f %12d %12llu\n", n, 1e6 * r.build / n, 1e6 * r.save / n,
+                    1e6 * r.recognise / n, r.found, static_cast<unsigned long long>(r.walks));
     }
     return 0;
 }

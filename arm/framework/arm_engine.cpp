@@ -198,7 +198,9 @@ void put_chain(VeskObject* select, const std::vector<std::string>& alternatives,
 
 // Scratch of the searches, reused (single thread, no nesting).
 struct Scratch {
-    std::vector<VeskObject*> a, b;
+    std::vector<VeskObject*> a, b;           // candidates of find and find_all
+    std::vector<VeskObject*> base, next;     // the search's own tuple and next level
+    std::vector<VeskObject*> refs;           // usedin results of one step
     ListOfVeskObject* referrers = nullptr;
     ListOfVeskObject* list() {
         if (!referrers) referrers = new ListOfVeskObject(0);
@@ -468,8 +470,8 @@ struct ArmEngine {
                 ListOfVeskObject* found = scratch().list();
                 parent->usedin(ni.domain, ni.link, found);
                 // Copied out first: a test may query again.
-                std::vector<VeskObject*> refs;
-                refs.reserve(found->count());
+                std::vector<VeskObject*>& refs = scratch().refs;
+                refs.clear();
                 for (uint32_t i = 0; i < found->count(); ++i) refs.push_back(static_cast<VeskObject*>(found->getRaw(i)));
                 for (VeskObject* r : refs) push(r);
                 break;
@@ -481,13 +483,14 @@ struct ArmEngine {
     // offers the held nodes at every level.
     void search(bool full, std::vector<VeskObject*>& cur) const {
         const int w = width();
-        std::vector<VeskObject*> base(static_cast<size_t>(w), nullptr);
+        std::vector<VeskObject*>& base = scratch().base;
+        base.assign(static_cast<size_t>(w), nullptr);
         for (int i = 0; i < info.slots; ++i) base[i] = obj->slots_[i];
         if (element)
             for (int i = 0; i < attr.element_slots; ++i) base[info.slots + i] = element->slots_[i];
         cur.clear();
         const size_t n = attr.path.size();
-        std::vector<VeskObject*> next;
+        std::vector<VeskObject*>& next = scratch().next;
         if (!full) {
             if (base[node(n - 1).slot]) {
                 cur = base;
