@@ -71,6 +71,17 @@ TEST_F(ArmProgram, ANewWorkplanHoldsOnlyItsRootWithEmptyTexts) {
     EXPECT_EQ(w->owned.count(), 0u);
 }
 
+TEST_F(ArmProgram, FindAttachedFindsOnlyItsOwnClass) {
+    Workplan* w = Workplan::create(design_);
+    auto attached = [](VeskObject* o) {
+        return arm_engine_find_attached(&arm_engine_def_Workplan, o, &ARMObject::cast_to_Workplan_IF);
+    };
+    EXPECT_EQ(attached(w->root()), static_cast<Workplan_IF*>(w));
+    EXPECT_EQ(attached(w->root()), attached(w->root()));
+    EXPECT_EQ(attached(Machining_workingstep::create(design_)->root()), nullptr);
+    EXPECT_EQ(attached(nullptr), nullptr);
+}
+
 TEST_F(ArmProgram, ElementsTakeTheNextPositionsUnlessGivenOne) {
     Workplan* w = Workplan::create(design_);
     for (int i = 0; i < 3; ++i) w->new_its_elements_element(make<stp_machining_workingstep>(), kArmUnsetReal);
