@@ -363,6 +363,7 @@ private:
     std::vector<VeskObject*> slots_;      // root and node slots
     std::vector<VeskObject*> overrides_;  // override slots
     std::vector<ArmPathCollection*> collections_;
+    VeskObject* attached_ = nullptr;  // the instance whose manager chain holds this object
 };
 
 // A finished object: create_for_root of the engine (new object on the root,

@@ -448,6 +448,12 @@ TEST_F(ArmProgram, DestroyRemovesBackPointersAndLeavesTheRootsChain) {
     ws->destroy();
     EXPECT_EQ(arm_find_arm_object(root, code), nullptr);
     EXPECT_EQ(arm_back_pointers(arm_back_pointer_code(kArmInverseItsFeature), f)->count(), 0u);
+    // A detached object still hangs in its former root's chain.
+    Machining_workingstep* third = Machining_workingstep::create_for_root(root, false);
+    third->detach();
+    EXPECT_EQ(arm_find_arm_object(root, code), third);
+    third->destroy();
+    EXPECT_EQ(arm_find_arm_object(root, code), nullptr);
 }
 
 TEST_F(ArmProgram, AnUnsetElementIsReportedAndSavedWithoutItsType) {
