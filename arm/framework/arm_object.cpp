@@ -185,6 +185,12 @@ VeskObject* arm_select_value(VeskObject* obj) {
     return p ? t->asObject(p) : nullptr;
 }
 
+void arm_add_all(VeskPtrSet& set, VeskAggregate* list) {
+    const uint32_t n = list ? list->count() : 0;
+    for (uint32_t i = 0; i < n; ++i)
+        if (VeskObject* o = arm_element(list, i)) set.add(o, &VeskObject::typePtr);
+}
+
 // ---- Link tests ------------------------------------------------------------------
 
 VeskObject* arm_select_final_object(VeskObject* obj) {

@@ -179,6 +179,11 @@ VeskObject* arm_element(VeskAggregate* aggregate, uint32_t i);
 // as a whole object; null when nothing is chosen or the value is no object.
 VeskObject* arm_select_value(VeskObject* select);
 
+// Adds every element of the list to the set, in order, as whole objects
+// (an AIM aggregate stores its elements as its element class's view);
+// the set refuses duplicates. Nothing for a null list.
+void arm_add_all(VeskPtrSet& set, VeskAggregate* list);
+
 // The object a chain of selects finally holds, or obj itself when it is no
 // select; null when a select in the chain holds no object.
 VeskObject* arm_select_final_object(VeskObject* obj);

@@ -236,4 +236,20 @@ TEST_F(ArmObjects, UnlinkCutsEveryLinkToTheTarget) {
     EXPECT_EQ(rep->items()->count(), 0u);
 }
 
+TEST_F(ArmObjects, AimObjectsAreAddedAsWholeObjectsOnce) {
+    TestSlotEnd* a = TestSlotEnd::create(design_);
+    ASSERT_TRUE(a->put_radius(1));
+    SetOfVeskObject set(0);
+    a->get_aim_objects(set);
+    a->get_aim_objects(set);  // duplicates refused
+    EXPECT_EQ(set.count(), 5u);
+    // Elements of an AIM aggregate come as objects, not as their class's view.
+    arm_add_all(set, a->rep_->items());
+    EXPECT_EQ(set.count(), 5u);
+    EXPECT_EQ(set.get(4), static_cast<VeskObject*>(a->item_));
+    // Every cast of a class that overrides none answers null.
+    EXPECT_EQ(a->cast_to_Workplan_IF(), nullptr);
+    EXPECT_EQ(a->cast_to_class_Property(), nullptr);
+}
+
 }  // namespace
