@@ -126,7 +126,15 @@ public:
 class ARMComponentManager : public VeskManager {
 public:
     VESK_RUNTIME_MANAGER_CODE()
+    // A save makes one per instance it meets (a million for a long
+    // toolpath): records come from a pool that is given back whole once
+    // the last record goes.
+    static void* operator new(size_t size);
+    static void operator delete(void* memory) noexcept;
     KVModule* owner = nullptr;
+    // The claim closure's visited mark: the instance has been expanded in
+    // this save (records are made afresh for every save).
+    bool expanded = false;
 };
 
 // The creation number the next KVModule takes (1 at load, never reset).
@@ -159,8 +167,9 @@ ARMComponentManager* arm_component_record(VeskObject* obj);
 
 // Gives every ARM object, in the given (creation) order, the instances its
 // root and owned instances reach through references that nobody owns yet.
-// One mark set for the whole closure: each instance is expanded once, by
-// the first object that reaches it. The walk stops at ARM roots.
+// One visited mark for the whole closure (on the component records): each
+// instance is expanded once, by the first object that reaches it. The walk
+// stops at ARM roots. Run it once per save, after the records were reset.
 void arm_claim_closure(const std::vector<KVModule*>& objects);
 
 // ---- Link tests of mapping paths -----------------------------------------
