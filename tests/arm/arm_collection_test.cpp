@@ -91,7 +91,7 @@ TEST_F(ArmCollections, KeysFindSortAndPrint) {
     struct Case {
         double key;
         const char* text;
-    } cases[] = {{kArmNoKey, "*"}, {3, "3"}, {2.5, "2.5"}, {-1e21, "-1e+21"}};
+    } cases[] = {{kArmNoKey, "*"}, {3, "3"}, {2.5, "2.5"}, {-1e21, "-1e+21"}, {1234567, "1.23457e+06"}, {0.0001, "0.0001"}};
     for (const Case& c : cases) EXPECT_STREQ(TestElement(0, c.key).key_text().text(), c.text);
 }
 
