@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+
+#include "../vesk/message_capture.h"
+#include "../vesk/stream_fixtures.h"
+#include "vesk/formats/p21_reader.h"
+#include "vesk/formats/p21_writer.h"
 
 #include "../aim/aim_fixture.h"
 #include "arm/framework/arm_aim_view.h"
@@ -43,3 +49,30 @@ inline int countAll(VeskDesign* design) {
 
 // The class name of an object ("<null>" for null).
 inline std::string className(const VeskObject* object) { return object ? object->typeName() : "<null>"; }
+
+// The design as an exchange file in *text, then read back into a new design
+// (the caller deletes it); a failure when either side reports anything.
+inline VeskDesign* arm_write_and_read(VeskDesign* design, std::string* text) {
+    {
+        MessageCapture capture;
+        MemoryOutput out;
+        EXPECT_EQ(vesk_p21_write(design, &out), 0);
+        EXPECT_EQ(capture.text(), "");
+        *text = out.all();
+    }
+    MessageCapture capture;
+    MemoryInput in(*text, VeskInputStream::kBlockSize, "arm_read_back");
+    VeskDesign* back = vesk_p21_read(&in);
+    EXPECT_EQ(capture.text(), "");
+    return back;
+}
+
+// The numbered instances of the design, counted by class name.
+inline std::map<std::string, int> arm_class_counts(VeskDesign* design) {
+    std::map<std::string, int> counts;
+    VeskCursor cursor;
+    cursor.traverse(design);
+    while (VeskObject* o = cursor.next())
+        if (o->entityNumber() > 0) ++counts[o->typeName()];
+    return counts;
+}
