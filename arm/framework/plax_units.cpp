@@ -230,15 +230,27 @@ int32_t inRange(int32_t code) { return code < 0 || code >= kPlaxUnitCodes ? 0 : 
 
 constexpr char kUnitPrefix[] = "__CONSTANT UNIT ";
 
-// "__CONSTANT UNIT " and the code's long name, in the caller's buffer.
+constexpr size_t textLength(const char* t) {
+    size_t n = 0;
+    while (t[n]) ++n;
+    return n;
+}
+
+constexpr bool longNamesFit(size_t room) {
+    for (const PlaxUnitRow& row : kUnits)
+        if (textLength(row.longName) >= room) return false;
+    return true;
+}
+
+// "__CONSTANT UNIT " and the code's long name, on the stack.
 struct UnitKey {
     char text[64];
     explicit UnitKey(int32_t code) {
+        static_assert(longNamesFit(sizeof text - (sizeof kUnitPrefix - 1)));
         const char* name = plax_unit_long_name(code);
         const size_t p = sizeof kUnitPrefix - 1, n = std::strlen(name);
         std::memcpy(text, kUnitPrefix, p);
         std::memcpy(text + p, name, n + 1);
-        static_assert(sizeof kUnitPrefix - 1 + sizeof "revolution/second" < sizeof text);
     }
 };
 
