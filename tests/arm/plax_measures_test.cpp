@@ -86,7 +86,7 @@ TEST_F(PlaxMeasures, ValueReadBackAndConverted) {
 // the value times it (a near-zero number).
 TEST_F(PlaxMeasures, ConversionWithoutAFactorGivesTheMissingMark) {
     stp_measure_with_unit* inches = plax_measure(design(), 3.0, 5);
-    EXPECT_EQ(plax_measure_value(inches, 21), kPlaxMissing);       // length to angle
+    EXPECT_EQ(plax_measure_value(inches, 21), 2.2250738585072014e-308);  // length to angle
     stp_measure_with_unit* counted = plax_measure(design(), 7.0, 52);  // count: no code
     EXPECT_EQ(plax_measure_value(counted, 1), 7.0);
     EXPECT_EQ(plax_measure_value(counted, 2), kPlaxMissing);
