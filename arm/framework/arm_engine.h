@@ -309,6 +309,11 @@ public:
     void destroy();
 
     // ---- Attribute operations, by attribute index -----------------------
+    // `a` is the attribute's index in the class's table (ArmClassInfo::
+    // attribute). None reports: a failure shows as false (find, bind,
+    // isset, remove), null (get, get path, element lookups), an unset value
+    // (value getters), an empty text (report) or "<UNSET>\n" (display); a
+    // put or unset on an object without root does nothing.
     bool arm_find(int a, bool strict);
     void arm_display(int a);
     bool arm_bind(int a, VeskAggregate* path);
