@@ -1,0 +1,1204 @@
+// The ARM path engine: one implementation of the ARM class pattern that
+// every concrete ARM class drives through its table.
+//
+// TABLE FORMAT
+// ============
+// A class is an ArmClassDef: its name (as in the class list), its root
+// entity, its kind text (the description its make chains write, "$" in the
+// texts below), the texts create_for_root(root, true) writes into the root,
+// and a list of fragments. A fragment is a span of node rows and a span of
+// attribute rows; a group of attributes that several classes share (the
+// executable attributes) is one fragment that each class lists. Besides:
+//   claims        the class's own claim orders over the fragments' rows,
+//                 "attr: node node; attr: node" (classes order the claims of
+//                 shared attributes differently)
+//   claim_first   nodes claim_objects takes before any attribute, set or not
+//   init_make     a node whose make chain create_for_root(root, true) runs
+//                 (a class that builds part of a path at creation)
+//   create_for_root, root_factory
+//                 the class's create_for_root for generic callers, and the
+//                 factory that makes create's root when not the root entity's
+//                 own constructor
+//
+// Node rows (ArmNodeRow) form a tree hanging from the root. Each row is one
+// node slot of the object (or of an aggregate's element when `element`
+// names the aggregate attribute); slots are numbered in row order, object
+// slots first, the root being slot 0. A row gives:
+//   name      unique in the class; attribute rows and other nodes name it
+//   parent    the previous node of every path through this node (null: root)
+//   entity    the entity the slot holds, which find and bind require
+//   made      the entity made when the node is missing, when another (a
+//             combination); or `factory`, the function that makes it
+//   link      how the node is tied to its parent: forward (the parent's
+//             attribute refers to it), inverse (its attribute refers to the
+//             parent), forward aggregate (the parent's aggregate holds it),
+//             inverse aggregate (its aggregate holds the parent)
+//   attribute the linking attribute, on the parent (forward kinds) or on the
+//             node (inverse kinds)
+//   selects   the chain of select alternatives from the attribute to the
+//             node held, "_shape_definition _shape_aspect"
+//   created   texts written when the make chain makes the node
+//   every     texts written each time the make chain runs (marker texts,
+//             fixed names), also on a value the caller gave
+//   accept    the search's tests: "name=as-is shape", "description=a|b"
+//             (whole texts, case-sensitive; a null text never matches)
+//   types     further entities that search and bind require
+//   flags     kArmNoReachTest: the make chain sets the select again without
+//             first testing the link
+// Text lists are "attr=text;attr=text"; "attr=" writes the empty text and
+// "attr=$" the class's kind text.
+//
+// Attribute rows (ArmAttrRow), in the interfaces' declaration order:
+//   name, kind  single-valued, text, integer, real, flag or aggregate
+//   leaf        the node holding the value; its parents give the path. Null
+//               for a value held by the root itself
+//   value       value attributes: the attribute of the last node (or root)
+//               holding it, "attr/_alternative" when it is a select
+//   claim       the nodes claim_objects takes when the attribute (element)
+//               is set, in order; "root" is the owner's root
+//   cut         the node whose link unset cuts (default: the first node of
+//               the path that is not shared with a branching path)
+//   clears      slots a put empties before its make chain (its_secplane_rep
+//               forgets the surface that hangs in the old representation)
+//   key         keyed aggregates: "node.attr" holding the element's key
+//   back_pointer the back-pointer class kept on the value
+//   flags       kArmSkipWalk (a proper prefix of another attribute: the
+//               class-level walks leave it out), kArmOverrides (shared nodes
+//               get override slots), kArmChooseShared (candidate choice:
+//               first candidate whose shared nodes are the held ones, else the
+//               last), kArmFindOverrides (find fills the override slots),
+//               kArmForgetOverrides (put with unset-first forgets them first),
+//               kArmConstantText (the last two nodes are the design's
+//               constant text pair), kArmKeyed, kArmReportValueType (element
+//               report names the value's entity type), kArmBindAnySize
+// The type-descriptor order, and with it every class-level walk, is the
+// class list's (arm_registry.h); the validator checks that both name the
+// same attributes.
+//
+// The tables are resolved once per class (arm_engine_tables.cpp); this
+// file holds what the operations do with them.
+//
+// INVARIANTS
+// ==========
+// 1. A slot holds an instance or null; the engine never deletes an AIM
+//    instance: unset cuts one link and forgets nodes.
+// 2. find and bind fill only null slots; put is the only operation that
+//    replaces a held node (the value).
+// 3. Nodes are created from the value back to the root and linked from the
+//    root outwards; a select or aggregate link is written only when it does
+//    not already reach its node, a plain reference every time.
+// 4. Search candidates are tuples of the object's layout (root and slots,
+//    then an aggregate's element slots); the searches allocate nothing per
+//    candidate beyond the reused tuple buffers.
+// 5. The attribute operations report nothing; failure shows as false, null,
+//    an empty text or "<UNSET>\n".
+#include "arm/framework/arm_engine.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "arm/framework/arm_back_pointer.h"
+#include "arm/framework/arm_registry.h"
+#include "arm/framework/arm_save.h"
+#include "arm/framework/arm_shared.h"
+#include "vesk/aggregate.h"
+#include "vesk/design.h"
+#include "vesk/domain.h"
+#include "vesk/trash.h"
+#include "vesk/typed_aggregates.h"
+#include "vesk/types.h"
+#include "vesk/union.h"
+#include "vesk/usedin.h"
+
+namespace {
+
+// ---- Small helpers ------------------------------------------------------------------------
+
+bool alive(VeskObject* o) { return o && o->isPersistent() && o->design() != vesk_trash(); }
+
+
+
+
+VeskAggregate* as_aggregate(VeskObject* o) {
+    return o && arm_is_aggregate(o) ? static_cast<VeskAggregate*>(vesk_cast(o, &VeskAggregate::typePtr)) : nullptr;
+}
+
+VeskUnion* as_select(VeskObject* o) {
+    return o && arm_is_select(o) ? static_cast<VeskUnion*>(vesk_cast(o, &VeskUnion::typePtr)) : nullptr;
+}
+
+bool same_name(const char* a, const char* b) {
+    if (!a || !b) return false;
+    for (; *a && *b; ++a, ++b) {
+        char x = *a, y = *b;
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return *a == *b;
+}
+
+
+
+// A new instance of the class of `cell` in the design's default section.
+VeskObject* new_instance(VeskTypePtr* cell, VeskDesign* design) {
+    VeskType* t = cell ? cell->get() : nullptr;
+    if (!t || !design) return nullptr;
+    return t->newInstanceIn(design->dflt_section(), nullptr, 0);
+}
+
+void write_texts(VeskObject* o, const std::vector<ArmText>& texts) {
+    for (const ArmText& t : texts) o->putStringAttr(t.attribute, 0, t.text);
+}
+
+bool passes_types(VeskObject* m, const ArmNodeInfo& n) {
+    for (VeskType* t : n.types)
+        if (!m->isaType(t->cell)) return false;
+    return true;
+}
+
+bool passes(VeskObject* m, const ArmNodeInfo& n) {
+    if (!m) return false;
+    for (VeskType* t : n.types)
+        if (!m->isaType(t->cell)) return false;
+    for (const ArmTest& t : n.tests) {
+        const char* s = m->getStringAttr(t.attribute, 0);
+        if (!s) return false;
+        bool any = false;
+        for (const char* c : t.choices)
+            if (std::strcmp(s, c) == 0) {
+                any = true;
+                break;
+            }
+        if (!any) return false;
+    }
+    return true;
+}
+
+// The object a select chain holds when every level has the expected
+// alternative chosen; null otherwise.
+VeskObject* through_selects(VeskObject* v, const std::vector<std::string>& alternatives) {
+    for (const std::string& alt : alternatives) {
+        VeskUnion* s = as_select(v);
+        if (!s || !same_name(s->chosenName(), alt.c_str())) return nullptr;
+        v = arm_select_value(v);
+    }
+    return v;
+}
+
+// Stores `target` into the select chain starting at `select`, making the
+// inner selects.
+void put_chain(VeskObject* select, const std::vector<std::string>& alternatives, VeskObject* target,
+               VeskDesign* design) {
+    VeskObject* level = select;
+    for (size_t i = 0; i < alternatives.size() && level; ++i) {
+        VeskAttribute* alt = level->getAttribute(alternatives[i].c_str());
+        if (!alt) return;
+        if (i + 1 == alternatives.size()) {
+            level->putObjectAttr(alt, 0, target);
+        } else {
+            VeskObject* inner = new_instance(alt->slotType(), design);
+            if (!inner) return;
+            level->putObjectAttr(alt, 0, inner);
+            level = inner;
+        }
+    }
+}
+
+// Scratch of the searches, reused (single thread, no nesting).
+struct Scratch {
+    std::vector<VeskObject*> a, b;           // candidates of find and find_all
+    std::vector<VeskObject*> base, next;     // the search's own tuple and next level
+    std::vector<VeskObject*> refs;           // usedin results of one step
+    ListOfVeskObject* referrers = nullptr;
+    ListOfVeskObject* list() {
+        if (!referrers) referrers = new ListOfVeskObject(0);
+        referrers->emptyTransient();
+        return referrers;
+    }
+};
+Scratch& scratch() {
+    static Scratch s;
+    return s;
+}
+
+}  // namespace
+
+// ---- The engine ------------------------------------------------------------------------------
+
+// The operations on an object's tuple, given an attribute and, for an
+// aggregate, the element whose slots extend the tuple.
+struct ArmEngine {
+    ArmPathObject* obj;
+    const ArmClassInfo& info;
+    const ArmAttrInfo& attr;
+    ArmPathElement* element;
+
+    ArmEngine(ArmPathObject* o, int a, ArmPathElement* e = nullptr)
+        : obj(o), info(*o->info_), attr(o->info_->attributes[a]), element(e) {}
+
+    const ArmNodeInfo& node(size_t k) const { return info.nodes[attr.path[k]]; }
+    VeskObject* root() const { return obj->slots_[0]; }
+    VeskDesign* design() const { return root() ? root()->design() : nullptr; }
+
+    // The slot behind tuple index t (object or element).
+    VeskObject*& slot(int t) const {
+        if (t < info.slots) return obj->slots_[t];
+        return element->slots_[t - info.slots];
+    }
+    VeskObject** override_slot(size_t k) const {
+        const int o = attr.override_of[k];
+        if (o < 0) return nullptr;
+        if (attr.row->kind == ArmKind::kAggregate) return element ? &element->slots_[o] : nullptr;
+        return &obj->slots_[info.slots + o];
+    }
+    // Node k as this attribute sees it: its override when set.
+    VeskObject* get(size_t k) const {
+        if (VeskObject** o = override_slot(k); o && *o) return *o;
+        return slot(node(k).slot);
+    }
+    VeskObject* before(size_t k) const { return k == 0 ? root() : get(k - 1); }
+    VeskObject* leaf() const { return attr.path.empty() ? root() : get(attr.path.size() - 1); }
+
+    // ---- Links -------------------------------------------------------------------------
+
+    bool holds(VeskObject* prev, VeskObject* n, const ArmNodeInfo& ni) const {
+        if (!prev || !n) return false;
+        switch (ni.row->link) {
+            case ArmLink::kForward: return arm_path_reaches(prev->getObject(ni.link, 0), n, 0);
+            case ArmLink::kInverse: return arm_path_reaches(n->getObject(ni.link, 0), prev, 0);
+            case ArmLink::kForwardAggregate: return arm_path_reaches(prev->getObject(ni.link, 0), n, 1);
+            case ArmLink::kInverseAggregate: return arm_path_reaches(n->getObject(ni.link, 0), prev, 1);
+        }
+        return false;
+    }
+
+    void link(VeskObject* prev, VeskObject* n, const ArmNodeInfo& ni) const {
+        const bool forward = ni.row->link == ArmLink::kForward || ni.row->link == ArmLink::kForwardAggregate;
+        VeskObject* holder = forward ? prev : n;
+        VeskObject* target = forward ? n : prev;
+        if (!holder || !target) return;
+        VeskObject* current = holder->getObject(ni.link, 0);
+        if (ni.row->link == ArmLink::kForward || ni.row->link == ArmLink::kInverse) {
+            if (ni.selects.empty()) {
+                holder->putObjectAttr(ni.link, 0, target);
+                return;
+            }
+            if (!(ni.row->flags & kArmNoReachTest) && arm_path_reaches(current, target, 0)) return;
+            if (!as_select(current)) {
+                current = new_instance(ni.link->slotType(), design());
+                if (!current) return;
+                holder->putObjectAttr(ni.link, 0, current);
+            }
+            put_chain(current, ni.selects, target, design());
+            return;
+        }
+        if (arm_path_reaches(current, target, 1)) return;
+        VeskAggregate* aggregate = as_aggregate(current);
+        if (!aggregate) {
+            current = new_instance(ni.link->slotType(), design());
+            aggregate = as_aggregate(current);
+            if (!aggregate) return;
+            holder->putObjectAttr(ni.link, 0, current);
+        }
+        VeskObject* member = target;
+        if (!ni.selects.empty()) {
+            member = new_instance(aggregate->getElementTypePtr(), design());
+            if (!member) return;
+            put_chain(member, ni.selects, target, design());
+        }
+        aggregate->add(member);
+    }
+
+    // Cuts the link of path node k (unset of a set attribute).
+    void cut(size_t k) const {
+        const ArmNodeInfo& ni = node(k);
+        VeskObject* prev = before(k);
+        VeskObject* n = get(k);
+        if (!prev || !n) return;
+        switch (ni.row->link) {
+            case ArmLink::kForward: prev->putObjectAttr(ni.link, 0, nullptr); break;
+            case ArmLink::kInverse: n->putObjectAttr(ni.link, 0, nullptr); break;
+            case ArmLink::kForwardAggregate: arm_unlink(prev->getObject(ni.link, 0), n); break;
+            case ArmLink::kInverseAggregate: arm_unlink(n->getObject(ni.link, 0), prev); break;
+        }
+    }
+
+    // ---- Value of value attributes ---------------------------------------------------------
+
+    VeskObject* value_holder() const { return leaf(); }
+
+    VeskObject* value_select() const {
+        VeskObject* h = value_holder();
+        VeskUnion* s = h ? as_select(h->getObject(attr.value, 0)) : nullptr;
+        return s && same_name(s->chosenName(), attr.alternative.c_str()) ? s : nullptr;
+    }
+
+    VeskAttribute* alternative_of(VeskObject* select) const {
+        return select ? select->getAttribute(attr.alternative.c_str()) : nullptr;
+    }
+
+    const char* text() const {
+        VeskObject* h = value_holder();
+        if (!h || !attr.value) return nullptr;
+        if (attr.alternative.empty()) return h->getStringAttr(attr.value, 0);
+        VeskObject* s = value_select();
+        return s ? s->getStringAttr(alternative_of(s), 0) : nullptr;
+    }
+    int32_t integer() const {
+        VeskObject* h = value_holder();
+        if (!h || !attr.value) return kArmUnsetInteger;
+        if (attr.alternative.empty()) return h->getIntegerAttr(attr.value, 0);
+        VeskObject* s = value_select();
+        return s ? s->getIntegerAttr(alternative_of(s), 0) : kArmUnsetInteger;
+    }
+    double real() const {
+        VeskObject* h = value_holder();
+        if (!h || !attr.value) return kArmUnsetReal;
+        if (attr.alternative.empty()) return h->getDoubleAttr(attr.value, 0);
+        VeskObject* s = value_select();
+        return s ? s->getDoubleAttr(alternative_of(s), 0) : kArmUnsetReal;
+    }
+    bool value_unset() const {
+        switch (attr.row->kind) {
+            case ArmKind::kText: return text() == nullptr;
+            case ArmKind::kInteger: return integer() == kArmUnsetInteger;
+            case ArmKind::kReal: return real() == kArmUnsetReal;
+            default: return false;
+        }
+    }
+    // The holder's attribute (or select) that takes a number.
+    template <class F>
+    void write_number(F put) const {
+        VeskObject* h = value_holder();
+        if (!h || !attr.value) return;
+        if (attr.alternative.empty()) {
+            put(h, attr.value);
+            return;
+        }
+        VeskObject* s = h->getObject(attr.value, 0);
+        if (!as_select(s)) {
+            s = new_instance(attr.value->slotType(), design());
+            if (!s) return;
+            h->putObjectAttr(attr.value, 0, s);
+        }
+        put(s, alternative_of(s));
+    }
+
+    // ---- isset, make, unset ------------------------------------------------------------------
+
+    bool isset() const {
+        if (attr.on_root()) return root() && !value_unset();
+        const size_t n = attr.path.size();
+        for (size_t k = 0; k < n; ++k)
+            if (!alive(get(k))) return false;
+        for (size_t k = 0; k < n; ++k)
+            if (!holds(before(k), get(k), node(k))) return false;
+        if (!leaf()) return false;
+        if (attr.row->kind == ArmKind::kFlag) return passes(leaf(), node(n - 1));
+        return !value_unset();
+    }
+
+    // Makes the missing nodes from the value back to the root, writes their
+    // texts, then links them from the root outwards. A node that cannot be
+    // made stops the chain: the attribute stays partial.
+    void make() const {
+        VeskDesign* d = design();
+        if (!d) return;
+        const size_t n = attr.path.size();
+        for (size_t k = n; k-- > 0;) {
+            const ArmNodeInfo& ni = node(k);
+            VeskObject* v = get(k);
+            if (!v) {
+                v = ni.row->factory ? ni.row->factory(d) : new_instance(ni.made->cell, d);
+                if (!v) return;
+                write_texts(v, ni.created);
+                arm_mark_path_node(v);
+                slot(ni.slot) = v;
+            }
+            write_texts(v, ni.every);
+        }
+        for (size_t k = 0; k < n; ++k) link(before(k), get(k), node(k));
+    }
+
+    void forget() const {
+        for (size_t k = 0; k < attr.path.size(); ++k) {
+            if (!attr.shared[k]) slot(node(k).slot) = nullptr;
+            if (VeskObject** o = override_slot(k)) *o = nullptr;
+        }
+    }
+
+    void unset() const {
+        if (attr.on_root()) {
+            if (!isset() || !attr.value) return;
+            switch (attr.row->kind) {
+                case ArmKind::kText: root()->putStringAttr(attr.value, 0, nullptr); break;
+                case ArmKind::kInteger: root()->putIntegerAttr(attr.value, 0, kArmUnsetInteger); break;
+                case ArmKind::kReal: root()->putDoubleAttr(attr.value, 0, kArmUnsetReal); break;
+                default: break;
+            }
+            return;
+        }
+        if (isset() && attr.cut >= 0) cut(static_cast<size_t>(attr.cut));
+        forget();
+    }
+
+    // ---- Search --------------------------------------------------------------------------------
+
+    int width() const { return info.slots + (attr.row->kind == ArmKind::kAggregate ? attr.element_slots : 0); }
+
+    // Appends to `out` the candidates that extend `c` by path node k.
+    void extend(VeskObject* const* c, size_t k, std::vector<VeskObject*>& out) const {
+        const ArmNodeInfo& ni = node(k);
+        VeskObject* parent = c[ni.parent];
+        if (!parent) return;
+        const int w = width();
+        auto push = [&](VeskObject* m) {
+            if (!passes(m, ni)) return;
+            const size_t at = out.size();
+            out.insert(out.end(), c, c + w);
+            out[at + ni.slot] = m;
+        };
+        switch (ni.row->link) {
+            case ArmLink::kForward: {
+                VeskObject* v = parent->getObject(ni.link, 0);
+                push(ni.selects.empty() ? v : through_selects(v, ni.selects));
+                break;
+            }
+            case ArmLink::kForwardAggregate: {
+                VeskAggregate* agg = as_aggregate(parent->getObject(ni.link, 0));
+                const uint32_t n = agg ? agg->count() : 0;
+                for (uint32_t i = 0; i < n; ++i) {
+                    VeskObject* e = arm_element(agg, i);
+                    push(ni.selects.empty() ? e : through_selects(e, ni.selects));
+                }
+                break;
+            }
+            case ArmLink::kInverse:
+            case ArmLink::kInverseAggregate: {
+                ListOfVeskObject* found = scratch().list();
+                parent->usedin(ni.domain, ni.link, found);
+                // Copied out first: a test may query again.
+                std::vector<VeskObject*>& refs = scratch().refs;
+                refs.clear();
+                for (uint32_t i = 0; i < found->count(); ++i) refs.push_back(static_cast<VeskObject*>(found->getRaw(i)));
+                for (VeskObject* r : refs) push(r);
+                break;
+            }
+        }
+    }
+
+    // The candidates, as flat tuples of width(). `full`: the search that
+    // offers the held nodes at every level.
+    void search(bool full, std::vector<VeskObject*>& cur) const {
+        const int w = width();
+        std::vector<VeskObject*>& base = scratch().base;
+        base.assign(static_cast<size_t>(w), nullptr);
+        for (int i = 0; i < info.slots; ++i) base[i] = obj->slots_[i];
+        if (element)
+            for (int i = 0; i < attr.element_slots; ++i) base[info.slots + i] = element->slots_[i];
+        cur.clear();
+        const size_t n = attr.path.size();
+        std::vector<VeskObject*>& next = scratch().next;
+        if (!full) {
+            if (base[node(n - 1).slot]) {
+                cur = base;
+                return;
+            }
+            size_t start = 0;
+            for (size_t k = n; k-- > 0;)
+                if (base[node(k).slot]) {
+                    start = k + 1;
+                    break;
+                }
+            if (start == 0 && !base[0]) return;
+            cur = base;
+            for (size_t k = start; k < n && !cur.empty(); ++k) {
+                next.clear();
+                for (size_t c = 0; c < cur.size(); c += w) extend(&cur[c], k, next);
+                cur.swap(next);
+            }
+            return;
+        }
+        if (!base[0]) return;
+        cur = base;
+        for (size_t k = 0; k < n; ++k) {
+            next.clear();
+            if (base[node(k).slot]) next.insert(next.end(), base.begin(), base.end());
+            for (size_t c = 0; c < cur.size(); c += w) extend(&cur[c], k, next);
+            cur.swap(next);
+            if (cur.empty()) return;
+        }
+    }
+
+    // The chosen candidate's start in `cands`.
+    size_t choose(const std::vector<VeskObject*>& cands) const {
+        const size_t w = static_cast<size_t>(width());
+        const size_t last = cands.size() - w;
+        if (!(attr.row->flags & kArmChooseShared)) return last;
+        for (size_t c = 0; c < cands.size(); c += w) {
+            bool same = true;
+            for (size_t k = 0; k < attr.path.size() && same; ++k)
+                if (attr.shared[k]) same = cands[c + node(k).slot] == obj->slots_[node(k).slot];
+            if (same) return c;
+        }
+        return last;
+    }
+
+    // Takes the chosen nodes into null slots; overrides where asked.
+    void fill(VeskObject* const* chosen, bool overrides) const {
+        for (int i = 0; i < info.slots; ++i)
+            if (!obj->slots_[i]) obj->slots_[i] = chosen[i];
+        if (element)
+            for (int i = 0; i < attr.element_slots; ++i)
+                if (!element->slots_[i]) element->slots_[i] = chosen[info.slots + i];
+        if (!overrides) return;
+        for (size_t k = 0; k < attr.path.size(); ++k) {
+            VeskObject** o = override_slot(k);
+            VeskObject* c = chosen[node(k).slot];
+            if (o && c && c != slot(node(k).slot)) *o = c;
+        }
+    }
+
+    // ---- Back pointers --------------------------------------------------------------------------
+
+    void back_add(VeskObject* v) const {
+        if (attr.back_pointer) arm_back_pointer_add(attr.back_pointer, obj, v);
+    }
+    void back_remove(VeskObject* v) const {
+        if (attr.back_pointer) arm_back_pointer_remove(attr.back_pointer, obj, v);
+    }
+
+    // ---- Path lists --------------------------------------------------------------------------------
+
+    void path_into(VeskPtrList* list) const {
+        list->addTransient(static_cast<void*>(root()));
+        for (size_t k = 0; k < attr.path.size(); ++k) list->addTransient(static_cast<void*>(get(k)));
+    }
+
+    std::string refs() const {
+        VeskRefString t(" ");
+        t.assign("");
+        arm_print_ref(t, root(), nullptr);
+        for (size_t k = 0; k < attr.path.size(); ++k) {
+            t.append(", ");
+            VeskObject** o = override_slot(k);
+            arm_print_ref(t, slot(node(k).slot), o ? *o : nullptr);
+        }
+        return t.text() ? t.text() : "";
+    }
+};
+
+namespace {
+
+bool report_empty(const VeskRefString& s) { return s.isNull() || !s.text() || !*s.text(); }
+
+VeskRefString attribute_line(const std::string& name, const ArmEngine& e) {
+    ListOfVeskObject list(0);
+    e.path_into(&list);
+    return arm_format_attribute_line(name.c_str(), &list);
+}
+
+}  // namespace
+
+// ---- ArmPathObject ----------------------------------------------------------------------------
+
+ArmPathObject::ArmPathObject(const ArmClassDef* def, VeskObject* root) : info_(arm_class_info(def)) {
+    slots_.assign(static_cast<size_t>(info_->slots + info_->overrides), nullptr);
+    slots_[0] = root;
+}
+
+ArmPathObject::~ArmPathObject() {
+    // Reached also when the root destroys its managers (a design going
+    // away): the elements must not touch the values then, which may be
+    // gone already. destroy() drops the back pointers first.
+    for (ArmPathCollection* c : collections_) {
+        if (!c) continue;
+        for (uint32_t i = 0; i < c->count(); ++i)
+            if (auto* e = static_cast<ArmPathElement*>(c->get(i))) e->owner_ = nullptr;
+        delete c;
+    }
+}
+
+void ArmPathObject::arm_attach(bool init) {
+    VeskObject* r = slots_[0];
+    arm_mark_root(r);
+    if (init) {
+        write_texts(r, info_->init);
+        if (info_->init_make >= 0) ArmEngine(this, info_->init_make).make();
+    }
+    r->addManager(this);
+    attached_ = r;
+}
+
+void ArmPathObject::destroy() {
+    for (const ArmAttrInfo& a : info_->attributes) {
+        if (!a.back_pointer) continue;
+        if (a.row->kind == ArmKind::kAggregate) {
+            ArmPathCollection* c = collection(a.index);
+            for (uint32_t i = 0; c && i < c->count(); ++i) c->get(i)->drop_back_pointer();
+        } else {
+            ArmEngine(this, a.index).back_remove(arm_get(a.index));
+        }
+    }
+    // The chain it hangs in: also after detach or refresh forgot the root.
+    VeskObject* r = attached_;
+    if (r && r->managers() == this) {
+        r->removeManager(manager_type());  // the first of its code: this one; deletes it
+        return;
+    }
+    for (VeskManager* m = r ? r->managers() : nullptr; m; m = m->next)
+        if (m->next == this) {
+            m->next = next;
+            next = nullptr;
+            break;
+        }
+    delete this;
+}
+
+uint32_t ArmPathObject::manager_type() const { return arm_class_code(info_->position); }
+
+const char* ArmPathObject::type_name() const { return info_->type_name.c_str(); }
+
+void ArmPathObject::display() {
+    arm_display_header(info_->def->name, root());
+    for (int a : info_->order) {
+        const ArmAttrInfo& at = info_->attributes[a];
+        if (at.skipped()) continue;
+        if (at.row->kind == ArmKind::kAggregate) arm_display_all(a);
+        else arm_display(a);
+    }
+}
+
+VeskRefString ArmPathObject::report() {
+    VeskRefString text = arm_report_header(this);
+    for (int a : info_->order) {
+        const ArmAttrInfo& at = info_->attributes[a];
+        if (at.skipped()) continue;
+        VeskRefString s = at.row->kind == ArmKind::kAggregate ? arm_aggregate_report(a) : arm_report(a);
+        if (report_empty(s)) continue;
+        text.append(" * ");
+        text.append(s.text());
+        text.append("\n");
+    }
+    text.append(" ");
+    return text;
+}
+
+void ArmPathObject::get_aim_objects(VeskPtrSet& set) {
+    ListOfVeskObject list(0);
+    for (int a : info_->order) {
+        const ArmAttrInfo& at = info_->attributes[a];
+        if (at.skipped()) continue;
+        if (at.row->kind == ArmKind::kAggregate) {
+            arm_aggregate_objects(a, set);
+            continue;
+        }
+        if (!arm_get_path(a, &list)) continue;
+        for (uint32_t i = 0; i < list.count(); ++i) set.add(list.getRaw(i), &VeskObject::typePtr);
+    }
+}
+
+void ArmPathObject::register_components() {
+    ListOfVeskObject list(0);
+    for (int a : info_->order) {
+        const ArmAttrInfo& at = info_->attributes[a];
+        if (at.skipped()) continue;
+        if (at.row->kind == ArmKind::kAggregate) {
+            ArmPathCollection* c = collection(a);
+            const uint32_t n = c ? c->count() : 0;
+            for (uint32_t i = 0; i < n; ++i) {
+                ARMCollectionElement* e = c->get(i);
+                if (!e || !e->isset()) continue;
+                e->get_path(list);
+                add_components(&list);
+            }
+            continue;
+        }
+        if (arm_get_path(a, &list)) add_components(&list);
+    }
+}
+
+void ArmPathObject::claim_objects() {
+    for (int t : info_->claim_first) claim_object(slots_[t]);
+    for (int a : info_->order) {
+        const ArmAttrInfo& at = info_->attributes[a];
+        if (at.skipped()) continue;
+        if (at.row->kind != ArmKind::kAggregate) {
+            if (!arm_isset(a)) continue;
+            for (int t : at.claim) claim_object(slots_[t]);
+            continue;
+        }
+        ArmPathCollection* c = collection(a);
+        for (uint32_t i = 0; c && i < c->count(); ++i) {
+            auto* e = static_cast<ArmPathElement*>(c->get(i));
+            if (!e || !e->isset()) continue;
+            for (int t : at.claim) claim_object(t < info_->slots ? slots_[t] : e->slots_[t - info_->slots]);
+        }
+    }
+}
+
+void ArmPathObject::refresh() {
+    for (int a : info_->order) {
+        const ArmAttrInfo& at = info_->attributes[a];
+        if (at.skipped()) continue;
+        if (at.row->kind != ArmKind::kAggregate) {
+            if (!arm_isset(a)) arm_unset(a);
+            continue;
+        }
+        ArmPathCollection* c = collection(a);
+        for (uint32_t i = 0; c && i < c->count();) {
+            ARMCollectionElement* e = c->get(i);
+            if (e && !e->isset()) c->remove_at(i);
+            else ++i;
+        }
+    }
+    for (VeskObject*& s : slots_)  // overrides included
+        if (s && !alive(s)) s = nullptr;
+}
+
+void ArmPathObject::detach() {
+    if (!slots_[0]) return;
+    for (int a : info_->order) {
+        const ArmAttrInfo& at = info_->attributes[a];
+        if (at.skipped()) continue;
+        if (at.row->kind == ArmKind::kAggregate) arm_clear(a);
+        else arm_unset(a);
+    }
+    slots_[0] = nullptr;
+}
+
+int ArmPathObject::populate(bool strict) {
+    int result = 0;
+    for (int a : info_->order) {
+        const ArmAttrInfo& at = info_->attributes[a];
+        if (at.skipped()) continue;
+        result = at.row->kind == ArmKind::kAggregate ? arm_find_all(a, strict) : arm_find(a, strict) ? 1 : 0;
+    }
+    return result;
+}
+
+// ---- Single-valued, value and flag attributes ---------------------------------------------------
+
+bool ArmPathObject::arm_isset(int a) { return ArmEngine(this, a).isset(); }
+
+VeskObject* ArmPathObject::arm_get(int a) {
+    ArmEngine e(this, a);
+    return e.attr.on_root() ? nullptr : e.leaf();
+}
+
+bool ArmPathObject::arm_find(int a, bool strict) {
+    ArmEngine e(this, a);
+    if (e.attr.on_root()) return e.isset() || root() != nullptr;
+    if (e.isset()) return true;
+    std::vector<VeskObject*>& cands = scratch().a;
+    e.search(false, cands);
+    if (cands.empty() && !strict) e.search(true, cands);
+    if (cands.empty()) return false;
+    const size_t c = e.choose(cands);
+    e.fill(&cands[c], (e.attr.row->flags & kArmFindOverrides) != 0);
+    e.back_add(e.leaf());
+    return true;
+}
+
+bool ArmPathObject::arm_bind(int a, VeskAggregate* path) {
+    ArmEngine e(this, a);
+    if (e.attr.on_root()) return true;
+    const size_t n = e.attr.path.size();
+    const uint32_t size = path ? path->count() : 0;
+    if (size != n + 1 && !((e.attr.row->flags & kArmBindAnySize) && size > n)) return false;
+    std::vector<VeskObject*> local(n, nullptr);
+    for (size_t k = 0; k < n; ++k) {
+        VeskObject* o = ::arm_element(path, static_cast<uint32_t>(k + 1));
+        if (!o || !passes_types(o, e.node(k))) return false;
+        arm_mark_path_node(o);
+        local[k] = o;
+    }
+    // The held value keeps its back pointer unless the bind succeeds.
+    e.back_remove(e.leaf());
+    for (size_t k = 0; k < n; ++k) {
+        VeskObject*& s = e.slot(e.node(k).slot);
+        if (!s) s = local[k];
+        if (VeskObject** o = e.override_slot(k); o && local[k] != s) *o = local[k];
+    }
+    e.back_add(e.leaf());
+    return true;
+}
+
+VeskPtrList* ArmPathObject::arm_get_path(int a, VeskPtrList* list) {
+    if (!list) return nullptr;
+    list->emptyTransient();
+    ArmEngine e(this, a);
+    if (!e.isset()) return nullptr;
+    e.path_into(list);
+    return list;
+}
+
+VeskRefString ArmPathObject::arm_report(int a) {
+    ArmEngine e(this, a);
+    if (!e.isset()) return VeskRefString("");
+    VeskRefString line = attribute_line(e.attr.upper, e);
+    switch (e.attr.row->kind) {
+        case ArmKind::kText: arm_print_string_value(line, e.text()); break;
+        case ArmKind::kInteger: arm_print_integer_value(line, e.integer()); break;
+        case ArmKind::kReal: arm_print_real_value(line, e.real()); break;
+        case ArmKind::kFlag: arm_print_string_value(line, "true"); break;
+        default: break;
+    }
+    return line;
+}
+
+void ArmPathObject::arm_display(int a) {
+    ArmEngine e(this, a);
+    if (e.attr.row->kind == ArmKind::kFlag) {
+        std::printf("%s \n", e.isset() ? "true" : "false");
+        return;
+    }
+    std::printf("    %s: ", e.attr.row->name);
+    const bool value_kind = e.attr.row->kind != ArmKind::kSingle;
+    if (value_kind ? e.value_unset() : !arm_get(a)) {
+        std::printf("<UNSET>\n");
+        return;
+    }
+    std::printf("%s", e.refs().c_str());
+    switch (e.attr.row->kind) {
+        case ArmKind::kText: std::printf(" ['%s']\n", e.text()); break;
+        case ArmKind::kInteger: std::printf(" [%d]\n", e.integer()); break;
+        case ArmKind::kReal: std::printf(" [%g]\n", e.real()); break;
+        default: std::printf(" (%s) \n", arm_get(a)->typeName()); break;
+    }
+}
+
+void ArmPathObject::arm_put(int a, VeskObject* value, bool unset_first) {
+    ArmEngine e(this, a);
+    if (!root() || e.attr.on_root()) return;
+    if (!unset_first) e.back_remove(e.leaf());
+    if (unset_first) {
+        if (e.attr.row->flags & kArmForgetOverrides)
+            for (size_t k = 0; k < e.attr.path.size(); ++k)
+                if (VeskObject** o = e.override_slot(k)) *o = nullptr;
+        arm_unset(a);
+    }
+    for (int t : e.attr.clears) slots_[t] = nullptr;
+    e.slot(e.node(e.attr.path.size() - 1).slot) = value;
+    before_put(a);
+    e.make();
+    after_put(a);
+    e.back_add(e.leaf());
+}
+
+void ArmPathObject::arm_unset(int a) {
+    ArmEngine e(this, a);
+    if (!e.attr.on_root()) e.back_remove(e.leaf());
+    e.unset();
+}
+
+void ArmPathObject::arm_set_flag(int a) {
+    ArmEngine e(this, a);
+    if (!root()) return;
+    for (int t : e.attr.clears) slots_[t] = nullptr;
+    before_put(a);
+    e.make();
+    after_put(a);
+}
+
+const char* ArmPathObject::arm_get_text(int a) { return ArmEngine(this, a).text(); }
+int32_t ArmPathObject::arm_get_integer(int a) { return ArmEngine(this, a).integer(); }
+double ArmPathObject::arm_get_real(int a) { return ArmEngine(this, a).real(); }
+
+void ArmPathObject::arm_put_text(int a, const char* text) {
+    ArmEngine e(this, a);
+    if (!root()) return;
+    // A null text is no value: the attribute is unset, not built empty.
+    if (!text) {
+        arm_unset(a);
+        return;
+    }
+    if (e.attr.on_root()) {
+        root()->putStringAttr(e.attr.value, 0, text);
+        return;
+    }
+    if (e.attr.row->flags & kArmConstantText) {
+        const size_t n = e.attr.path.size();
+        VeskObject* rep = nullptr;
+        VeskObject* item = nullptr;
+        constant_text_item(root()->design(), text, &rep, &item);
+        if (!item || !rep) return;
+        e.slot(e.node(n - 2).slot) = rep;
+        e.slot(e.node(n - 1).slot) = item;
+        before_put(a);
+        e.make();
+        after_put(a);
+        return;
+    }
+    before_put(a);
+    e.make();
+    after_put(a);
+    if (VeskObject* h = e.value_holder(); h && e.attr.alternative.empty()) h->putStringAttr(e.attr.value, 0, text);
+    else e.write_number([&](VeskObject* o, VeskAttribute* at) { o->putStringAttr(at, 0, text); });
+}
+
+void ArmPathObject::arm_put_integer(int a, int32_t value) {
+    ArmEngine e(this, a);
+    if (!root()) return;
+    if (!e.attr.on_root()) e.make();
+    e.write_number([&](VeskObject* o, VeskAttribute* at) { o->putIntegerAttr(at, 0, value); });
+}
+
+void ArmPathObject::arm_put_real(int a, double value) {
+    ArmEngine e(this, a);
+    if (!root()) return;
+    if (!e.attr.on_root()) e.make();
+    e.write_number([&](VeskObject* o, VeskAttribute* at) { o->putDoubleAttr(at, 0, value); });
+}
+
+// ---- Collections ----------------------------------------------------------------------------------------
+
+// The kept maximum holds while the last element it covers is still where
+// it was: elements only go by removal (which moves that one down or away)
+// and come by appending; a sort that moves it counts as a change too.
+bool ArmPathCollection::kept_valid() {
+    return counted_ <= count() &&
+           (counted_ == 0 || static_cast<ArmPathElement*>(get(counted_ - 1))->serial() == last_serial_);
+}
+
+void ArmPathCollection::fold(double key) {
+    if (!any_ || key > highest_) highest_ = key;
+    any_ = true;
+}
+
+double ArmPathCollection::next_key_kept() {
+    if (!is_keyed()) return kArmNoKey;
+    if (!kept_valid()) {
+        counted_ = 0;
+        any_ = false;
+    }
+    for (; counted_ < count(); ++counted_) fold(get(counted_)->key());
+    last_serial_ = counted_ ? static_cast<ArmPathElement*>(get(counted_ - 1))->serial() : 0;
+    return any_ ? highest_ + 1 : 0;
+}
+
+void ArmPathCollection::note_key(ArmPathElement* element, double key) {
+    if (!kept_valid() || count() == 0 || get(count() - 1) != element) {
+        counted_ = 0;
+        any_ = false;
+        return;
+    }
+    if (counted_ + 1 < count()) return;  // the next next_key_kept reads it with the others
+    // Already covered with the key it had before (a new relationship's), or
+    // the next to cover: the written key is at least the one read.
+    fold(key);
+    counted_ = count();
+    last_serial_ = element->serial();
+}
+
+VeskRefString ArmPathCollection::joined_report() {
+    std::string all;
+    for (uint32_t i = 0; i < count(); ++i) {
+        if (i > 0) all += "\n * ";
+        VeskRefString part = get(i)->report();
+        if (part.text()) all += part.text();
+    }
+    return VeskRefString(all.c_str());
+}
+
+// ---- Aggregate attributes --------------------------------------------------------------------------
+
+ArmPathCollection* ArmPathObject::collection(int a, bool make) {
+    const int c = a >= 0 && a < static_cast<int>(info_->aggregates.size()) ? info_->aggregates[a] : -1;
+    if (c < 0) return nullptr;
+    if (!make) return collections_.empty() ? nullptr : collections_[c];
+    if (collections_.empty()) collections_.assign(info_->aggregates.size(), nullptr);
+    if (!collections_[c]) collections_[c] = new ArmPathCollection((info_->attributes[a].row->flags & kArmKeyed) != 0);
+    return collections_[c];
+}
+
+int ArmPathObject::arm_find_all(int a, bool strict) {
+    if (a < 0 || a >= static_cast<int>(info_->aggregates.size()) || info_->aggregates[a] < 0) return 0;
+    ArmEngine e(this, a);
+    std::vector<VeskObject*>& cands = scratch().b;
+    e.search(false, cands);
+    if (cands.empty() && !strict) e.search(true, cands);
+    ArmPathCollection* coll = collection(a, !cands.empty());
+    if (!coll) return 0;
+    const size_t w = static_cast<size_t>(e.width());
+    const int found = static_cast<int>(cands.size() / w);
+    for (size_t c = 0; c < cands.size(); c += w) {
+        for (int i = 0; i < info_->slots; ++i)
+            if (!slots_[i]) slots_[i] = cands[c + i];
+        auto* el = new ArmPathElement(this, a);
+        for (int i = 0; i < e.attr.element_slots; ++i) el->slots_[i] = cands[c + info_->slots + i];
+        coll->append(el);
+        ArmEngine(this, a, el).back_add(el->value());
+    }
+    if (coll->is_keyed()) coll->sort_by_key();
+    return found;
+}
+
+void ArmPathObject::arm_display_all(int a) {
+    ArmPathCollection* c = collection(a);
+    for (uint32_t i = 0; c && i < c->count(); ++i) c->get(i)->display();
+}
+
+void ArmPathObject::arm_aggregate_objects(int a, VeskPtrSet& set) {
+    ArmPathCollection* c = collection(a);
+    ListOfVeskObject list(0);
+    for (uint32_t i = 0; c && i < c->count(); ++i) {
+        ARMCollectionElement* e = c->get(i);
+        if (!e->isset()) continue;
+        e->get_path(list);
+        for (uint32_t j = 0; j < list.count(); ++j) set.add(list.getRaw(j), &VeskObject::typePtr);
+    }
+}
+
+VeskRefString ArmPathObject::arm_aggregate_report(int a) {
+    ArmPathCollection* c = collection(a);
+    return c ? c->joined_report() : VeskRefString("");
+}
+
+ArmPathElement* ArmPathObject::arm_new_element(int a, VeskObject* value, double key) {
+    ArmPathCollection* coll = collection(a, true);
+    if (!coll || !root()) return nullptr;
+    auto* el = new ArmPathElement(this, a);
+    coll->append(el);
+    ArmEngine e(this, a, el);
+    e.slot(e.node(e.attr.path.size() - 1).slot) = value;
+    e.make();
+    if (coll->is_keyed() && e.attr.key) {
+        if (key == kArmUnsetReal) key = coll->next_key_kept();
+        e.make();
+        if (VeskObject* holder = e.slot(e.attr.key_slot)) holder->putDoubleAttr(e.attr.key, 0, key);
+        coll->note_key(el, key);
+    }
+    e.back_add(el->value());
+    return el;
+}
+
+bool ArmPathObject::arm_bind_element(int a, VeskAggregate* path) {
+    ArmPathCollection* coll = collection(a, true);
+    if (!coll) return false;
+    const ArmAttrInfo& at = info_->attributes[a];
+    const size_t n = at.path.size();
+    std::vector<VeskObject*> local(n, nullptr);
+    for (size_t k = 0; k < n; ++k) {
+        VeskObject* o = path ? ::arm_element(path, static_cast<uint32_t>(k + 1)) : nullptr;
+        if (!o || !passes_types(o, info_->nodes[at.path[k]])) return false;
+        arm_mark_path_node(o);
+        local[k] = o;
+    }
+    auto* el = new ArmPathElement(this, a);
+    ArmEngine e(this, a, el);
+    for (size_t k = 0; k < n; ++k) {
+        VeskObject*& s = e.slot(e.node(k).slot);
+        if (!s) s = local[k];
+        if (VeskObject** o = e.override_slot(k); o && local[k] != s) *o = local[k];
+    }
+    coll->append(el);
+    e.back_add(el->value());
+    return true;
+}
+
+bool ArmPathObject::arm_remove_element(int a, ARMCollectionElement* element) {
+    ArmPathCollection* c = collection(a);
+    return c && element && c->remove(element);
+}
+
+void ArmPathObject::arm_clear(int a) {
+    if (ArmPathCollection* c = collection(a)) c->clear();
+}
+
+uint32_t ArmPathObject::arm_size(int a) {
+    ArmPathCollection* c = collection(a);
+    return c ? c->count() : 0;
+}
+
+ArmPathElement* ArmPathObject::arm_element(int a, uint32_t index) {
+    ArmPathCollection* c = collection(a);
+    return c ? static_cast<ArmPathElement*>(c->get(index)) : nullptr;
+}
+
+ArmPathElement* ArmPathObject::arm_find_element(int a, double key) {
+    ArmPathCollection* c = collection(a);
+    return c ? static_cast<ArmPathElement*>(c->find_key(key)) : nullptr;
+}
+
+VeskObject* ArmPathObject::node_of(int a, int k, ArmPathElement* element) {
+    ArmEngine e(this, a, element);
+    return k >= 0 && static_cast<size_t>(k) < e.attr.path.size() ? e.get(static_cast<size_t>(k)) : nullptr;
+}
+
+// ---- Elements ------------------------------------------------------------------------------------------
+
+ArmPathElement::ArmPathElement(ArmPathObject* owner, int attribute) : owner_(owner), attribute_(attribute) {
+    static uint64_t serials = 0;
+    serial_ = ++serials;
+    const ArmAttrInfo& at = owner->info_->attributes[attribute];
+    slots_.assign(static_cast<size_t>(at.element_slots + at.element_overrides), nullptr);
+}
+
+ArmPathElement::~ArmPathElement() = default;
+
+double ArmPathElement::key() {
+    if (!owner_) return kArmUnsetReal;
+    ArmEngine e(owner_, attribute_, this);
+    if (!e.attr.key) return kArmUnsetReal;
+    VeskObject* holder = e.slot(e.attr.key_slot);
+    return holder ? holder->getDoubleAttr(e.attr.key, 0) : kArmUnsetReal;
+}
+
+VeskObject* ArmPathElement::value() {
+    if (!owner_) return nullptr;
+    return ArmEngine(owner_, attribute_, this).leaf();
+}
+
+ARMObject* ArmPathElement::owner() { return owner_; }
+
+bool ArmPathElement::isset() { return owner_ && ArmEngine(owner_, attribute_, this).isset(); }
+
+void ArmPathElement::unset() {
+    if (!owner_) return;
+    ArmEngine e(owner_, attribute_, this);
+    e.back_remove(e.leaf());
+    e.unset();
+}
+
+void ArmPathElement::drop_back_pointer() {
+    if (!owner_) return;
+    ArmEngine e(owner_, attribute_, this);
+    e.back_remove(e.leaf());
+}
+
+void ArmPathElement::get_path(VeskPtrList& list) {
+    list.emptyTransient();
+    if (owner_) ArmEngine(owner_, attribute_, this).path_into(&list);
+}
+
+void ArmPathElement::display() {
+    if (!owner_) return;
+    ArmEngine e(owner_, attribute_, this);
+    VeskRefString key = key_text();
+    std::printf("    %s: [%s] ", e.attr.element_label.c_str(), key.text() ? key.text() : "");
+    VeskObject* v = value();
+    if (!v) {
+        std::printf("<UNSET>\n");
+        return;
+    }
+    ListOfVeskObject list(0);
+    e.path_into(&list);
+    VeskRefString refs = arm_format_refs(&list);
+    std::printf("%s #%lu (%s) \n", refs.text() ? refs.text() : "", static_cast<unsigned long>(v->entityNumber()),
+                v->typeName());
+}
+
+VeskRefString ArmPathElement::report() {
+    if (!owner_) return VeskRefString("");
+    ArmEngine e(owner_, attribute_, this);
+    std::string name = e.attr.upper;
+    VeskRefString key = key_text();
+    if (key.text() && *key.text()) name += std::string(" [") + key.text() + "]";
+    VeskRefString line = attribute_line(name, e);
+    // An element whose unset forgot its nodes names no type.
+    if ((e.attr.row->flags & kArmReportValueType) && value()) arm_print_string_value(line, value()->typeName());
+    return line;
+}

@@ -1,0 +1,524 @@
+// The resolution of the ARM class tables: each ArmClassDef (arm_engine.h;
+// the table format is described at the top of arm_engine.cpp) becomes an
+// ArmClassInfo once, with its entities, attributes, select chains and texts
+// looked up in the schema dictionary and its walk order taken from the
+// class list. Everything the lookups refuse is listed in the info's errors
+// and reported once; the validator test asks that no table has any.
+//
+// Also here: the list of the built classes' tables and their type
+// descriptors.
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "arm/framework/arm_back_pointer.h"
+#include "arm/framework/arm_class_macros.h"
+#include "arm/framework/arm_engine.h"
+#include "arm/framework/arm_registry.h"
+#include "vesk/aggregate.h"
+#include "vesk/design.h"
+#include "vesk/domain.h"
+#include "vesk/messages.h"
+#include "vesk/types.h"
+#include "vesk/union.h"
+
+namespace {
+
+std::vector<std::string> split(const char* s, char sep) {
+    std::vector<std::string> out;
+    if (!s) return out;
+    std::string cur;
+    for (const char* p = s;; ++p) {
+        if (*p == sep || *p == 0) {
+            if (!cur.empty() || sep != ' ') out.push_back(cur);
+            cur.clear();
+            if (*p == 0) break;
+        } else {
+            cur.push_back(*p);
+        }
+    }
+    if (sep == ' ') out.erase(std::remove(out.begin(), out.end(), std::string()), out.end());
+    return out;
+}
+
+std::string upper(const char* s) {
+    std::string u(s ? s : "");
+    for (char& c : u)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return u;
+}
+
+// Texts given to the table outlive it (string literals or the class info's
+// own copies); a process-wide pool keeps the copies.
+const char* keep(const std::string& s) {
+    static std::vector<std::unique_ptr<char[]>> pool;
+    auto copy = std::make_unique<char[]>(s.size() + 1);
+    std::memcpy(copy.get(), s.c_str(), s.size() + 1);
+    pool.push_back(std::move(copy));
+    return pool.back().get();
+}
+
+// The element domain of an aggregate domain (its first attribute's domain).
+VeskDomain* element_domain(VeskDomain* aggregate) {
+    ListOfVeskAttribute* attrs = aggregate ? aggregate->allAttributes() : nullptr;
+    if (!attrs || attrs->count() == 0) return nullptr;
+    auto* first = static_cast<VeskAttribute*>(attrs->getRaw(0));
+    return first ? first->domain() : nullptr;
+}
+
+bool is_kind(VeskAttribute* a, VeskNodeType kind) { return a && a->nodeType() == kind; }
+
+bool is_select_domain(VeskDomain* d) {
+    VeskType* t = d ? d->type() : nullptr;
+    return t && t->isa(&VeskUnion::typePtr);
+}
+
+bool is_aggregate_domain(VeskDomain* d) {
+    VeskType* t = d ? d->type() : nullptr;
+    return t && t->isa(&VeskAggregate::typePtr);
+}
+
+struct Resolver {
+    ArmClassInfo& info;
+    std::vector<const ArmNodeRow*> rows;
+    std::vector<const ArmAttrRow*> attrs;
+
+    void error(const std::string& what) { info.errors.push_back(info.def->name + std::string(": ") + what); }
+
+    VeskType* entity(const char* name, const char* where) {
+        VeskType* t = name ? vesk_type_find(name) : nullptr;
+        if (!t || !t->isClass() || !t->domain()) {
+            error(std::string(where) + ": no entity " + (name ? name : "(null)"));
+            return nullptr;
+        }
+        return t;
+    }
+
+    VeskAttribute* attribute(VeskType* t, const std::string& name, const char* where) {
+        VeskDomain* d = t ? t->domain() : nullptr;
+        VeskAttribute* a = d ? d->findTypeAttribute(name.c_str()) : nullptr;
+        if (!a && t) error(std::string(where) + ": " + t->displayName() + " has no attribute " + name);
+        return a;
+    }
+
+    std::vector<ArmText> texts(VeskType* t, const char* list, const char* where) {
+        std::vector<ArmText> out;
+        for (const std::string& item : split(list, ';')) {
+            const size_t eq = item.find('=');
+            if (eq == std::string::npos) {
+                error(std::string(where) + ": text without '=': " + item);
+                continue;
+            }
+            std::string text = item.substr(eq + 1);
+            if (text == "$") text = info.def->kind_text ? info.def->kind_text : "";
+            VeskAttribute* a = attribute(t, item.substr(0, eq), where);
+            if (!a) continue;
+            if (!is_kind(a, kVeskNodeString)) error(std::string(where) + ": " + item.substr(0, eq) + " is no text");
+            out.push_back({a, keep(text)});
+        }
+        return out;
+    }
+
+    // Walks the select chain of a link from the attribute's value domain
+    // and checks that it ends in a domain the held node fits.
+    void check_link(ArmNodeInfo& n, VeskType* target, const char* where) {
+        if (!n.link) return;
+        VeskDomain* d = n.link->domain();
+        const bool aggregate = n.row->link == ArmLink::kForwardAggregate || n.row->link == ArmLink::kInverseAggregate;
+        if (aggregate) {
+            if (!is_aggregate_domain(d)) {
+                error(std::string(where) + ": " + n.row->attribute + " is no aggregate");
+                return;
+            }
+            d = element_domain(d);
+        } else if (is_aggregate_domain(d)) {
+            error(std::string(where) + ": " + n.row->attribute + " is an aggregate");
+            return;
+        }
+        for (const std::string& alt : n.selects) {
+            if (!is_select_domain(d)) {
+                error(std::string(where) + ": " + alt + " follows no select");
+                return;
+            }
+            VeskAttribute* a = d->findTypeAttribute(alt.c_str());
+            if (!a) {
+                error(std::string(where) + ": " + (d->name() ? d->name() : "?") + " has no alternative " + alt);
+                return;
+            }
+            d = a->domain();
+        }
+        if (is_select_domain(d)) {
+            error(std::string(where) + ": the select " + (d->name() ? d->name() : "?") + " needs its alternatives");
+            return;
+        }
+        VeskDomain* t = target ? target->domain() : nullptr;
+        if (d && t && !t->typeIs(d) && !d->typeIs(t))
+            error(std::string(where) + ": " + t->name() + " does not fit " + (d->name() ? d->name() : "?"));
+    }
+
+    int node_id(const char* name) const {
+        if (!name) return -1;
+        for (size_t i = 0; i < info.nodes.size(); ++i)
+            if (std::strcmp(info.nodes[i].row->name, name) == 0) return static_cast<int>(i);
+        return -1;
+    }
+
+    // Tuple index of a name in an attribute's context; -1 when none.
+    int tuple_index(const char* name) const {
+        if (std::strcmp(name, "root") == 0) return 0;
+        const int id = node_id(name);
+        return id < 0 ? -1 : info.nodes[id].slot;
+    }
+
+    void run() {
+        const ArmClassDef* def = info.def;
+        info.type_name = upper(def->name);
+        info.position = arm_class_position(def->name);
+        if (!info.position) error("not in the class list");
+        info.root_type = entity(def->root, "root");
+
+        for (const ArmFragment* fp : def->fragments) {
+            const ArmFragment& f = *fp;
+            for (const ArmNodeRow& r : f.nodes) rows.push_back(&r);
+            for (const ArmAttrRow& a : f.attributes) attrs.push_back(&a);
+        }
+        // Attributes first (aggregates need their indexes for element nodes).
+        for (const ArmAttrRow* a : attrs) {
+            ArmAttrInfo ai;
+            ai.row = a;
+            ai.index = static_cast<int>(info.attributes.size());
+            ai.upper = upper(a->name);
+            for (const ArmAttrInfo& other : info.attributes)
+                if (std::strcmp(other.row->name, a->name) == 0) error(std::string("attribute twice: ") + a->name);
+            info.attributes.push_back(std::move(ai));
+        }
+        // Object nodes take slots 1.., element nodes their element's.
+        std::vector<int> element_count(info.attributes.size(), 0);
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const ArmNodeRow* r : rows) {
+                const bool in_element = r->element != nullptr;
+                if ((pass == 0) == in_element) continue;
+                ArmNodeInfo n;
+                n.row = r;
+                if (node_id(r->name) >= 0) error(std::string("node twice: ") + r->name);
+                if (in_element) {
+                    n.element = info.attribute(r->element);
+                    if (n.element < 0 || info.attributes[n.element].row->kind != ArmKind::kAggregate) {
+                        error(std::string(r->name) + ": no aggregate " + r->element);
+                        continue;
+                    }
+                    n.slot = -1 - element_count[n.element]++;  // fixed below
+                } else {
+                    n.slot = info.slots++;
+                }
+                info.nodes.push_back(std::move(n));
+            }
+        }
+        for (ArmNodeInfo& n : info.nodes)
+            if (n.slot < 0) n.slot = info.slots + (-1 - n.slot);
+
+        for (ArmNodeInfo& n : info.nodes) resolve_node(n);
+        for (ArmAttrInfo& a : info.attributes) resolve_attribute(a, element_count);
+        for (const std::string& item : split(def->claims, ';')) {
+            const size_t colon = item.find(':');
+            std::string name = item.substr(0, colon);
+            name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+            const int a = info.attribute(name.c_str());
+            if (colon == std::string::npos || a < 0) {
+                error("claims: no attribute " + name);
+                continue;
+            }
+            info.attributes[a].claim.clear();
+            claims(info.attributes[a], item.substr(colon + 1).c_str());
+        }
+        for (const ArmAttrInfo& a : info.attributes)
+            if (!a.path.empty() && !a.skipped() && a.claim.empty())
+                error(std::string("attribute ") + a.row->name + ": no claim order");
+        mark_shared();
+        resolve_order();
+
+        if (info.root_type) info.init = texts(info.root_type, def->init, "init");
+        for (const std::string& s : split(def->claim_first, ' ')) {
+            const int t = tuple_index(s.c_str());
+            if (t < 0) error("claim_first: no node " + s);
+            else info.claim_first.push_back(t);
+        }
+        if (def->init_make) {
+            info.init_make = -1;
+            for (const ArmAttrInfo& a : info.attributes)
+                if (!a.path.empty() && info.nodes[a.path.back()].row->name == std::string(def->init_make))
+                    info.init_make = a.index;
+            if (info.init_make < 0) error(std::string("init_make: no attribute ends in ") + def->init_make);
+        }
+    }
+
+    void resolve_node(ArmNodeInfo& n) {
+        const ArmNodeRow* r = n.row;
+        const std::string where = std::string("node ") + r->name;
+        n.type = entity(r->entity, where.c_str());
+        n.made = r->made ? entity(r->made, where.c_str()) : n.type;
+        if (n.made && n.type && !n.made->isa(n.type->cell)) error(where + ": " + r->made + " is no " + r->entity);
+        n.domain = n.type ? n.type->domain() : nullptr;
+        VeskType* parent_type = info.root_type;
+        n.parent = 0;
+        if (r->parent) {
+            const int p = node_id(r->parent);
+            if (p < 0) {
+                error(where + ": no parent " + r->parent);
+            } else {
+                const ArmNodeInfo& pn = info.nodes[p];
+                if (pn.element >= 0 && pn.element != n.element)
+                    error(where + ": parent " + r->parent + " belongs to another element");
+                if (pn.element >= 0 && n.element < 0) error(where + ": object node below an element node");
+                n.parent = pn.slot;
+                parent_type = pn.type;
+            }
+        }
+        const bool forward = r->link == ArmLink::kForward || r->link == ArmLink::kForwardAggregate;
+        VeskType* holder = forward ? parent_type : n.type;
+        if (!r->attribute) error(where + ": no linking attribute");
+        else n.link = attribute(holder, r->attribute, where.c_str());
+        n.selects = split(r->selects, ' ');
+        check_link(n, forward ? n.type : parent_type, where.c_str());
+        n.created = texts(n.made, r->created, where.c_str());
+        n.every = texts(n.type, r->every, where.c_str());
+        for (const std::string& item : split(r->accept, ';')) {
+            const size_t eq = item.find('=');
+            if (eq == std::string::npos) {
+                error(where + ": test without '=': " + item);
+                continue;
+            }
+            ArmTest t;
+            t.attribute = attribute(n.type, item.substr(0, eq), where.c_str());
+            for (const std::string& c : split(item.substr(eq + 1).c_str(), '|')) t.choices.push_back(keep(c));
+            if (t.attribute) n.tests.push_back(std::move(t));
+        }
+        if (n.type) n.types.push_back(n.type);
+        for (const std::string& s : split(r->types, ' '))
+            if (VeskType* t = entity(s.c_str(), where.c_str())) n.types.push_back(t);
+    }
+
+    void resolve_attribute(ArmAttrInfo& a, const std::vector<int>& element_count) {
+        const ArmAttrRow* r = a.row;
+        const std::string where = std::string("attribute ") + r->name;
+        const bool value_kind = r->kind == ArmKind::kText || r->kind == ArmKind::kInteger || r->kind == ArmKind::kReal;
+        if (r->leaf) {
+            int id = node_id(r->leaf);
+            if (id < 0) {
+                error(where + ": no leaf " + r->leaf);
+                return;
+            }
+            const int element = info.nodes[id].element;
+            if ((r->kind == ArmKind::kAggregate) != (element == a.index))
+                error(where + ": leaf " + r->leaf + (element >= 0 ? " belongs to an element" : " belongs to the object"));
+            for (int guard = 0; id >= 0 && guard < 256; ++guard) {
+                a.path.push_back(id);
+                const ArmNodeRow* nr = info.nodes[id].row;
+                id = nr->parent ? node_id(nr->parent) : -1;
+            }
+            std::reverse(a.path.begin(), a.path.end());
+        } else if (!value_kind) {
+            error(where + ": no leaf");
+        }
+        if (r->kind == ArmKind::kAggregate) {
+            a.element_base = info.slots;
+            a.element_slots = element_count[a.index];
+            a.element_label = r->name;
+            if (!a.element_label.empty()) a.element_label[0] = upper(a.element_label.substr(0, 1).c_str())[0];
+        }
+        if (value_kind) {
+            VeskType* holder = a.path.empty() ? info.root_type : info.nodes[a.path.back()].type;
+            const std::vector<std::string> v = split(r->value, '/');
+            if (v.empty()) {
+                error(where + ": no value attribute");
+            } else {
+                a.value = attribute(holder, v[0], where.c_str());
+                if (v.size() > 1) {
+                    a.alternative = v[1];
+                    VeskDomain* d = a.value ? a.value->domain() : nullptr;
+                    if (a.value && (!is_select_domain(d) || !d->findTypeAttribute(v[1].c_str())))
+                        error(where + ": no alternative " + v[1]);
+                } else if (a.value) {
+                    const bool fits = (r->kind == ArmKind::kText && is_kind(a.value, kVeskNodeString)) ||
+                                      (r->kind == ArmKind::kInteger && is_kind(a.value, kVeskNodeInt)) ||
+                                      (r->kind == ArmKind::kReal && is_kind(a.value, kVeskNodeDouble));
+                    if (!fits) error(where + ": " + v[0] + " has another value type");
+                }
+            }
+        }
+        if (r->flags & kArmConstantText && a.path.size() < 2) error(where + ": a constant text needs two nodes");
+        claims(a, r->claim);
+        if (r->cut) {
+            for (size_t k = 0; k < a.path.size(); ++k)
+                if (std::strcmp(info.nodes[a.path[k]].row->name, r->cut) == 0) a.cut = static_cast<int>(k);
+            if (a.cut < 0) error(where + ": cut " + r->cut + " is not on its path");
+        }
+        for (const std::string& s : split(r->clears, ' ')) {
+            const int t = tuple_index(s.c_str());
+            if (t <= 0) error(where + ": clears no node " + s);
+            else a.clears.push_back(t);
+        }
+        if (r->key) {
+            const std::vector<std::string> k = split(r->key, '.');
+            const int id = k.size() == 2 ? node_id(k[0].c_str()) : -1;
+            if (id < 0) {
+                error(where + ": key " + r->key);
+            } else {
+                a.key_slot = info.nodes[id].slot;
+                a.key = attribute(info.nodes[id].type, k[1], where.c_str());
+                if (a.key && !is_kind(a.key, kVeskNodeDouble)) error(where + ": key is no real");
+            }
+        }
+        if ((r->flags & kArmKeyed) && !a.key) error(where + ": keyed without key");
+        if (r->back_pointer) a.back_pointer = arm_back_pointer_code(r->back_pointer);
+    }
+
+    // A claim order is a permutation of the path's nodes, the root allowed
+    // besides (claiming it takes nothing).
+    void claims(ArmAttrInfo& a, const char* list) {
+        const std::string where = std::string("attribute ") + a.row->name;
+        for (const std::string& s : split(list, ' ')) {
+            const int t = tuple_index(s.c_str());
+            bool on_path = t == 0;
+            for (int id : a.path) on_path = on_path || info.nodes[id].slot == t;
+            if (t < 0 || !on_path) error(where + ": claims " + s + ", which is not on its path");
+            else if (std::find(a.claim.begin(), a.claim.end(), t) != a.claim.end()) error(where + ": claims " + s + " twice");
+            else a.claim.push_back(t);
+        }
+        if (!list) return;
+        for (int id : a.path)
+            if (std::find(a.claim.begin(), a.claim.end(), info.nodes[id].slot) == a.claim.end())
+                error(where + ": claims no " + info.nodes[id].row->name);
+    }
+
+    // A node of A's path is shared when another attribute's path holds it
+    // and the two paths branch (neither is a prefix of the other). An
+    // element's path shares every owner node it runs through.
+    void mark_shared() {
+        for (ArmAttrInfo& a : info.attributes) {
+            a.shared.assign(a.path.size(), 0);
+            a.override_of.assign(a.path.size(), -1);
+            for (size_t k = 0; k < a.path.size(); ++k) {
+                const ArmNodeInfo& n = info.nodes[a.path[k]];
+                if (a.row->kind == ArmKind::kAggregate) {
+                    a.shared[k] = n.element < 0;
+                    continue;
+                }
+                for (const ArmAttrInfo& b : info.attributes) {
+                    if (&b == &a || b.row->kind == ArmKind::kAggregate) continue;
+                    if (std::find(b.path.begin(), b.path.end(), a.path[k]) == b.path.end()) continue;
+                    const size_t m = std::min(a.path.size(), b.path.size());
+                    if (!std::equal(a.path.begin(), a.path.begin() + m, b.path.begin())) a.shared[k] = 1;
+                }
+            }
+            if (a.row->flags & kArmOverrides)
+                for (size_t k = 0; k < a.path.size(); ++k)
+                    if (a.shared[k])
+                        a.override_of[k] = a.row->kind == ArmKind::kAggregate ? a.element_slots + a.element_overrides++
+                                                                              : info.overrides++;
+            if (a.cut < 0)
+                for (size_t k = 0; k < a.path.size() && a.cut < 0; ++k)
+                    if (!a.shared[k]) a.cut = static_cast<int>(k);
+        }
+    }
+
+    void resolve_order() {
+        info.aggregates.assign(info.attributes.size(), -1);
+        int collections = 0;
+        for (ArmAttrInfo& a : info.attributes)
+            if (a.row->kind == ArmKind::kAggregate) info.aggregates[a.index] = collections++;
+        const ArmClassRow* row = arm_class_row(info.position);
+        if (!row) return;
+        std::vector<uint8_t> seen(info.attributes.size(), 0);
+        for (uint32_t i = 0; i < row->attribute_count; ++i) {
+            const ArmAttributeRow* ar = arm_attribute_row(row->first_attribute + i);
+            const int a = ar ? info.attribute(ar->name) : -1;
+            if (a < 0) {
+                error(std::string("the class list names ") + (ar ? ar->name : "?") + ", which the table lacks");
+                continue;
+            }
+            if ((info.attributes[a].row->kind == ArmKind::kAggregate) != (ar->aggregate != 0))
+                error(std::string(ar->name) + ": the class list's aggregate flag differs");
+            seen[a] = 1;
+            info.order.push_back(a);
+        }
+        for (const ArmAttrInfo& a : info.attributes)
+            if (!seen[a.index]) error(std::string(a.row->name) + " is not in the class list");
+    }
+};
+
+}  // namespace
+
+int ArmClassInfo::attribute(const char* name) const {
+    if (!name) return -1;
+    for (const ArmAttrInfo& a : attributes)
+        if (std::strcmp(a.row->name, name) == 0) return a.index;
+    return -1;
+}
+
+int ArmClassInfo::node(const char* name) const {
+    if (!name) return -1;
+    if (std::strcmp(name, "root") == 0) return 0;
+    for (const ArmNodeInfo& n : nodes)
+        if (std::strcmp(n.row->name, name) == 0) return n.slot;
+    return -1;
+}
+
+const ArmClassInfo* arm_class_info(const ArmClassDef* def) {
+    static std::vector<std::pair<const ArmClassDef*, std::unique_ptr<ArmClassInfo>>> infos;
+    for (auto& [d, i] : infos)
+        if (d == def) return i.get();
+    auto info = std::make_unique<ArmClassInfo>();
+    info->def = def;
+    Resolver{*info, {}, {}}.run();
+    for (const std::string& e : info->errors) vesk_error(vesk_general_messages(), "ARM table %s", e.c_str());
+    infos.emplace_back(def, std::move(info));
+    return infos.back().second.get();
+}
+
+#define ARM_BUILT_CLASS(Name) extern const ArmClassDef arm_engine_def_##Name;
+#include "arm/framework/arm_built_classes.inc"
+
+std::span<const ArmClassDef* const> arm_engine_classes() {
+    static const ArmClassDef* const defs[] = {
+#define ARM_BUILT_CLASS(Name) &arm_engine_def_##Name,
+#include "arm/framework/arm_built_classes.inc"
+        nullptr};
+    return {defs, sizeof defs / sizeof defs[0] - 1};
+}
+
+ListOfARMProperty* arm_engine_type_descriptor(const ArmClassDef* def, ARMObject* (*find)(VeskObject*),
+                                              std::span<const ArmBindEntry> binds) {
+    const ArmClassInfo* info = arm_class_info(def);
+    auto* d = new ListOfARMProperty(0);
+    d->name = def->name;
+    d->find = find;
+    // Every group the interfaces declare must have its table row.
+    for (const ArmBindEntry& b : binds)
+        if (info->attribute(b.name) < 0) {
+            const std::string e = std::string(def->name) + ": the interfaces declare " + b.name + ", which the table lacks";
+            vesk_error(vesk_general_messages(), "ARM table %s", e.c_str());
+            const_cast<ArmClassInfo*>(info)->errors.push_back(e);
+        }
+    for (int a : info->order) {
+        const ArmAttrInfo& at = info->attributes[a];
+        bool (*bind)(ARMObject*, VeskAggregate*) = nullptr;
+        for (const ArmBindEntry& b : binds)
+            if (std::strcmp(b.name, at.row->name) == 0) bind = b.bind;
+        d->append(at.row->name, at.row->kind == ArmKind::kAggregate ? 1 : 0, bind);
+    }
+    return d;
+}
+
+VeskObject* arm_engine_new_root(const ArmClassDef* def, VeskDesign* design) {
+    const ArmClassInfo* info = arm_class_info(def);
+    if (!design) return nullptr;
+    if (def->root_factory) return arm_engine_root_of(def, def->root_factory(design));
+    return info->root_type ? info->root_type->newInstanceIn(design->dflt_section(), nullptr, 0) : nullptr;
+}
+
+VeskObject* arm_engine_root_of(const ArmClassDef* def, VeskObject* obj) {
+    const ArmClassInfo* info = arm_class_info(def);
+    return obj && info->root_type && obj->isaType(info->root_type->cell) ? obj : nullptr;
+}

@@ -1,0 +1,45 @@
+// The executable interfaces of the program structure: Executable_IF with
+// the seven attributes every executable carries (identifier, enabled flag,
+// four geometries, security classifications), and the attribute-free or
+// small interfaces below it that several classes implement
+// (Program_structure_IF, Workingstep_IF). Each implementing class lists
+// kArmExecutableFragment among its table fragments and places those nodes
+// first.
+//
+// Not here: the classes that implement them (workplan.h,
+// machining_workingstep.h).
+#pragma once
+
+#include "aim_classes.h"
+#include "arm/framework/arm_class_macros.h"
+
+#define ARM_ATTRS_Executable(X)                                                                   \
+    X(Executable, SINGLE, removal_geometry, stp_product_definition)                               \
+    X(Executable, TEXT, enabled, char)                                                            \
+    X(Executable, SINGLE, to_be_geometry, stp_product_definition)                                 \
+    X(Executable, AGGREGATE, its_security_classification, stp_applied_security_classification_assignment) \
+    X(Executable, TEXT, its_id, char)                                                             \
+    X(Executable, SINGLE, as_is_geometry, stp_product_definition)                                 \
+    X(Executable, SINGLE, fixture_geometry, stp_product_definition)
+
+#define ARM_ATTRS_Workingstep(X)                                   \
+    X(Workingstep, SINGLE, its_secplane_rep, stp_representation)   \
+    X(Workingstep, SINGLE, its_secplane, stp_elementary_surface)
+
+class Executable_IF : public virtual ARMObject {
+public:
+    ARM_ATTRS_Executable(ARM_DECLARE)
+};
+
+class Program_structure_IF : public virtual Executable_IF, public virtual ARMObject {};
+
+class Workingstep_IF : public virtual Executable_IF, public virtual ARMObject {
+public:
+    ARM_ATTRS_Workingstep(ARM_DECLARE)
+};
+
+// The nodes and attributes of Executable_IF; "$" texts take the class's
+// kind text. Claim orders are the classes' own.
+extern const ArmFragment kArmExecutableFragment;
+// The security plane of a workingstep (its_secplane_rep, its_secplane).
+extern const ArmFragment kArmWorkingstepFragment;

@@ -1,0 +1,280 @@
+// The engine's options that Workplan and Machining_workingstep do not use,
+// on small tables: shared nodes of branching paths with override slots and
+// the candidate-choice rule (a circular profile's placement and diameter in
+// one representation), a prefix attribute whose put forgets the items,
+// real values through a select, a flag with its marker text, init texts
+// and init make chains, the class-level claims.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../vesk/message_capture.h"
+#include "arm/framework/arm_engine.h"
+#include "arm/framework/arm_table_patterns.h"
+#include "arm_fixture.h"
+#include "arm_test_support.h"
+#include "vesk/design.h"
+
+namespace {
+
+VeskObject* new_parameter_rep(VeskDesign* d) { return arm_new_shape_representation_with_parameters(d); }
+
+// A circular closed profile: placement, placement_rep (a prefix of both) and
+// diameter, the two items in one representation.
+constexpr ArmNodeRow kProfileNodes[] = {
+    {"pd", nullptr, "property_definition", nullptr, nullptr, ArmLink::kInverse, "definition",
+     "_shape_definition _shape_aspect", "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
+    {"pdr", "pd", "property_definition_representation", "shape_definition_representation", nullptr, ArmLink::kInverse,
+     "definition", "_property_definition", nullptr, nullptr, nullptr, nullptr, nullptr, kArmNoReachTest},
+    {"rep", "pdr", "shape_representation_with_parameters", nullptr, new_parameter_rep, ArmLink::kForward,
+     "used_representation", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {"placement_item", "rep", "axis2_placement_3d", nullptr, nullptr, ArmLink::kForwardAggregate, "items", nullptr,
+     nullptr, "name=orientation", "name=orientation", nullptr, nullptr, 0},
+    {"diameter_item", "rep", "measure_representation_item", "length_measure_with_unit_and_measure_representation_item",
+     nullptr, ArmLink::kForwardAggregate, "items", nullptr, nullptr, "name=diameter", "name=diameter",
+     "length_measure_with_unit", nullptr, 0},
+};
+constexpr uint32_t kShared = kArmOverrides | kArmChooseShared | kArmFindOverrides | kArmForgetOverrides;
+constexpr ArmAttrRow kProfileAttributes[] = {
+    {"diameter", ArmKind::kSingle, "diameter_item", nullptr, "pdr pd diameter_item rep", nullptr, nullptr, nullptr,
+     nullptr, kShared},
+    {"placement", ArmKind::kSingle, "placement_item", nullptr, "pdr pd placement_item rep", nullptr, nullptr, nullptr,
+     nullptr, kShared},
+    {"placement_rep", ArmKind::kSingle, "rep", nullptr, "pdr pd rep", nullptr, "placement_item diameter_item", nullptr,
+     nullptr, kArmSkipWalk},
+};
+constexpr ArmFragment kProfile{kProfileNodes, kProfileAttributes};
+const ArmFragment* const kProfileFragments[] = {&kProfile};
+const ArmClassDef kProfileDef = {"Circular_closed_profile", "circular_closed_profile", "", nullptr, kProfileFragments,
+                                 nullptr, nullptr, nullptr, nullptr, nullptr};
+
+class ArmEngineOptions : public testing::Test {
+protected:
+    static void SetUpTestSuite() { arm_test_setup(); }
+    void SetUp() override { design_ = arm_test_design((dir_ / "options.stp").c_str()); }
+    void TearDown() override { delete design_; }
+
+    ArmPathObject* profile(VeskObject* root = nullptr) {
+        if (!root) root = vesk_make_in_design<stp_circular_closed_profile>(design_, nullptr);
+        auto* o = new ArmPathObject(&kProfileDef, root);
+        o->arm_attach(false);
+        return o;
+    }
+    static int index(ArmPathObject* o, const char* name) { return o->info()->attribute(name); }
+    static std::vector<VeskObject*> path(ArmPathObject* o, const char* name) {
+        ListOfVeskObject list(0);
+        std::vector<VeskObject*> out;
+        if (!o->arm_get_path(index(o, name), &list)) return out;
+        for (uint32_t i = 0; i < list.count(); ++i) out.push_back(static_cast<VeskObject*>(list.getRaw(i)));
+        return out;
+    }
+
+    ScratchDir dir_;
+    VeskDesign* design_ = nullptr;
+};
+
+TEST_F(ArmEngineOptions, TheProfileTableIsSound) {
+    const ArmClassInfo* info = arm_class_info(&kProfileDef);
+    EXPECT_TRUE(info->errors.empty()) << info->errors[0];
+    // pd, pdr and rep are shared by the two branching items, not by the prefix.
+    const ArmAttrInfo& d = info->attributes[info->attribute("diameter")];
+    EXPECT_EQ(d.shared, (std::vector<uint8_t>{1, 1, 1, 0}));
+    EXPECT_EQ(info->overrides, 6);
+    const ArmAttrInfo& r = info->attributes[info->attribute("placement_rep")];
+    EXPECT_EQ(r.shared, (std::vector<uint8_t>{0, 0, 0}));
+}
+
+TEST_F(ArmEngineOptions, BranchingItemsShareTheirRepresentation) {
+    ArmPathObject* o = profile();
+    const int diameter = index(o, "diameter"), placement = index(o, "placement"), rep = index(o, "placement_rep");
+    o->arm_put(diameter, nullptr, false);
+    o->arm_put(placement, nullptr, false);
+    EXPECT_TRUE(o->arm_isset(diameter));
+    EXPECT_TRUE(o->arm_isset(placement));
+    EXPECT_TRUE(o->arm_isset(rep));
+    const auto pd = path(o, "diameter"), pp = path(o, "placement");
+    EXPECT_EQ(std::vector<VeskObject*>(pd.begin(), pd.begin() + 4), std::vector<VeskObject*>(pp.begin(), pp.begin() + 4));
+    EXPECT_EQ(arm_view_as<stp_representation>(pd[3])->items()->count(), 2u);
+    EXPECT_STREQ(arm_view_as<stp_representation_item>(pd[4])->name(), "diameter");
+    EXPECT_EQ(countExact<stp_shape_definition_representation>(design_), 1);
+
+    // Unset of one item takes only that item out; the shared nodes stay.
+    o->arm_unset(diameter);
+    EXPECT_TRUE(o->arm_isset(placement));
+    EXPECT_EQ(arm_view_as<stp_representation>(pd[3])->items()->count(), 1u);
+    EXPECT_EQ(o->arm_get(diameter), nullptr);
+
+    // Unset of the prefix cuts the shared property off the root.
+    o->arm_put(diameter, nullptr, false);
+    o->arm_unset(rep);
+    EXPECT_FALSE(o->arm_isset(placement));
+    EXPECT_FALSE(o->arm_isset(diameter));
+    EXPECT_NE(o->arm_get(placement), nullptr);
+    EXPECT_EQ(arm_view_as<stp_property_definition>(pd[1])->definition(), nullptr);
+}
+
+TEST_F(ArmEngineOptions, APutOfThePrefixForgetsTheItems) {
+    ArmPathObject* o = profile();
+    o->arm_put(index(o, "diameter"), nullptr, false);
+    o->arm_put(index(o, "placement"), nullptr, false);
+    auto* other = vesk_make_in_design<stp_shape_representation_with_parameters>(design_, nullptr);
+    o->arm_put(index(o, "placement_rep"), other, false);
+    EXPECT_EQ(o->arm_get(index(o, "diameter")), nullptr);
+    EXPECT_EQ(o->arm_get(index(o, "placement")), nullptr);
+    EXPECT_EQ(o->arm_get(index(o, "placement_rep")), static_cast<VeskObject*>(other));
+    o->arm_put(index(o, "placement"), nullptr, false);
+    EXPECT_EQ(other->items()->count(), 1u);
+}
+
+TEST_F(ArmEngineOptions, FindChoosesTheHeldSharedNodesAndKeepsOthersAsOverrides) {
+    // Two property paths on one root: the diameter in the first, the
+    // placement in the second.
+    ArmPathObject* first = profile();
+    first->arm_put(index(first, "diameter"), nullptr, false);
+    ArmPathObject* second = profile(first->root());
+    second->arm_put(index(second, "placement"), nullptr, false);
+    const auto pd = path(first, "diameter"), pp = path(second, "placement");
+    ASSERT_NE(pd[1], pp[1]);
+
+    ArmPathObject* strict = profile(first->root());
+    ASSERT_TRUE(strict->arm_find(index(strict, "diameter"), true));
+    EXPECT_EQ(path(strict, "diameter"), pd);
+    EXPECT_FALSE(strict->arm_find(index(strict, "placement"), true));
+
+    ArmPathObject* wide = profile(first->root());
+    ASSERT_TRUE(wide->arm_find(index(wide, "diameter"), false));
+    ASSERT_TRUE(wide->arm_find(index(wide, "placement"), false));
+    // The shared slots keep the diameter's nodes; the placement's path runs
+    // through its overrides.
+    EXPECT_EQ(path(wide, "diameter"), pd);
+    EXPECT_EQ(path(wide, "placement"), pp);
+    EXPECT_EQ(wide->slot(1), pd[1]);
+    EXPECT_TRUE(wide->arm_isset(index(wide, "placement")));
+
+    // Put with unset-first forgets the overrides: the new item goes into
+    // the shared representation.
+    wide->arm_put(index(wide, "placement"), nullptr, true);
+    EXPECT_EQ(path(wide, "placement")[3], pd[3]);
+}
+
+TEST_F(ArmEngineOptions, ItemNamesAreComparedWhole) {
+    for (const char* name : {"Diameter", "diameter ", "diamete"}) {
+        ArmPathObject* o = profile();
+        o->arm_put(index(o, "diameter"), nullptr, false);
+        arm_view_as<stp_representation_item>(o->arm_get(index(o, "diameter")))->name(name);
+        EXPECT_FALSE(profile(o->root())->arm_find(index(o, "diameter"), false)) << name;
+    }
+}
+
+TEST_F(ArmEngineOptions, BindTakesTheTypesNotTheNames) {
+    ArmPathObject* o = profile();
+    o->arm_put(index(o, "diameter"), nullptr, false);
+    arm_view_as<stp_representation_item>(o->arm_get(index(o, "diameter")))->name("other");
+    ListOfVeskObject list(0);
+    for (VeskObject* n : path(o, "diameter")) list.addTransient(n);
+    ArmPathObject* b = profile(o->root());
+    EXPECT_TRUE(b->arm_bind(index(b, "diameter"), &list));
+    EXPECT_EQ(path(b, "diameter"), path(o, "diameter"));
+    list.addTransient(o->root());
+    EXPECT_FALSE(profile(o->root())->arm_bind(index(b, "diameter"), &list));
+}
+
+// ---- Values through a select, flags, init actions ---------------------------------------------------
+
+constexpr ArmNodeRow kValueNodes[] = {
+    ARM_ACTION_PROPERTY_NODES("count", "count", "count_rep", arm_factory_representation),
+    {"count_item", "count_rep", "measure_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate, "items",
+     nullptr, "name=count", nullptr, "name=count", nullptr, nullptr, 0},
+    ARM_ACTION_PROPERTY_NODES("speed", "speed", "speed_rep", arm_factory_representation),
+    {"speed_item", "speed_rep", "descriptive_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate,
+     "items", nullptr, "name=", "description=rapid", "description=rapid", nullptr, nullptr, 0},
+};
+constexpr ArmAttrRow kValueAttributes[] = {
+    {"count", ArmKind::kReal, "count_item", "value_component/_count_measure",
+     "count_item count_property count_property_rep count_rep", nullptr, nullptr, nullptr, nullptr, 0},
+    {"rapid", ArmKind::kFlag, "speed_item", nullptr, "speed_item speed_property speed_property_rep speed_rep", nullptr,
+     nullptr, nullptr, nullptr, 0},
+    {"label", ArmKind::kText, nullptr, "purpose", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+};
+constexpr ArmFragment kValues{kValueNodes, kValueAttributes};
+const ArmFragment* const kValueFragments[] = {&kValues};
+const ArmClassDef kValueDef = {"Workplan",      "machining_workplan", "kind", "name=;purpose=start", kValueFragments,
+                               nullptr,         "speed_rep",          "speed_item", nullptr, nullptr};
+
+TEST_F(ArmEngineOptions, RealValuesLieInTheirSelectAlternative) {
+    const ArmClassInfo* info = nullptr;
+    captureMessages([&] { info = arm_class_info(&kValueDef); });  // not the class list's attributes
+    ASSERT_NE(info->attribute("count"), -1);
+    auto* root = vesk_make_in_design<stp_machining_workplan>(design_, nullptr);
+    auto* o = new ArmPathObject(&kValueDef, root);
+    o->arm_attach(false);
+    const int count = info->attribute("count");
+    EXPECT_EQ(o->arm_get_real(count), kArmUnsetReal);
+    o->arm_put_real(count, 2.5);
+    EXPECT_EQ(o->arm_get_real(count), 2.5);
+    EXPECT_TRUE(o->arm_isset(count));
+    EXPECT_NE(std::string(o->arm_report(count).text()).find(", [2.5]"), std::string::npos);
+    auto* fresh = new ArmPathObject(&kValueDef, root);
+    EXPECT_TRUE(fresh->arm_find(count, true));
+    EXPECT_EQ(fresh->arm_get_real(count), 2.5);
+    // Another alternative reads as unset.
+    auto* select = arm_view_as<stp_measure_representation_item>(o->arm_get(count))->value_component();
+    select->_length_measure(2.5);
+    EXPECT_EQ(o->arm_get_real(count), kArmUnsetReal);
+    EXPECT_FALSE(o->arm_isset(count));
+    delete fresh;
+}
+
+TEST_F(ArmEngineOptions, AFlagIsItsMarkerPathAndInitTextsAndChainsRun) {
+    const ArmClassInfo* info = nullptr;
+    captureMessages([&] { info = arm_class_info(&kValueDef); });
+    auto* root = vesk_make_in_design<stp_machining_workplan>(design_, nullptr);
+    root->purpose("kept");
+    auto* o = new ArmPathObject(&kValueDef, root);
+    o->arm_attach(true);
+    // The init texts, then the init make chain: the flag's path is built.
+    EXPECT_STREQ(root->name(), "");
+    EXPECT_STREQ(root->purpose(), "start");
+    const int rapid = info->attribute("rapid");
+    EXPECT_TRUE(o->arm_isset(rapid));
+    testing::internal::CaptureStdout();
+    o->arm_display(rapid);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "true \n");
+    // A marker in another case is no flag.
+    arm_view_as<stp_descriptive_representation_item>(o->arm_get(rapid))->description("Rapid");
+    EXPECT_FALSE(o->arm_isset(rapid));
+    // The class-level claims are made whatever is set.
+    o->claim_objects();
+    ASSERT_EQ(o->owned.count(), 1u);
+    EXPECT_TRUE(arm_view_as<stp_representation>(static_cast<VeskObject*>(o->owned.getRaw(0))) != nullptr);
+    o->arm_set_flag(rapid);
+    EXPECT_TRUE(o->arm_isset(rapid));
+    o->arm_unset(rapid);
+    EXPECT_FALSE(o->arm_isset(rapid));
+    EXPECT_EQ(o->arm_get(rapid), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+VeskObject* named_plan(VeskDesign* d) {
+    auto* p = vesk_make_in_design<stp_machining_workplan>(d, nullptr);
+    p->name("from the factory");
+    return p;
+}
+VeskObject* wrong_root(VeskDesign* d) { return vesk_make_in_design<stp_shape_aspect>(d, nullptr); }
+
+TEST_F(ArmEngineOptions, ARootFactoryMakesCreatesRoot) {
+    static ArmClassDef def = kValueDef;  // resolved tables are kept by address
+    def.root_factory = named_plan;
+    auto* root = arm_view_as<stp_machining_workplan>(arm_engine_new_root(&def, design_));
+    ASSERT_NE(root, nullptr);
+    EXPECT_STREQ(root->name(), "from the factory");
+    def.root_factory = wrong_root;
+    EXPECT_EQ(arm_engine_new_root(&def, design_), nullptr);
+    EXPECT_EQ(arm_engine_new_root(&kValueDef, nullptr), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,272 @@
+// The path engine over every class table it drives: the tables against the
+// schema dictionary, put-then-find on a fresh object, recognition of a
+// design read back from its exchange file, isset and unset, owned lists;
+// and what the validator says about a broken table.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "../vesk/message_capture.h"
+#include "arm/framework/arm_class_macros.h"
+#include "arm/framework/arm_engine.h"
+#include "arm/framework/arm_registry.h"
+#include "arm/framework/arm_save.h"
+#include "arm_fixture.h"
+#include "vesk/cursor.h"
+#include "vesk/design.h"
+#include "vesk/formats/format_registry.h"
+
+namespace {
+
+using Path = std::vector<VeskObject*>;
+
+bool report_is_empty(const VeskRefString& s) { return s.isNull() || !*s.text(); }
+
+// What a generic put can give each kind: a recognisable text (the first
+// choice of the last node's test when it has one), numbers, a new value.
+void put_any(ArmPathObject* o, const ArmAttrInfo& a) {
+    const ArmClassInfo* info = o->info();
+    switch (a.row->kind) {
+        case ArmKind::kSingle: o->arm_put(a.index, nullptr, false); break;
+        case ArmKind::kText: {
+            const char* text = "x";
+            if (!a.path.empty()) {
+                const ArmNodeInfo& leaf = info->nodes[a.path.back()];
+                if (!leaf.tests.empty() && !leaf.tests[0].choices.empty()) text = leaf.tests[0].choices[0];
+            }
+            o->arm_put_text(a.index, text);
+            break;
+        }
+        case ArmKind::kInteger: o->arm_put_integer(a.index, 7); break;
+        case ArmKind::kReal: o->arm_put_real(a.index, 2.5); break;
+        case ArmKind::kFlag: o->arm_set_flag(a.index); break;
+        case ArmKind::kAggregate: o->arm_new_element(a.index, nullptr); break;
+    }
+}
+
+// Every path of an attribute: one for a set single-valued or value
+// attribute (none when unset), one per set element of an aggregate, sorted.
+std::vector<Path> paths_of(ArmPathObject* o, const ArmAttrInfo& a) {
+    std::vector<Path> out;
+    ListOfVeskObject list(0);
+    auto take = [&] {
+        Path p;
+        for (uint32_t i = 0; i < list.count(); ++i) p.push_back(static_cast<VeskObject*>(list.getRaw(i)));
+        out.push_back(p);
+    };
+    if (a.row->kind == ArmKind::kAggregate) {
+        for (uint32_t i = 0; i < o->arm_size(a.index); ++i) {
+            ArmPathElement* e = o->arm_element(a.index, i);
+            if (!e->isset()) continue;
+            e->get_path(list);
+            take();
+        }
+        std::sort(out.begin(), out.end());
+    } else if (o->arm_get_path(a.index, &list)) {
+        take();
+    }
+    return out;
+}
+
+// Entity numbers of the paths (objects of two designs compared).
+std::vector<std::vector<int32_t>> numbers(const std::vector<Path>& paths) {
+    std::vector<std::vector<int32_t>> out;
+    for (const Path& p : paths) {
+        std::vector<int32_t> n;
+        for (VeskObject* o : p) n.push_back(o ? o->entityNumber() : -1);
+        out.push_back(n);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+class ArmEngineClasses : public testing::Test {
+protected:
+    static void SetUpTestSuite() { arm_test_setup(); }
+    void SetUp() override { design_ = arm_test_design((dir_ / "engine.stp").c_str()); }
+    void TearDown() override {
+        delete design_;
+        delete back_;
+    }
+
+    // A new object of the class with every attribute put, in table order.
+    ArmPathObject* built(const ArmClassDef* def) {
+        ArmPathObject* o = def->create_for_root(arm_engine_new_root(def, design_), true);
+        for (const ArmAttrInfo& a : o->info()->attributes) put_any(o, a);
+        return o;
+    }
+    // The class's attributes found on a fresh object over the root:
+    // populate, then the finds of what the walks leave out.
+    static ArmPathObject* found(const ArmClassDef* def, VeskObject* root) {
+        ArmPathObject* f = def->create_for_root(root, false);
+        f->populate(false);
+        for (const ArmAttrInfo& a : f->info()->attributes)
+            if (a.skipped()) f->arm_find(a.index, false);
+        return f;
+    }
+
+    ScratchDir dir_;
+    VeskDesign* design_ = nullptr;
+    VeskDesign* back_ = nullptr;
+};
+
+TEST_F(ArmEngineClasses, EveryTableFitsTheSchemaAndTheClassList) {
+    ASSERT_FALSE(arm_engine_classes().empty());
+    for (const ArmClassDef* def : arm_engine_classes()) {
+        const ArmClassInfo* info = arm_class_info(def);
+        // The registry takes the class's own descriptor, with bind callbacks
+        // (building it checks the interfaces' groups against the table).
+        ListOfARMProperty* d = arm_type_descriptor(info->position);
+        EXPECT_TRUE(info->errors.empty()) << def->name << ": " << (info->errors.empty() ? "" : info->errors[0]);
+        const ArmClassRow* row = arm_class_row(info->position);
+        ASSERT_NE(row, nullptr) << def->name;
+        EXPECT_EQ(info->order.size(), row->attribute_count) << def->name;
+        ASSERT_NE(d, nullptr);
+        ASSERT_EQ(d->count(), row->attribute_count);
+        for (uint32_t i = 0; i < d->count(); ++i) EXPECT_NE(d->at(i)->bind, nullptr) << def->name << " " << d->at(i)->name;
+        EXPECT_NE(d->find, nullptr);
+    }
+}
+
+TEST_F(ArmEngineClasses, WhatIsPutIsFoundOnAFreshObject) {
+    for (const ArmClassDef* def : arm_engine_classes()) {
+        ArmPathObject* o = built(def);
+        ArmPathObject* f = found(def, o->root());
+        for (const ArmAttrInfo& a : o->info()->attributes) {
+            EXPECT_TRUE(a.row->kind == ArmKind::kAggregate ? o->arm_size(a.index) == 1 : o->arm_isset(a.index))
+                << def->name << "." << a.row->name;
+            const std::vector<Path> want = paths_of(o, a);
+            EXPECT_FALSE(want.empty()) << def->name << "." << a.row->name;
+            EXPECT_EQ(paths_of(f, a), want) << def->name << "." << a.row->name;
+        }
+        // The type descriptor's bind callbacks take the paths back.
+        ArmPathObject* b = def->create_for_root(o->root(), false);
+        ListOfARMProperty* d = def->create_for_root ? arm_type_descriptor(o->info()->position) : nullptr;
+        for (uint32_t i = 0; d && i < d->count(); ++i) {
+            const ArmAttrInfo& a = o->info()->attributes[o->info()->attribute(d->at(i)->name)];
+            for (const Path& p : paths_of(o, a)) {
+                ListOfVeskObject list(0);
+                for (VeskObject* n : p) list.addTransient(n);
+                EXPECT_TRUE(d->at(i)->bind(b, &list)) << def->name << "." << a.row->name;
+            }
+            EXPECT_EQ(paths_of(b, a), paths_of(o, a)) << def->name << "." << a.row->name;
+        }
+    }
+}
+
+TEST_F(ArmEngineClasses, ADesignReadBackIsRecognised) {
+    std::map<const ArmClassDef*, ArmPathObject*> objects;
+    for (const ArmClassDef* def : arm_engine_classes()) objects[def] = built(def);
+    bool saved = false;
+    captureMessages([&] { saved = arm_save(design_); });
+    ASSERT_TRUE(saved);
+    captureMessages([&] { back_ = vesk_read_file((dir_ / "engine.stp").c_str()); });
+    ASSERT_NE(back_, nullptr);
+    std::map<int32_t, VeskObject*> by_number;
+    VeskCursor cursor;
+    cursor.traverse(back_);
+    while (VeskObject* o = cursor.next()) by_number[o->entityNumber()] = o;
+    for (auto& [def, o] : objects) {
+        VeskObject* root = by_number[o->root()->entityNumber()];
+        ASSERT_NE(root, nullptr) << def->name;
+        ARMObject* made = arm_type_descriptor(o->info()->position)->find(root);
+        ASSERT_NE(made, nullptr) << def->name;
+        ArmPathObject* f = found(def, root);
+        for (const ArmAttrInfo& a : o->info()->attributes)
+            EXPECT_EQ(numbers(paths_of(f, a)), numbers(paths_of(o, a))) << def->name << "." << a.row->name;
+    }
+}
+
+TEST_F(ArmEngineClasses, UnsetForgetsAndAPutSetsAgain) {
+    for (const ArmClassDef* def : arm_engine_classes()) {
+        ArmPathObject* o = built(def);
+        for (const ArmAttrInfo& a : o->info()->attributes) {
+            if (a.row->kind == ArmKind::kAggregate) {
+                ArmPathElement* e = o->arm_element(a.index, 0);
+                e->unset();
+                EXPECT_FALSE(e->isset()) << def->name << "." << a.row->name;
+                EXPECT_EQ(e->value(), nullptr) << def->name << "." << a.row->name;
+                o->refresh();
+                EXPECT_EQ(o->arm_size(a.index), 0u) << def->name << "." << a.row->name;
+                o->arm_new_element(a.index, nullptr);
+                EXPECT_TRUE(o->arm_element(a.index, 0)->isset()) << def->name << "." << a.row->name;
+                continue;
+            }
+            o->arm_unset(a.index);
+            EXPECT_FALSE(o->arm_isset(a.index)) << def->name << "." << a.row->name;
+            EXPECT_TRUE(report_is_empty(o->arm_report(a.index))) << def->name << "." << a.row->name;
+            o->arm_unset(a.index);  // a second unset changes nothing
+            put_any(o, a);
+            EXPECT_TRUE(o->arm_isset(a.index)) << def->name << "." << a.row->name;
+        }
+    }
+}
+
+TEST_F(ArmEngineClasses, ClaimsOwnEveryNodeOfTheSetPathsOnce) {
+    for (const ArmClassDef* def : arm_engine_classes()) {
+        // A design of its own: shared instances go to the first claimant.
+        delete design_;
+        design_ = arm_test_design((dir_ / "claims.stp").c_str());
+        ArmPathObject* o = built(def);
+        o->claim_objects();
+        std::vector<VeskObject*> owned;
+        for (uint32_t i = 0; i < o->owned.count(); ++i) owned.push_back(static_cast<VeskObject*>(o->owned.getRaw(i)));
+        std::vector<VeskObject*> want;
+        for (int a : o->info()->order) {
+            const ArmAttrInfo& at = o->info()->attributes[a];
+            if (at.skipped()) continue;
+            for (const Path& p : paths_of(o, at))
+                for (size_t k = 1; k < p.size(); ++k)
+                    if (std::find(want.begin(), want.end(), p[k]) == want.end() && !arm_has_arm_object(p[k]))
+                        want.push_back(p[k]);
+        }
+        std::vector<VeskObject*> sorted_owned = owned, sorted_want = want;
+        std::sort(sorted_owned.begin(), sorted_owned.end());
+        std::sort(sorted_want.begin(), sorted_want.end());
+        EXPECT_EQ(sorted_owned, sorted_want) << def->name;
+    }
+}
+
+// The validator names what a broken table gets wrong.
+TEST(ArmEngineValidator, NamesTheFaultsOfABrokenTable) {
+    arm_test_setup();
+    static constexpr ArmNodeRow nodes[] = {
+        {"a", nullptr, "no_such_entity", nullptr, nullptr, ArmLink::kInverse, "chosen_method", nullptr, nullptr,
+         nullptr, nullptr, nullptr, nullptr, 0},
+        {"b", nullptr, "product_definition_process", nullptr, nullptr, ArmLink::kInverse, "no_such_attribute", nullptr,
+         nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+        {"c", nullptr, "action_property", nullptr, nullptr, ArmLink::kInverse, "definition", "_wrong_alternative",
+         nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+        {"d", "c", "action_property_representation", nullptr, nullptr, ArmLink::kInverse, "property", nullptr,
+         "nameless", nullptr, nullptr, nullptr, nullptr, 0},
+        {"e", nullptr, "action_property", nullptr, nullptr, ArmLink::kInverse, "definition", nullptr, nullptr, nullptr,
+         nullptr, nullptr, nullptr, 0},
+    };
+    static constexpr ArmAttrRow attributes[] = {
+        {"its_setup", ArmKind::kSingle, "d", nullptr, "d d", nullptr, nullptr, nullptr, nullptr, 0},
+        {"its_channel", ArmKind::kSingle, "e", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+        {"not_listed", ArmKind::kSingle, "b", nullptr, "b", nullptr, nullptr, nullptr, nullptr, 0},
+    };
+    static constexpr ArmFragment fragment{nodes, attributes};
+    static const ArmFragment* const fragments[] = {&fragment};
+    static const ArmClassDef def = {"Workplan", "machining_workplan", "", "nme=", fragments, nullptr, nullptr,
+                                    nullptr, nullptr, nullptr};
+    const ArmClassInfo* info = nullptr;
+    captureMessages([&] { info = arm_class_info(&def); });
+    static constexpr ArmBindEntry binds[] = {{"its_setup", nullptr}, {"no_group", nullptr}};
+    captureMessages([&] { delete arm_engine_type_descriptor(&def, nullptr, binds); });
+    std::string all;
+    for (const std::string& e : info->errors) all += e + "\n";
+    for (const char* want : {"no entity no_such_entity", "has no attribute no_such_attribute",
+                             "has no alternative _wrong_alternative", "text without '=': nameless",
+                             "claims d twice", "claims no c", "its_channel: no claim order",
+                             "needs its alternatives", "not_listed is not in the class list",
+                             "names its_elements, which the table lacks", "has no attribute nme",
+                             "the interfaces declare no_group, which the table lacks"})
+        EXPECT_NE(all.find(want), std::string::npos) << want << " not in\n" << all;
+}
+
+}  // namespace
