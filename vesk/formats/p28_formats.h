@@ -2,8 +2,8 @@
 // the namespace hook that the ISO 10303-28 writer consults for a design's
 // default namespace.
 //
-// Not here: the XML reader and writer themselves (the rows carry none until
-// that code installs them), the zip containers.
+// Not here: the XML reader and writer themselves (p28_reader.h,
+// p28_writer.h), the zip containers.
 #pragma once
 
 class VeskDesign;
