@@ -79,18 +79,6 @@ bool forEachWord(const char* text, F f) {
     return true;
 }
 
-void storeInteger(void* slot, uint32_t width, int32_t v) {
-    if (width == 1) {
-        const auto b = static_cast<int8_t>(v);
-        std::memcpy(slot, &b, 1);
-    } else if (width == 2) {
-        const auto s = static_cast<int16_t>(v);
-        std::memcpy(slot, &s, 2);
-    } else {
-        std::memcpy(slot, &v, 4);
-    }
-}
-
 // The local part of an expat name ("ns|local" or "local") and whether its
 // namespace is `ns` (the text before the separator, empty for none).
 struct Name {
@@ -162,6 +150,13 @@ private:
     void startInRoot(const char* full, Name n, const char** atts);
     void startInstance(VeskDomain* d, const char** atts);
     void startComplex(const char** atts);
+    // An attribute the document leaves out is unset, whatever the class's
+    // constructor put in its slot.
+    static void unsetAll(VeskObject* o) {
+        ListOfVeskAttribute* all = o->allAttributes();
+        for (uint32_t i = 0; all && i < all->count(); ++i)
+            if (VeskAttribute* a = all->at(static_cast<int32_t>(i))) vesk_store_unset(a->slotAddress(o), a);
+    }
     void readId(const char* text);
     void readValueAttributes(const char** atts);
     // Pushes the frame for a value of (owner, attribute, index): a new
@@ -432,6 +427,7 @@ void P28Reader::startInstance(VeskDomain* d, const char** atts) {
     }
     instance_ = o;
     part_ = nullptr;
+    unsetAll(o);
     if (const char* id = attributeValue(atts, "id")) readId(id);
     readValueAttributes(atts);
     push(State::Instance);
@@ -463,6 +459,7 @@ void P28Reader::startComplex(const char** atts) {
     }
     instance_ = o;
     part_ = nullptr;
+    unsetAll(o);
     if (const char* id = attributeValue(atts, "id")) readId(id);
     push(State::Complex);
 }
@@ -521,26 +518,29 @@ void P28Reader::openSelect(VeskObject* owner, VeskAttribute* a, int32_t index, c
     VeskTypeGraph* graph = vesk_type_graph(a->domain());
     bool found = false;
     path_.count = 0;
-    if (graph) {
-        if (VeskDefType* t = vesk_find_defined_type(design_, name.c_str())) {
-            found = graph->pathToQualifier(path_, t);
-            if (!found) {
-                // Selects nested deeper than the qualifier search goes: the
-                // first node of the type, up its first parents to the root.
-                for (VeskTypeGraphNode* node : graph->nodes) {
-                    if (node == graph->root || node->definedType != t) continue;
-                    path_.count = 0;
-                    for (VeskTypeGraphNode* up = node; up && path_.count <= graph->nodes.count;
-                         up = up == graph->root || up->parents.empty() ? nullptr : up->parents[0])
-                        path_.append(up);
-                    for (uint32_t i = 0, j = path_.count - 1; i < j; ++i, --j) std::swap(path_[i], path_[j]);
-                    found = path_[0] == graph->root;
-                    break;
-                }
-            }
-        } else if (VeskDomain* d = findDomain(name.c_str(), false, false)) {
-            found = graph->pathToValue(path_, d);
+    // A member node named so (its defined type, else its domain), up its
+    // first parents to the root: selects nested deeper than the qualifier
+    // search goes, and members without a defined type.
+    auto byName = [&] {
+        for (VeskTypeGraphNode* node : graph->nodes) {
+            if (node == graph->root || vesk_is_select(node->matchingDomain())) continue;
+            const char* n = node->definedType ? node->definedType->name() : node->domain ? node->domain->name() : nullptr;
+            if (!n || vesk_strcasecmp(n, name.c_str()) != 0) continue;
+            path_.count = 0;
+            for (VeskTypeGraphNode* up = node; up && path_.count <= graph->nodes.count;
+                 up = up == graph->root || up->parents.empty() ? nullptr : up->parents[0])
+                path_.append(up);
+            std::reverse(path_.begin(), path_.end());
+            return path_[0] == graph->root;
         }
+        return false;
+    };
+    if (graph) {
+        VeskDefType* t = vesk_find_defined_type(design_, name.c_str());
+        found = t && graph->pathToQualifier(path_, t);
+        if (!found) found = byName();
+        if (!found)
+            if (VeskDomain* d = findDomain(name.c_str(), false, false)) found = graph->pathToValue(path_, d);
     }
     VeskObject* top = nullptr;
     VeskObject* inner = nullptr;
@@ -573,7 +573,9 @@ void P28Reader::endAggregate(const Frame& f) {
 // ---- Lookups ------------------------------------------------------------------------------
 
 VeskDomain* P28Reader::findDomain(const char* name, bool useShortNames, bool report) {
-    key_.assign(useShortNames ? "s" : "l").append(name);
+    key_.clear();
+    key_ += useShortNames ? 's' : 'l';
+    key_ += name;
     auto it = domains_.find(key_);
     if (it != domains_.end()) return it->second;
     const char* longName = useShortNames && shortNames_ ? shortNames_->get(name) : nullptr;
@@ -867,7 +869,7 @@ void P28Reader::parseValue(const char* text, size_t length, VeskObject* owner, V
                 bad("enumeration");
                 return;
             }
-            storeInteger(slot, width, v);
+            vesk_store_int_width(slot, width, v);
             return;
         }
         default:
