@@ -38,7 +38,14 @@ int vesk_zip_write_step(VeskDesign* design, VeskOutputStream* stream);
 // fill() reports nothing; a read error sets readError().
 class VeskInputZipMember : public VeskInputStream {
 public:
-    VeskInputZipMember(void* archive, const char* name) : VeskInputStream(name), archive_(archive) {}
+    // Members are read in blocks as large as a file's: inflating is cheap
+    // per call, the readers' refills are not.
+    static constexpr uint64_t kMemberBlockSize = 64 * 1024;
+
+    VeskInputZipMember(void* archive, const char* name)
+        : VeskInputStream(name, kMemberBlockSize), archive_(archive) {
+        capacity = kMemberBlockSize;
+    }
     uint64_t fill() override;
     bool readError() const { return error_ != 0; }
     int error() const { return error_; }
@@ -56,7 +63,12 @@ private:
 // error flag.
 class VeskOutputZipMember : public VeskOutputStream {
 public:
-    VeskOutputZipMember(void* archive, const char* name) : VeskOutputStream(name), archive_(archive) {}
+    static constexpr uint64_t kMemberBlockSize = 64 * 1024;
+
+    VeskOutputZipMember(void* archive, const char* name)
+        : VeskOutputStream(name, kMemberBlockSize), archive_(archive) {
+        capacity = kMemberBlockSize;
+    }
     int32_t flush() override;
 
 private:
