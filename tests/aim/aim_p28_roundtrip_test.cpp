@@ -103,6 +103,17 @@ TEST_F(AimP28, EveryKindOfValueThroughXml) {
     }
 }
 
+// With the namespace hook of the schema start-up, every instance element
+// is in the application protocol's namespace; the reader follows it.
+TEST_F(AimP28, DefaultNamespaceFromTheHook) {
+    aim_build_spread(design_);
+    vesk_p28_namespace_hook([](VeskDesign*, VeskDesign*) -> const char* { return "urn:oid:1.0.10303.238.1.0.1"; });
+    const std::string xml = writeP28(design_);
+    EXPECT_NE(xml.find("<iso_10303_28_terse xmlns=\"urn:oid:1.0.10303.238.1.0.1\" xmlns:exp="), std::string::npos);
+    EXPECT_NE(throughXml(design_), nullptr);
+    vesk_p28_namespace_hook(nullptr);
+}
+
 TEST_F(AimP28, GoldenForms) {
     const AimSpread s = aim_build_spread(design_);
     (void)s;

@@ -199,6 +199,23 @@ TEST_F(P28Test, HeaderInstancesAreNotWrittenAsData) {
     EXPECT_NE(xml.find("<T_io_point id=\"id10\" Name=\"p\"/>"), std::string::npos) << xml;
 }
 
+// Comments of instances become XML comments that cannot break the
+// document, whatever their text.
+TEST_F(P28Test, InstanceCommentsKeepTheDocumentWellFormed) {
+    P21ReadResult r;
+    read_p21_text(r, p21_file("#10=T_IO_POINT('p',$);\n#11=T_IO_POINT('q',$);\n"));
+    ASSERT_NE(r.design, nullptr);
+    vesk_set_comment(r.design->findByEntityId(10), "a -- b --> c -");
+    vesk_set_comment(r.design->findByEntityId(11), "<!-- nested -->");
+    const std::string xml = writeP28(r.design);
+    EXPECT_NE(xml.find("<!-- a - b -> c - -->\n<T_io_point id=\"id10\""), std::string::npos) << xml;
+    std::string messages;
+    VeskDesign* back = readXml(xml, &messages);
+    EXPECT_NE(back, nullptr);
+    EXPECT_EQ(messages, "");
+    delete back;
+}
+
 // Broken documents: each gives its message; the fatal ones give no
 // design, the others a design with what could be read.
 TEST_F(P28Test, BrokenDocumentsAreReportedAndSkipped) {
