@@ -19,8 +19,8 @@ void vesk_register_p28_formats();
 
 // The namespace hook: the text the writer declares as the default namespace
 // of the root element "iso_10303_28_terse" for the design written with that
-// schema design; null or empty: none from the hook (the writer then takes
-// the schema's "P28_NAMESPACE" property).
+// schema design; null or empty: no default namespace. Without a hook the
+// writer takes the schema's "P28_NAMESPACE" property.
 using VeskP28NamespaceFn = const char* (*)(VeskDesign* design, VeskDesign* schema);
 
 // Installs the hook, replacing the one before; null removes it.

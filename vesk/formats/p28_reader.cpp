@@ -136,9 +136,16 @@ private:
 
     void start(const char* name, const char** atts);
     void end();
+    // Text is collected only inside value and header-field elements, so
+    // the text of ignored or structural elements costs nothing.
+    void collectText(State s) {
+        const bool collect = s == State::Slot || s == State::Aggregate || s == State::HeaderField;
+        XML_SetCharacterDataHandler(parser_, collect ? onText : nullptr);
+    }
     void push(State s, VeskObject* owner = nullptr, VeskAttribute* a = nullptr, int32_t index = 0) {
         frames_.push_back(Frame{s, owner, a, index, false, nullptr});
         text_.clear();
+        collectText(s);
     }
     void ignore() { push(State::Ignored); }
     void fail() {
@@ -289,7 +296,6 @@ void P28Reader::start(const char* full, const char** atts) {
                     if (std::strcmp(n.local, field) == 0) {
                         push(State::HeaderField);
                         frames_.back().field = field;
-                        XML_SetCharacterDataHandler(parser_, onText);
                         return;
                     }
             vesk_error(io(), "Validation: Unexpected header element: %s", full);
@@ -362,10 +368,7 @@ void P28Reader::end() {
         default: break;
     }
     text_.clear();
-    // Text matters only inside value and header-field elements.
-    const State now = frames_.empty() ? State::Ignored : frames_.back().state;
-    const bool collect = now == State::Slot || now == State::Aggregate || now == State::HeaderField;
-    XML_SetCharacterDataHandler(parser_, collect ? onText : nullptr);
+    collectText(frames_.empty() ? State::Ignored : frames_.back().state);
 }
 
 void P28Reader::startRoot(Name n, const char** atts) {
@@ -476,7 +479,6 @@ void P28Reader::readValueAttributes(const char** atts) {
 void P28Reader::pushValue(VeskObject* owner, VeskAttribute* a, int32_t index) {
     if (a->nodeType() != kVeskNodeAggregate) {
         push(State::Slot, owner, a, index);
-        XML_SetCharacterDataHandler(parser_, onText);
         return;
     }
     VeskAggregate* aggregate = makeAggregate(a, owner);
@@ -489,7 +491,6 @@ void P28Reader::pushValue(VeskObject* owner, VeskAttribute* a, int32_t index) {
     }
     vesk_store_object(slot, aggregate, a->slotType());
     push(State::Aggregate, aggregate, element, 0);
-    XML_SetCharacterDataHandler(parser_, onText);
 }
 
 void P28Reader::openValue(VeskObject* owner, VeskAttribute* a, int32_t index, Name n, const char** atts) {
