@@ -255,6 +255,10 @@ TEST_F(P28Test, BrokenDocumentsAreReportedAndSkipped) {
          "Element has no ref attribute", true},
         {"complex without entities", doc("<exp:complexEntity id=\"id1\"/>"),
          "Validation: missing entities attribute in complexEntity", true},
+        {"unknown part, then a known one",
+         doc("<exp:complexEntity id=\"id1\" entities=\"t_io_other t_io_point\"><Nothing A=\"1\"/>"
+             "<T_io_point Name=\"n\" Bogus=\"2\"/></exp:complexEntity>"),
+         "Cannot find attribute Bogus", true},
         {"complex of unknown types", doc("<exp:complexEntity id=\"id1\" entities=\"t_io_other nothing\"/>"),
          "Unknown type 'nothing', entity ignored.", true},
         {"wrong reference type", doc("<T_io_point id=\"id1\"/><T_io_all id=\"id2\" Sels=\"id1\"/>"), "Unexpected select", true},

@@ -326,7 +326,7 @@ void P28Reader::start(const char* full, const char** atts) {
             part_ = findDomain(n.local, true, false);
             if (!part_) vesk_error(io(), "Cannot find complex part: %s", n.local);
             readValueAttributes(atts);
-            push(State::Instance);
+            push(State::Instance, nullptr, nullptr, 1);  // index 1: a part
             return;
         }
         case State::Slot: openValue(top.owner, top.attribute, top.index, n, atts); return;
@@ -354,7 +354,9 @@ void P28Reader::end() {
             headerField(f.field, text_);
             break;
         case State::Instance:
-            if (part_)
+            // A part ends: the complex instance stays current for its
+            // next part (an unknown part left part_ null already).
+            if (f.index == 1)
                 part_ = nullptr;
             else
                 instance_ = nullptr;
