@@ -6,7 +6,13 @@
 //
 //   vesk_bench [--points 10000,100000,1000000] [--runs N] [--dir DIR]
 //              [--peer PROGRAM|none] [--keep]
-//   vesk_bench --child write POINTS OUT | read FILE | roundtrip IN OUT
+//   vesk_bench --child write POINTS OUT | write-as FORMAT POINTS OUT | read FILE
+//              | roundtrip IN OUT
+//
+// Beside the ISO 10303-21 rows: the same designs written and read as XML
+// (ISO 10303-28, format "p28-raw") and as a zipped exchange file
+// ("step-zip"); their MB/s are of the XML file and of the exchange file's
+// text inside the zip.
 //
 // --runs is the least number of runs per measurement (3); a size k times
 // smaller than the largest gets k runs, up to 10. Files go to DIR (a fresh
@@ -96,6 +102,21 @@ int childMain(int argc, char** argv) {
             r.instances = n > 0 ? uint64_t(n) : 0;
             if (!r.ok) r.note = "write failed";
         }
+    } else if (mode == "write-as" && argc == 6) {
+        const uint64_t points = std::strtoull(argv[4], nullptr, 10);
+        OursDesign* d = oursBuild(points);
+        if (!d) {
+            r.note = "building the design failed";
+        } else {
+            meter.start();
+            double t0 = nowSeconds();
+            int64_t n = oursWriteAs(d, argv[5], argv[3]);
+            r.seconds = nowSeconds() - t0;
+            r.peakBytes = meter.peakGrowth();
+            r.ok = n == 0;
+            r.instances = toolpathLayout(points).instances;
+            if (!r.ok) r.note = std::string(argv[3]) + " write failed";
+        }
     } else if (mode == "read" && argc == 4) {
         meter.start();
         double t0 = nowSeconds();
@@ -162,7 +183,14 @@ struct SizeRow {
     uint64_t bytes = 0;
     double emitterSeconds = 0;
     Figure write, read, roundTrip, peer, peerHuge;
+    uint64_t xmlBytes = 0;  // the XML file of the same design
+    Figure xmlWrite, xmlRead, zipWrite, zipRead;
 };
+
+uint64_t fileSize(const std::string& path) {
+    struct stat st{};
+    return ::stat(path.c_str(), &st) == 0 ? uint64_t(st.st_size) : 0;
+}
 
 std::string selfPath() {
     char buf[4096];
@@ -278,6 +306,10 @@ std::optional<double> seconds(const SizeRow&, const Figure& f) {
 std::optional<double> mbPerSecond(const SizeRow& r, const Figure& f) {
     return f.ok && f.best.seconds > 0 ? std::optional<double>(mb(r.bytes) / f.best.seconds)
                                       : std::nullopt;
+}
+std::optional<double> xmlMbPerSecond(const SizeRow& r, const Figure& f) {
+    return f.ok && f.best.seconds > 0 && r.xmlBytes ? std::optional<double>(mb(r.xmlBytes) / f.best.seconds)
+                                                    : std::nullopt;
 }
 std::optional<double> megaInstancesPerSecond(const SizeRow&, const Figure& f) {
     return f.ok && f.best.seconds > 0
@@ -404,6 +436,25 @@ void printTable(const Options& o, const std::vector<SizeRow>& rows) {
     t.cells("our round trip", [](const SizeRow& r) {
         return !r.roundTrip.ran ? std::string("n/a") : r.roundTrip.ok ? std::string("same") : std::string("DIFFERS");
     }, "written = read, bytes");
+    std::optional<double> xmlPeak = peakPerInstance(last, last.xmlRead);
+    std::optional<double> xmlPeakRatio = xmlPeak && readPeak && *readPeak > 0 ? std::optional<double>(*xmlPeak / *readPeak)
+                                                                            : std::nullopt;
+    t.cells("XML file size, MB", [](const SizeRow& r) { return r.xmlBytes ? fixed(mb(r.xmlBytes), 2) : "n/a"; });
+    t.row("XML write  s", &SizeRow::xmlWrite, seconds, 4);
+    t.row("           MB/s", &SizeRow::xmlWrite, xmlMbPerSecond, 1);
+    t.row("           Minst/s", &SizeRow::xmlWrite, megaInstancesPerSecond, 2);
+    t.row("XML read   s", &SizeRow::xmlRead, seconds, 4);
+    t.row("           MB/s", &SizeRow::xmlRead, xmlMbPerSecond, 1);
+    t.row("           Minst/s", &SizeRow::xmlRead, megaInstancesPerSecond, 2);
+    t.row("           peak B/inst", &SizeRow::xmlRead, peakPerInstance, 0, "<= 1.5x our read",
+          verdict(xmlPeakRatio, xmlPeakRatio && *xmlPeakRatio <= 1.5, xmlPeakRatio ? fixed(*xmlPeakRatio, 2) + "x" : ""));
+    t.cells("           instances", [](const SizeRow& r) { return instancesCell(r, r.xmlRead); });
+    t.row("zipped 21 write s", &SizeRow::zipWrite, seconds, 4);
+    t.row("           MB/s (text)", &SizeRow::zipWrite, mbPerSecond, 1);
+    t.row("zipped 21 read s", &SizeRow::zipRead, seconds, 4);
+    t.row("           MB/s (text)", &SizeRow::zipRead, mbPerSecond, 1);
+    t.row("           peak B/inst", &SizeRow::zipRead, peakPerInstance, 0);
+    t.cells("           instances", [](const SizeRow& r) { return instancesCell(r, r.zipRead); });
     t.row("peer read  s", &SizeRow::peer, seconds, 4);
     t.row("           MB/s", &SizeRow::peer, mbPerSecond, 1);
     t.row("           Minst/s", &SizeRow::peer, megaInstancesPerSecond, 2);
@@ -432,13 +483,15 @@ void printTable(const Options& o, const std::vector<SizeRow>& rows) {
     for (const SizeRow& r : rows) {
         const std::pair<const char*, const Figure*> figs[] = {
             {"our write", &r.write}, {"our read", &r.read}, {"our round trip", &r.roundTrip},
-            {"peer read", &r.peer}, {"peer read, huge pages", &r.peerHuge}};
+            {"peer read", &r.peer}, {"peer read, huge pages", &r.peerHuge}, {"XML write", &r.xmlWrite},
+            {"XML read", &r.xmlRead}, {"zipped 21 write", &r.zipWrite}, {"zipped 21 read", &r.zipRead}};
         for (auto [name, f] : figs) {
             if (f->note.empty() || f->note == "identical") continue;
             std::string n = std::string(name) + ": " + f->note;
             if (std::find(notes.begin(), notes.end(), n) == notes.end()) notes.push_back(n);
         }
-        for (auto [name, f] : {std::pair{"peer read", &r.peer}, std::pair{"our read", &r.read}}) {
+        for (auto [name, f] : {std::pair{"peer read", &r.peer}, std::pair{"our read", &r.read},
+                               std::pair{"XML read", &r.xmlRead}, std::pair{"zipped 21 read", &r.zipRead}}) {
             if (f->ok && f->best.instances != r.layout.instances)
                 notes.push_back(std::string(name) + " " + grouped(f->best.instances) + " instances of " +
                                 grouped(r.layout.instances) + " at " + sizeLabel(r.layout.points));
@@ -488,7 +541,8 @@ int driverMain(int argc, char** argv) {
         r.runs = std::max<int>(o.runs, int(std::min<uint64_t>(10, largest / n)));
         const std::string base = o.dir + "/toolpath-" + std::to_string(n);
         const std::string ours = base + ".stp", peer = base + "-peer.stp",
-                          written = base + "-written.stp", again = base + "-roundtrip.stp";
+                          written = base + "-written.stp", again = base + "-roundtrip.stp",
+                          xml = base + ".xml", zipped = base + ".stpz";
         std::fprintf(stderr, "bench: %s points ...\n", grouped(n).c_str());
         bool made = true;
         for (int i = 0; made && i < r.runs; ++i) {
@@ -507,13 +561,18 @@ int driverMain(int argc, char** argv) {
             r.write = measure({self, "--child", "write", std::to_string(n), written}, r.runs);
             r.read = measure({self, "--child", "read", ours}, r.runs);
             r.roundTrip = measure({self, "--child", "roundtrip", ours, again}, 1);
+            r.xmlWrite = measure({self, "--child", "write-as", "p28-raw", std::to_string(n), xml}, r.runs);
+            r.xmlBytes = fileSize(xml);
+            if (r.xmlWrite.ok) r.xmlRead = measure({self, "--child", "read", xml}, r.runs);
+            r.zipWrite = measure({self, "--child", "write-as", "step-zip", std::to_string(n), zipped}, r.runs);
+            if (r.zipWrite.ok) r.zipRead = measure({self, "--child", "read", zipped}, r.runs);
         }
         if (!o.peer.empty()) {
             r.peer = measure({o.peer, peer}, r.runs);
             r.peerHuge = measure({o.peer, peer}, r.runs, {kHugePages});
         }
         if (!o.keep)
-            for (const std::string* p : {&ours, &peer, &written, &again}) ::unlink(p->c_str());
+            for (const std::string* p : {&ours, &peer, &written, &again, &xml, &zipped}) ::unlink(p->c_str());
         rows.push_back(r);
     }
     if (madeDir && !o.keep) ::rmdir(o.dir.c_str());

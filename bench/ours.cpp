@@ -15,6 +15,7 @@
 #include "vesk/extent.h"
 #include "vesk/formats/format_registry.h"
 #include "vesk/formats/p21_writer.h"
+#include "vesk/formats/p28_formats.h"
 #include "vesk/interface.h"
 #include "vesk/library.h"
 
@@ -90,6 +91,8 @@ bool oursStart() {
     vesk_register_library_types();
     vesk_interface().quiet(true);
     vesk_embedded_schemas_load();
+    // The XML formats, so that files detected as XML are read as designs.
+    vesk_register_p28_formats();
     aimSchema = vesk_interface().findLoadedDesign("step_manufacturing_schema");
     return aimSchema != nullptr;
 }
@@ -135,6 +138,11 @@ int64_t oursWrite(OursDesign* d, const char* path) {
     vesk_p21_progress_fn = nullptr;
     vesk_p21_progress_interval = 0;
     return ok ? int64_t(writtenCount) : -1;
+}
+
+int64_t oursWriteAs(OursDesign* d, const char* path, const char* format) {
+    if (!d || !d->design) return -1;
+    return vesk_save_design(d->design, path, format) == 0 ? 0 : -1;
 }
 
 OursDesign* oursRead(const char* path, uint64_t* instances) {

@@ -32,6 +32,11 @@ OursDesign* oursBuild(uint64_t points);
 // number of instances written, or -1 on failure.
 int64_t oursWrite(OursDesign* design, const char* path);
 
+// Saves the design to `path` in the named format ("p28-raw" for XML,
+// "step-zip" for a zipped exchange file). Timed as "write". Returns 0, or
+// -1 on failure.
+int64_t oursWriteAs(OursDesign* design, const char* path, const char* format);
+
 // Reads `path` into a new design of early-bound objects, every instance
 // made. Timed as "read"; the peak memory of this call is charged to it.
 // Null on failure; `instances` gets the number of instances read.

@@ -35,7 +35,7 @@ std::string registryProblems() {
     for (const auto& r : rows) {
         VeskFormat* row = vesk_format_find(r.name);
         expect(row && std::string(row->name) == r.row && std::string(row->extension) == r.extension &&
-                   std::string(row->extensions) == r.extensions && !row->reader && !row->writer,
+                   std::string(row->extensions) == r.extensions && row->reader && row->writer,
                std::string("row of ") + r.name);
     }
     struct {

@@ -36,6 +36,7 @@
 #include "vesk/formats/p21_reader.h"
 #include "vesk/formats/p21_writer.h"
 #include "vesk/formats/schema_extensions.h"
+#include "vesk/formats/zip_container.h"
 #include "vesk/messages.h"
 #include "vesk/services.h"
 #include "vesk/strings.h"
@@ -53,12 +54,12 @@ struct ExtensionEntry {
     VeskRefString formats;
 };
 
-// Built-in rows; the zip, native and XML code installs readers and writers
-// into them when it exists.
+// Built-in rows; the native code installs readers and writers into its
+// rows when it exists.
 VeskFormat g_builtinRows[] = {
     {"step", "stp", "stp;step;p21;ifc", vesk_p21_read, vesk_p21_write, 0},
-    {"step-zip", "stp", "stp;step;p21;ifcZIP;zip", nullptr, nullptr, 7},
-    {"zip", "zip", "zip", nullptr, nullptr, 7},
+    {"step-zip", "stp", "stp;step;p21;ifcZIP;zip", vesk_zip_read, vesk_zip_write_step, 7},
+    {"zip", "zip", "zip", vesk_zip_read, vesk_zip_write_step, 7},
     {"vesktxt", "vesk", "vesk;vsk;exg", nullptr, nullptr, 0},
     {"veskbin", "vesk", "vesk;vsk;exg", nullptr, nullptr, 1},
     {"xml", "xml", "xml", nullptr, nullptr, 0},

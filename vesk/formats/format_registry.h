@@ -4,8 +4,7 @@
 // the target and only a complete, checked write replaces the target.
 //
 // Not here: the streams (streams.h), the writers and readers of the
-// formats, and the zip containers (their rows are registered without
-// reader and writer until the zip code installs them).
+// formats, and the zip containers (zip_container.h).
 #pragma once
 
 #include "vesk/base.h"

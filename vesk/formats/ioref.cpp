@@ -21,6 +21,8 @@
 #include "vesk/domain.h"
 #include "vesk/formats/type_graph.h"
 #include "vesk/messages.h"
+#include "vesk/primitives.h"
+#include "vesk/types.h"
 #include "vesk/union.h"
 
 namespace {
@@ -71,6 +73,56 @@ void VeskIoPool::clear() {
 void vesk_store_object(void* slot, VeskObject* object, VeskTypePtr* cell) {
     if (!slot) return;
     *static_cast<void**>(slot) = object && cell ? vesk_cast(object, cell) : nullptr;
+}
+
+void vesk_store_int_width(void* slot, uint32_t width, int32_t v) {
+    if (width == 1) {
+        const auto b = static_cast<int8_t>(v);
+        std::memcpy(slot, &b, 1);
+    } else if (width == 2) {
+        const auto h = static_cast<int16_t>(v);
+        std::memcpy(slot, &h, 2);
+    } else {
+        std::memcpy(slot, &v, 4);
+    }
+}
+
+void vesk_store_unset(void* slot, VeskAttribute* attribute) {
+    if (!slot || !attribute) return;
+    switch (attribute->nodeType()) {
+        case kVeskNodeInt:
+            vesk_store_int_width(slot, 4, kVeskUnsetInt);
+            break;
+        case kVeskNodeDouble:
+            std::memcpy(slot, &kVeskUnsetReal, sizeof(double));
+            break;
+        case kVeskNodeFloat: {
+            const float zero = 0;
+            std::memcpy(slot, &zero, sizeof zero);
+            break;
+        }
+        case kVeskNodeBoolean:
+        case kVeskNodeLogical:
+            *static_cast<uint8_t*>(slot) = kVeskUnsetLogical;
+            break;
+        case kVeskNodeEnum: {
+            VeskTypePtr* cell = attribute->slotType();
+            VeskType* t = cell ? cell->get() : nullptr;
+            const uint32_t w = t ? t->size : 0;
+            if (w == 1 || w == 2 || w == 4) vesk_store_int_width(slot, w, kVeskUnsetEnum);
+            break;
+        }
+        case kVeskNodeString:
+        case kVeskNodeBinary:
+        case kVeskNodeEntity:
+        case kVeskNodeObject:
+        case kVeskNodeSelect:
+        case kVeskNodeAggregate:
+            *static_cast<void**>(slot) = nullptr;
+            break;
+        default:
+            break;
+    }
 }
 
 void* vesk_owner_slot(VeskObject* owner, VeskAttribute* attribute, int32_t index) {

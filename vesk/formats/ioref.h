@@ -27,6 +27,12 @@ class VeskObject;
 class VeskTypePtr;
 class VeskUnion;
 
+// Stores the value as a signed integer of 1, 2 or 4 bytes (any other width: 4).
+void vesk_store_int_width(void* slot, uint32_t width, int32_t v);
+// Stores the unset value of the attribute's kind into the slot: the
+// integer and real markers, "unset" for logicals, -1 for enumerations,
+// null for strings, binaries and objects, 0 for floats.
+void vesk_store_unset(void* slot, VeskAttribute* attribute);
 // Stores the object into the slot, viewed as the class of the cell (null
 // stores null).
 void vesk_store_object(void* slot, VeskObject* object, VeskTypePtr* cell);

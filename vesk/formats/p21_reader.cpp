@@ -990,38 +990,8 @@ void VeskP21Reader::converting(VeskAttribute* attribute, VeskObject* owner, cons
 }
 
 void VeskP21Reader::storeUnset(void* slot, VeskAttribute* attribute, VeskNodeType n) {
-    switch (n) {
-        case kVeskNodeInt:
-            storeInteger(slot, 4, kVeskUnsetInt);
-            break;
-        case kVeskNodeDouble:
-            std::memcpy(slot, &kVeskUnsetReal, sizeof(double));
-            break;
-        case kVeskNodeFloat: {
-            const float zero = 0;
-            std::memcpy(slot, &zero, sizeof zero);
-            break;
-        }
-        case kVeskNodeBoolean:
-        case kVeskNodeLogical:
-            *static_cast<uint8_t*>(slot) = kVeskUnsetLogical;
-            break;
-        case kVeskNodeEnum: {
-            const uint32_t w = valueWidth(attribute);
-            if (w == 1 || w == 2 || w == 4) storeInteger(slot, w, kVeskUnsetEnum);
-            break;
-        }
-        case kVeskNodeString:
-        case kVeskNodeBinary:
-        case kVeskNodeEntity:
-        case kVeskNodeObject:
-        case kVeskNodeSelect:
-        case kVeskNodeAggregate:
-            *static_cast<void**>(slot) = nullptr;
-            break;
-        default:
-            break;
-    }
+    (void)n;
+    vesk_store_unset(slot, attribute);
 }
 
 namespace {

@@ -77,6 +77,10 @@ class VeskP21Reader {
     uint32_t conformanceClass() const { return conformance_; }
     // Ids referenced by the file and never declared (after a read).
     uint32_t unresolvedCount() const { return unresolved_; }
+    // Puts every section's extents in the order they were opened, so that
+    // a design read walks (and writes) its instances in the file's order.
+    // The ISO 10303-28 reader uses it too.
+    static void walkInFileOrder(VeskDesign* design);
 
     VeskP21Scanner scanner;
 
@@ -151,7 +155,6 @@ class VeskP21Reader {
     void reportUnresolved();
     bool oversizedReference();
     void clearCache();
-    static void walkInFileOrder(VeskDesign* design);
 
     VeskDesign* design_ = nullptr;
     VeskDesign* headerSchema_ = nullptr;

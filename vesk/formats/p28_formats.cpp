@@ -2,14 +2,17 @@
 #include "vesk/formats/p28_formats.h"
 
 #include "vesk/formats/format_registry.h"
+#include "vesk/formats/p28_reader.h"
+#include "vesk/formats/p28_writer.h"
+#include "vesk/formats/zip_container.h"
 
 namespace {
 
 // Static rows: the registry keeps pointers to them for the life of the
 // process. The zipped row is binary and a container, as "step-zip" is.
 VeskFormat g_p28Rows[] = {
-    {"p28-raw", "xml", "p28;stp;step;xml", nullptr, nullptr, 0},
-    {"p28", "p28", "p28;stp;step;zip", nullptr, nullptr, 7},
+    {"p28-raw", "xml", "p28;stp;step;xml", vesk_p28_read, vesk_p28_write, 0},
+    {"p28", "p28", "p28;stp;step;zip", vesk_zip_read, vesk_p28_write_zip, 7},
 };
 
 VeskP28NamespaceFn g_namespaceHook = nullptr;

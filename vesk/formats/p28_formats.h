@@ -2,8 +2,8 @@
 // the namespace hook that the ISO 10303-28 writer consults for a design's
 // default namespace.
 //
-// Not here: the XML reader and writer themselves (the rows carry none until
-// that code installs them), the zip containers.
+// Not here: the XML reader and writer themselves (p28_reader.h,
+// p28_writer.h), the zip containers.
 #pragma once
 
 class VeskDesign;
@@ -19,8 +19,8 @@ void vesk_register_p28_formats();
 
 // The namespace hook: the text the writer declares as the default namespace
 // of the root element "iso_10303_28_terse" for the design written with that
-// schema design; null or empty: none from the hook (the writer then takes
-// the schema's "P28_NAMESPACE" property).
+// schema design; null or empty: no default namespace. Without a hook the
+// writer takes the schema's "P28_NAMESPACE" property.
 using VeskP28NamespaceFn = const char* (*)(VeskDesign* design, VeskDesign* schema);
 
 // Installs the hook, replacing the one before; null removes it.
