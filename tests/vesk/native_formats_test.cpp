@@ -6,6 +6,7 @@
 // writes are failures.
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -298,6 +299,272 @@ TEST_P(NativeFormats, LongChainWithoutRecursion) {
     EXPECT_EQ(links, length - 1);
     EXPECT_TRUE(write(back) == first);
     (void)head;
+}
+
+}  // namespace
+
+namespace {
+
+// A copy of `bytes` with `count` bytes at the first occurrence of `at`
+// (plus `offset`) replaced by `with`; the test fails when `at` is missing.
+std::string patched(const std::string& bytes, const std::string& at, size_t offset, const std::string& with) {
+    const size_t p = bytes.find(at);
+    if (p == std::string::npos) {
+        ADD_FAILURE() << "pattern not found";
+        return bytes;
+    }
+    std::string r = bytes;
+    r.replace(p + offset, with.size(), with);
+    return r;
+}
+std::string cutAfter(const std::string& bytes, const std::string& at, size_t offset) {
+    const size_t p = bytes.find(at);
+    EXPECT_NE(p, std::string::npos);
+    return bytes.substr(0, p == std::string::npos ? bytes.size() : p + offset);
+}
+std::string b(std::initializer_list<int> v) {
+    std::string s;
+    for (int x : v) s.push_back(static_cast<char>(x));
+    return s;
+}
+
+// Malformed binary files: each a small change to a good one, with the
+// message it must give; none may read past its bytes or size anything
+// from a bogus count, and none leaves a design behind.
+TEST_F(NativeFormats, MalformedBinaryFiles) {
+    auto* p = makeIo<t_io_point>();
+    vesk_store_string(p, &p->name, "NAME");
+    p->coords = list<ListOfDouble>(p);
+    p->coords->add(1.5);
+    auto* a = makeIo<t_io_all>();
+    a->sel = vesk_make_in_design<t_io_select>(data, nullptr);
+    a->sel->chooseAndStore("_length", 25.4);
+    const std::string good = write(data, kBinary);
+    ASSERT_NE(read(good), nullptr);
+    const std::string name = b({0, 0, 0, 4}) + "NAME";
+    const std::string one5 = b({0x3F, 0xF8, 0, 0, 0, 0, 0, 0});
+    const std::string len254 = b({0x40, 0x39, 0x66, 0x66, 0x66, 0x66, 0x66, 0x66});
+    const std::string ioSchema = b({0x01, 0x04, 0x07, 0, 0, 0, 9}) + "io_schema";  // the first record
+    const std::string ff = b({0xFF, 0xFF, 0xFF, 0xFF});
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* message;  // the start of the messages; "" none
+    } cases[] = {
+        {"no record at all", "Format = \"standard_3.0\"\n\x05\x06", ""},
+        {"design record without 0x04", "Format = \"standard_3.0\"\n\x01\x05", "error: Unknown object marker."},
+        {"end inside a string", cutAfter(good, name, 6), "error: IO error or EOF reading string"},
+        {"string length 0xFFFFFFFF", patched(good, name, 0, ff), "error: IO error or EOF reading string"},
+        {"aggregate count 0xFFFFFFFF", patched(good, one5, -4, ff),
+         "error: Aggregate of 4294967295 elements is too large."},
+        {"aggregate count beyond the file", patched(good, one5, -4, b({0x7F, 0xFF, 0xFF, 0xFF})),
+         "error: IO error or EOF reading real"},
+        {"aggregate count beyond int", patched(good, one5, -4, b({0x80, 0, 0, 1})),
+         "error: Aggregate of 2147483649 elements is too large."},
+        {"end inside a real", cutAfter(good, one5, 3), "error: IO error or EOF reading real"},
+        {"select member 0xFFFFFFFF", patched(good, len254, -4, ff), "error: Unknown type for OR Attribute."},
+        {"select member one past the last", patched(good, len254, -4, b({0, 0, 0, 99})),
+         "error: Unknown type for OR Attribute."},
+        {"unknown object marker", patched(good, ioSchema, 1, b({0x09})),
+         "error: Unknown object marker."},
+        {"unknown OID tag", patched(good, ioSchema, 16, b({0x09})), "error: Could not read object identifier."},
+        {"OID of a position never given", patched(good, ioSchema, 16, b({0x01, 0x7F, 0xF0, 0, 1})),
+         "error: Bad Object Identifier."},
+        {"end inside an OID", cutAfter(good, ioSchema, 26), "error: IO error or EOF reading OID"},
+        {"0x08 to an object never read", good + b({0x01, 0x08, 0x01, 0, 0, 0x0F, 0xFF}),
+         "error: Could not resolve reference to \"\" #"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string messages;
+        const std::string name = "native_back_" + std::to_string(counter_);
+        VeskDesign* d = read(c.bytes, &messages, c.bytes.size() % 2 ? 61 : 4096);
+        EXPECT_EQ(d, nullptr);
+        EXPECT_EQ(vesk_interface().findLoadedDesign(name.c_str()), nullptr);
+        if (*c.message)
+            EXPECT_THAT(messages, HasSubstr(std::string(name) + ": " + c.message));
+        else
+            EXPECT_EQ(messages, "");
+    }
+}
+
+// The text reader's errors: the table of small files and their messages.
+// A read that fails leaves nothing registered.
+TEST_F(NativeFormats, MalformedTextFiles) {
+    const std::string head = "Format = \"vesk_r3.0\"\n";
+    const std::string oids = "VESK_OIDS (\n\t(0 = 0x01000004D20000000000000000000000FE000000)\n)\n";
+    const std::string design = "VESK_DESIGN (VeskDesign\n\tname: \"x\"\n\tschemas: (<0-1> ListOfVeskDesign\n\t\t<\"io_schema\">))\n";
+    auto file = [&](const std::string& objects) { return head + oids + design + "STEP_OBJECTS (\n" + objects; };
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"no OID section", head + "VESK_DESIGN", "(2): error: \"VESK_OIDS\" keyword missing."},
+        {"no paren", head + "VESK_OIDS x", "(2): error: Opening paren missing."},
+        {"bad prefix", head + "VESK_OIDS ((0 = 0x12))", "(2): error: Bad OID prefix"},
+        {"no design section", head + oids + "STEP_OBJECTS", "(5): error: \"VESK_DESIGN\" keyword missing."},
+        {"unknown design domain", head + oids + "VESK_DESIGN (Nope", "(5): error: Domain \"Nope\" not found."},
+        {"not a design domain", head + oids + "VESK_DESIGN (VeskDomain",
+         "(5): error: Domain \"VeskDomain\" is not a type of VeskDesign."},
+        {"no object section", head + oids + design, "(9): error: \"STEP_OBJECTS\" keyword missing."},
+        {"unknown domain", file("\t(<0-2> nope)\n)"), "(10): error: Unknown domain \"nope\"."},
+        {"not a definition", file("\tt_io_point\n)"), "(10): error: Must be an object definition."},
+        {"end of file", file("\t(<0-2> t_io_point\n\t\tname: \"a\""), "(11): error: Closing parenthesis not found."},
+        {"OID of no prefix", file("\t(<7-2> t_io_point)\n)"), "(10): error: Bad Object Identifier."},
+        {"reference to nothing", file("\t(<0-2> t_io_all\n\t\tref: name)\n)"),
+         "(11): error: Expecting an object type"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string messages;
+        const std::string name = "native_back_" + std::to_string(counter_);
+        EXPECT_EQ(read(c.text, &messages, c.text.size() % 2 ? 33 : 4096), nullptr);
+        EXPECT_EQ(vesk_interface().findLoadedDesign(name.c_str()), nullptr);
+        EXPECT_THAT(messages, HasSubstr(name + c.message)) << c.text;
+    }
+
+    // Recoverable: an unknown attribute, a missing colon, a forward
+    // reference, a local number, a comment; the rest is read.
+    std::string messages;
+    VeskDesign* d = read(file("\t/* note */ (<0-2> t_io_all\n\t\tnope: (a (b) c)\n\t\ti: 5\n\t\tref: <0-3>\n\t\tr: 1.5)\n"
+                              "\t(<0-3> t_io_point\n\t\tname: \"p\")\n\t(<#4> t_io_other\n\t\tx: 2\n\t\tx 3 4)\n)"),
+                         &messages);
+    ASSERT_NE(d, nullptr) << messages;
+    EXPECT_THAT(messages, HasSubstr("\"nope\" is not an attribute in \"t_io_all\", skipping value"));
+    EXPECT_THAT(messages, HasSubstr("Separating colon missing."));
+    VeskCursor c;
+    c.traverse(d);
+    c.domain(test_domain(io->io, "t_io_all"));
+    auto* a = static_cast<t_io_all*>(vesk_cast(c.next(), &t_io_all::typePtr));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->i, 5);
+    EXPECT_EQ(a->r, 1.5);
+    ASSERT_NE(a->ref, nullptr);
+    EXPECT_STREQ(a->ref->name, "p");
+    VeskCursor others;
+    others.traverse(d);
+    others.domain(test_domain(io->io, "t_io_other"));
+    auto* o = static_cast<t_io_other*>(vesk_cast(others.next(), &t_io_other::typePtr));
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->x, 2.0);
+}
+
+// Tokens far longer than any buffer, every byte value in a string, and the
+// unset markers of every kind come back as they were written.
+TEST_P(NativeFormats, LongTokensEscapesAndUnsetMarkers) {
+    std::string text(5000, 'x');
+    for (int i = 1; i < 256; ++i) text += static_cast<char>(i), text += static_cast<char>('0' + i % 10);
+    auto* a = makeIo<t_io_all>();
+    vesk_store_string(a, &a->s, text.c_str());
+    a->i = kVeskUnsetInt;
+    a->r = kVeskUnsetReal;
+    a->f = -0.0f;
+    a->b = kVeskUnsetLogical;
+    a->l = kVeskUnsetLogical;
+    a->e = -1;
+    roundTrip(data);
+    VeskCursor c;
+    c.traverse(read_.back());
+    auto* a2 = static_cast<t_io_all*>(vesk_cast(c.next(), &t_io_all::typePtr));
+    ASSERT_NE(a2, nullptr);
+    EXPECT_EQ(std::string(a2->s), text);
+    EXPECT_EQ(a2->i, kVeskUnsetInt);
+    EXPECT_EQ(a2->r, kVeskUnsetReal);
+    EXPECT_EQ(a2->b, kVeskUnsetLogical);
+    EXPECT_EQ(a2->l, kVeskUnsetLogical);
+    EXPECT_EQ(a2->e, -1);
+}
+
+// Reals come back bit for bit: doubles that need all 17 digits, floats
+// that need all 9, extremes and the unset marker.
+TEST_P(NativeFormats, RealsKeepEveryBit) {
+    const double doubles[] = {0.1, 1.0 / 3.0, 2.0 / 3.0, 5e-324, 1.7976931348623157e308, -2.2250738585072014e-308,
+                              123456789.12345678, kVeskUnsetReal};
+    auto* p = makeIo<t_io_point>();
+    p->coords = list<ListOfDouble>(p);
+    for (double x : doubles) p->coords->add(x);
+    auto* a = makeIo<t_io_all>();
+    a->f = 16777217.0f / 3.0f;
+    roundTrip(data);
+    VeskCursor c;
+    c.traverse(read_.back());
+    c.domain(test_domain(io->io, "t_io_point"));
+    auto* p2 = static_cast<t_io_point*>(vesk_cast(c.next(), &t_io_point::typePtr));
+    ASSERT_NE(p2, nullptr);
+    ASSERT_EQ(p2->coords->count(), std::size(doubles));
+    for (uint32_t i = 0; i < std::size(doubles); ++i) EXPECT_EQ(p2->coords->get(static_cast<int32_t>(i)), doubles[i]);
+}
+
+// The writers report failure when they have nowhere to write or the stream
+// fails, and a save through the save road then keeps the old file.
+TEST_P(NativeFormats, FailedWritesAreFailures) {
+    auto* a = makeIo<t_io_all>();
+    vesk_store_string(a, &a->s, std::string(200000, 'y').c_str());
+    EXPECT_EQ(GetParam().write(data, nullptr), 1);
+    EXPECT_EQ(GetParam().write(nullptr, nullptr), 1);
+    MemoryOutput failing(1000);
+    EXPECT_EQ(GetParam().write(data, &failing), 1);
+
+    ScratchDir dir;
+    const std::string target = dir / "kept.vesk";
+    {
+        std::ofstream old(target);
+        old << "the old file\n";
+    }
+    const char* row = GetParam().write == vesk_binary_format_write ? "veskbin" : "vesktxt";
+    for (uint64_t n = 1;; ++n) {
+        vesk_io_fault_at(n);
+        int result = 0;
+        std::string messages = captureMessages([&] { result = vesk_save_design(data, target.c_str(), row); });
+        const uint64_t hits = vesk_io_fault_hits();
+        vesk_io_fault_at(0);
+        if (hits == 0) break;
+        EXPECT_NE(result, 0) << n;
+        EXPECT_EQ(readFile(target), "the old file\n") << n;
+        EXPECT_THAT(messages, testing::ContainsRegex("Unable to (save|rename) file")) << n;
+    }
+    ASSERT_EQ(vesk_save_design(data, target.c_str(), row), 0);
+    EXPECT_EQ(readFile(target), write(data));
+    // And it reads back through the file road.
+    VeskDesign* back = vesk_read_file(target.c_str());
+    ASSERT_NE(back, nullptr);
+    read_.push_back(back);
+    EXPECT_STREQ(back->format(), row);
+}
+
+// The per-file prefix table grows from its capacity (whatever its count)
+// to hold any position a process can have, and refuses the rest.
+TEST(NativePrefixTable, GrowsToThePositionAndRefusesTheImpossible) {
+    VeskIOEnv env(nullptr);
+    EXPECT_EQ(env.translate(0, 5), 0u);
+    ASSERT_TRUE(env.setPrefix(5000, 7u << 12));
+    EXPECT_GE(env.capacity, 5001u);
+    EXPECT_EQ(env.count, 5001u);
+    EXPECT_EQ(env.translate(5000, 0x1234), (7u << 12) | 0x234);
+    EXPECT_EQ(env.translate(5001, 1), 0u);
+    EXPECT_TRUE(env.appendPrefix(9u << 12));
+    EXPECT_EQ(env.translate(5001, 1), (9u << 12) | 1);
+    EXPECT_FALSE(env.setPrefix(kVeskOidMaxRecords, 1));
+    EXPECT_FALSE(env.setPrefix(0xFFFFFFFFu, 1));
+    // A table that lost its buffer (capacity and count 0) grows too.
+    delete[] env.prefixes;
+    env.prefixes = nullptr;
+    env.capacity = env.count = 0;
+    ASSERT_TRUE(env.setPrefix(0, 3u << 12));
+    EXPECT_EQ(env.translate(0, 1), (3u << 12) | 1);
+    ASSERT_TRUE(env.setPrefix(kVeskOidMaxRecords - 1, 4u << 12));
+    EXPECT_EQ(env.capacity, kVeskOidMaxRecords);
+}
+
+// Printing a persistent object writes its definition in the text format.
+TEST_F(NativeFormats, DisplayPrintsTheTextDefinition) {
+    auto* p = makeIo<t_io_point>();
+    vesk_store_string(p, &p->name, "shown");
+    testing::internal::CaptureStdout();
+    p->display();
+    const std::string shown = testing::internal::GetCapturedStdout();
+    EXPECT_THAT(shown, testing::MatchesRegex("\n\\(<[0-9]+-[0-9]+> t_io_point\n\tname: \"shown\"\n\tcoords: \\$\\)\n\n"));
 }
 
 }  // namespace

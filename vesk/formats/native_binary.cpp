@@ -271,7 +271,7 @@ class BinaryWriter {
     IORoot* c_;
     VeskIOEnv* e_;
     VeskIOObjectSet written_;
-    VeskVectorOf<VeskIOFrame> stack_;
+    std::vector<VeskIOFrame> stack_;
     uint32_t domainDepth_ = 0;
 };
 
@@ -280,14 +280,14 @@ void writeReferenceFn(IORoot*, VeskIOEnv* e, void* s, VeskAttribute* a, VeskObje
 }
 
 void BinaryWriter::run(uint32_t base) {
-    while (stack_.count > base) {
+    while (stack_.size() > base) {
         void* slot;
         VeskAttribute* a;
         int32_t index;
-        VeskIOFrame& f = stack_.items[stack_.count - 1];
+        VeskIOFrame& f = stack_.back();
         VeskObject* owner = f.object;
         if (!vesk_io_frame_next(&f, &slot, &a, &index)) {
-            stack_.pop();
+            stack_.pop_back();
             continue;
         }
         writeValue(slot, a, owner, index);  // may push
@@ -312,7 +312,7 @@ void BinaryWriter::pushContent(VeskObject* v, VeskDomain* d) {
     } else if (f.kind == kVeskNodeAggregate) {
         put32(c_, e_, f.count);
     }
-    if (f.count) stack_.append(f);
+    if (f.count) stack_.push_back(f);
 }
 
 void BinaryWriter::writeReference(VeskObject* v, VeskAttribute* a, VeskObject* owner, int32_t index) {
@@ -364,7 +364,7 @@ void BinaryWriter::writeReference(VeskObject* v, VeskAttribute* a, VeskObject* o
         // A domain given inline (a schema design's own domain) is written
         // whole before the object: a short, bounded nesting.
         if (++domainDepth_ > kVeskIOMaxDomainDepth) vesk_io_fail(c_, e_, "Unknown object type.");
-        const uint32_t base = stack_.count;
+        const uint32_t base = stack_.size();
         writeReference(d, nullptr, nullptr, 0);
         run(base);
         --domainDepth_;
@@ -387,7 +387,7 @@ void BinaryWriter::writeDesign(VeskDesign* design) {
     putBytes(c_, e_, head, 3);
     putString(c_, e_, schema ? schema->name() : "");
     putOid(c_, e_, vesk_oid_ensure(table, d));
-    stack_.append(vesk_io_design_frame(design, d, 0));
+    stack_.push_back(vesk_io_design_frame(design, d, 0));
     run(0);
     VeskCursor cursor;
     cursor.traverse(design);
@@ -419,7 +419,7 @@ class BinaryReader {
 
     IORoot* c_;
     VeskIOEnv* e_;
-    VeskVectorOf<VeskIOFrame> stack_;
+    std::vector<VeskIOFrame> stack_;
     uint32_t domainDepth_ = 0;
     VeskDesign* made_ = nullptr;
     // The last design looked up by name: records name their domain's
@@ -436,11 +436,11 @@ void readReferenceFn(IORoot*, VeskIOEnv* e, void* s, VeskAttribute* a, VeskObjec
 }
 
 void BinaryReader::run(uint32_t base) {
-    while (stack_.count > base) {
-        VeskIOFrame& f = stack_.items[stack_.count - 1];
+    while (stack_.size() > base) {
+        VeskIOFrame& f = stack_.back();
         if (f.nextIndex >= f.count) {
             vesk_io_frame_finish_read(&f);
-            stack_.pop();
+            stack_.pop_back();
             continue;
         }
         const uint32_t i = f.nextIndex++;
@@ -495,7 +495,7 @@ void BinaryReader::pushContent(VeskObject* o, VeskDomain* d, uint32_t count) {
             break;
         default: break;
     }
-    if (f.count || f.kind == kVeskNodeAggregate) stack_.append(f);
+    if (f.count || f.kind == kVeskNodeAggregate) stack_.push_back(f);
 }
 
 VeskDesign* BinaryReader::designNamed(const char* name) {
@@ -593,7 +593,7 @@ void BinaryReader::readReference(void* slot, VeskAttribute* a, VeskObject* owner
 
 VeskObject* BinaryReader::readObject() {
     VeskObject* o = nullptr;
-    const uint32_t base = stack_.count;
+    const uint32_t base = stack_.size();
     readReference(&o, nullptr, nullptr, 0);
     run(base);
     return o;
@@ -613,7 +613,7 @@ VeskDesign* BinaryReader::readDesign(const char* name) {
                         : nullptr;
     // Only now may objects be made: the design exists.
     made_ = vesk_io_make_design(c_, e_, d, name, "Could not find the design's domain.");
-    stack_.append(vesk_io_design_frame(made_, d, 0));
+    stack_.push_back(vesk_io_design_frame(made_, d, 0));
     run(0);
     for (int b; (b = in->get()) == kRecord;) {
         topLevel.append(readObject());

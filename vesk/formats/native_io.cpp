@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <unordered_set>
 
 #include "vesk/aggregate.h"
 #include "vesk/design.h"
@@ -334,7 +335,43 @@ uint32_t hashPointer(const void* p, uint32_t mask) {
 
 }  // namespace
 
+VeskIOObjectSet::~VeskIOObjectSet() {
+    for (uint32_t i = 0; i < pageCount_; ++i) delete[] pages_[i];
+    delete[] pages_;
+    delete[] slots_;
+}
+
 bool VeskIOObjectSet::contains(const VeskObject* o) const {
+    const uint32_t oid = o->oid();
+    if (!oid) return containsAddress(o);
+    const uint32_t position = oid >> kVeskOidSerialBits, serial = oid & kVeskOidSerialMask;
+    const uint64_t* page = position < pageCount_ ? pages_[position] : nullptr;
+    return page && (page[serial >> 6] >> (serial & 63) & 1);
+}
+
+bool VeskIOObjectSet::insert(const VeskObject* o) {
+    const uint32_t oid = o->oid();
+    if (!oid) return insertAddress(o);
+    const uint32_t position = oid >> kVeskOidSerialBits, serial = oid & kVeskOidSerialMask;
+    if (position >= pageCount_) {
+        uint32_t n = pageCount_ ? pageCount_ : 64;
+        while (n <= position) n *= 2;
+        auto** bigger = new uint64_t*[n]();
+        for (uint32_t i = 0; i < pageCount_; ++i) bigger[i] = pages_[i];
+        delete[] pages_;
+        pages_ = bigger;
+        pageCount_ = n;
+    }
+    uint64_t*& page = pages_[position];
+    if (!page) page = new uint64_t[(kVeskOidSerialMask + 1) / 64]();
+    uint64_t& word = page[serial >> 6];
+    const uint64_t bit = uint64_t{1} << (serial & 63);
+    if (word & bit) return false;
+    word |= bit;
+    return true;
+}
+
+bool VeskIOObjectSet::containsAddress(const VeskObject* o) const {
     if (!count_) return false;
     const uint32_t mask = capacity_ - 1;
     for (uint32_t i = hashPointer(o, mask);; i = (i + 1) & mask) {
@@ -343,10 +380,9 @@ bool VeskIOObjectSet::contains(const VeskObject* o) const {
     }
 }
 
-bool VeskIOObjectSet::grow() {
-    const uint32_t bigger = capacity_ ? capacity_ * 2 : 1024;
-    auto* fresh = new (std::nothrow) const VeskObject*[bigger]();
-    if (!fresh) return false;
+void VeskIOObjectSet::grow() {
+    const uint32_t bigger = capacity_ ? capacity_ * 2 : 64;
+    auto* fresh = new const VeskObject*[bigger]();
     const uint32_t mask = bigger - 1;
     for (uint32_t i = 0; i < capacity_; ++i)
         if (const VeskObject* o = slots_[i]) {
@@ -357,11 +393,10 @@ bool VeskIOObjectSet::grow() {
     delete[] slots_;
     slots_ = fresh;
     capacity_ = bigger;
-    return true;
 }
 
-bool VeskIOObjectSet::insert(const VeskObject* o) {
-    if ((count_ + 1) * 4 > capacity_ * 3 && !grow()) throw std::bad_alloc();
+bool VeskIOObjectSet::insertAddress(const VeskObject* o) {
+    if ((count_ + 1) * 4 > capacity_ * 3) grow();
     const uint32_t mask = capacity_ - 1;
     uint32_t i = hashPointer(o, mask);
     for (; slots_[i]; i = (i + 1) & mask)
@@ -440,17 +475,17 @@ void vesk_io_order_extents(VeskDesign* design, const VeskVectorOf<VeskObject*>& 
     if (!design) return;
     // Rank of an extent: the position of its first top-level object.
     VeskVectorOf<VeskExtent*> ranked;
-    VeskIOObjectSet seen;
+    std::unordered_set<VeskExtent*> seen;
     for (VeskObject* o : topLevel) {
         VeskExtent* e = o ? o->extent() : nullptr;
-        if (e && seen.insert(reinterpret_cast<VeskObject*>(e))) ranked.append(e);
+        if (e && seen.insert(e).second) ranked.append(e);
     }
     for (VeskDesignSection* s = design->firstSection(); s; s = s->next()) {
         VeskVectorOf<VeskExtent*> order;
         for (VeskExtent* e : ranked)
             if (e->section == s) order.append(e);
         for (VeskExtent* e = s->firstExtent(); e; e = e->nextInSection)
-            if (!seen.contains(reinterpret_cast<VeskObject*>(e))) order.append(e);
+            if (!seen.count(e)) order.append(e);
         VeskExtent* previous = nullptr;
         for (VeskExtent* e : order) {
             e->prevInSection = previous;

@@ -20,6 +20,7 @@
 #pragma once
 
 #include <new>
+#include <vector>
 
 #include "vesk/base.h"
 #include "vesk/formats/streams.h"
@@ -129,19 +130,27 @@ char* vesk_io_store_string(IORoot* codec, VeskIOEnv* env, const char* bytes, uin
 // An error in the I/O message set, then abort.
 [[noreturn]] void vesk_io_fail(IORoot* codec, VeskIOEnv* env, const char* format, ...) VESK_PRINTF(3, 4);
 
-// A set of objects by address (open addressing): what a write has written.
+// The objects a write has written. Objects with an OID (all of a design
+// being written) take one bit in a 512-byte page per OID prefix, so a
+// million objects cost a few hundred pages; others go to a hash set of
+// addresses (open addressing).
 class VeskIOObjectSet {
   public:
     VeskIOObjectSet() = default;
     VeskIOObjectSet(const VeskIOObjectSet&) = delete;
     VeskIOObjectSet& operator=(const VeskIOObjectSet&) = delete;
-    ~VeskIOObjectSet() { delete[] slots_; }
+    ~VeskIOObjectSet();
     bool contains(const VeskObject* o) const;
-    // True when it was not in the set before.
+    // True when it was not in the set before. Throws std::bad_alloc when
+    // memory runs out.
     bool insert(const VeskObject* o);
 
   private:
-    bool grow();
+    bool containsAddress(const VeskObject* o) const;
+    bool insertAddress(const VeskObject* o);
+    void grow();
+    uint64_t** pages_ = nullptr;  // by prefix position: 4,096 bits
+    uint32_t pageCount_ = 0;
     const VeskObject** slots_ = nullptr;
     uint32_t capacity_ = 0;  // a power of two
     uint32_t count_ = 0;

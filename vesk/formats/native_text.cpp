@@ -397,7 +397,7 @@ class TextWriter {
     IORoot* c_;
     VeskIOEnv* e_;
     VeskIOObjectSet written_;
-    VeskVectorOf<VeskIOFrame> stack_;
+    std::vector<VeskIOFrame> stack_;
     bool designValues_ = false;  // the values being written are the design object's
     uint32_t depth_ = 0;         // indentation of the lines being written
     uint32_t domainDepth_ = 0;
@@ -497,10 +497,10 @@ void TextWriter::define(VeskObject* v, uint32_t depth) {
         // stands for the name (a short, bounded nesting).
         if (++domainDepth_ > kVeskIOMaxDomainDepth) vesk_io_fail(c_, e_, "bad type");
         const uint32_t saved = depth_;
-        const uint32_t base = stack_.count;
+        const uint32_t base = stack_.size();
         depth_ = depth;
         define(d, depth + 1);
-        while (stack_.count > base) run();
+        while (stack_.size() > base) run();
         depth_ = saved;
         --domainDepth_;
     } else {
@@ -509,20 +509,20 @@ void TextWriter::define(VeskObject* v, uint32_t depth) {
     VeskIOFrame f;
     if (!vesk_io_frame_for_write(&f, v, d)) vesk_io_fail(c_, e_, "bad type");
     f.depth = depth;
-    stack_.append(f);
+    stack_.push_back(f);
 }
 
 // Writes the top frame's values until it is done or a value pushes a new
 // frame; a finished frame is closed and popped.
 void TextWriter::run() {
-    VeskIOFrame& f = stack_.items[stack_.count - 1];
+    VeskIOFrame& f = stack_.back();
     void* slot;
     VeskAttribute* a;
     int32_t index;
     VeskObject* owner = f.object;
     if (!vesk_io_frame_next(&f, &slot, &a, &index)) {
         outChar(c_, e_, ')');
-        stack_.pop();
+        stack_.pop_back();
         return;
     }
     outChar(c_, e_, '\n');
@@ -612,7 +612,7 @@ void TextWriter::writeDesign(VeskDesign* design) {
         designValues_ = true;
         writeValue(slot, a, design, index);
         designValues_ = false;
-        while (stack_.count) run();
+        while (!stack_.empty()) run();
     }
     out(c_, e_, "\n)\n");
 
@@ -620,7 +620,7 @@ void TextWriter::writeDesign(VeskDesign* design) {
     auto entry = [&](VeskObject* o) {
         outChar(c_, e_, '\t');
         define(o, 2);
-        while (stack_.count) run();
+        while (!stack_.empty()) run();
         outChar(c_, e_, '\n');
     };
     for (uint32_t i = 0; f.attributes && i < f.attributes->count(); ++i) {
@@ -646,7 +646,7 @@ void TextWriter::writePart(VeskObject* object) {
     outChar(c_, e_, '\n');
     if (object->design() == e_->design && object->design()) {
         define(object, 1);
-        while (stack_.count) run();
+        while (!stack_.empty()) run();
     } else {
         writeReference(object, nullptr, nullptr, 0);
     }
@@ -719,7 +719,7 @@ class TextReader {
     IORoot* c_;
     VeskIOEnv* e_;
     VeskDesign* made_ = nullptr;
-    VeskVectorOf<VeskIOFrame> stack_;
+    std::vector<VeskIOFrame> stack_;
     VeskIorefTable oids_;
     VeskIorefTable locals_;
 
@@ -980,17 +980,17 @@ VeskObject* TextReader::define(void* slot, VeskAttribute* a) {
         f.element = vesk_io_element_attribute(d);
         if (!f.element) vesk_io_fail(c_, e_, "bad type");
     }
-    stack_.append(f);
+    stack_.push_back(f);
     t.next();
     return o;
 }
 
 void TextReader::run(uint32_t base) {
-    while (stack_.count > base) {
-        VeskIOFrame& f = stack_.items[stack_.count - 1];
+    while (stack_.size() > base) {
+        VeskIOFrame& f = stack_.back();
         if (t.kind == kClose && t.depth < static_cast<int32_t>(f.depth)) {
             vesk_io_frame_finish_read(&f);
-            stack_.pop();
+            stack_.pop_back();
             t.next();
             continue;
         }
@@ -1083,7 +1083,7 @@ VeskDesign* TextReader::readDesign(const char* name) {
     VeskDomain* d = vesk_find_domain(vesk_default_schema(), t.text.c_str());
     if (!d) vesk_io_fail(c_, e_, "Domain \"%s\" not found.", t.text.c_str());
     made_ = vesk_io_make_design(c_, e_, d, name, "Domain \"%s\" is not a type of VeskDesign.");
-    stack_.append(vesk_io_design_frame(made_, d, static_cast<uint32_t>(designDepth)));
+    stack_.push_back(vesk_io_design_frame(made_, d, static_cast<uint32_t>(designDepth)));
     t.next();
     run(0);
 
