@@ -23,6 +23,7 @@
 // (so that it survives); other values above 2 are written as 2.
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "vesk/aggregate.h"
 #include "vesk/cursor.h"
@@ -174,6 +175,23 @@ char* getString(IORoot* c, VeskIOEnv* e) {
     return vesk_io_store_string(c, e, scratch.items, n);
 }
 
+// A string read into scratch (valid until the next call).
+const char* getName(IORoot* c, VeskIOEnv* e) {
+    const uint32_t n = get32(c, e, "string");
+    static std::string scratch;  // reads run one at a time
+    scratch.clear();
+    VeskInputStream* in = e->in;
+    for (uint32_t left = n; left > 0;) {
+        if (in->position >= in->end && in->fill() == 0) endOfFile(c, e, "string");
+        uint64_t chunk = in->end - in->position;
+        if (chunk > left) chunk = left;
+        scratch.append(reinterpret_cast<const char*>(in->buffer + in->position), chunk);
+        in->position += chunk;
+        left -= static_cast<uint32_t>(chunk);
+    }
+    return scratch.c_str();
+}
+
 uint32_t getOid(IORoot* c, VeskIOEnv* e) {
     const uint8_t tag = getByte(c, e, "OID");
     if (tag == kOidShort) {
@@ -311,6 +329,17 @@ void BinaryWriter::pushContent(VeskObject* v, VeskDomain* d) {
         put32(c_, e_, member);
     } else if (f.kind == kVeskNodeAggregate) {
         put32(c_, e_, f.count);
+        // Reals, the bulk of geometry, straight from the element buffer.
+        if (f.count && vesk_io_node_type(f.element) == kVeskNodeDouble && v->isaType(&VeskAggregate::typePtr) &&
+            v->elementSize() == sizeof(double)) {
+            const auto* values = static_cast<const uint8_t*>(v->data());
+            for (uint32_t i = 0; i < f.count; ++i) {
+                uint64_t bits;
+                std::memcpy(&bits, values + size_t{i} * sizeof bits, sizeof bits);
+                put64(c_, e_, bits);
+            }
+            return;
+        }
     }
     if (f.count) stack_.push_back(f);
 }
@@ -492,6 +521,21 @@ void BinaryReader::pushContent(VeskObject* o, VeskDomain* d, uint32_t count) {
             f.element = vesk_io_element_attribute(d);
             if (!f.element && count) vesk_io_fail(c_, e_, "Unknown object type.");
             f.count = count;
+            if (count && vesk_io_node_type(f.element) == kVeskNodeDouble && o->elementSize() == sizeof(double)) {
+                // Reals straight into the element buffer, which grows only
+                // as the values arrive.
+                auto* agg = static_cast<VeskAggregate*>(vesk_cast(o, &VeskAggregate::typePtr));
+                for (uint32_t i = 0; agg && i < count; ++i) {
+                    void* slot = agg->slotAddressGrow(i);
+                    if (!slot) {
+                        vesk_io_out_of_memory();
+                        vesk_io_abort(c_, e_);
+                    }
+                    const uint64_t bits = get64(c_, e_, "real");
+                    std::memcpy(slot, &bits, sizeof bits);
+                }
+                if (agg) return;
+            }
             break;
         default: break;
     }
@@ -553,7 +597,8 @@ void BinaryReader::readReference(void* slot, VeskAttribute* a, VeskObject* owner
         }
         case kExternalOld:
         case kExternal: {
-            char* name = getString(c_, e_);
+            // A name only looked up goes to scratch, not the design's store.
+            const char* name = a && owner ? getString(c_, e_) : getName(c_, e_);
             const uint32_t oid = getOid(c_, e_);
             // A design as a whole is found (or loaded) now; objects of other
             // designs are resolved on first use.
