@@ -152,6 +152,9 @@ TEST_P(NativeFormats, EveryValueKindRoundTrips) {
     a->flags->add(kVeskTrue);
     a->flags->add(kVeskFalse);
 
+    a->setComment("a note");
+    p->setComment("one \"quoted\" line\nand a second");
+
     auto* unset = makeIo<t_io_all>();
     unset->i = kVeskUnsetInt;
     unset->r = kVeskUnsetReal;
@@ -188,6 +191,9 @@ TEST_P(NativeFormats, EveryValueKindRoundTrips) {
     EXPECT_EQ(static_cast<ListOft_io_point*>(a2->nested->getRaw(0))->getRaw(0), static_cast<void*>(a2->ref));
     EXPECT_EQ(a2->sels->count(), 7u);
     EXPECT_EQ(a2->ref->oid(), a->ref->oid());
+    EXPECT_STREQ(a2->comment(), "a note");
+    EXPECT_STREQ(static_cast<t_io_point*>(a2->pts->getRaw(0))->comment(), "one \"quoted\" line\nand a second");
+    EXPECT_EQ(u2->comment(), nullptr);
 }
 
 // The text form shows what the format promises.
@@ -524,10 +530,13 @@ TEST_P(NativeFormats, FailedWritesAreFailures) {
         EXPECT_EQ(readFile(target), "the old file\n") << n;
         EXPECT_THAT(messages, testing::ContainsRegex("Unable to (save|rename) file")) << n;
     }
-    ASSERT_EQ(vesk_save_design(data, target.c_str(), row), 0);
+    int saved = 1;
+    VeskDesign* back = nullptr;
+    captureMessages([&] { saved = vesk_save_design(data, target.c_str(), row); });
+    ASSERT_EQ(saved, 0);
     EXPECT_EQ(readFile(target), write(data));
     // And it reads back through the file road.
-    VeskDesign* back = vesk_read_file(target.c_str());
+    captureMessages([&] { back = vesk_read_file(target.c_str()); });
     ASSERT_NE(back, nullptr);
     read_.push_back(back);
     EXPECT_STREQ(back->format(), row);

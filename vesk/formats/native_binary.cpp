@@ -44,7 +44,7 @@
 namespace {
 
 constexpr char kFirstLine[] = "Format = \"standard_3.0\"\n";
-constexpr uint8_t kRecord = 0x01;
+constexpr uint8_t kRecord = 0x01, kComment = 0x02;
 constexpr uint8_t kOidShort = 0x01, kOidLong = 0x02;
 constexpr uint8_t kNull = 0x03, kWithDomain = 0x04, kOfAttribute = 0x05, kExternalOld = 0x06, kExternal = 0x07,
                   kWritten = 0x08;
@@ -426,6 +426,16 @@ void BinaryWriter::writeDesign(VeskDesign* design) {
         writeReference(o, nullptr, nullptr, 0);
         run(0);
     }
+    // Comments follow the objects as records of their own, which readers
+    // that know only object records stop at.
+    cursor.sectionType(0);
+    while (VeskObject* o = cursor.next()) {
+        const char* comment = o->comment();
+        if (!comment || !written_.contains(o)) continue;
+        putByte(c_, e_, kComment);
+        putOid(c_, e_, o->oid());
+        putString(c_, e_, comment);
+    }
 }
 
 // ---- Reader ------------------------------------------------------------------------------
@@ -660,8 +670,14 @@ VeskDesign* BinaryReader::readDesign(const char* name) {
     made_ = vesk_io_make_design(c_, e_, d, name, "Could not find the design's domain.");
     stack_.push_back(vesk_io_design_frame(made_, d, 0));
     run(0);
-    for (int b; (b = in->get()) == kRecord;) {
-        topLevel.append(readObject());
+    int b;
+    while ((b = in->get()) == kRecord) topLevel.append(readObject());
+    for (; b == kComment; b = in->get()) {
+        const uint32_t oid = getOid(c_, e_);
+        const char* text = getName(c_, e_);
+        VeskObject* o = oid ? made_->findById(oid) : nullptr;
+        if (!o) vesk_io_fail(c_, e_, "Could not resolve reference to \"%s\" #%u.", "", oid);
+        o->setComment(text);
     }
     made_->endReading();
     return made_;

@@ -148,6 +148,7 @@ class Tokenizer {
     int32_t next();
     int32_t kind = kError;
     std::string text;  // names, strings, numbers; the design name of an external reference
+    std::string comment;  // the comments skipped before the token
     int64_t integer = 0;
     double real = 0;
     uint32_t oid = 0;      // kOid, kExternalRef
@@ -330,6 +331,7 @@ int32_t Tokenizer::string() {
 }
 
 int32_t Tokenizer::next() {
+    comment.clear();
     for (;;) {
         int ch = skipSpaces();
         if (ch < 0) return kind = kEnd;
@@ -349,8 +351,12 @@ int32_t Tokenizer::next() {
                     return kind = kError;
                 }
                 int previous = 0;
-                for (ch = get(); ch >= 0 && !(previous == '*' && ch == '/'); ch = get()) previous = ch;
+                for (ch = get(); ch >= 0 && !(previous == '*' && ch == '/'); ch = get()) {
+                    comment.push_back(static_cast<char>(ch));
+                    previous = ch;
+                }
                 if (ch < 0) return kind = kEnd;
+                comment.pop_back();  // the '*' of the end
                 continue;
             }
             default: break;
@@ -505,6 +511,16 @@ void TextWriter::define(VeskObject* v, uint32_t depth) {
         --domainDepth_;
     } else {
         out(c_, e_, vesk_str_or(d->name(), ""));
+    }
+    if (const char* comment = v->comment()) {
+        // After the domain: the reader gives it back to the object. A "*/"
+        // inside would end it early and is written "* /".
+        out(c_, e_, " /*", 3);
+        for (const char* p = comment; *p; ++p) {
+            outChar(c_, e_, *p);
+            if (p[0] == '*' && p[1] == '/') outChar(c_, e_, ' ');
+        }
+        out(c_, e_, "*/", 2);
     }
     VeskIOFrame f;
     if (!vesk_io_frame_for_write(&f, v, d)) vesk_io_fail(c_, e_, "bad type");
@@ -982,6 +998,8 @@ VeskObject* TextReader::define(void* slot, VeskAttribute* a) {
     }
     stack_.push_back(f);
     t.next();
+    // A comment right after the domain is the object's.
+    if (!t.comment.empty()) o->setComment(t.comment.c_str());
     return o;
 }
 
