@@ -26,6 +26,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <unordered_map>
 
 #include "vesk/aggregate.h"
 #include "vesk/cursor.h"
@@ -738,6 +739,7 @@ class TextReader {
     std::vector<VeskIOFrame> stack_;
     VeskIorefTable oids_;
     VeskIorefTable locals_;
+    std::unordered_map<std::string, VeskDomain*> domains_;
 
   public:
     Tokenizer t;
@@ -971,7 +973,9 @@ VeskObject* TextReader::define(void* slot, VeskAttribute* a) {
         default: vesk_io_fail(c_, e_, "Object identifier missing.");
     }
     if (t.next() != kName) vesk_io_fail(c_, e_, "Domain name missing.");
-    VeskDomain* d = vesk_find_domain(e_->design, t.text.c_str());
+    // Files name a few domains over and over: look each name up once.
+    VeskDomain*& d = domains_[t.text];
+    if (!d) d = vesk_find_domain(e_->design, t.text.c_str());
     if (!d) vesk_io_fail(c_, e_, "Unknown domain \"%s\".", t.text.c_str());
     const VeskNodeType kind = vesk_domain_node_type(d);
     if (kind != kVeskNodeEntity && kind != kVeskNodeSelect && kind != kVeskNodeAggregate && kind != kVeskNodeObject)
