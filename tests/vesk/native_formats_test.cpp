@@ -469,7 +469,12 @@ TEST_P(NativeFormats, LongTokensEscapesAndUnsetMarkers) {
     a->b = kVeskUnsetLogical;
     a->l = kVeskUnsetLogical;
     a->e = -1;
-    roundTrip(data);
+    const std::string first = roundTrip(data);
+    // Read again through blocks of 61 bytes: every kind of token also
+    // crosses the end of the stream buffer.
+    VeskDesign* small = read(first, nullptr, 61);
+    ASSERT_NE(small, nullptr);
+    EXPECT_TRUE(write(small) == first);
     VeskCursor c;
     c.traverse(read_.back());
     auto* a2 = static_cast<t_io_all*>(vesk_cast(c.next(), &t_io_all::typePtr));

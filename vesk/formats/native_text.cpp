@@ -21,7 +21,6 @@
 // length, and resolves references to objects defined later through the
 // forward-reference records of ioref.h (one table for OIDs, one for local
 // numbers `<#n>`).
-#include <cctype>
 #include <charconv>
 #include <cstring>
 #include <new>
@@ -79,6 +78,11 @@ void outIndent(IORoot* c, VeskIOEnv* e, uint32_t depth) {
 }
 
 bool isOctal(char ch) { return ch >= '0' && ch <= '7'; }
+// ASCII classes, without the locale.
+bool isDigit(int ch) { return ch >= '0' && ch <= '9'; }
+bool isLetter(int ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || ch == '_'; }
+bool isNameChar(int ch) { return isLetter(ch) || isDigit(ch); }
+bool isHexDigit(int ch) { return isDigit(ch) || (ch >= 'a' && ch <= 'f') || (ch >= 'A' && ch <= 'F'); }
 
 void outQuoted(IORoot* c, VeskIOEnv* e, const char* s) {
     outChar(c, e, '"');
@@ -176,6 +180,18 @@ class Tokenizer {
         return ch;
     }
     bool digits(uint32_t* value);  // one or more decimal digits (bounded)
+    // Appends the run of characters of the class that follows, taken from
+    // the stream buffer a block at a time (never a line feed).
+    void appendRun(bool (*inClass)(int)) {
+        VeskInputStream* in = e_->in;
+        for (;;) {
+            uint64_t p = in->position;
+            while (p < in->end && inClass(in->buffer[p])) ++p;
+            text.append(reinterpret_cast<const char*>(in->buffer + in->position), p - in->position);
+            in->position = p;
+            if (p < in->end || in->fill() == 0) return;
+        }
+    }
     int32_t reference();
     int32_t number(int ch);
     int32_t string();
@@ -248,19 +264,22 @@ int32_t Tokenizer::number(int ch) {
             text.clear();
             text.push_back('0');
             text.push_back('x');
-            while (std::isxdigit(ch = get())) text.push_back(static_cast<char>(ch));
+            while (isHexDigit(ch = get())) text.push_back(static_cast<char>(ch));
             unget(ch);
             return kHex;
         }
         unget(x);
     }
     bool isReal = false;
-    for (; ch >= '0' && ch <= '9'; ch = get()) text.push_back(static_cast<char>(ch));
+    text.push_back(static_cast<char>(ch));
+    appendRun(isDigit);
+    ch = get();
     for (;;) {
         if (ch == '.') {
             isReal = true;
             text.push_back('.');
-            for (ch = get(); ch >= '0' && ch <= '9'; ch = get()) text.push_back(static_cast<char>(ch));
+            appendRun(isDigit);
+            ch = get();
         } else if ((ch == 'e' || ch == 'E') && text.find_first_of("eE") == std::string::npos) {
             const int sign = get();
             const int first = sign == '+' || sign == '-' ? get() : sign;
@@ -363,10 +382,9 @@ int32_t Tokenizer::next() {
             default: break;
         }
         if (ch == '+' || ch == '-' || (ch >= '0' && ch <= '9')) return kind = number(ch);
-        if (std::isalpha(ch) || ch == '_') {
-            text.clear();
-            for (; ch >= 0 && (std::isalnum(ch) || ch == '_'); ch = get()) text.push_back(static_cast<char>(ch));
-            unget(ch);
+        if (isLetter(ch)) {
+            text.assign(1, static_cast<char>(ch));
+            appendRun(isNameChar);
             if (text == "VESK_OIDS") return kind = kOidsKeyword;
             if (text == "VESK_DESIGN") return kind = kDesignKeyword;
             if (text == "STEP_OBJECTS") return kind = kObjectsKeyword;
