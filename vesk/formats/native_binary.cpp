@@ -607,8 +607,10 @@ void BinaryReader::readReference(void* slot, VeskAttribute* a, VeskObject* owner
         }
         case kExternalOld:
         case kExternal: {
-            // A name only looked up goes to scratch, not the design's store.
-            const char* name = a && owner ? getString(c_, e_) : getName(c_, e_);
+            // A name only looked up is kept here, not in the design's store
+            // (and not in the scratch a nested read may reuse).
+            std::string looked;
+            const char* name = a && owner ? getString(c_, e_) : (looked = getName(c_, e_)).c_str();
             const uint32_t oid = getOid(c_, e_);
             // A design as a whole is found (or loaded) now; objects of other
             // designs are resolved on first use.
