@@ -456,6 +456,48 @@ TEST_F(NativeFormats, MalformedTextFiles) {
     EXPECT_EQ(o->x, 2.0);
 }
 
+// A design read from either format writes the same ISO 10303-21 data
+// section as the design it was saved from: the formats lose nothing an
+// exchange file carries, and the objects come back in the same order.
+TEST_P(NativeFormats, ReadBackWritesTheSameExchangeFile) {
+    auto* p = makeIo<t_io_point>();
+    vesk_store_string(p, &p->name, "p");
+    p->coords = list<ListOfDouble>(p);
+    for (double x : {0.1, 2.5, -3.0}) p->coords->add(x);
+    auto* a = makeIo<t_io_all>();
+    auto* sub = makeIo<t_io_sub>();
+    a->ref = sub;
+    // The binary format has no null string: a null one reads back empty
+    // (below); these are set.
+    vesk_store_string(sub, &sub->name, "sub");
+    vesk_store_string(a, &a->s, "s");
+    vesk_store_string(a, &a->bin, "0");
+    a->pts = list<ListOft_io_point>(a);
+    a->pts->add(p, &t_io_point::typePtr);
+    a->sel = vesk_make_in_design<t_io_select>(data, nullptr);
+    a->sel->chooseAndStore("_t_io_point", static_cast<void*>(p));
+    auto dataSection = [](const std::string& text) { return text.substr(text.find("DATA;")); };
+    const std::string expected = dataSection(p21_text(data));
+    VeskDesign* back = read(write(data));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(dataSection(p21_text(back)), expected);
+
+    auto* unnamed = makeIo<t_io_point>();
+    (void)unnamed;
+    back = read(write(data));
+    ASSERT_NE(back, nullptr);
+    VeskCursor c;
+    c.traverse(back);
+    c.domain(test_domain(io->io, "t_io_point"));
+    t_io_point* last = nullptr;
+    while (VeskObject* o = c.next()) last = static_cast<t_io_point*>(vesk_cast(o, &t_io_point::typePtr));
+    ASSERT_NE(last, nullptr);
+    if (GetParam().write == vesk_binary_format_write)
+        EXPECT_STREQ(last->name, "");
+    else
+        EXPECT_EQ(last->name, nullptr);
+}
+
 // Tokens far longer than any buffer, every byte value in a string, and the
 // unset markers of every kind come back as they were written.
 TEST_P(NativeFormats, LongTokensEscapesAndUnsetMarkers) {
