@@ -36,6 +36,9 @@ class NativeFormats : public WriterTest, public testing::WithParamInterface<Form
         WriterTest::SetUp();
         io = &vesk_test_io_schemas();
         data->useSchema(io->io);
+        // A write saves the modified schemas of its design first: the test
+        // schemas must not be written into the working directory.
+        for (VeskDesign* s : {io->io, io->header, io->writer}) s->setModified(false);
     }
     void TearDown() override {
         for (VeskDesign* d : read_) delete d;
