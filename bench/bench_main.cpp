@@ -143,6 +143,29 @@ int childMain(int argc, char** argv) {
             r.ok = true;
             r.note = "identical";
         }
+    } else if (mode == "native-write" && argc == 6) {
+        // native-write FORMAT POINTS OUT
+        OursDesign* d = oursBuild(std::strtoull(argv[4], nullptr, 10));
+        if (!d) {
+            r.note = "building the design failed";
+        } else {
+            meter.start();
+            double t0 = nowSeconds();
+            r.ok = oursWriteNative(d, argv[5], argv[3]);
+            r.seconds = nowSeconds() - t0;
+            r.peakBytes = meter.peakGrowth();
+            r.instances = oursCountEntities(d);
+            if (!r.ok) r.note = "native write failed";
+        }
+    } else if (mode == "native-read" && argc == 4) {
+        meter.start();
+        double t0 = nowSeconds();
+        OursDesign* d = oursReadNative(argv[3]);
+        r.seconds = nowSeconds() - t0;
+        r.peakBytes = meter.peakGrowth();
+        r.ok = d != nullptr;
+        r.instances = oursCountEntities(d);
+        if (!r.ok) r.note = "native read failed";
     } else {
         std::fprintf(stderr, "vesk_bench: bad child arguments\n");
         return 2;
@@ -185,6 +208,9 @@ struct SizeRow {
     Figure write, read, roundTrip, peer, peerHuge;
     uint64_t xmlBytes = 0;  // the XML file of the same design
     Figure xmlWrite, xmlRead, zipWrite, zipRead;
+    // The library's own formats, binary and text, on the same design.
+    Figure binaryWrite, binaryRead, textWrite, textRead;
+    uint64_t binaryBytes = 0, textBytes = 0;
 };
 
 uint64_t fileSize(const std::string& path) {
@@ -392,6 +418,37 @@ std::string verdict(std::optional<double> v, bool met, const std::string& shown)
     return (met ? "met (" : "MISSED (") + shown + ")";
 }
 
+// The rows of the library's own formats: speed in instances per second
+// against our ISO 10303-21 writer and reader on the same design, and size.
+void printNativeRows(Table& t, const SizeRow& last) {
+    auto against = [](Figure SizeRow::*native, Figure SizeRow::*p21) {
+        return [native, p21](const SizeRow& r, const Figure&) -> std::optional<double> {
+            std::optional<double> a = megaInstancesPerSecond(r, r.*native), b = megaInstancesPerSecond(r, r.*p21);
+            if (!a || !b || *b <= 0) return std::nullopt;
+            return *a / *b;
+        };
+    };
+    auto speedRows = [&](const char* label, Figure SizeRow::*native, Figure SizeRow::*p21, double target,
+                         const char* targetText) {
+        t.row(label, native, seconds, 4);
+        t.row("           Minst/s", native, megaInstancesPerSecond, 2);
+        Metric m = against(native, p21);
+        std::optional<double> v = m(last, last.*native);
+        t.row("           x ISO 10303-21", native, m, 2, targetText,
+              verdict(v, v && *v >= target, v ? fixed(*v, 2) + "x" : ""));
+    };
+    speedRows("binary write s", &SizeRow::binaryWrite, &SizeRow::write, 2.0, ">= 2x our write");
+    speedRows("binary read  s", &SizeRow::binaryRead, &SizeRow::read, 2.0, ">= 2x our read");
+    std::optional<double> share = last.binaryBytes && last.bytes ? std::optional<double>(double(last.binaryBytes) / double(last.bytes)) : std::nullopt;
+    t.cells("binary file, MB", [](const SizeRow& r) { return r.binaryBytes ? fixed(mb(r.binaryBytes), 2) : std::string("n/a"); });
+    t.cells("           % of ISO 10303-21", [](const SizeRow& r) {
+        return r.binaryBytes && r.bytes ? fixed(100.0 * double(r.binaryBytes) / double(r.bytes), 1) : std::string("n/a");
+    }, "<= 60%", verdict(share, share && *share <= 0.6, share ? fixed(*share * 100, 1) + "%" : ""));
+    speedRows("text write   s", &SizeRow::textWrite, &SizeRow::write, 1.0, ">= our write");
+    speedRows("text read    s", &SizeRow::textRead, &SizeRow::read, 1.0, ">= our read");
+    t.cells("text file, MB", [](const SizeRow& r) { return r.textBytes ? fixed(mb(r.textBytes), 2) : std::string("n/a"); });
+}
+
 void printTable(const Options& o, const std::vector<SizeRow>& rows) {
     const SizeRow& last = rows.back();
     std::printf(
@@ -477,6 +534,7 @@ void printTable(const Options& o, const std::vector<SizeRow>& rows) {
     t.row("peer/ours read time", &SizeRow::read, timeRatio, 1, ">= 25",
           verdict(lastRatio, lastRatio && *lastRatio >= 25, lastRatio ? fixed(*lastRatio, 1) + "x" : ""));
     t.row("peer/ours read memory", &SizeRow::read, memoryRatio, 1);
+    printNativeRows(t, last);
 
     // Notes: why a column is n/a or failed.
     std::vector<std::string> notes;
@@ -566,6 +624,18 @@ int driverMain(int argc, char** argv) {
             if (r.xmlWrite.ok) r.xmlRead = measure({self, "--child", "read", xml}, r.runs);
             r.zipWrite = measure({self, "--child", "write-as", "step-zip", std::to_string(n), zipped}, r.runs);
             if (r.zipWrite.ok) r.zipRead = measure({self, "--child", "read", zipped}, r.runs);
+            const std::pair<const char*, Figure SizeRow::*> natives[] = {{"veskbin", &SizeRow::binaryWrite},
+                                                                         {"vesktxt", &SizeRow::textWrite}};
+            for (auto [format, fig] : natives) {
+                const std::string file = base + "-" + format + ".vesk";
+                r.*fig = measure({self, "--child", "native-write", format, std::to_string(n), file}, r.runs);
+                const uint64_t bytes = fileSize(file);
+                const bool binary = fig == &SizeRow::binaryWrite;
+                (binary ? r.binaryBytes : r.textBytes) = bytes;
+                r.*(binary ? &SizeRow::binaryRead : &SizeRow::textRead) =
+                    measure({self, "--child", "native-read", file}, r.runs);
+                if (!o.keep) ::unlink(file.c_str());
+            }
         }
         if (!o.peer.empty()) {
             r.peer = measure({o.peer, peer}, r.runs);

@@ -176,6 +176,31 @@ OursDesign* oursRead(const char* path, uint64_t* instances) {
     return new OursDesign{design};
 }
 
+bool oursWriteNative(OursDesign* d, const char* path, const char* format) {
+    return d && d->design && vesk_save_design(d->design, path, format) == 0;
+}
+
+OursDesign* oursReadNative(const char* path) {
+    VeskDesign* design = vesk_read_file(path);
+    return design ? new OursDesign{design} : nullptr;
+}
+
+uint64_t oursCountEntities(OursDesign* d) {
+    if (!d || !d->design) return 0;
+    VeskCursor cursor;
+    cursor.traverse(d->design);
+    uint64_t n = 0;
+    while (VeskObject* o = cursor.next()) {
+        VeskDomain* domain = o->extent() ? o->extent()->domain : nullptr;
+        if (domain && vesk_domain_node_type(domain) != kVeskNodeEntity) {
+            cursor.skipExtent();
+            continue;
+        }
+        ++n;
+    }
+    return n;
+}
+
 void oursFree(OursDesign* d) {
     if (!d) return;
     delete d->design;

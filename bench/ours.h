@@ -42,6 +42,19 @@ int64_t oursWriteAs(OursDesign* design, const char* path, const char* format);
 // Null on failure; `instances` gets the number of instances read.
 OursDesign* oursRead(const char* path, uint64_t* instances);
 
+// Saves the design to `path` in one of the library's own formats
+// ("veskbin" or "vesktxt") through the save road. Timed as "write". True on
+// success.
+bool oursWriteNative(OursDesign* design, const char* path, const char* format);
+
+// Reads a file of the library's own formats (detected from its first line).
+// Timed as "read". Null on failure.
+OursDesign* oursReadNative(const char* path);
+
+// The entity instances of the design (untimed: the native formats carry no
+// entity numbers, so they are counted by kind).
+uint64_t oursCountEntities(OursDesign* design);
+
 // Frees the design and everything in it.
 void oursFree(OursDesign* design);
 

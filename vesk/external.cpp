@@ -71,6 +71,7 @@ void vesk_external_ref_init(VeskExternal* r, VeskAttribute* attribute, const cha
 void vesk_external_ref_copy(VeskExternal* target, const VeskExternal* source) {
     if (!target || !source) return;
     vesk_external_ref_init(target, source->attribute, source->designName, source->entityId, source->index);
+    target->oid = source->oid;
 }
 
 void vesk_external_ref_add(VeskObject* object, VeskExternal* record) {
@@ -113,7 +114,9 @@ VeskObject* vesk_external_ref_resolve_in(VeskExternal* first, void* slot, VeskAt
         vesk_report(vesk_general_messages(), 1049, vesk_str_or(r->designName, ""));
         return nullptr;
     }
-    VeskObject* target = r->entityId == 0 ? design : design->findByEntityId(r->entityId);
+    VeskObject* target = r->oid        ? design->findById(r->oid)
+                         : r->entityId == 0 ? design
+                                          : design->findByEntityId(r->entityId);
     auto* cell = static_cast<void**>(slot);
     if (target) {
         void* value = valueClass ? vesk_cast(target, valueClass) : target;

@@ -24,6 +24,7 @@ struct VeskExternal {
     VeskExternal* next = nullptr;      // next record of the same manager
     const char* designName = nullptr;  // the text given, not copied
     uint32_t entityId = 0;             // 0: the design itself
+    uint32_t oid = 0;                  // native files name the object by OID instead (0: none)
     VeskAttribute* attribute = nullptr;
     int32_t index = 0;
     // The last resolution: the object whose slot it filled and the value it

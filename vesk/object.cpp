@@ -292,7 +292,7 @@ void VeskObject::setOid(uint32_t id) {
     if (m)
         m->oid = id;
     else if (id != 0)
-        addManager(new VeskOIDManager(id));
+        addManager(new (isPersistent() && design() ? design()->arena() : nullptr) VeskOIDManager(id));
 }
 
 void VeskObject::storeDouble(double* slot, double value) {

@@ -23,6 +23,7 @@
 #include <new>
 #include <utility>
 
+#include "vesk/arena.h"
 #include "vesk/base.h"
 #include "vesk/types.h"
 #include "vesk/refstring.h"
@@ -86,6 +87,17 @@ public:
 class VeskOIDManager : public VeskManager {
 public:
     explicit VeskOIDManager(uint32_t id) : oid(id) {}
+    // Every object of a design saved or read in the native formats holds
+    // one: they come from the design's arena (the heap without one), not
+    // one heap allocation each.
+    static void* operator new(size_t size, VeskArena* arena) {
+        void* p = vesk_object_alloc(size, arena);
+        if (!p) throw std::bad_alloc();
+        return p;
+    }
+    static void* operator new(size_t size) { return operator new(size, nullptr); }
+    static void operator delete(void* p) noexcept { vesk_object_free(p); }
+    static void operator delete(void* p, VeskArena*) noexcept { vesk_object_free(p); }
     uint32_t typeCode() const override { return kVeskOIDManagerCode; }
     uint32_t oid;
 };

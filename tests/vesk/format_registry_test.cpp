@@ -201,7 +201,7 @@ TEST_F(FormatRoad, ReadFailures) {
     } cases[] = {
         {dir / "empty.stp", ""},
         {dir / "odd.stp", "VESK: error: Could not determine format of file\n"},
-        {dir / "text.vesk", "VESK: error: No reader for format 'vesktxt'\n"},
+        {dir / "text.vesk", "text(2): error: \"VESK_OIDS\" keyword missing.\n"},
         {dir / "missing.stp", "VESK: error: Unable to open file: " + (dir / "missing.stp") + "\n"},
     };
     for (const Case& c : cases) {
@@ -274,8 +274,10 @@ TEST_F(SaveRoad, MissingPartsOfThePathComeFromTheDesignAndTheFormat) {
 TEST_F(SaveRoad, FormatsWithoutWriterAndUnwritableFolders) {
     ScratchDir dir;
     std::string messages;
-    EXPECT_NE(save(dir / "export.vesk", "veskbin", &messages), 0);
-    EXPECT_EQ(messages, "VESK: error: No writer for format 'veskbin'\n\n");
+    static VeskFormat readOnly{"read-only", "ro", "ro", nullptr, nullptr, 0};
+    vesk_format_register("read-only", &readOnly);
+    EXPECT_NE(save(dir / "export.ro", "read-only", &messages), 0);
+    EXPECT_EQ(messages, "VESK: error: No writer for format 'read-only'\n\n");
     EXPECT_NE(save(dir / "export.stp", "nonsense", &messages), 0);
     EXPECT_EQ(messages, "VESK: error: No writer for format 'nonsense'\n\n");
     EXPECT_NE(save(dir / "no-such-folder/export.stp", nullptr, &messages), 0);

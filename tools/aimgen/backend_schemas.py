@@ -53,6 +53,16 @@ COMPLEX = "_____VESK_COMPLEX"
 
 SERIALS_PER_PREFIX = 4096
 
+# Objects per OID prefix row, by schema, in row order. Identifiers of the
+# compiled-in dictionary are saved in native design files, so the split is
+# fixed data; a schema with more objects than its rows hold continues in
+# rows of 4,096.
+PREFIX_ROWS = {
+    TARNBOLT: (480, 4, 20, 8),
+    HEADER: (19, 11, 6),
+    "step_manufacturing_schema": (4096, 4096, 3, 4096, 339),
+}
+
 
 class Obj:
     """One dictionary object. `cls` is a built-in name or the Obj of a domain."""
@@ -235,17 +245,26 @@ def aim(schema: model.Schema, ext: SchemaTables) -> SchemaTables:
 
 def number(schemas: List[SchemaTables]) -> List[List[bytes]]:
     """Orders each schema's objects by group and gives them indexes and OIDs.
-    Returns the OID prefixes, one row per 4,096 objects of a schema."""
+    Returns the OID prefixes: each schema fills its rows of PREFIX_ROWS in
+    order, then rows of 4,096."""
     prefixes: List[bytes] = []
     index = 0
     for s in schemas:
         s.objects.sort(key=lambda o: GROUPS.index(o.group))
-        for i, o in enumerate(s.objects):
-            if i % SERIALS_PER_PREFIX == 0:
+        rows = list(PREFIX_ROWS.get(s.name, ()))
+        room = 0
+        serial = 0
+        for o in s.objects:
+            if room == 0:
+                room = rows.pop(0) if rows else SERIALS_PER_PREFIX
+                assert 0 < room <= SERIALS_PER_PREFIX, s.name
                 prefixes.append(oid_prefix(len(prefixes)))
+                serial = 0
             o.index = index
             o.prefix = len(prefixes) - 1
-            o.serial = i % SERIALS_PER_PREFIX
+            o.serial = serial
+            serial += 1
+            room -= 1
             index += 1
     return prefixes
 

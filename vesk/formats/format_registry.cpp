@@ -33,6 +33,7 @@
 #include "vesk/files.h"
 #include "vesk/library.h"
 #include "vesk/formats/header_classes.h"
+#include "vesk/formats/native_io.h"
 #include "vesk/formats/p21_reader.h"
 #include "vesk/formats/p21_writer.h"
 #include "vesk/formats/schema_extensions.h"
@@ -456,4 +457,5 @@ void vesk_install_format_services() {
     s.schemaFixups = vesk_schema_fixups;
     s.definedTypeShortName = vesk_defined_type_short_name;
     vesk_p21_install_reference_hooks();
+    vesk_install_native_formats();
 }

@@ -193,6 +193,32 @@ class GoldenSchemaTables(unittest.TestCase):
         self.assertEqual(len(schemas[0].objects), 512)
         self.assertEqual(len(schemas[1].objects), 36)
 
+    def test_prefix_rows(self):
+        """Objects per OID prefix row: the built-in schemas' fixed splits, and
+        the real AIM schema's five rows (12 rows in all)."""
+        def rows(schemas):
+            counts = {}
+            for s in schemas:
+                for o in s.objects:
+                    counts[o.prefix] = counts.get(o.prefix, 0) + 1
+            return [counts[r] for r in sorted(counts)]
+
+        schema, errors = build(MINI_TYPES, MINI_FACTS)
+        self.assertEqual(errors, [])
+        schemas, prefixes = backend_schemas.build_tables(schema)
+        self.assertEqual(rows(schemas)[:7], [480, 4, 20, 8, 19, 11, 6])
+        self.assertEqual(len(prefixes), len(rows(schemas)))
+        root = os.path.join(HERE, "..", "..", "..", "aim", "schema", "step_manufacturing_schema")
+        with open(root + ".aim", encoding="utf-8") as t, open(root + ".facts", encoding="utf-8") as f:
+            records, errs = parse_types("aim", t.read())
+            fs, errs2 = parse_facts("facts", f.read())
+        self.assertEqual(errs + errs2, [])
+        schema, errs = model.build(records, fs, "aim")
+        self.assertEqual(errs, [])
+        schemas, prefixes = backend_schemas.build_tables(schema)
+        self.assertEqual(rows(schemas), [480, 4, 20, 8, 19, 11, 6, 4096, 4096, 3, 4096, 339])
+        self.assertEqual(len(prefixes), 12)
+
 class GoldenClasses(unittest.TestCase):
     """The class and test-table backends on the tiny schema, in two groups."""
 

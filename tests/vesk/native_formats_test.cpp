@@ -1,0 +1,629 @@
+// The library's own design formats, binary ("standard_3.0") and text
+// ("vesk_r3.0"): write, read, write again gives the same bytes for every
+// value kind, references in every position, OIDs, external references and
+// schema designs; malformed files give their message and no design; a
+// reference chain a million long goes through without recursion; failed
+// writes are failures.
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "io_fixture.h"
+#include "message_capture.h"
+#include "stream_fixtures.h"
+#include "vesk/cursor.h"
+#include "vesk/external.h"
+#include "vesk/formats/native_io.h"
+#include "vesk/formats/oid.h"
+#include "vesk/interface.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+struct Format {
+    const char* name;
+    int (*write)(VeskDesign*, VeskOutputStream*);
+};
+const Format kBinary{"binary", vesk_binary_format_write};
+const Format kText{"text", vesk_text_format_write};
+
+class NativeFormats : public WriterTest, public testing::WithParamInterface<Format> {
+  protected:
+    void SetUp() override {
+        WriterTest::SetUp();
+        io = &vesk_test_io_schemas();
+        data->useSchema(io->io);
+        // A write saves the modified schemas of its design first: the test
+        // schemas must not be written into the working directory.
+        for (VeskDesign* s : {io->io, io->header, io->writer}) s->setModified(false);
+    }
+    void TearDown() override {
+        for (VeskDesign* d : read_) delete d;
+        WriterTest::TearDown();
+    }
+
+    std::string write(VeskDesign* d, const Format& f = GetParam()) {
+        MemoryOutput out;
+        EXPECT_EQ(f.write(d, &out), 0);
+        return out.all();
+    }
+    // Reads through format detection; the messages go to `messages` or
+    // must be none.
+    VeskDesign* read(const std::string& bytes, std::string* messages = nullptr, uint64_t block = 4096) {
+        MessageCapture capture;
+        const std::string name = "native_back_" + std::to_string(counter_++);
+        MemoryInput in(bytes, block, name.c_str());
+        VeskDesign* d = vesk_read_stream(&in);
+        if (messages)
+            *messages = capture.text();
+        else
+            EXPECT_EQ(capture.text(), "");
+        if (d) read_.push_back(d);
+        return d;
+    }
+    // Write, read, write again: the same bytes. Returns the first write.
+    std::string roundTrip(VeskDesign* d) {
+        const std::string first = write(d);
+        VeskDesign* back = read(first);
+        if (!back) {
+            ADD_FAILURE() << "nothing read back";
+            return first;
+        }
+        EXPECT_EQ(write(back), first);
+        return first;
+    }
+    template <class T>
+    T* makeIo() {
+        return vesk_make_in_design<T>(data, nullptr);
+    }
+    template <class L>
+    L* list(VeskObject* owner) {
+        return vesk_make_in_section<L>(owner->section(), nullptr, 0u);
+    }
+
+    const VeskIoSchemas* io = nullptr;
+    std::vector<VeskDesign*> read_;
+    static inline int counter_ = 0;
+};
+
+INSTANTIATE_TEST_SUITE_P(Both, NativeFormats, testing::Values(kBinary, kText),
+                         [](const testing::TestParamInfo<Format>& i) { return std::string(i.param.name); });
+
+// Every value kind of the io schema, set and unset; references in every
+// position, selects down to a nested select, aggregates of values, of
+// references, of aggregates, of enumerations and of selects.
+TEST_P(NativeFormats, EveryValueKindRoundTrips) {
+    auto* p = makeIo<t_io_point>();
+    vesk_store_string(p, &p->name, "point");
+    p->coords = list<ListOfDouble>(p);
+    for (double x : {1.0, -0.5, 1e-300, 0.1, 2.0 / 3.0, kVeskUnsetReal}) p->coords->add(x);
+    auto* sub = makeIo<t_io_sub>();
+    sub->tag = -2147483647;
+    auto* other = makeIo<t_io_other>();
+    other->x = 2.0 / 3.0;
+
+    auto* a = makeIo<t_io_all>();
+    a->i = 2147483647;
+    a->r = -1.5e-7;
+    a->f = 3.14159274f;
+    a->b = kVeskFalse;
+    a->l = kVeskUnknown;
+    vesk_store_string(a, &a->s, "quote \" back \\ tab\t nl\n \x01" "5 \xE9 end");
+    vesk_store_string(a, &a->bin, "30F");
+    a->e = 2;
+    a->ref = sub;
+    a->sel = vesk_make_in_design<t_io_select>(data, nullptr);
+    auto* inner = vesk_make_in_design<t_io_inner>(data, nullptr);
+    inner->chooseAndStore("_t_io_other", static_cast<void*>(other));
+    a->sel->chooseAndStore("_t_io_inner", static_cast<void*>(inner));
+    a->ints = list<ListOfInteger>(a);
+    for (int32_t v : {0, -1, 2147483647, kVeskUnsetInt}) a->ints->add(v);
+    a->strs = list<ListOfString>(a);
+    for (const char* t : {"", "x", "two words"}) a->strs->add(t);
+    a->pts = list<ListOft_io_point>(a);
+    a->pts->add(p, &t_io_point::typePtr);
+    a->pts->add(static_cast<t_io_point*>(sub), &t_io_point::typePtr);
+    a->nested = list<ListOfListOft_io_point>(a);
+    auto* n1 = list<ListOft_io_point>(a);
+    n1->add(static_cast<t_io_point*>(sub), &t_io_point::typePtr);
+    a->nested->add(n1, &ListOft_io_point::typePtr);
+    a->nested->add(list<ListOft_io_point>(a), &ListOft_io_point::typePtr);
+    a->colors = list<SetOft_io_color>(a);
+    a->colors->add(0);
+    a->colors->add(2);
+    a->sels = list<ListOft_io_select>(a);
+    auto select = [&](auto&& fill) {
+        auto* s = vesk_make_in_design<t_io_select>(data, nullptr);
+        fill(s);
+        a->sels->add(s, &t_io_select::typePtr);
+    };
+    select([](t_io_select* s) { s->chooseAndStore("_length", 25.4); });
+    select([](t_io_select* s) { s->chooseAndStore("_count", int32_t{-3}); });
+    select([](t_io_select* s) { s->setAttribute("_label"), s->storeTextValue("it's"); });
+    select([](t_io_select* s) { s->chooseAndStore("_t_io_color", int32_t{1}); });
+    select([&](t_io_select* s) { s->chooseAndStore("_t_io_point", static_cast<void*>(p)); });
+    select([&](t_io_select* s) {
+        auto* in = vesk_make_in_design<t_io_inner>(data, nullptr);
+        in->chooseAndStore("_ratio", 0.25f);
+        s->chooseAndStore("_t_io_inner", static_cast<void*>(in));
+    });
+    select([](t_io_select*) {});  // no member
+    a->flags = list<ListOfBoolean>(a);
+    a->flags->add(kVeskTrue);
+    a->flags->add(kVeskFalse);
+
+    a->setComment("a note");
+    p->setComment("one \"quoted\" line\nand a second");
+
+    auto* unset = makeIo<t_io_all>();
+    unset->i = kVeskUnsetInt;
+    unset->r = kVeskUnsetReal;
+    unset->b = unset->l = kVeskUnsetLogical;
+    unset->strs = list<ListOfString>(unset);  // empty, not unset
+    vesk_store_string(unset, &unset->s, "");
+
+    const std::string first = roundTrip(data);
+    VeskDesign* back = read_.back();
+    // The values themselves, not only the bytes: the ones a lossy codec
+    // would bend.
+    VeskCursor c;
+    c.traverse(back);
+    c.domain(test_domain(io->io, "t_io_all"));
+    auto* a2 = static_cast<t_io_all*>(vesk_cast(c.next(), &t_io_all::typePtr));
+    auto* u2 = static_cast<t_io_all*>(vesk_cast(c.next(), &t_io_all::typePtr));
+    ASSERT_NE(a2, nullptr);
+    ASSERT_NE(u2, nullptr);
+    if (a2->i != 2147483647) std::swap(a2, u2);
+    EXPECT_EQ(a2->f, 3.14159274f);
+    EXPECT_EQ(a2->r, -1.5e-7);
+    EXPECT_STREQ(a2->s, a->s);
+    EXPECT_EQ(a2->e, 2);
+    EXPECT_EQ(a2->l, kVeskUnknown);
+    EXPECT_EQ(u2->i, kVeskUnsetInt);
+    EXPECT_EQ(u2->r, kVeskUnsetReal);
+    EXPECT_EQ(u2->b, kVeskUnsetLogical);
+    EXPECT_EQ(u2->e, -1);
+    EXPECT_STREQ(u2->s, "");
+    ASSERT_NE(a2->ref, nullptr);
+    EXPECT_EQ(static_cast<t_io_sub*>(vesk_cast(a2->ref, &t_io_sub::typePtr))->tag, -2147483647);
+    // One object, reached from three places, is one object again.
+    EXPECT_EQ(a2->pts->getRaw(1), static_cast<void*>(a2->ref));
+    EXPECT_EQ(static_cast<ListOft_io_point*>(a2->nested->getRaw(0))->getRaw(0), static_cast<void*>(a2->ref));
+    EXPECT_EQ(a2->sels->count(), 7u);
+    EXPECT_EQ(a2->ref->oid(), a->ref->oid());
+    EXPECT_STREQ(a2->comment(), "a note");
+    EXPECT_STREQ(static_cast<t_io_point*>(a2->pts->getRaw(0))->comment(), "one \"quoted\" line\nand a second");
+    EXPECT_EQ(u2->comment(), nullptr);
+}
+
+// The text form shows what the format promises.
+TEST_F(NativeFormats, TextFormShowsTheValuesAsPromised) {
+    auto* a = makeIo<t_io_all>();
+    a->r = 0.1;
+    a->f = 0.1f;
+    a->b = kVeskUnsetLogical;
+    a->l = kVeskTrue;
+    vesk_store_string(a, &a->s, "\"\\\t\xE9" "1\x01x");
+    const std::string text = write(data, kText);
+    EXPECT_EQ(text.rfind("Format = \"vesk_r3.0\"\n\nVESK_OIDS (\n\t(", 0), 0u) << text;
+    for (const char* part : {"\n\t\tr: 0.10000000000000001", "\n\t\tf: 0.100000001", "\n\t\tb: $",
+                             "\n\t\tl: TRUE", "s: \"\\\"\\\\\\t\\3511\\1x\"", "\nVESK_DESIGN (VeskDesign\n\tname: ",
+                             "\nSTEP_OBJECTS (\n\t(<"})
+        EXPECT_THAT(text, HasSubstr(part));
+}
+
+// Binary layout: the first line, the design record, short OIDs after the
+// first use of a prefix.
+TEST_F(NativeFormats, BinaryLayout) {
+    auto* p = makeIo<t_io_other>();
+    p->x = 1.5;
+    const std::string bytes = write(data, kBinary);
+    ASSERT_EQ(bytes.rfind("Format = \"standard_3.0\"\n\x01\x04\x07", 0), 0u);
+    // The one data object: record 0x01, 0x04, its domain in "io_schema", its OID, 1.5.
+    const std::string x("\x3F\xF8\0\0\0\0\0\0", 8);
+    EXPECT_EQ(bytes.substr(bytes.size() - 8), x);
+    EXPECT_THAT(bytes, HasSubstr(std::string("\x07\0\0\0\x09io_schema", 14)));
+}
+
+// Designs read back are registered under their names, keep their objects'
+// OIDs and give a reference to another design back as an unresolved
+// external reference that resolves to the same object.
+TEST_P(NativeFormats, ReferencesIntoOtherDesignsSurvive) {
+    VeskDesign other("native_other", io->io);
+    auto* target = vesk_make_in_design<t_io_point>(&other, nullptr);
+    vesk_store_string(target, &target->name, "far");
+    auto* a = makeIo<t_io_all>();
+    a->ref = target;
+    const std::string first = roundTrip(data);
+    VeskDesign* back = read_.back();
+    VeskCursor c;
+    c.traverse(back);
+    c.domain(test_domain(io->io, "t_io_all"));
+    auto* a2 = static_cast<t_io_all*>(vesk_cast(c.next(), &t_io_all::typePtr));
+    ASSERT_NE(a2, nullptr);
+    EXPECT_TRUE(a2->isForeignRef(a2->getAttribute("ref")));
+    EXPECT_EQ(a2->getObjectByName("ref"), static_cast<VeskObject*>(target));
+}
+
+// A design that uses two schemas, and a schema design itself.
+TEST_P(NativeFormats, SeveralSchemasAndSchemaDesigns) {
+    data->addSchema(writer->writer);
+    auto* w = make<w_values>();
+    w->i = 7;
+    auto* p = makeIo<t_io_point>();
+    w->any = p;
+    roundTrip(data);
+    VeskDesign* back = read_.back();
+    VeskCursor c;
+    c.traverse(back);
+    c.domain(writerDomain("w_values"));
+    auto* w2 = static_cast<w_values*>(vesk_cast(c.next(), &w_values::typePtr));
+    ASSERT_NE(w2, nullptr);
+    EXPECT_EQ(w2->i, 7);
+    ASSERT_NE(w2->any, nullptr);
+    EXPECT_EQ(vesk_object_domain(w2->any), test_domain(io->io, "t_io_point"));
+
+    // The schema design of the io suites: domains, attributes, lists.
+    const std::string schemaText = write(io->io);
+    EXPECT_GT(schemaText.size(), 1000u);
+}
+
+// A reference chain: every list holds the next one, so each is written
+// inside the one before it. Neither the writer nor the reader may recurse
+// on it. A million links in binary; the text form indents every nested
+// line (up to 255 tabs), so its chain is shorter but still far deeper than
+// any stack would take.
+TEST_P(NativeFormats, LongChainWithoutRecursion) {
+#if defined(__SANITIZE_ADDRESS__)
+    const uint32_t length = 100000;  // the sanitizer's memory checks cost ten times more
+#else
+    const uint32_t length = GetParam().write == vesk_binary_format_write ? 1000000 : 100000;
+#endif
+    VeskDesignSection* section = data->dflt_section();
+    ListOfVeskObject* previous = nullptr;
+    ListOfVeskObject* head = nullptr;
+    for (uint32_t i = 0; i < length; ++i) {
+        auto* l = vesk_make_in_section<ListOfVeskObject>(section, nullptr, 1u);
+        if (previous)
+            previous->add(l, &VeskObject::typePtr);
+        else
+            head = l;
+        previous = l;
+    }
+    const std::string first = write(data);
+    VeskDesign* back = read(first);
+    ASSERT_NE(back, nullptr);
+    // Walk the chain read back, and write it again.
+    VeskCursor c;
+    c.traverse(back);
+    auto* l = static_cast<ListOfVeskObject*>(vesk_cast(c.next(), &ListOfVeskObject::typePtr));
+    uint32_t links = 0;
+    while (l && l->count() == 1) {
+        ++links;
+        l = static_cast<ListOfVeskObject*>(vesk_cast(static_cast<VeskObject*>(l->getRaw(0)), &ListOfVeskObject::typePtr));
+    }
+    EXPECT_EQ(links, length - 1);
+    EXPECT_TRUE(write(back) == first);
+    (void)head;
+}
+
+}  // namespace
+
+namespace {
+
+// A copy of `bytes` with `count` bytes at the first occurrence of `at`
+// (plus `offset`) replaced by `with`; the test fails when `at` is missing.
+std::string patched(const std::string& bytes, const std::string& at, size_t offset, const std::string& with) {
+    const size_t p = bytes.find(at);
+    if (p == std::string::npos) {
+        ADD_FAILURE() << "pattern not found";
+        return bytes;
+    }
+    std::string r = bytes;
+    r.replace(p + offset, with.size(), with);
+    return r;
+}
+std::string cutAfter(const std::string& bytes, const std::string& at, size_t offset) {
+    const size_t p = bytes.find(at);
+    EXPECT_NE(p, std::string::npos);
+    return bytes.substr(0, p == std::string::npos ? bytes.size() : p + offset);
+}
+std::string b(std::initializer_list<int> v) {
+    std::string s;
+    for (int x : v) s.push_back(static_cast<char>(x));
+    return s;
+}
+
+// Malformed binary files: each a small change to a good one, with the
+// message it must give; none may read past its bytes or size anything
+// from a bogus count, and none leaves a design behind.
+TEST_F(NativeFormats, MalformedBinaryFiles) {
+    auto* p = makeIo<t_io_point>();
+    vesk_store_string(p, &p->name, "NAME");
+    p->coords = list<ListOfDouble>(p);
+    p->coords->add(1.5);
+    auto* a = makeIo<t_io_all>();
+    a->sel = vesk_make_in_design<t_io_select>(data, nullptr);
+    a->sel->chooseAndStore("_length", 25.4);
+    const std::string good = write(data, kBinary);
+    ASSERT_NE(read(good), nullptr);
+    const std::string name = b({0, 0, 0, 4}) + "NAME";
+    const std::string one5 = b({0x3F, 0xF8, 0, 0, 0, 0, 0, 0});
+    const std::string len254 = b({0x40, 0x39, 0x66, 0x66, 0x66, 0x66, 0x66, 0x66});
+    const std::string ioSchema = b({0x01, 0x04, 0x07, 0, 0, 0, 9}) + "io_schema";  // the first record
+    const std::string ff = b({0xFF, 0xFF, 0xFF, 0xFF});
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* message;  // the start of the messages; "" none
+    } cases[] = {
+        {"no record at all", "Format = \"standard_3.0\"\n\x05\x06", ""},
+        {"design record without 0x04", "Format = \"standard_3.0\"\n\x01\x05", "error: Unknown object marker."},
+        {"end inside a string", cutAfter(good, name, 6), "error: IO error or EOF reading string"},
+        {"string length 0xFFFFFFFF", patched(good, name, 0, ff), "error: IO error or EOF reading string"},
+        {"aggregate count 0xFFFFFFFF", patched(good, one5, -4, ff),
+         "error: Aggregate of 4294967295 elements is too large."},
+        {"aggregate count beyond the file", patched(good, one5, -4, b({0x7F, 0xFF, 0xFF, 0xFF})),
+         "error: IO error or EOF reading real"},
+        {"aggregate count beyond int", patched(good, one5, -4, b({0x80, 0, 0, 1})),
+         "error: Aggregate of 2147483649 elements is too large."},
+        {"end inside a real", cutAfter(good, one5, 3), "error: IO error or EOF reading real"},
+        {"select member 0xFFFFFFFF", patched(good, len254, -4, ff), "error: Unknown type for OR Attribute."},
+        {"select member one past the last", patched(good, len254, -4, b({0, 0, 0, 99})),
+         "error: Unknown type for OR Attribute."},
+        {"unknown object marker", patched(good, ioSchema, 1, b({0x09})),
+         "error: Unknown object marker."},
+        {"unknown OID tag", patched(good, ioSchema, 16, b({0x09})), "error: Could not read object identifier."},
+        {"OID of a position never given", patched(good, ioSchema, 16, b({0x01, 0x7F, 0xF0, 0, 1})),
+         "error: Bad Object Identifier."},
+        {"end inside an OID", cutAfter(good, ioSchema, 26), "error: IO error or EOF reading OID"},
+        {"0x08 to an object never read", good + b({0x01, 0x08, 0x01, 0, 0, 0x0F, 0xFF}),
+         "error: Could not resolve reference to \"\" #"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string messages;
+        const std::string name = "native_back_" + std::to_string(counter_);
+        VeskDesign* d = read(c.bytes, &messages, c.bytes.size() % 2 ? 61 : 4096);
+        EXPECT_EQ(d, nullptr);
+        EXPECT_EQ(vesk_interface().findLoadedDesign(name.c_str()), nullptr);
+        if (*c.message)
+            EXPECT_THAT(messages, HasSubstr(std::string(name) + ": " + c.message));
+        else
+            EXPECT_EQ(messages, "");
+    }
+}
+
+// The text reader's errors: the table of small files and their messages.
+// A read that fails leaves nothing registered.
+TEST_F(NativeFormats, MalformedTextFiles) {
+    const std::string head = "Format = \"vesk_r3.0\"\n";
+    const std::string oids = "VESK_OIDS (\n\t(0 = 0x01000004D20000000000000000000000FE000000)\n)\n";
+    const std::string design = "VESK_DESIGN (VeskDesign\n\tname: \"x\"\n\tschemas: (<0-1> ListOfVeskDesign\n\t\t<\"io_schema\">))\n";
+    auto file = [&](const std::string& objects) { return head + oids + design + "STEP_OBJECTS (\n" + objects; };
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"no OID section", head + "VESK_DESIGN", "(2): error: \"VESK_OIDS\" keyword missing."},
+        {"no paren", head + "VESK_OIDS x", "(2): error: Opening paren missing."},
+        {"bad prefix", head + "VESK_OIDS ((0 = 0x12))", "(2): error: Bad OID prefix"},
+        {"no design section", head + oids + "STEP_OBJECTS", "(5): error: \"VESK_DESIGN\" keyword missing."},
+        {"unknown design domain", head + oids + "VESK_DESIGN (Nope", "(5): error: Domain \"Nope\" not found."},
+        {"not a design domain", head + oids + "VESK_DESIGN (VeskDomain",
+         "(5): error: Domain \"VeskDomain\" is not a type of VeskDesign."},
+        {"no object section", head + oids + design, "(9): error: \"STEP_OBJECTS\" keyword missing."},
+        {"unknown domain", file("\t(<0-2> nope)\n)"), "(10): error: Unknown domain \"nope\"."},
+        {"not a definition", file("\tt_io_point\n)"), "(10): error: Must be an object definition."},
+        {"end of file", file("\t(<0-2> t_io_point\n\t\tname: \"a\""), "(11): error: Closing parenthesis not found."},
+        {"OID of no prefix", file("\t(<7-2> t_io_point)\n)"), "(10): error: Bad Object Identifier."},
+        {"reference to nothing", file("\t(<0-2> t_io_all\n\t\tref: name)\n)"),
+         "(11): error: Expecting an object type"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string messages;
+        const std::string name = "native_back_" + std::to_string(counter_);
+        EXPECT_EQ(read(c.text, &messages, c.text.size() % 2 ? 33 : 4096), nullptr);
+        EXPECT_EQ(vesk_interface().findLoadedDesign(name.c_str()), nullptr);
+        EXPECT_THAT(messages, HasSubstr(name + c.message)) << c.text;
+    }
+
+    // Recoverable: an unknown attribute, a missing colon, a forward
+    // reference, a local number, a comment; the rest is read.
+    std::string messages;
+    VeskDesign* d = read(file("\t/* note */ (<0-2> t_io_all\n\t\tnope: (a (b) c)\n\t\ti: 5\n\t\tref: <0-3>\n\t\tr: 1.5)\n"
+                              "\t(<0-3> t_io_point\n\t\tname: \"p\")\n\t(<#4> t_io_other\n\t\tx: 2\n\t\tx 3 4)\n)"),
+                         &messages);
+    ASSERT_NE(d, nullptr) << messages;
+    EXPECT_THAT(messages, HasSubstr("\"nope\" is not an attribute in \"t_io_all\", skipping value"));
+    EXPECT_THAT(messages, HasSubstr("Separating colon missing."));
+    VeskCursor c;
+    c.traverse(d);
+    c.domain(test_domain(io->io, "t_io_all"));
+    auto* a = static_cast<t_io_all*>(vesk_cast(c.next(), &t_io_all::typePtr));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->i, 5);
+    EXPECT_EQ(a->r, 1.5);
+    ASSERT_NE(a->ref, nullptr);
+    EXPECT_STREQ(a->ref->name, "p");
+    VeskCursor others;
+    others.traverse(d);
+    others.domain(test_domain(io->io, "t_io_other"));
+    auto* o = static_cast<t_io_other*>(vesk_cast(others.next(), &t_io_other::typePtr));
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->x, 2.0);
+}
+
+// A design read from either format writes the same ISO 10303-21 data
+// section as the design it was saved from: the formats lose nothing an
+// exchange file carries, and the objects come back in the same order.
+TEST_P(NativeFormats, ReadBackWritesTheSameExchangeFile) {
+    auto* p = makeIo<t_io_point>();
+    vesk_store_string(p, &p->name, "p");
+    p->coords = list<ListOfDouble>(p);
+    for (double x : {0.1, 2.5, -3.0}) p->coords->add(x);
+    auto* a = makeIo<t_io_all>();
+    auto* sub = makeIo<t_io_sub>();
+    a->ref = sub;
+    // The binary format has no null string: a null one reads back empty
+    // (below); these are set.
+    vesk_store_string(sub, &sub->name, "sub");
+    vesk_store_string(a, &a->s, "s");
+    vesk_store_string(a, &a->bin, "0");
+    a->pts = list<ListOft_io_point>(a);
+    a->pts->add(p, &t_io_point::typePtr);
+    a->sel = vesk_make_in_design<t_io_select>(data, nullptr);
+    a->sel->chooseAndStore("_t_io_point", static_cast<void*>(p));
+    auto dataSection = [](const std::string& text) { return text.substr(text.find("DATA;")); };
+    const std::string expected = dataSection(p21_text(data));
+    VeskDesign* back = read(write(data));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(dataSection(p21_text(back)), expected);
+
+    auto* unnamed = makeIo<t_io_point>();
+    (void)unnamed;
+    back = read(write(data));
+    ASSERT_NE(back, nullptr);
+    VeskCursor c;
+    c.traverse(back);
+    c.domain(test_domain(io->io, "t_io_point"));
+    t_io_point* last = nullptr;
+    while (VeskObject* o = c.next()) last = static_cast<t_io_point*>(vesk_cast(o, &t_io_point::typePtr));
+    ASSERT_NE(last, nullptr);
+    if (GetParam().write == vesk_binary_format_write)
+        EXPECT_STREQ(last->name, "");
+    else
+        EXPECT_EQ(last->name, nullptr);
+}
+
+// Tokens far longer than any buffer, every byte value in a string, and the
+// unset markers of every kind come back as they were written.
+TEST_P(NativeFormats, LongTokensEscapesAndUnsetMarkers) {
+    std::string text(5000, 'x');
+    for (int i = 1; i < 256; ++i) text += static_cast<char>(i), text += static_cast<char>('0' + i % 10);
+    auto* a = makeIo<t_io_all>();
+    vesk_store_string(a, &a->s, text.c_str());
+    a->i = kVeskUnsetInt;
+    a->r = kVeskUnsetReal;
+    a->f = -0.0f;
+    a->b = kVeskUnsetLogical;
+    a->l = kVeskUnsetLogical;
+    a->e = -1;
+    const std::string first = roundTrip(data);
+    // Read again through blocks of 61 bytes: every kind of token also
+    // crosses the end of the stream buffer.
+    VeskDesign* small = read(first, nullptr, 61);
+    ASSERT_NE(small, nullptr);
+    EXPECT_TRUE(write(small) == first);
+    VeskCursor c;
+    c.traverse(read_.back());
+    auto* a2 = static_cast<t_io_all*>(vesk_cast(c.next(), &t_io_all::typePtr));
+    ASSERT_NE(a2, nullptr);
+    EXPECT_EQ(std::string(a2->s), text);
+    EXPECT_EQ(a2->i, kVeskUnsetInt);
+    EXPECT_EQ(a2->r, kVeskUnsetReal);
+    EXPECT_EQ(a2->b, kVeskUnsetLogical);
+    EXPECT_EQ(a2->l, kVeskUnsetLogical);
+    EXPECT_EQ(a2->e, -1);
+}
+
+// Reals come back bit for bit: doubles that need all 17 digits, floats
+// that need all 9, extremes and the unset marker.
+TEST_P(NativeFormats, RealsKeepEveryBit) {
+    const double doubles[] = {0.1, 1.0 / 3.0, 2.0 / 3.0, 5e-324, 1.7976931348623157e308, -2.2250738585072014e-308,
+                              123456789.12345678, kVeskUnsetReal};
+    auto* p = makeIo<t_io_point>();
+    p->coords = list<ListOfDouble>(p);
+    for (double x : doubles) p->coords->add(x);
+    auto* a = makeIo<t_io_all>();
+    a->f = 16777217.0f / 3.0f;
+    roundTrip(data);
+    VeskCursor c;
+    c.traverse(read_.back());
+    c.domain(test_domain(io->io, "t_io_point"));
+    auto* p2 = static_cast<t_io_point*>(vesk_cast(c.next(), &t_io_point::typePtr));
+    ASSERT_NE(p2, nullptr);
+    ASSERT_EQ(p2->coords->count(), std::size(doubles));
+    for (uint32_t i = 0; i < std::size(doubles); ++i) EXPECT_EQ(p2->coords->get(static_cast<int32_t>(i)), doubles[i]);
+}
+
+// The writers report failure when they have nowhere to write or the stream
+// fails, and a save through the save road then keeps the old file.
+TEST_P(NativeFormats, FailedWritesAreFailures) {
+    auto* a = makeIo<t_io_all>();
+    vesk_store_string(a, &a->s, std::string(200000, 'y').c_str());
+    EXPECT_EQ(GetParam().write(data, nullptr), 1);
+    EXPECT_EQ(GetParam().write(nullptr, nullptr), 1);
+    MemoryOutput failing(1000);
+    EXPECT_EQ(GetParam().write(data, &failing), 1);
+
+    ScratchDir dir;
+    const std::string target = dir / "kept.vesk";
+    {
+        std::ofstream old(target);
+        old << "the old file\n";
+    }
+    const char* row = GetParam().write == vesk_binary_format_write ? "veskbin" : "vesktxt";
+    for (uint64_t n = 1;; ++n) {
+        vesk_io_fault_at(n);
+        int result = 0;
+        std::string messages = captureMessages([&] { result = vesk_save_design(data, target.c_str(), row); });
+        const uint64_t hits = vesk_io_fault_hits();
+        vesk_io_fault_at(0);
+        if (hits == 0) break;
+        EXPECT_NE(result, 0) << n;
+        EXPECT_EQ(readFile(target), "the old file\n") << n;
+        EXPECT_THAT(messages, testing::ContainsRegex("Unable to (save|rename) file")) << n;
+    }
+    int saved = 1;
+    VeskDesign* back = nullptr;
+    captureMessages([&] { saved = vesk_save_design(data, target.c_str(), row); });
+    ASSERT_EQ(saved, 0);
+    EXPECT_EQ(readFile(target), write(data));
+    // And it reads back through the file road.
+    captureMessages([&] { back = vesk_read_file(target.c_str()); });
+    ASSERT_NE(back, nullptr);
+    read_.push_back(back);
+    EXPECT_STREQ(back->format(), row);
+}
+
+// The per-file prefix table grows from its capacity (whatever its count)
+// to hold any position a process can have, and refuses the rest.
+TEST(NativePrefixTable, GrowsToThePositionAndRefusesTheImpossible) {
+    VeskIOEnv env(nullptr);
+    EXPECT_EQ(env.translate(0, 5), 0u);
+    ASSERT_TRUE(env.setPrefix(5000, 7u << 12));
+    EXPECT_GE(env.capacity, 5001u);
+    EXPECT_EQ(env.count, 5001u);
+    EXPECT_EQ(env.translate(5000, 0x1234), (7u << 12) | 0x234);
+    EXPECT_EQ(env.translate(5001, 1), 0u);
+    EXPECT_TRUE(env.appendPrefix(9u << 12));
+    EXPECT_EQ(env.translate(5001, 1), (9u << 12) | 1);
+    EXPECT_FALSE(env.setPrefix(kVeskOidMaxRecords, 1));
+    EXPECT_FALSE(env.setPrefix(0xFFFFFFFFu, 1));
+    // A table that lost its buffer (capacity and count 0) grows too.
+    delete[] env.prefixes;
+    env.prefixes = nullptr;
+    env.capacity = env.count = 0;
+    ASSERT_TRUE(env.setPrefix(0, 3u << 12));
+    EXPECT_EQ(env.translate(0, 1), (3u << 12) | 1);
+    ASSERT_TRUE(env.setPrefix(kVeskOidMaxRecords - 1, 4u << 12));
+    EXPECT_EQ(env.capacity, kVeskOidMaxRecords);
+}
+
+// Printing a persistent object writes its definition in the text format.
+TEST_F(NativeFormats, DisplayPrintsTheTextDefinition) {
+    auto* p = makeIo<t_io_point>();
+    vesk_store_string(p, &p->name, "shown");
+    testing::internal::CaptureStdout();
+    p->display();
+    const std::string shown = testing::internal::GetCapturedStdout();
+    EXPECT_THAT(shown, testing::MatchesRegex("\n\\(<[0-9]+-[0-9]+> t_io_point\n\tname: \"shown\"\n\tcoords: \\$\\)\n\n"));
+}
+
+}  // namespace

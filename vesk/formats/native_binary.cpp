@@ -1,0 +1,737 @@
+// The binary design format "standard_3.0" (format row "veskbin"): the codec
+// IOStandard, its writer and its reader.
+//
+// File: the line `Format = "standard_3.0"`, the design record (0x01 0x04
+// 0x07, the name of the schema design holding the design's domain, the
+// domain's OID, the design object's attribute values), then one record
+// (0x01 and an object reference) per object of the design's data sections
+// in cursor order that no earlier value has written. Integers and reals are
+// big-endian; strings a 4-byte length and the bytes; an OID is 0x01 and 4
+// bytes (position of its prefix in the file << 12 | serial) or, at the first
+// use of a prefix, 0x02 and the 20 bytes. Object references: 0x03 null,
+// 0x04 domain + OID + content, 0x05 OID + content (the attribute's domain),
+// 0x06/0x07 design name + OID (another design, or a whole design with OID
+// 0), 0x08 OID (an object written before). Contents: an entity's values in
+// attribute order; a select's member number (0 none, else 1 + position) and
+// value; an aggregate's count and elements.
+//
+// Reading trusts nothing: every count, length and member number is checked
+// against what is left and against sane bounds before anything is sized
+// from it, and the end of the file inside a value is an error.
+//
+// Booleans and logicals travel as their byte, the unset value 3 included
+// (so that it survives); other values above 2 are written as 2.
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "vesk/aggregate.h"
+#include "vesk/cursor.h"
+#include "vesk/design.h"
+#include "vesk/domain.h"
+#include "vesk/external.h"
+#include "vesk/formats/format_registry.h"
+#include "vesk/formats/ioref.h"
+#include "vesk/formats/native_io.h"
+#include "vesk/formats/oid.h"
+#include "vesk/interface.h"
+#include "vesk/messages.h"
+#include "vesk/object.h"
+#include "vesk/primitives.h"
+#include "vesk/services.h"
+#include "vesk/union.h"
+
+namespace {
+
+constexpr char kFirstLine[] = "Format = \"standard_3.0\"\n";
+constexpr uint8_t kRecord = 0x01, kComment = 0x02;
+constexpr uint8_t kOidShort = 0x01, kOidLong = 0x02;
+constexpr uint8_t kNull = 0x03, kWithDomain = 0x04, kOfAttribute = 0x05, kExternalOld = 0x06, kExternal = 0x07,
+                  kWritten = 0x08;
+// Object kinds a reference slot may hold.
+constexpr bool isObjectKind(uint32_t k) { return k >= kVeskNodeEntity && k <= kVeskNodeObject; }
+
+class IOStandard : public IORoot {
+  public:
+    IOStandard();
+    bool writeDesign(VeskOutputStream* stream, VeskDesign* design) override;
+    VeskDesign* readDesign(VeskInputStream* stream, const char* name) override;
+};
+
+// ---- Bytes out ---------------------------------------------------------------------------
+
+void putBytes(IORoot* c, VeskIOEnv* e, const void* p, uint64_t n) {
+    if (e->out->write(static_cast<const char*>(p), n) < 0) vesk_io_abort(c, e);
+}
+
+void putByte(IORoot* c, VeskIOEnv* e, uint8_t b) {
+    if (e->out->put(b) < 0) vesk_io_abort(c, e);
+}
+
+void put32(IORoot* c, VeskIOEnv* e, uint32_t v) {
+    const uint8_t b[4] = {uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)};
+    putBytes(c, e, b, 4);
+}
+
+void put64(IORoot* c, VeskIOEnv* e, uint64_t v) {
+    uint8_t b[8];
+    for (int i = 7; i >= 0; --i, v >>= 8) b[i] = static_cast<uint8_t>(v);
+    putBytes(c, e, b, 8);
+}
+
+void putString(IORoot* c, VeskIOEnv* e, const char* text) {
+    const size_t n = text ? std::strlen(text) : 0;
+    if (n > 0xFFFFFFF0u) vesk_io_fail(c, e, "String of %zu bytes is too long for the binary format.", n);
+    put32(c, e, static_cast<uint32_t>(n));
+    if (n) putBytes(c, e, text, n);
+}
+
+void putOid(IORoot* c, VeskIOEnv* e, uint32_t index) {
+    if (index == 0) {
+        putByte(c, e, kOidShort);
+        put32(c, e, 0);
+        return;
+    }
+    VeskOIDTable* table = vesk_interface().oidTable();
+    VeskOIDPrefix* record = table->recordOf(index);
+    if (!record) vesk_io_fail(c, e, "Corrupted Object Identifier");
+    const uint32_t serial = index & kVeskOidSerialMask;
+    if (table->isMarked(record)) {
+        putByte(c, e, kOidShort);
+        put32(c, e, record->markPosition | serial);
+        return;
+    }
+    table->markPrefix(record);
+    uint8_t bytes[kVeskOidBytes];
+    std::memcpy(bytes, record->prefix, sizeof bytes);
+    bytes[18] = static_cast<uint8_t>((bytes[18] & 0xF0) | (serial >> 8));
+    bytes[19] = static_cast<uint8_t>(serial);
+    putByte(c, e, kOidLong);
+    putBytes(c, e, bytes, sizeof bytes);
+}
+
+// ---- Bytes in ----------------------------------------------------------------------------
+
+[[noreturn]] void endOfFile(IORoot* c, VeskIOEnv* e, const char* what) {
+    vesk_io_fail(c, e, "IO error or EOF reading %s", what);
+}
+
+void getBytes(IORoot* c, VeskIOEnv* e, void* to, uint64_t n, const char* what) {
+    auto* p = static_cast<uint8_t*>(to);
+    VeskInputStream* in = e->in;
+    while (n > 0) {
+        if (in->position >= in->end && in->fill() == 0) endOfFile(c, e, what);
+        uint64_t chunk = in->end - in->position;
+        if (chunk > n) chunk = n;
+        std::memcpy(p, in->buffer + in->position, chunk);
+        in->position += chunk;
+        p += chunk;
+        n -= chunk;
+    }
+}
+
+uint8_t getByte(IORoot* c, VeskIOEnv* e, const char* what) {
+    const int b = e->in->get();
+    if (b < 0) endOfFile(c, e, what);
+    return static_cast<uint8_t>(b);
+}
+
+uint32_t get32(IORoot* c, VeskIOEnv* e, const char* what) {
+    uint8_t b[4];
+    getBytes(c, e, b, 4, what);
+    return uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3];
+}
+
+uint64_t get64(IORoot* c, VeskIOEnv* e, const char* what) {
+    uint8_t b[8];
+    getBytes(c, e, b, 8, what);
+    uint64_t v = 0;
+    for (uint8_t x : b) v = v << 8 | x;
+    return v;
+}
+
+// The string's bytes go to the design's store. A length is only a claim:
+// the bytes are gathered first (in the input buffer when they are all
+// there, else in a scratch buffer that grows as they arrive), so a bogus
+// length meets the end of the file before it can size anything.
+char* getString(IORoot* c, VeskIOEnv* e) {
+    const uint32_t n = get32(c, e, "string");
+    VeskInputStream* in = e->in;
+    if (n <= in->end - in->position) {
+        char* s = vesk_io_store_string(c, e, reinterpret_cast<const char*>(in->buffer + in->position), n);
+        in->position += n;
+        return s;
+    }
+    static VeskVectorOf<char> scratch;  // reads run one at a time
+    scratch.count = 0;
+    for (uint32_t left = n; left > 0;) {
+        if (in->position >= in->end && in->fill() == 0) endOfFile(c, e, "string");
+        uint64_t chunk = in->end - in->position;
+        if (chunk > left) chunk = left;
+        for (uint64_t i = 0; i < chunk; ++i) scratch.append(static_cast<char>(in->buffer[in->position + i]));
+        in->position += chunk;
+        left -= static_cast<uint32_t>(chunk);
+    }
+    return vesk_io_store_string(c, e, scratch.items, n);
+}
+
+// A string read into scratch (valid until the next call).
+const char* getName(IORoot* c, VeskIOEnv* e) {
+    const uint32_t n = get32(c, e, "string");
+    static std::string scratch;  // reads run one at a time
+    scratch.clear();
+    VeskInputStream* in = e->in;
+    for (uint32_t left = n; left > 0;) {
+        if (in->position >= in->end && in->fill() == 0) endOfFile(c, e, "string");
+        uint64_t chunk = in->end - in->position;
+        if (chunk > left) chunk = left;
+        scratch.append(reinterpret_cast<const char*>(in->buffer + in->position), chunk);
+        in->position += chunk;
+        left -= static_cast<uint32_t>(chunk);
+    }
+    return scratch.c_str();
+}
+
+uint32_t getOid(IORoot* c, VeskIOEnv* e) {
+    const uint8_t tag = getByte(c, e, "OID");
+    if (tag == kOidShort) {
+        const uint32_t v = get32(c, e, "OID");
+        if (v == 0) return 0;
+        const uint32_t id = e->translate(v >> kVeskOidSerialBits, v);
+        if (id == 0) vesk_io_fail(c, e, "Bad Object Identifier.");
+        return id;
+    }
+    if (tag != kOidLong) vesk_io_fail(c, e, "Could not read object identifier.");
+    uint8_t bytes[kVeskOidBytes];
+    getBytes(c, e, bytes, sizeof bytes, "OID");
+    const uint32_t serial = (uint32_t(bytes[18] & 0x0F) << 8) | bytes[19];
+    bytes[18] &= 0xF0;
+    bytes[19] = 0;
+    VeskOIDTable* table = vesk_interface().oidTable();
+    VeskOIDPrefix* record = table->findPrefix(bytes);
+    if (!record) record = table->addPrefix(bytes);
+    if (!record || !e->appendPrefix(record->index)) vesk_io_fail(c, e, "Bad Object Identifier.");
+    // The all-zero prefix is the library's own schema's; with serial 0 it
+    // would name nothing.
+    if ((record->index | serial) == 0) vesk_io_fail(c, e, "Bad Object Identifier.");
+    return record->index | serial;
+}
+
+// ---- Value functions ---------------------------------------------------------------------
+
+void writeLogical(IORoot* c, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t) {
+    const uint8_t v = *static_cast<uint8_t*>(s);
+    putByte(c, e, v <= kVeskUnsetLogical ? v : 2);
+}
+void readLogical(IORoot* c, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t) {
+    *static_cast<uint8_t*>(s) = getByte(c, e, "logical");
+}
+void write32(IORoot* c, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t) {
+    uint32_t v;
+    std::memcpy(&v, s, 4);
+    put32(c, e, v);
+}
+void read32(IORoot* c, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t) {
+    const uint32_t v = get32(c, e, "integer");
+    std::memcpy(s, &v, 4);
+}
+void write64(IORoot* c, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t) {
+    uint64_t v;
+    std::memcpy(&v, s, 8);
+    put64(c, e, v);
+}
+void read64(IORoot* c, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t) {
+    const uint64_t v = get64(c, e, "real");
+    std::memcpy(s, &v, 8);
+}
+void writeStringFn(IORoot* c, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t) {
+    const char* text;
+    std::memcpy(&text, s, sizeof text);
+    putString(c, e, text);
+}
+void readStringFn(IORoot* c, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t) {
+    char* text = getString(c, e);
+    std::memcpy(s, &text, sizeof text);
+}
+void writeOidFn(IORoot* c, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t) {
+    uint32_t v;
+    std::memcpy(&v, s, 4);
+    putOid(c, e, v);
+}
+void readOidFn(IORoot* c, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t) {
+    const uint32_t v = getOid(c, e);
+    std::memcpy(s, &v, 4);
+}
+
+// ---- Writer ------------------------------------------------------------------------------
+
+class BinaryWriter {
+  public:
+    BinaryWriter(IORoot* codec, VeskIOEnv* env) : c_(codec), e_(env) { env->engine = this; }
+
+    void writeDesign(VeskDesign* design);
+    // An object-valued slot: a reference, or the object's definition whose
+    // content is pushed on the stack.
+    void writeReference(VeskObject* v, VeskAttribute* a, VeskObject* owner, int32_t index);
+    // Writes the values of the frames on the stack down to `base` frames.
+    void run(uint32_t base);
+
+  private:
+    void writeValue(void* slot, VeskAttribute* a, VeskObject* owner, int32_t index) {
+        const VeskNodeType k = vesk_io_node_type(a);
+        if (isObjectKind(k))
+            writeReference(vesk_io_slot_object(slot, a), a, owner, index);
+        else
+            c_->write[k < 32 ? static_cast<uint32_t>(k) : 0u](c_, e_, slot, a, owner, index);
+    }
+    void pushContent(VeskObject* v, VeskDomain* d);
+
+    IORoot* c_;
+    VeskIOEnv* e_;
+    VeskIOObjectSet written_;
+    std::vector<VeskIOFrame> stack_;
+    uint32_t domainDepth_ = 0;
+};
+
+void writeReferenceFn(IORoot*, VeskIOEnv* e, void* s, VeskAttribute* a, VeskObject* owner, int32_t index) {
+    static_cast<BinaryWriter*>(e->engine)->writeReference(vesk_io_slot_object(s, a), a, owner, index);
+}
+
+void BinaryWriter::run(uint32_t base) {
+    while (stack_.size() > base) {
+        void* slot;
+        VeskAttribute* a;
+        int32_t index;
+        VeskIOFrame& f = stack_.back();
+        VeskObject* owner = f.object;
+        if (!vesk_io_frame_next(&f, &slot, &a, &index)) {
+            stack_.pop_back();
+            continue;
+        }
+        writeValue(slot, a, owner, index);  // may push
+    }
+}
+
+void BinaryWriter::pushContent(VeskObject* v, VeskDomain* d) {
+    VeskIOFrame f;
+    if (!vesk_io_frame_for_write(&f, v, d)) vesk_io_fail(c_, e_, "Unknown object type.");
+    if (f.kind == kVeskNodeSelect) {
+        uint32_t member = 0;
+        if (f.element) {
+            ListOfVeskAttribute* all = d->allAttributes();
+            for (uint32_t i = 0; all && i < all->count() && !member; ++i) {
+                VeskAttribute* x = all->at(static_cast<int32_t>(i));
+                if (x == f.element || (x && x->declaration() == f.element->declaration())) member = i + 1;
+            }
+            if (!member) vesk_io_fail(c_, e_, "Unknown type for OR Attribute.");
+            f.element = d->allAttributes()->at(static_cast<int32_t>(member - 1));
+        }
+        put32(c_, e_, member);
+    } else if (f.kind == kVeskNodeAggregate) {
+        put32(c_, e_, f.count);
+        // Reals, the bulk of geometry, straight from the element buffer.
+        if (f.count && vesk_io_node_type(f.element) == kVeskNodeDouble && v->isaType(&VeskAggregate::typePtr) &&
+            v->elementSize() == sizeof(double)) {
+            const auto* values = static_cast<const uint8_t*>(v->data());
+            for (uint32_t i = 0; i < f.count; ++i) {
+                uint64_t bits;
+                std::memcpy(&bits, values + size_t{i} * sizeof bits, sizeof bits);
+                put64(c_, e_, bits);
+            }
+            return;
+        }
+    }
+    if (f.count) stack_.push_back(f);
+}
+
+void BinaryWriter::writeReference(VeskObject* v, VeskAttribute* a, VeskObject* owner, int32_t index) {
+    if (!v) {
+        putByte(c_, e_, kNull);
+        return;
+    }
+    if (vesk_is_unresolved(v)) {
+        VeskExternal* r = owner ? vesk_external_ref_find(owner, a, index) : nullptr;
+        if (!r) vesk_io_fail(c_, e_, "Could not find unresolved reference.");
+        putByte(c_, e_, kExternal);
+        putString(c_, e_, r->designName);
+        putOid(c_, e_, r->oid);
+        return;
+    }
+    VeskDesign* home = v->design();
+    if (!home || home->isTrash()) {
+        if (vesk_io_is_design(v)) {
+            putByte(c_, e_, kExternal);
+            putString(c_, e_, static_cast<VeskDesign*>(v)->name());
+            putOid(c_, e_, 0);
+            return;
+        }
+        VeskDomain* ad = a ? a->owner() : nullptr;
+        vesk_warning(vesk_io_messages(), "%s.%s: Deleted or non-persistant object, written as NULL.",
+                     a ? vesk_str_or(ad ? ad->name() : nullptr, "") : "<Unknown Field>",
+                     a ? vesk_str_or(a->name(), "") : "");
+        putByte(c_, e_, kNull);
+        return;
+    }
+    if (home != e_->design) {
+        putByte(c_, e_, kExternal);
+        putString(c_, e_, home->name());
+        putOid(c_, e_, vesk_oid_ensure(vesk_interface().oidTable(), v));
+        return;
+    }
+    if (written_.contains(v)) {
+        putByte(c_, e_, kWritten);
+        putOid(c_, e_, v->oid());
+        return;
+    }
+    written_.insert(v);
+    VeskDomain* d = vesk_object_domain(v);
+    if (!d) vesk_io_fail(c_, e_, "Unknown object type.");
+    if (a && a->domain() == d && (d->design() != e_->design || written_.contains(d))) {
+        putByte(c_, e_, kOfAttribute);
+    } else {
+        putByte(c_, e_, kWithDomain);
+        // A domain given inline (a schema design's own domain) is written
+        // whole before the object: a short, bounded nesting.
+        if (++domainDepth_ > kVeskIOMaxDomainDepth) vesk_io_fail(c_, e_, "Unknown object type.");
+        const uint32_t base = stack_.size();
+        writeReference(d, nullptr, nullptr, 0);
+        run(base);
+        --domainDepth_;
+    }
+    putOid(c_, e_, v->oid());
+    pushContent(v, d);
+}
+
+void BinaryWriter::writeDesign(VeskDesign* design) {
+    VeskOIDTable* table = vesk_interface().oidTable();
+    vesk_oid_assign_all(table, design);
+    table->beginMarkPass();
+    putBytes(c_, e_, kFirstLine, sizeof kFirstLine - 1);
+    VeskDomain* d = vesk_object_domain(design);
+    if (!d || !d->checkActive()) vesk_io_fail(c_, e_, "Unknown object type.");
+    VeskDesign* schema = d->design();
+    if (schema == design)
+        vesk_io_fail(c_, e_, "The domain of [%s] must be in a different design", vesk_str_or(design->name(), ""));
+    const uint8_t head[3] = {kRecord, kWithDomain, kExternal};
+    putBytes(c_, e_, head, 3);
+    putString(c_, e_, schema ? schema->name() : "");
+    putOid(c_, e_, vesk_oid_ensure(table, d));
+    stack_.push_back(vesk_io_design_frame(design, d, 0));
+    run(0);
+    VeskCursor cursor;
+    cursor.traverse(design);
+    while (VeskObject* o = cursor.next()) {
+        if (written_.contains(o)) continue;
+        putByte(c_, e_, kRecord);
+        writeReference(o, nullptr, nullptr, 0);
+        run(0);
+    }
+    // Comments follow the objects as records of their own, which readers
+    // that know only object records stop at.
+    cursor.sectionType(0);
+    while (VeskObject* o = cursor.next()) {
+        const char* comment = o->comment();
+        if (!comment || !written_.contains(o)) continue;
+        putByte(c_, e_, kComment);
+        putOid(c_, e_, o->oid());
+        putString(c_, e_, comment);
+    }
+}
+
+// ---- Reader ------------------------------------------------------------------------------
+
+class BinaryReader {
+  public:
+    BinaryReader(IORoot* codec, VeskIOEnv* env) : c_(codec), e_(env) { env->engine = this; }
+
+    VeskDesign* readDesign(const char* name);
+    void readReference(void* slot, VeskAttribute* a, VeskObject* owner, int32_t index);
+    void run(uint32_t base);
+    VeskDesign* made() const { return made_; }
+
+  private:
+    // Reads a reference that must give an object at once (no attribute):
+    // a domain in front of an object, a record.
+    VeskObject* readObject();
+    VeskDesign* designNamed(const char* name);
+    void pushContent(VeskObject* o, VeskDomain* d, uint32_t count);
+
+    IORoot* c_;
+    VeskIOEnv* e_;
+    std::vector<VeskIOFrame> stack_;
+    uint32_t domainDepth_ = 0;
+    VeskDesign* made_ = nullptr;
+    // The last design looked up by name: records name their domain's
+    // schema over and over.
+    const char* lastName_ = nullptr;
+    VeskDesign* lastDesign_ = nullptr;
+
+  public:
+    VeskVectorOf<VeskObject*> topLevel;
+};
+
+void readReferenceFn(IORoot*, VeskIOEnv* e, void* s, VeskAttribute* a, VeskObject* owner, int32_t index) {
+    static_cast<BinaryReader*>(e->engine)->readReference(s, a, owner, index);
+}
+
+void BinaryReader::run(uint32_t base) {
+    while (stack_.size() > base) {
+        VeskIOFrame& f = stack_.back();
+        if (f.nextIndex >= f.count) {
+            vesk_io_frame_finish_read(&f);
+            stack_.pop_back();
+            continue;
+        }
+        const uint32_t i = f.nextIndex++;
+        VeskObject* owner = f.object;
+        VeskAttribute* a;
+        void* slot;
+        int32_t index = 0;
+        if (f.kind == kVeskNodeAggregate) {
+            a = f.element;
+            index = static_cast<int32_t>(i);
+            slot = static_cast<VeskAggregate*>(vesk_cast(owner, &VeskAggregate::typePtr))->slotAddressGrow(i);
+            if (!slot) {
+                vesk_report(vesk_io_messages(), 2);
+                vesk_io_abort(c_, e_);
+            }
+        } else {
+            a = f.kind == kVeskNodeSelect ? f.element : f.attributes->at(static_cast<int32_t>(i));
+            slot = a ? (f.kind == kVeskNodeSelect ? owner->slotAddress(a, 0) : a->slotAddress(owner)) : nullptr;
+            if (!slot) vesk_io_unknown_type(c_, e_, a, owner, true);
+        }
+        const VeskNodeType k = vesk_io_node_type(a);
+        c_->read[k < 32 ? static_cast<uint32_t>(k) : 0u](c_, e_, slot, a, owner, index);  // may push
+    }
+}
+
+void BinaryReader::pushContent(VeskObject* o, VeskDomain* d, uint32_t count) {
+    VeskIOFrame f;
+    f.object = o;
+    f.domain = d;
+    f.kind = vesk_domain_node_type(d);
+    switch (f.kind) {
+        case kVeskNodeEntity:
+            f.attributes = d->allAttributes();
+            f.count = f.attributes ? f.attributes->count() : 0;
+            break;
+        case kVeskNodeSelect: {
+            ListOfVeskAttribute* all = d->allAttributes();
+            const uint32_t n = all ? all->count() : 0;
+            if (count > n) vesk_io_fail(c_, e_, "Unknown type for OR Attribute.");
+            if (count) {
+                f.element = all->at(static_cast<int32_t>(count - 1));
+                auto* u = static_cast<VeskUnion*>(vesk_cast(o, &VeskUnion::typePtr));
+                if (!u || !u->chooseAttribute(f.element)) vesk_io_fail(c_, e_, "Unknown type for OR Attribute.");
+                f.count = 1;
+            }
+            break;
+        }
+        case kVeskNodeAggregate:
+            f.element = vesk_io_element_attribute(d);
+            if (!f.element && count) vesk_io_fail(c_, e_, "Unknown object type.");
+            f.count = count;
+            if (count && vesk_io_node_type(f.element) == kVeskNodeDouble && o->elementSize() == sizeof(double)) {
+                // Reals straight into the element buffer, which grows only
+                // as the values arrive.
+                auto* agg = static_cast<VeskAggregate*>(vesk_cast(o, &VeskAggregate::typePtr));
+                for (uint32_t i = 0; agg && i < count; ++i) {
+                    void* slot = agg->slotAddressGrow(i);
+                    if (!slot) {
+                        vesk_io_out_of_memory();
+                        vesk_io_abort(c_, e_);
+                    }
+                    const uint64_t bits = get64(c_, e_, "real");
+                    std::memcpy(slot, &bits, sizeof bits);
+                }
+                if (agg) return;
+            }
+            break;
+        default: break;
+    }
+    if (f.count || f.kind == kVeskNodeAggregate) stack_.push_back(f);
+}
+
+VeskDesign* BinaryReader::designNamed(const char* name) {
+    if (!name || !*name) return e_->design;
+    if (lastName_ && std::strcmp(lastName_, name) == 0) return lastDesign_;
+    VeskDesign* d = vesk_interface().findDesign(name);
+    if (d) {
+        lastName_ = d->name();
+        lastDesign_ = d;
+    }
+    return d;
+}
+
+void BinaryReader::readReference(void* slot, VeskAttribute* a, VeskObject* owner, int32_t index) {
+    VeskTypePtr* cell = a ? a->slotType() : nullptr;
+    const uint8_t marker = getByte(c_, e_, "object reference");
+    switch (marker) {
+        case kNull: std::memset(slot, 0, sizeof(void*)); return;
+        case kWithDomain:
+        case kOfAttribute: {
+            VeskDomain* d = nullptr;
+            if (marker == kOfAttribute) {
+                if (!a) vesk_io_fail(c_, e_, "Domain not specified.");
+                d = a->domain();
+            } else {
+                if (++domainDepth_ > kVeskIOMaxDomainDepth) vesk_io_fail(c_, e_, "Unknown object type.");
+                VeskObject* o = readObject();
+                --domainDepth_;
+                d = o && o->isaType(&VeskDomain::typePtr)
+                        ? static_cast<VeskDomain*>(vesk_cast(o, &VeskDomain::typePtr))
+                        : nullptr;
+            }
+            if (!d || !d->checkActive()) vesk_io_fail(c_, e_, "Unknown object type.");
+            const uint32_t oid = getOid(c_, e_);
+            const VeskNodeType kind = vesk_domain_node_type(d);
+            uint32_t count = 0;
+            if (kind == kVeskNodeSelect || kind == kVeskNodeAggregate) count = get32(c_, e_, "count");
+            if (kind != kVeskNodeEntity && kind != kVeskNodeSelect && kind != kVeskNodeAggregate &&
+                kind != kVeskNodeObject)
+                vesk_io_fail(c_, e_, "Unknown object type.");
+            // An aggregate's count is a claim until its elements arrive:
+            // its buffer grows with them, never from the claim alone.
+            if (kind == kVeskNodeAggregate && count > 0x7FFFFFFFu)
+                vesk_io_fail(c_, e_, "Aggregate of %u elements is too large.", count);
+            const uint32_t room = static_cast<uint32_t>(e_->in->end - e_->in->position);
+            VeskObject* o = vesk_io_new_object(c_, e_, d, oid,
+                                               kind == kVeskNodeAggregate ? (count < room ? count : room) : 1);
+            if (kind == kVeskNodeAggregate) o->resize(0, -1);
+            if (a)
+                vesk_store_object(slot, o, cell);
+            else
+                std::memcpy(slot, &o, sizeof o);
+            pushContent(o, d, count);
+            return;
+        }
+        case kExternalOld:
+        case kExternal: {
+            // A name only looked up is kept here, not in the design's store
+            // (and not in the scratch a nested read may reuse).
+            std::string looked;
+            const char* name = a && owner ? getString(c_, e_) : (looked = getName(c_, e_)).c_str();
+            const uint32_t oid = getOid(c_, e_);
+            // A design as a whole is found (or loaded) now; objects of other
+            // designs are resolved on first use.
+            if (a && owner && oid == 0 && *name)
+                if (VeskDesign* whole = designNamed(name)) {
+                    vesk_store_object(slot, whole, cell);
+                    return;
+                }
+            if (a && owner) {
+                void* marker = vesk_unresolved_marker();
+                std::memcpy(slot, &marker, sizeof marker);
+                auto* r = new VeskExternal;
+                vesk_external_ref_init(r, a, name, 0, index);
+                r->oid = oid;
+                vesk_external_ref_add(owner, r);
+                return;
+            }
+            VeskDesign* d = designNamed(name);
+            VeskObject* o = !d ? nullptr : oid ? d->findById(oid) : d;
+            if (!o) vesk_io_fail(c_, e_, "Could not resolve reference to \"%s\" #%u.", name, oid);
+            std::memcpy(slot, &o, sizeof o);
+            return;
+        }
+        case kWritten: {
+            const uint32_t oid = getOid(c_, e_);
+            VeskObject* o = oid ? e_->design->findById(oid) : nullptr;
+            if (!o) vesk_io_fail(c_, e_, "Could not resolve reference to \"%s\" #%u.", "", oid);
+            if (a)
+                vesk_store_object(slot, o, cell);
+            else
+                std::memcpy(slot, &o, sizeof o);
+            return;
+        }
+        default: vesk_io_fail(c_, e_, "Unknown object marker.");
+    }
+}
+
+VeskObject* BinaryReader::readObject() {
+    VeskObject* o = nullptr;
+    const uint32_t base = stack_.size();
+    readReference(&o, nullptr, nullptr, 0);
+    run(base);
+    return o;
+}
+
+VeskDesign* BinaryReader::readDesign(const char* name) {
+    VeskInputStream* in = e_->in;
+    for (;;) {
+        const int b = in->get();
+        if (b < 0) return nullptr;
+        if (b == kRecord) break;
+    }
+    if (getByte(c_, e_, "object marker") != kWithDomain) vesk_io_fail(c_, e_, "Unknown object marker.");
+    VeskObject* o = readObject();
+    VeskDomain* d = o && o->isaType(&VeskDomain::typePtr)
+                        ? static_cast<VeskDomain*>(vesk_cast(o, &VeskDomain::typePtr))
+                        : nullptr;
+    // Only now may objects be made: the design exists.
+    made_ = vesk_io_make_design(c_, e_, d, name, "Could not find the design's domain.");
+    stack_.push_back(vesk_io_design_frame(made_, d, 0));
+    run(0);
+    int b;
+    while ((b = in->get()) == kRecord) topLevel.append(readObject());
+    for (; b == kComment; b = in->get()) {
+        const uint32_t oid = getOid(c_, e_);
+        const char* text = getName(c_, e_);
+        VeskObject* o = oid ? made_->findById(oid) : nullptr;
+        if (!o) vesk_io_fail(c_, e_, "Could not resolve reference to \"%s\" #%u.", "", oid);
+        o->setComment(text);
+    }
+    made_->endReading();
+    return made_;
+}
+
+IOStandard::IOStandard() {
+    setCodec(kVeskNodeBoolean, readLogical, writeLogical);
+    setCodec(kVeskNodeLogical, readLogical, writeLogical);
+    setCodec(kVeskNodeInt, read32, write32);
+    setCodec(kVeskNodeFloat, read32, write32);
+    setCodec(kVeskNodeDouble, read64, write64);
+    setCodec(kVeskNodeString, readStringFn, writeStringFn);
+    setCodec(kVeskNodeOid, readOidFn, writeOidFn);
+    for (uint32_t k = kVeskNodeEntity; k <= kVeskNodeObject; ++k) setCodec(k, readReferenceFn, writeReferenceFn);
+}
+
+bool IOStandard::writeDesign(VeskOutputStream* stream, VeskDesign* design) {
+    VeskIOEnv env(design);
+    env.out = stream;
+    VeskErrorFileTrace trace(design->name());
+    VeskTraceScope scope(&trace);
+    BinaryWriter writer(this, &env);
+    return vesk_io_guard([&] { writer.writeDesign(design); }) && stream->flush() == 0;
+}
+
+VeskDesign* IOStandard::readDesign(VeskInputStream* stream, const char* name) {
+    VeskIOEnv env(vesk_default_schema());
+    env.in = stream;
+    VeskErrorFileTrace trace(name);
+    VeskTraceScope scope(&trace);
+    BinaryReader reader(this, &env);
+    VeskDesign* design = nullptr;
+    if (vesk_io_guard([&] { design = reader.readDesign(name); })) {
+        if (design) vesk_io_order_extents(design, reader.topLevel);
+        return design;
+    }
+    // Nothing of a broken read stays: the design goes with its objects.
+    delete reader.made();
+    return nullptr;
+}
+
+}  // namespace
+
+IORoot* vesk_io_standard() {
+    static IOStandard codec;
+    return &codec;
+}
+
+int vesk_binary_format_write(VeskDesign* design, VeskOutputStream* stream) {
+    return vesk_io_format_write(vesk_io_standard(), design, stream);
+}
+
+VeskDesign* vesk_binary_format_read(VeskInputStream* stream) {
+    return vesk_io_format_read(vesk_io_standard(), stream);
+}

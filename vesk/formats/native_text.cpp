@@ -1,0 +1,1244 @@
+// The text design format "vesk_r3.0" (format row "vesktxt"): the codec
+// IOVesk, its writer, its tokenizer and its reader.
+//
+// File: the line `Format = "vesk_r3.0"`; the OID section (`VESK_OIDS (`
+// and one `(n = 0x...)` line per prefix the file uses); the design section
+// (`VESK_DESIGN (` the design's domain and one `name: value` line per
+// attribute); the object section (`STEP_OBJECTS (` and one definition per
+// object not written inside an earlier value). A definition is `(`, the
+// object's OID `<p-s>`, its domain's name and its lines, then `)`; an
+// object is defined where it is first reached and referred to by its OID
+// from then on.
+//
+// Values: integers in decimal; reals with every digit they need to come
+// back exact (17 significant digits for a double, 9 for a float); booleans
+// and logicals FALSE, TRUE, UNKNOWN, and `$` for the unset value; strings
+// in double quotes with C escapes (\" \\ \b \t \n \v \f, other bytes
+// outside 0x20-0x7E in octal, three digits whenever an octal digit follows);
+// `$` for null and unset values of every kind.
+//
+// The reader decodes every escape the writer emits, reads tokens of any
+// length, and resolves references to objects defined later through the
+// forward-reference records of ioref.h (one table for OIDs, one for local
+// numbers `<#n>`).
+#include <charconv>
+#include <cstring>
+#include <new>
+#include <string>
+#include <unordered_map>
+
+#include "vesk/aggregate.h"
+#include "vesk/cursor.h"
+#include "vesk/design.h"
+#include "vesk/domain.h"
+#include "vesk/external.h"
+#include "vesk/formats/format_registry.h"
+#include "vesk/formats/ioref.h"
+#include "vesk/formats/native_io.h"
+#include "vesk/formats/oid.h"
+#include "vesk/formats/p21_text.h"
+#include "vesk/interface.h"
+#include "vesk/messages.h"
+#include "vesk/object.h"
+#include "vesk/primitives.h"
+#include "vesk/services.h"
+#include "vesk/strings.h"
+#include "vesk/union.h"
+
+namespace {
+
+constexpr char kFirstLine[] = "Format = \"vesk_r3.0\"\n";
+constexpr bool isObjectKind(uint32_t k) { return k >= kVeskNodeEntity && k <= kVeskNodeObject; }
+
+class IOVesk : public IORoot {
+  public:
+    IOVesk();
+    bool writeDesign(VeskOutputStream* stream, VeskDesign* design) override;
+    VeskDesign* readDesign(VeskInputStream* stream, const char* name) override;
+    void writePart(VeskOutputStream* stream, VeskObject* object) override;
+};
+
+// ---- Output ------------------------------------------------------------------------------
+
+void out(IORoot* c, VeskIOEnv* e, const char* p, size_t n) {
+    if (e->out->write(p, n) < 0) vesk_io_abort(c, e);
+}
+void out(IORoot* c, VeskIOEnv* e, const char* text) { out(c, e, text, std::strlen(text)); }
+void outChar(IORoot* c, VeskIOEnv* e, char ch) {
+    if (e->out->put(ch) < 0) vesk_io_abort(c, e);
+}
+void outUint(IORoot* c, VeskIOEnv* e, uint64_t v) {
+    char buf[24];
+    char* end = vesk_format_uint(buf, v);
+    out(c, e, buf, static_cast<size_t>(end - buf));
+}
+void outIndent(IORoot* c, VeskIOEnv* e, uint32_t depth) {
+    static const std::string tabs(255, '\t');
+    out(c, e, tabs.data(), depth < 255 ? depth : 255);
+}
+
+bool isOctal(char ch) { return ch >= '0' && ch <= '7'; }
+// ASCII classes, without the locale.
+bool isDigit(int ch) { return ch >= '0' && ch <= '9'; }
+bool isLetter(int ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || ch == '_'; }
+bool isNameChar(int ch) { return isLetter(ch) || isDigit(ch); }
+bool isHexDigit(int ch) { return isDigit(ch) || (ch >= 'a' && ch <= 'f') || (ch >= 'A' && ch <= 'F'); }
+
+void outQuoted(IORoot* c, VeskIOEnv* e, const char* s) {
+    outChar(c, e, '"');
+    const char* run = s;
+    for (const char* p = s; *p; ++p) {
+        const auto b = static_cast<unsigned char>(*p);
+        const char* esc = nullptr;
+        switch (b) {
+            case '"': esc = "\\\""; break;
+            case '\\': esc = "\\\\"; break;
+            case '\b': esc = "\\b"; break;
+            case '\t': esc = "\\t"; break;
+            case '\n': esc = "\\n"; break;
+            case '\v': esc = "\\v"; break;
+            case '\f': esc = "\\f"; break;
+            default:
+                if (b >= 0x20 && b <= 0x7E) continue;
+                break;
+        }
+        out(c, e, run, static_cast<size_t>(p - run));
+        run = p + 1;
+        if (esc) {
+            out(c, e, esc);
+            continue;
+        }
+        // Octal without leading zeros, but always three digits when an octal
+        // digit follows, so that the reader's greedy decoding is exact.
+        char buf[5] = {'\\'};
+        int n = 1;
+        if (isOctal(p[1]) || b >= 0100) buf[n++] = static_cast<char>('0' + (b >> 6));
+        if (isOctal(p[1]) || b >= 010) buf[n++] = static_cast<char>('0' + ((b >> 3) & 7));
+        buf[n++] = static_cast<char>('0' + (b & 7));
+        out(c, e, buf, static_cast<size_t>(n));
+    }
+    out(c, e, run, std::strlen(run));
+    outChar(c, e, '"');
+}
+
+// ---- Tokenizer ---------------------------------------------------------------------------
+
+enum Token : int32_t {
+    kError = 0,
+    kEnd = 1,
+    kOpen = 4,
+    kClose = 5,
+    kReal = 6,
+    kInteger = 7,
+    kString = 8,
+    kOid = 9,
+    kLocal = 10,
+    kExternalRef = 12,
+    kHex = 13,
+    kName = 14,
+    kOidsKeyword = 15,
+    kDesignKeyword = 16,
+    kObjectsKeyword = 17,
+    kColon = 18,
+    kDollar = 19,
+    kEquals = 20,
+};
+
+class Tokenizer {
+  public:
+    Tokenizer(IORoot* codec, VeskIOEnv* env, const char* name) : trace(name), c_(codec), e_(env) {
+        trace.line = 2;
+    }
+
+    int32_t next();
+    int32_t kind = kError;
+    std::string text;  // names, strings, numbers; the design name of an external reference
+    std::string comment;  // the comments skipped before the token
+    int64_t integer = 0;
+    double real = 0;
+    uint32_t oid = 0;      // kOid, kExternalRef
+    uint32_t local = 0;    // kLocal
+    bool integerOverflow = false;
+    int32_t depth = 0;
+    VeskErrorFileTrace trace;
+
+  private:
+    int get() {
+        const int ch = e_->in->get();
+        if (ch == '\n') ++trace.line;
+        return ch;
+    }
+    void unget(int ch) {
+        if (ch < 0) return;
+        if (ch == '\n') --trace.line;
+        e_->in->unget(ch);
+    }
+    int skipSpaces() {
+        int ch;
+        while ((ch = get()) == ' ' || ch == '\t' || ch == '\r' || ch == '\n' || ch == '\f' || ch == '\v') {
+        }
+        return ch;
+    }
+    bool digits(uint32_t* value);  // one or more decimal digits (bounded)
+    // Appends the run of characters of the class that follows, taken from
+    // the stream buffer a block at a time (never a line feed).
+    void appendRun(bool (*inClass)(int)) {
+        VeskInputStream* in = e_->in;
+        for (;;) {
+            uint64_t p = in->position;
+            while (p < in->end && inClass(in->buffer[p])) ++p;
+            text.append(reinterpret_cast<const char*>(in->buffer + in->position), p - in->position);
+            in->position = p;
+            if (p < in->end || in->fill() == 0) return;
+        }
+    }
+    int32_t reference();
+    int32_t number(int ch);
+    int32_t string();
+
+    IORoot* c_;
+    VeskIOEnv* e_;
+};
+
+bool Tokenizer::digits(uint32_t* value) {
+    int ch = get();
+    if (ch < '0' || ch > '9') {
+        unget(ch);
+        return false;
+    }
+    uint64_t v = 0;
+    for (; ch >= '0' && ch <= '9'; ch = get())
+        if (v <= 0xFFFFFFFFull) v = v * 10 + static_cast<uint64_t>(ch - '0');
+    unget(ch);
+    *value = v > 0xFFFFFFFFull ? 0xFFFFFFFFu : static_cast<uint32_t>(v);
+    return true;
+}
+
+int32_t Tokenizer::reference() {
+    int ch = skipSpaces();
+    if (ch == '#') {
+        if (!digits(&local)) return kError;
+        if (skipSpaces() != '>') return kError;
+        return kLocal;
+    }
+    bool external = false;
+    text.clear();
+    if (ch == '"') {
+        external = true;
+        while ((ch = get()) != '"') {
+            if (ch < 0) return kError;
+            text.push_back(static_cast<char>(ch));
+        }
+        ch = skipSpaces();
+        if (ch == '>') {
+            oid = 0;
+            return kExternalRef;
+        }
+    }
+    unget(ch);
+    uint32_t p, s;
+    if (!digits(&p)) return kError;
+    if (skipSpaces() != '-') return kError;
+    ch = skipSpaces();
+    unget(ch);
+    if (!digits(&s)) return kError;
+    if (skipSpaces() != '>') return kError;
+    oid = s <= kVeskOidSerialMask ? e_->translate(p, s) : 0;
+    if (oid == 0) vesk_io_fail(c_, e_, "Bad Object Identifier.");
+    return external && !text.empty() ? kExternalRef : kOid;
+}
+
+int32_t Tokenizer::number(int ch) {
+    text.clear();
+    if (ch == '+' || ch == '-') {
+        text.push_back(static_cast<char>(ch));
+        ch = get();
+        if (ch < '0' || ch > '9') {
+            unget(ch);
+            return kError;
+        }
+    }
+    if (ch == '0') {
+        const int x = get();
+        if (x == 'x' || x == 'X') {
+            text.clear();
+            text.push_back('0');
+            text.push_back('x');
+            while (isHexDigit(ch = get())) text.push_back(static_cast<char>(ch));
+            unget(ch);
+            return kHex;
+        }
+        unget(x);
+    }
+    bool isReal = false;
+    text.push_back(static_cast<char>(ch));
+    appendRun(isDigit);
+    ch = get();
+    for (;;) {
+        if (ch == '.') {
+            isReal = true;
+            text.push_back('.');
+            appendRun(isDigit);
+            ch = get();
+        } else if ((ch == 'e' || ch == 'E') && text.find_first_of("eE") == std::string::npos) {
+            const int sign = get();
+            const int first = sign == '+' || sign == '-' ? get() : sign;
+            if (first < '0' || first > '9') {
+                unget(first);
+                if (first != sign) unget(sign);
+                break;
+            }
+            isReal = true;
+            text.push_back('e');
+            if (first != sign) text.push_back(static_cast<char>(sign));
+            for (ch = first; ch >= '0' && ch <= '9'; ch = get()) text.push_back(static_cast<char>(ch));
+        } else {
+            break;
+        }
+    }
+    unget(ch);
+    const char* b = text.data();
+    const char* end = b + text.size();
+    if (isReal) {
+        auto r = std::from_chars(b, end, real);
+        if (r.ec != std::errc()) real = 0;
+        return kReal;
+    }
+    const char* digitsStart = *b == '+' ? b + 1 : b;
+    auto r = std::from_chars(digitsStart, end, integer);
+    integerOverflow = r.ec != std::errc();
+    if (integerOverflow) integer = 0;
+    real = static_cast<double>(integer);
+    return kInteger;
+}
+
+int32_t Tokenizer::string() {
+    text.clear();
+    for (;;) {
+        int ch = get();
+        if (ch < 0) return kError;
+        if (ch == '"') return kString;
+        if (ch != '\\') {
+            text.push_back(static_cast<char>(ch));
+            continue;
+        }
+        ch = get();
+        switch (ch) {
+            case -1: return kError;
+            case 'b': text.push_back('\b'); break;
+            case 't': text.push_back('\t'); break;
+            case 'n': text.push_back('\n'); break;
+            case 'v': text.push_back('\v'); break;
+            case 'f': text.push_back('\f'); break;
+            default:
+                if (isOctal(static_cast<char>(ch))) {
+                    int v = ch - '0';
+                    for (int i = 0; i < 2; ++i) {
+                        const int d = get();
+                        if (d < 0 || !isOctal(static_cast<char>(d))) {
+                            unget(d);
+                            break;
+                        }
+                        v = v * 8 + (d - '0');
+                    }
+                    text.push_back(static_cast<char>(v & 0xFF));
+                } else {
+                    text.push_back(static_cast<char>(ch));
+                }
+                break;
+        }
+    }
+}
+
+int32_t Tokenizer::next() {
+    comment.clear();
+    for (;;) {
+        int ch = skipSpaces();
+        if (ch < 0) return kind = kEnd;
+        switch (ch) {
+            case '(': ++depth; return kind = kOpen;
+            case ')': --depth; return kind = kClose;
+            case ':': return kind = kColon;
+            case '$': return kind = kDollar;
+            case '=': return kind = kEquals;
+            case '"': return kind = string();
+            case '<': return kind = reference();
+            case '/': {
+                const int x = get();
+                if (x != '*') {
+                    unget(x);
+                    text.assign(1, '/');
+                    return kind = kError;
+                }
+                int previous = 0;
+                for (ch = get(); ch >= 0 && !(previous == '*' && ch == '/'); ch = get()) {
+                    comment.push_back(static_cast<char>(ch));
+                    previous = ch;
+                }
+                if (ch < 0) return kind = kEnd;
+                comment.pop_back();  // the '*' of the end
+                continue;
+            }
+            default: break;
+        }
+        if (ch == '+' || ch == '-' || (ch >= '0' && ch <= '9')) return kind = number(ch);
+        if (isLetter(ch)) {
+            text.assign(1, static_cast<char>(ch));
+            appendRun(isNameChar);
+            if (text == "VESK_OIDS") return kind = kOidsKeyword;
+            if (text == "VESK_DESIGN") return kind = kDesignKeyword;
+            if (text == "STEP_OBJECTS") return kind = kObjectsKeyword;
+            return kind = kName;
+        }
+        text.assign(1, static_cast<char>(ch));
+        return kind = kError;
+    }
+}
+
+// ---- Writer ------------------------------------------------------------------------------
+
+class TextWriter {
+  public:
+    TextWriter(IORoot* codec, VeskIOEnv* env) : c_(codec), e_(env) { env->engine = this; }
+
+    void writeDesign(VeskDesign* design);
+    void writePart(VeskObject* object);
+    void writeReference(VeskObject* v, VeskAttribute* a, VeskObject* owner, int32_t index);
+    void writeOid(uint32_t index);
+
+  private:
+    void writeValue(void* slot, VeskAttribute* a, VeskObject* owner, int32_t index) {
+        const VeskNodeType k = vesk_io_node_type(a);
+        if (isObjectKind(k))
+            writeReference(vesk_io_slot_object(slot, a), a, owner, index);
+        else
+            c_->write[k < 32 ? static_cast<uint32_t>(k) : 0u](c_, e_, slot, a, owner, index);
+    }
+    void external(const char* name, uint32_t oid);
+    void define(VeskObject* v, uint32_t depth);
+    void run();
+    void markForFile(VeskDesign* design);
+
+    IORoot* c_;
+    VeskIOEnv* e_;
+    VeskIOObjectSet written_;
+    std::vector<VeskIOFrame> stack_;
+    bool designValues_ = false;  // the values being written are the design object's
+    uint32_t depth_ = 0;         // indentation of the lines being written
+    uint32_t domainDepth_ = 0;
+};
+
+void writeReferenceFn(IORoot*, VeskIOEnv* e, void* s, VeskAttribute* a, VeskObject* owner, int32_t index) {
+    static_cast<TextWriter*>(e->engine)->writeReference(vesk_io_slot_object(s, a), a, owner, index);
+}
+
+void TextWriter::writeOid(uint32_t index) {
+    if (index == 0) {
+        outChar(c_, e_, '$');
+        return;
+    }
+    VeskOIDTable* table = vesk_interface().oidTable();
+    VeskOIDPrefix* record = table->recordOf(index);
+    if (!record || !table->isMarked(record)) vesk_io_fail(c_, e_, "Corrupted Object Identifier");
+    outChar(c_, e_, '<');
+    outUint(c_, e_, record->markPosition >> kVeskOidSerialBits);
+    outChar(c_, e_, '-');
+    outUint(c_, e_, index & kVeskOidSerialMask);
+    outChar(c_, e_, '>');
+}
+
+void TextWriter::external(const char* name, uint32_t oid) {
+    outChar(c_, e_, '<');
+    outChar(c_, e_, '"');
+    out(c_, e_, vesk_str_or(name, ""));
+    outChar(c_, e_, '"');
+    if (oid) {
+        outChar(c_, e_, ' ');
+        VeskOIDTable* table = vesk_interface().oidTable();
+        VeskOIDPrefix* record = table->recordOf(oid);
+        if (!record || !table->isMarked(record)) vesk_io_fail(c_, e_, "Corrupted Object Identifier");
+        outUint(c_, e_, record->markPosition >> kVeskOidSerialBits);
+        outChar(c_, e_, '-');
+        outUint(c_, e_, oid & kVeskOidSerialMask);
+    }
+    outChar(c_, e_, '>');
+}
+
+// Whether the design object's attribute takes its value inline: designs and
+// lists of designs; every other object follows in the object section.
+bool designValueInline(VeskAttribute* a) {
+    VeskDomain* d = a ? a->domain() : nullptr;
+    for (VeskTypePtr* cell : {&VeskDesign::typePtr, &ListOfVeskDesign::typePtr}) {
+        VeskType* t = cell->get();
+        VeskDomain* x = t ? t->domain() : nullptr;
+        if (d && x && d->typeIs(x)) return true;
+    }
+    return false;
+}
+
+void TextWriter::writeReference(VeskObject* v, VeskAttribute* a, VeskObject* owner, int32_t index) {
+    if (!v) {
+        outChar(c_, e_, '$');
+        return;
+    }
+    if (vesk_is_unresolved(v)) {
+        VeskExternal* r = owner ? vesk_external_ref_find(owner, a, index) : nullptr;
+        if (!r) vesk_io_fail(c_, e_, "No reference found");
+        external(r->designName, r->oid);
+        return;
+    }
+    VeskDesign* home = v->design();
+    if (!home || home->isTrash()) {
+        if (vesk_io_is_design(v)) {
+            external(static_cast<VeskDesign*>(v)->name(), 0);
+            return;
+        }
+        vesk_warning(vesk_io_messages(), "Nonpersistant or deleted object found, written as NULL");
+        outChar(c_, e_, '$');
+        return;
+    }
+    if (home != e_->design) {
+        external(home->name(), vesk_oid_ensure(vesk_interface().oidTable(), v));
+        return;
+    }
+    if (written_.contains(v) || (designValues_ && !designValueInline(a))) {
+        writeOid(v->oid());
+        return;
+    }
+    define(v, depth_ + 1);
+}
+
+// Writes the object's opening and pushes its content; its lines are
+// indented by `depth`.
+void TextWriter::define(VeskObject* v, uint32_t depth) {
+    written_.insert(v);
+    VeskDomain* d = vesk_object_domain(v);
+    if (!d) vesk_io_fail(c_, e_, "bad type");
+    outChar(c_, e_, '(');
+    writeOid(v->oid());
+    outChar(c_, e_, ' ');
+    if (d->design() == e_->design && !written_.contains(d)) {
+        // A domain of the design itself, not written yet: its definition
+        // stands for the name (a short, bounded nesting).
+        if (++domainDepth_ > kVeskIOMaxDomainDepth) vesk_io_fail(c_, e_, "bad type");
+        const uint32_t saved = depth_;
+        const uint32_t base = stack_.size();
+        depth_ = depth;
+        define(d, depth + 1);
+        while (stack_.size() > base) run();
+        depth_ = saved;
+        --domainDepth_;
+    } else {
+        out(c_, e_, vesk_str_or(d->name(), ""));
+    }
+    if (const char* comment = v->comment()) {
+        // After the domain: the reader gives it back to the object. A "*/"
+        // inside would end it early and is written "* /".
+        out(c_, e_, " /*", 3);
+        for (const char* p = comment; *p; ++p) {
+            outChar(c_, e_, *p);
+            if (p[0] == '*' && p[1] == '/') outChar(c_, e_, ' ');
+        }
+        out(c_, e_, "*/", 2);
+    }
+    VeskIOFrame f;
+    if (!vesk_io_frame_for_write(&f, v, d)) vesk_io_fail(c_, e_, "bad type");
+    f.depth = depth;
+    stack_.push_back(f);
+}
+
+// Writes the top frame's values until it is done or a value pushes a new
+// frame; a finished frame is closed and popped.
+void TextWriter::run() {
+    VeskIOFrame& f = stack_.back();
+    void* slot;
+    VeskAttribute* a;
+    int32_t index;
+    VeskObject* owner = f.object;
+    if (!vesk_io_frame_next(&f, &slot, &a, &index)) {
+        outChar(c_, e_, ')');
+        stack_.pop_back();
+        return;
+    }
+    outChar(c_, e_, '\n');
+    outIndent(c_, e_, f.depth);
+    if (f.kind != kVeskNodeAggregate) {
+        out(c_, e_, vesk_str_or(a ? a->name() : nullptr, ""));
+        out(c_, e_, ": ", 2);
+    }
+    depth_ = f.depth;
+    writeValue(slot, a, owner, index);
+}
+
+void TextWriter::markForFile(VeskDesign* design) {
+    VeskOIDTable* table = vesk_interface().oidTable();
+    table->beginMarkPass();
+    table->markDesign(design);
+    // What markDesign leaves out: external records, and the objects of
+    // other designs the design object itself refers to.
+    auto mark = [&](uint32_t oid) {
+        if (VeskOIDPrefix* r = oid ? table->recordOf(oid) : nullptr) table->markPrefix(r);
+    };
+    VeskCursor cursor;
+    cursor.traverse(design);
+    cursor.sectionType(0);
+    while (VeskObject* o = cursor.next()) {
+        mark(o->oid());
+        if (auto* m = static_cast<VeskExternalManager*>(o->findManager(kVeskExternalManagerCode)))
+            for (VeskExternal* r = m->first; r; r = r->next) mark(r->oid);
+    }
+    if (auto* m = static_cast<VeskExternalManager*>(design->findManager(kVeskExternalManagerCode)))
+        for (VeskExternal* r = m->first; r; r = r->next) mark(r->oid);
+    VeskDomain* d = vesk_object_domain(design);
+    ListOfVeskAttribute* all = d ? d->allAttributes() : nullptr;
+    for (uint32_t i = 0; all && i < all->count(); ++i) {
+        VeskAttribute* a = all->at(static_cast<int32_t>(i));
+        if (!a || !isObjectKind(a->nodeType())) continue;
+        void* slot = a->slotAddress(design);
+        VeskObject* v = slot ? vesk_io_slot_object(slot, a) : nullptr;
+        if (v && !vesk_is_unresolved(v) && v->design() && v->design() != design)
+            mark(vesk_oid_ensure(table, v));
+    }
+    // Positions in table order: the order in which a process met the
+    // prefixes, which a file read back keeps, so a design read writes the
+    // same positions again.
+    uint32_t next = 0;
+    for (uint32_t i = 0; i < table->count(); ++i)
+        if (VeskOIDPrefix* r = table->record(i); r && table->isMarked(r))
+            r->markPosition = next++ << kVeskOidSerialBits;
+}
+
+void TextWriter::writeDesign(VeskDesign* design) {
+    VeskOIDTable* table = vesk_interface().oidTable();
+    vesk_oid_assign_all(table, design);
+    markForFile(design);
+    out(c_, e_, kFirstLine);
+    out(c_, e_, "\nVESK_OIDS (\n");
+    for (uint32_t i = 0; i < table->count(); ++i) {
+        VeskOIDPrefix* r = table->record(i);
+        if (!r || !table->isMarked(r)) continue;
+        char text[kVeskOidTextSize];
+        if (!table->format(r->index, text)) continue;
+        out(c_, e_, "\t(");
+        outUint(c_, e_, r->markPosition >> kVeskOidSerialBits);
+        out(c_, e_, " = ");
+        out(c_, e_, text);
+        out(c_, e_, ")\n");
+    }
+    out(c_, e_, ")\n");
+
+    VeskDomain* d = vesk_object_domain(design);
+    if (!d || !d->checkActive()) vesk_io_fail(c_, e_, "bad type");
+    if (d->design() == design && design != vesk_default_schema())
+        vesk_io_fail(c_, e_, "Design \"%s\" contains its own domain.", vesk_str_or(design->name(), ""));
+    written_.insert(design);
+    out(c_, e_, "\nVESK_DESIGN (");
+    out(c_, e_, vesk_str_or(d->name(), ""));
+    VeskIOFrame f = vesk_io_design_frame(design, d, 1);
+    for (;;) {
+        void* slot;
+        VeskAttribute* a;
+        int32_t index;
+        if (!vesk_io_frame_next(&f, &slot, &a, &index)) break;
+        out(c_, e_, "\n\t");
+        out(c_, e_, vesk_str_or(a ? a->name() : nullptr, ""));
+        out(c_, e_, ": ", 2);
+        depth_ = 1;
+        designValues_ = true;
+        writeValue(slot, a, design, index);
+        designValues_ = false;
+        while (!stack_.empty()) run();
+    }
+    out(c_, e_, "\n)\n");
+
+    out(c_, e_, "\nSTEP_OBJECTS (\n");
+    auto entry = [&](VeskObject* o) {
+        outChar(c_, e_, '\t');
+        define(o, 2);
+        while (!stack_.empty()) run();
+        outChar(c_, e_, '\n');
+    };
+    for (uint32_t i = 0; f.attributes && i < f.attributes->count(); ++i) {
+        VeskAttribute* a = f.attributes->at(static_cast<int32_t>(i));
+        if (!a || a->nodeType() <= kVeskNodeMismatched || design->isForeignRef(a, 0)) continue;
+        void* slot = a->slotAddress(design);
+        VeskObject* v = slot ? vesk_io_slot_object(slot, a) : nullptr;
+        if (v && !vesk_is_unresolved(v) && v->design() == design && !written_.contains(v)) entry(v);
+    }
+    VeskCursor cursor;
+    cursor.traverse(design);
+    while (VeskObject* o = cursor.next())
+        if (!written_.contains(o)) entry(o);
+    out(c_, e_, "\n)\n");
+}
+
+void TextWriter::writePart(VeskObject* object) {
+    VeskOIDTable* table = vesk_interface().oidTable();
+    if (VeskDesign* d = object->design()) {
+        vesk_oid_ensure(table, object);
+        markForFile(d);
+    }
+    outChar(c_, e_, '\n');
+    if (object->design() == e_->design && object->design()) {
+        define(object, 1);
+        while (!stack_.empty()) run();
+    } else {
+        writeReference(object, nullptr, nullptr, 0);
+    }
+    out(c_, e_, "\n\n");
+}
+
+// ---- Text value functions ---------------------------------------------------------------
+
+void writeLogical(IORoot* c, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t) {
+    const uint8_t v = *static_cast<uint8_t*>(s);
+    out(c, e, v == 0 ? "FALSE" : v == 1 ? "TRUE" : v == kVeskUnsetLogical ? "$" : "UNKNOWN");
+}
+void writeInteger(IORoot* c, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t) {
+    int32_t v;
+    std::memcpy(&v, s, 4);
+    char buf[16];
+    char* end = vesk_format_int(buf, v);
+    out(c, e, buf, static_cast<size_t>(end - buf));
+}
+template <typename T, int Digits>
+void writeRealT(IORoot* c, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t) {
+    T v;
+    std::memcpy(&v, s, sizeof v);
+    char buf[40];
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, Digits);
+    out(c, e, buf, static_cast<size_t>(r.ptr - buf));
+}
+void writeString(IORoot* c, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t) {
+    const char* text;
+    std::memcpy(&text, s, sizeof text);
+    if (!text)
+        outChar(c, e, '$');
+    else
+        outQuoted(c, e, text);
+}
+void writeOidFn(IORoot*, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t) {
+    uint32_t v;
+    std::memcpy(&v, s, 4);
+    static_cast<TextWriter*>(e->engine)->writeOid(v);
+}
+
+// ---- Reader ------------------------------------------------------------------------------
+
+class TextReader {
+  public:
+    TextReader(IORoot* codec, VeskIOEnv* env, const char* name) : c_(codec), e_(env), t(codec, env, name) {
+        env->engine = this;
+    }
+
+    VeskDesign* readDesign(const char* name);
+    // The value of the current token into the slot (object kinds only);
+    // a definition pushes its content.
+    void readReference(void* slot, VeskAttribute* a, VeskObject* owner, int32_t index);
+    // "Problems reading ..." for the current token; the slot gets `value`.
+    void problem(const char* kind, VeskAttribute* a);
+    VeskDesign* made() const { return made_; }
+
+  private:
+    void readOids();
+    // After the "(" of a definition: reads the header, makes the object and
+    // pushes its content; null when the definition was skipped.
+    VeskObject* define(void* slot, VeskAttribute* a);
+    // Reads the lines of the frames on the stack down to `base`.
+    void run(uint32_t base);
+    // Skips tokens until the parenthesis depth falls below `depth`.
+    void skipTo(int32_t depth);
+    void skipValue();
+    void inform(const char* format, const char* a, const char* b = "");
+
+    IORoot* c_;
+    VeskIOEnv* e_;
+    VeskDesign* made_ = nullptr;
+    std::vector<VeskIOFrame> stack_;
+    VeskIorefTable oids_;
+    VeskIorefTable locals_;
+    std::unordered_map<std::string, VeskDomain*> domains_;
+
+  public:
+    Tokenizer t;
+    VeskVectorOf<VeskObject*> topLevel;
+};
+
+TextReader* readerOf(VeskIOEnv* e) { return static_cast<TextReader*>(e->engine); }
+
+void TextReader::inform(const char* format, const char* a, const char* b) {
+    static VeskMessage m{0, kVeskInformation, nullptr, nullptr};
+    m.format = format;
+    vesk_report_message(vesk_io_messages(), &m, a, b);
+}
+
+void TextReader::problem(const char* kind, VeskAttribute* a) {
+    if (t.kind != kDollar) inform("Problems reading %s in attribute \"%s\".", kind, vesk_str_or(a ? a->name() : nullptr, ""));
+}
+
+void readLogical(IORoot*, VeskIOEnv* e, void* s, VeskAttribute* a, VeskObject*, int32_t) {
+    TextReader* r = readerOf(e);
+    Tokenizer& t = r->t;
+    auto* slot = static_cast<uint8_t*>(s);
+    if (t.kind == kName) {
+        const char* n = t.text.c_str();
+        if (vesk_strcasecmp(n, "TRUE") == 0)
+            *slot = 1;
+        else if (vesk_strcasecmp(n, "FALSE") == 0)
+            *slot = 0;
+        else if (vesk_strcasecmp(n, "UNKNOWN") == 0)
+            *slot = 2;
+        else {
+            static VeskMessage m{0, kVeskInformation, "Unknown enum \"%s\" for boolean in attribute \"%s\".", nullptr};
+            vesk_report_message(vesk_io_messages(), &m, n, vesk_str_or(a ? a->name() : nullptr, ""));
+        }
+    } else if (t.kind == kInteger) {
+        *slot = t.integer != 0 ? 1 : 0;
+    } else {
+        r->problem("boolean", a);
+        *slot = t.kind == kDollar ? kVeskUnsetLogical : 0;
+    }
+    t.next();
+}
+
+void readInteger(IORoot*, VeskIOEnv* e, void* s, VeskAttribute* a, VeskObject*, int32_t) {
+    TextReader* r = readerOf(e);
+    Tokenizer& t = r->t;
+    int32_t v;
+    if (t.kind == kInteger && !t.integerOverflow && t.integer >= INT32_MIN && t.integer <= INT32_MAX) {
+        v = static_cast<int32_t>(t.integer);
+    } else if (t.kind == kReal && t.real >= INT32_MIN && t.real <= INT32_MAX) {
+        v = static_cast<int32_t>(t.real);
+    } else {
+        r->problem("integer", a);
+        v = t.kind == kDollar ? kVeskUnsetInt : 0;
+    }
+    std::memcpy(s, &v, 4);
+    t.next();
+}
+
+template <typename T>
+void readRealT(IORoot*, VeskIOEnv* e, void* s, VeskAttribute* a, VeskObject*, int32_t) {
+    TextReader* r = readerOf(e);
+    Tokenizer& t = r->t;
+    T v = 0;
+    if (t.kind == kReal || t.kind == kInteger) {
+        // From the text itself: a float read through a double could round twice.
+        const char* b = t.text.data();
+        if (*b == '+') ++b;
+        if (std::from_chars(b, t.text.data() + t.text.size(), v).ec != std::errc()) v = static_cast<T>(t.real);
+    } else {
+        r->problem("real", a);
+        if (t.kind == kDollar) v = sizeof(T) == 8 ? static_cast<T>(kVeskUnsetReal) : T(0);
+    }
+    std::memcpy(s, &v, sizeof v);
+    t.next();
+}
+
+void readString(IORoot* c, VeskIOEnv* e, void* s, VeskAttribute* a, VeskObject*, int32_t) {
+    TextReader* r = readerOf(e);
+    Tokenizer& t = r->t;
+    char* v = nullptr;
+    if (t.kind == kString)
+        v = vesk_io_store_string(c, e, t.text.data(), t.text.size());
+    else
+        r->problem("string", a);
+    std::memcpy(s, &v, sizeof v);
+    t.next();
+}
+
+void readOidFn(IORoot*, VeskIOEnv* e, void* s, VeskAttribute* a, VeskObject*, int32_t) {
+    TextReader* r = readerOf(e);
+    Tokenizer& t = r->t;
+    uint32_t v = 0;
+    if (t.kind == kOid || t.kind == kExternalRef)
+        v = t.oid;
+    else if (t.kind == kLocal)
+        v = t.local;
+    else
+        r->problem("OID", a);
+    std::memcpy(s, &v, 4);
+    t.next();
+}
+
+void readReferenceFn(IORoot*, VeskIOEnv* e, void* s, VeskAttribute* a, VeskObject* owner, int32_t index) {
+    readerOf(e)->readReference(s, a, owner, index);
+}
+
+void TextReader::skipTo(int32_t depth) {
+    while (t.depth >= depth && t.kind != kEnd) t.next();
+}
+
+void TextReader::skipValue() {
+    if (t.kind == kOpen)
+        skipTo(t.depth);
+    t.next();
+}
+
+void TextReader::readReference(void* slot, VeskAttribute* a, VeskObject* owner, int32_t index) {
+    VeskTypePtr* cell = a ? a->slotType() : nullptr;
+    auto store = [&](VeskObject* o) {
+        if (a)
+            vesk_store_object(slot, o, cell);
+        else
+            std::memcpy(slot, &o, sizeof o);
+    };
+    switch (t.kind) {
+        case kDollar:
+            store(nullptr);
+            t.next();
+            return;
+        case kOid:
+        case kLocal: {
+            const bool byOid = t.kind == kOid;
+            VeskObject* o = byOid ? e_->design->findById(t.oid) : nullptr;
+            if (!o) {
+                VeskIorefTable& table = byOid ? oids_ : locals_;
+                vesk_ioref ref = table.findOrAdd(byOid ? t.oid : t.local);
+                if (!ref) {
+                    vesk_report(vesk_io_messages(), 2);
+                    vesk_io_abort(c_, e_);
+                }
+                if (ref.isRead()) {
+                    o = ref.object();
+                } else {
+                    store(nullptr);
+                    ref.addPending(table.pool(), slot, a, owner, index, 0);
+                    t.next();
+                    return;
+                }
+            }
+            store(o);
+            t.next();
+            return;
+        }
+        case kExternalRef: {
+            if (t.text.empty()) {
+                store(e_->design);
+                t.next();
+                return;
+            }
+            if (t.oid == 0)
+                if (VeskDesign* whole = vesk_interface().findDesign(t.text.c_str())) {
+                    store(whole);
+                    t.next();
+                    return;
+                }
+            if (!a || !owner) {
+                store(nullptr);
+                t.next();
+                return;
+            }
+            char* name = vesk_io_store_string(c_, e_, t.text.data(), t.text.size());
+            void* marker = vesk_unresolved_marker();
+            std::memcpy(slot, &marker, sizeof marker);
+            auto* r = new VeskExternal;
+            vesk_external_ref_init(r, a, name, 0, index);
+            r->oid = t.oid;
+            vesk_external_ref_add(owner, r);
+            t.next();
+            return;
+        }
+        case kOpen: define(slot, a); return;
+        default: vesk_io_fail(c_, e_, "Expecting an object type");
+    }
+}
+
+VeskObject* TextReader::define(void* slot, VeskAttribute* a) {
+    const int32_t depth = t.depth;  // of this definition's "("
+    t.next();
+    vesk_ioref ref;
+    uint32_t oid = 0;
+    char label[64];
+    switch (t.kind) {
+        case kOid:
+            oid = t.oid;
+            if (VeskObject* existing = e_->design->findById(oid)) {
+                std::snprintf(label, sizeof label, "%u-%u", oid >> kVeskOidSerialBits, oid & kVeskOidSerialMask);
+                inform("Object <%s> already defined, skipping.", label);
+                skipTo(depth);
+                t.next();
+                if (slot) {
+                    if (a)
+                        vesk_store_object(slot, existing, a->slotType());
+                    else
+                        std::memcpy(slot, &existing, sizeof existing);
+                }
+                return nullptr;
+            }
+            ref = oids_.find(oid);
+            break;
+        case kLocal:
+            ref = locals_.findOrAdd(t.local);
+            if (!ref) {
+                vesk_report(vesk_io_messages(), 2);
+                vesk_io_abort(c_, e_);
+            }
+            if (ref.isRead()) {
+                std::snprintf(label, sizeof label, "%u", t.local);
+                inform("Object <#%s> already defined, skipping.", label);
+                skipTo(depth);
+                t.next();
+                return nullptr;
+            }
+            oid = vesk_oid_next(vesk_interface().oidTable(), e_->design);
+            break;
+        case kExternalRef:
+            inform("OID <%s> is an external reference, skipping.", t.text.c_str());
+            skipTo(depth);
+            t.next();
+            return nullptr;
+        default: vesk_io_fail(c_, e_, "Object identifier missing.");
+    }
+    if (t.next() != kName) vesk_io_fail(c_, e_, "Domain name missing.");
+    // Files name a few domains over and over: look each name up once.
+    VeskDomain*& d = domains_[t.text];
+    if (!d) d = vesk_find_domain(e_->design, t.text.c_str());
+    if (!d) vesk_io_fail(c_, e_, "Unknown domain \"%s\".", t.text.c_str());
+    const VeskNodeType kind = vesk_domain_node_type(d);
+    if (kind != kVeskNodeEntity && kind != kVeskNodeSelect && kind != kVeskNodeAggregate && kind != kVeskNodeObject)
+        vesk_io_fail(c_, e_, "bad type");
+    VeskObject* o = vesk_io_new_object(c_, e_, d, oid, 1);
+    if (kind == kVeskNodeAggregate) o->resize(0, -1);
+    if (slot) {
+        if (a)
+            vesk_store_object(slot, o, a->slotType());
+        else
+            std::memcpy(slot, &o, sizeof o);
+    }
+    // Nothing was added to the tables since the handle was taken.
+    if (ref) ref.resolve(o);
+    VeskIOFrame f;
+    f.object = o;
+    f.domain = d;
+    f.kind = kind;
+    f.depth = static_cast<uint32_t>(depth);
+    if (kind == kVeskNodeEntity) f.attributes = d->allAttributes();
+    if (kind == kVeskNodeAggregate) {
+        f.element = vesk_io_element_attribute(d);
+        if (!f.element) vesk_io_fail(c_, e_, "bad type");
+    }
+    stack_.push_back(f);
+    t.next();
+    // A comment right after the domain is the object's.
+    if (!t.comment.empty()) o->setComment(t.comment.c_str());
+    return o;
+}
+
+void TextReader::run(uint32_t base) {
+    while (stack_.size() > base) {
+        VeskIOFrame& f = stack_.back();
+        if (t.kind == kClose && t.depth < static_cast<int32_t>(f.depth)) {
+            vesk_io_frame_finish_read(&f);
+            stack_.pop_back();
+            t.next();
+            continue;
+        }
+        if (t.kind == kEnd) vesk_io_fail(c_, e_, "Closing parenthesis not found.");
+        VeskObject* owner = f.object;
+        if (f.kind == kVeskNodeAggregate) {
+            const uint32_t i = f.nextIndex++;
+            auto* agg = static_cast<VeskAggregate*>(vesk_cast(owner, &VeskAggregate::typePtr));
+            void* slot = agg ? agg->slotAddressGrow(i) : nullptr;
+            if (!slot) {
+                vesk_report(vesk_io_messages(), 2);
+                vesk_io_abort(c_, e_);
+            }
+            const VeskNodeType k = vesk_io_node_type(f.element);
+            c_->read[k < 32 ? static_cast<uint32_t>(k) : 0u](c_, e_, slot, f.element, owner,
+                                                            static_cast<int32_t>(i));
+            continue;
+        }
+        const int32_t objectDepth = static_cast<int32_t>(f.depth);
+        VeskAttribute* a = t.kind == kName ? f.domain->findTypeAttribute(t.text.c_str()) : nullptr;
+        if (!a) {
+            inform("\"%s\" is not an attribute in \"%s\", skipping value", t.text.c_str(),
+                   vesk_str_or(f.domain->name(), ""));
+            if (t.next() == kColon) {
+                t.next();
+                skipValue();
+            } else {
+                skipTo(objectDepth);
+            }
+            continue;
+        }
+        if (t.next() != kColon) {
+            inform("Separating colon missing.", "");
+            skipTo(objectDepth);
+            continue;
+        }
+        t.next();
+        void* slot;
+        if (f.kind == kVeskNodeSelect) {
+            auto* u = static_cast<VeskUnion*>(vesk_cast(owner, &VeskUnion::typePtr));
+            if (!u || !u->chooseAttribute(a)) vesk_io_fail(c_, e_, "Unknown type for OR Attribute.");
+            slot = owner->slotAddress(a, 0);
+        } else {
+            slot = a->slotAddress(owner);
+        }
+        if (!slot) vesk_io_unknown_type(c_, e_, a, owner, true);
+        const VeskNodeType k = vesk_io_node_type(a);
+        c_->read[k < 32 ? static_cast<uint32_t>(k) : 0u](c_, e_, slot, a, owner, 0);
+    }
+}
+
+void TextReader::readOids() {
+    VeskOIDTable* table = vesk_interface().oidTable();
+    const int32_t section = t.depth;
+    while (t.next() != kClose) {
+        if (t.kind == kEnd) vesk_io_fail(c_, e_, "Closing paren missing.");
+        bool good = t.kind == kOpen;
+        uint32_t position = 0;
+        if (good) good = t.next() == kInteger && t.integer >= 0 && t.integer < kVeskOidMaxRecords;
+        if (good) position = static_cast<uint32_t>(t.integer);
+        if (good) good = t.next() == kEquals && t.next() == kHex;
+        if (!good) {
+            vesk_error(vesk_io_messages(), "Bad oid definition.");
+            skipTo(section + 1);
+            if (t.kind == kEnd) vesk_io_fail(c_, e_, "Closing paren missing.");
+            continue;
+        }
+        VeskOIDPrefix* record = nullptr;
+        if (!table->parsePrefix(t.text.c_str(), &record) || !record || record->index == 0) {
+            vesk_report(vesk_io_messages(), 2011);
+            vesk_io_abort(c_, e_);
+        }
+        if (!e_->setPrefix(position, record->index)) vesk_io_fail(c_, e_, "Bad oid definition.");
+        if (t.next() != kClose) {
+            vesk_error(vesk_io_messages(), "Closing paren missing.");
+            continue;
+        }
+    }
+}
+
+VeskDesign* TextReader::readDesign(const char* name) {
+    VeskTraceScope scope(&t.trace);
+    if (t.next() != kOidsKeyword) vesk_io_fail(c_, e_, "\"VESK_OIDS\" keyword missing.");
+    if (t.next() != kOpen) vesk_io_fail(c_, e_, "Opening paren missing.");
+    readOids();
+    if (t.next() != kDesignKeyword) vesk_io_fail(c_, e_, "\"VESK_DESIGN\" keyword missing.");
+    if (t.next() != kOpen) vesk_io_fail(c_, e_, "Opening paren missing.");
+    const int32_t designDepth = t.depth;
+    if (t.next() != kName) vesk_io_fail(c_, e_, "Design domain missing.");
+    VeskDomain* d = vesk_find_domain(vesk_default_schema(), t.text.c_str());
+    if (!d) vesk_io_fail(c_, e_, "Domain \"%s\" not found.", t.text.c_str());
+    made_ = vesk_io_make_design(c_, e_, d, name, "Domain \"%s\" is not a type of VeskDesign.");
+    stack_.push_back(vesk_io_design_frame(made_, d, static_cast<uint32_t>(designDepth)));
+    t.next();
+    run(0);
+
+    if (t.kind != kObjectsKeyword) vesk_io_fail(c_, e_, "\"STEP_OBJECTS\" keyword missing.");
+    if (t.next() != kOpen) vesk_io_fail(c_, e_, "Opening paren missing.");
+    t.next();
+    for (;;) {
+        if (t.kind == kClose) break;
+        if (t.kind == kEnd) vesk_io_fail(c_, e_, "Closing parenthesis not found.");
+        if (t.kind != kOpen) vesk_io_fail(c_, e_, "Must be an object definition.");
+        VeskObject* o = nullptr;
+        define(&o, nullptr);
+        run(0);
+        if (o) topLevel.append(o);
+    }
+    // References to objects the file never defined stay null.
+    oids_.forEach([&](vesk_ioref r) {
+        if (!r.isRead() && r.hasPending()) {
+            char label[64];
+            std::snprintf(label, sizeof label, "%u", r.id() & kVeskOidSerialMask);
+            vesk_warning(vesk_io_messages(), "Object with serial %s referred to but not defined.", label);
+        }
+    });
+    made_->endReading();
+    return made_;
+}
+
+// ---- IOVesk ------------------------------------------------------------------------------
+
+IOVesk::IOVesk() {
+    setCodec(kVeskNodeBoolean, readLogical, writeLogical);
+    setCodec(kVeskNodeLogical, readLogical, writeLogical);
+    setCodec(kVeskNodeInt, readInteger, writeInteger);
+    setCodec(kVeskNodeFloat, readRealT<float>, writeRealT<float, 9>);
+    setCodec(kVeskNodeDouble, readRealT<double>, writeRealT<double, 17>);
+    setCodec(kVeskNodeString, readString, writeString);
+    setCodec(kVeskNodeOid, readOidFn, writeOidFn);
+    for (uint32_t k = kVeskNodeEntity; k <= kVeskNodeObject; ++k) setCodec(k, readReferenceFn, writeReferenceFn);
+}
+
+bool IOVesk::writeDesign(VeskOutputStream* stream, VeskDesign* design) {
+    VeskIOEnv env(design);
+    env.out = stream;
+    VeskErrorFileTrace trace(design->name());
+    VeskTraceScope scope(&trace);
+    TextWriter writer(this, &env);
+    return vesk_io_guard([&] { writer.writeDesign(design); }) && stream->flush() == 0;
+}
+
+void IOVesk::writePart(VeskOutputStream* stream, VeskObject* object) {
+    VeskIOEnv env(object->design());
+    env.out = stream;
+    TextWriter writer(this, &env);
+    vesk_io_guard([&] { writer.writePart(object); });
+}
+
+VeskDesign* IOVesk::readDesign(VeskInputStream* stream, const char* name) {
+    VeskIOEnv env(vesk_default_schema());
+    env.in = stream;
+    TextReader reader(this, &env, name);
+    VeskDesign* design = nullptr;
+    if (!vesk_io_guard([&] { design = reader.readDesign(name); })) {
+        delete reader.made();
+        return nullptr;
+    }
+    // Objects the design's own attributes name come first in the file but
+    // do not decide where their extents stand.
+    VeskVectorOf<VeskObject*> ranked;
+    VeskDomain* d = vesk_object_domain(design);
+    ListOfVeskAttribute* all = d ? d->allAttributes() : nullptr;
+    for (VeskObject* o : reader.topLevel) {
+        bool designValue = false;
+        for (uint32_t i = 0; all && i < all->count() && !designValue; ++i) {
+            VeskAttribute* a = all->at(static_cast<int32_t>(i));
+            void* slot = a && isObjectKind(a->nodeType()) ? a->slotAddress(design) : nullptr;
+            designValue = slot && vesk_io_slot_object(slot, a) == o;
+        }
+        if (!designValue) ranked.append(o);
+    }
+    vesk_io_order_extents(design, ranked);
+    return design;
+}
+
+}  // namespace
+
+IORoot* vesk_io_vesk() {
+    static IOVesk codec;
+    return &codec;
+}
+
+int vesk_text_format_write(VeskDesign* design, VeskOutputStream* stream) {
+    return vesk_io_format_write(vesk_io_vesk(), design, stream);
+}
+
+VeskDesign* vesk_text_format_read(VeskInputStream* stream) {
+    return vesk_io_format_read(vesk_io_vesk(), stream);
+}
+
+int vesk_text_format_write_part(VeskObject* object, VeskOutputStream* stream) {
+    if (!object || !stream) return 1;
+    vesk_io_vesk()->writePart(stream, object);
+    return stream->flush() == 0 ? 0 : 1;
+}
+
+void vesk_install_native_formats() {
+    if (VeskFormat* row = vesk_format_find("veskbin")) {
+        row->reader = vesk_binary_format_read;
+        row->writer = vesk_binary_format_write;
+    }
+    if (VeskFormat* row = vesk_format_find("vesktxt")) {
+        row->reader = vesk_text_format_read;
+        row->writer = vesk_text_format_write;
+    }
+    vesk_services().printObject = [](VeskObject* object) {
+        VeskOutputFile out(stdout, "stdout");
+        vesk_text_format_write_part(object, &out);
+    };
+}
