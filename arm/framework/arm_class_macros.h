@@ -225,3 +225,11 @@ public:                                                              \
     }                                                                                                    \
     extern const ArmClassHooks arm_class_hooks_##C;                                                      \
     const ArmClassHooks arm_class_hooks_##C = {&C::find, &C::type_descriptor};
+
+// find_attached of a class: the object of the class's manager type attached
+// to the instance, viewed as the interface I; null when there is none.
+template <class I>
+I* arm_engine_find_attached(const ArmClassDef* def, VeskObject* instance) {
+    KVModule* m = arm_find_arm_object(instance, arm_class_code(arm_class_info(def)->position));
+    return m ? dynamic_cast<I*>(m) : nullptr;
+}

@@ -50,6 +50,10 @@ enum ArmNodeFlag : uint16_t {
     // The make chain sets the select alternatives of the link again without
     // first testing whether the link already reaches the other node.
     kArmNoReachTest = 1,
+    // Forward aggregate link whose attribute holds a select: `selects` leads
+    // from the attribute to the aggregate (a compound item's item_element),
+    // not from an aggregate member to the node.
+    kArmSelectedAggregate = 2,
 };
 
 // One node of the class's node tree. Texts are lists "attr=text;attr=text"

@@ -125,6 +125,25 @@ struct Resolver {
         if (!n.link) return;
         VeskDomain* d = n.link->domain();
         const bool aggregate = n.row->link == ArmLink::kForwardAggregate || n.row->link == ArmLink::kInverseAggregate;
+        if (n.row->flags & kArmSelectedAggregate) {
+            for (const std::string& alt : n.selects) {
+                VeskAttribute* a = is_select_domain(d) ? d->findTypeAttribute(alt.c_str()) : nullptr;
+                if (!a) {
+                    error(std::string(where) + ": " + (d && d->name() ? d->name() : "?") + " has no alternative " + alt);
+                    return;
+                }
+                d = a->domain();
+            }
+            if (n.row->link != ArmLink::kForwardAggregate || !is_aggregate_domain(d)) {
+                error(std::string(where) + ": the selected " + n.row->attribute + " is no forward aggregate");
+                return;
+            }
+            d = element_domain(d);
+            VeskDomain* t = target ? target->domain() : nullptr;
+            if (d && t && !t->typeIs(d) && !d->typeIs(t))
+                error(std::string(where) + ": " + t->name() + " does not fit " + (d->name() ? d->name() : "?"));
+            return;
+        }
         if (aggregate) {
             if (!is_aggregate_domain(d)) {
                 error(std::string(where) + ": " + n.row->attribute + " is no aggregate");
