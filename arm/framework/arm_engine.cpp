@@ -31,7 +31,8 @@
 //   every     texts written each time the make chain runs (marker texts,
 //             fixed names), also on a value the caller gave
 //   accept    the search's tests: "name=as-is shape", "description=a|b"
-//             (whole texts, case-sensitive; a null text never matches)
+//             (whole texts, case-sensitive; a null text never matches);
+//             "role.name=owner" tests the instance the node's role refers to
 //   types     further entities that search and bind require
 //   flags     kArmNoReachTest: the make chain sets the select again without
 //             first testing the link; kArmSelectedAggregate: a forward
@@ -154,7 +155,9 @@ bool passes(VeskObject* m, const ArmNodeInfo& n) {
     for (VeskType* t : n.types)
         if (!m->isaType(t->cell)) return false;
     for (const ArmTest& t : n.tests) {
-        const char* s = m->getStringAttr(t.attribute, 0);
+        VeskObject* holder = t.via ? m->getObject(t.via, 0) : m;
+        VeskAttribute* a = t.via ? (holder ? holder->getAttribute(t.field.c_str()) : nullptr) : t.attribute;
+        const char* s = a ? holder->getStringAttr(a, 0) : nullptr;
         if (!s) return false;
         bool any = false;
         for (const char* c : t.choices)

@@ -134,8 +134,12 @@ struct ArmText {
 };
 
 struct ArmTest {
-    VeskAttribute* attribute;
+    VeskAttribute* attribute = nullptr;
     std::vector<const char*> choices;
+    // "via.attr=...": the text of the instance the node's `via` refers to
+    // (a role's name), looked up by `field` on that instance.
+    VeskAttribute* via = nullptr;
+    std::string field;
 };
 
 struct ArmNodeInfo {

@@ -308,9 +308,16 @@ struct Resolver {
                 continue;
             }
             ArmTest t;
-            t.attribute = attribute(n.type, item.substr(0, eq), where.c_str());
+            const std::string key = item.substr(0, eq);
+            const size_t dot = key.find('.');
+            if (dot == std::string::npos) {
+                t.attribute = attribute(n.type, key, where.c_str());
+            } else {
+                t.via = attribute(n.type, key.substr(0, dot), where.c_str());
+                t.field = key.substr(dot + 1);
+            }
             for (const std::string& c : split(item.substr(eq + 1).c_str(), '|')) t.choices.push_back(keep(c));
-            if (t.attribute) n.tests.push_back(std::move(t));
+            if (t.attribute || t.via) n.tests.push_back(std::move(t));
         }
         if (n.type) n.types.push_back(n.type);
         for (const std::string& s : split(r->types, ' '))
