@@ -226,10 +226,9 @@ public:                                                              \
     extern const ArmClassHooks arm_class_hooks_##C;                                                      \
     const ArmClassHooks arm_class_hooks_##C = {&C::find, &C::type_descriptor};
 
-// find_attached of a class: the object of the class's manager type attached
-// to the instance, viewed as the interface I; null when there is none.
-template <class I>
-I* arm_engine_find_attached(const ArmClassDef* def, VeskObject* instance) {
-    KVModule* m = arm_find_arm_object(instance, arm_class_code(arm_class_info(def)->position));
-    return m ? dynamic_cast<I*>(m) : nullptr;
-}
+// find_attached of the classes that have it: declare
+// `static C_IF* find_attached(VeskObject* obj);` in the class body.
+#define ARM_ENGINE_FIND_ATTACHED_DEF(C)                                                    \
+    C##_IF* C::find_attached(VeskObject* obj) {                                            \
+        return arm_engine_find_attached(&arm_engine_def_##C, obj, &ARMObject::cast_to_##C##_IF); \
+    }

@@ -98,6 +98,7 @@ extern const ArmClassDef arm_engine_def_Milling_machine_functions = {
     nullptr,
     nullptr,
     &Milling_machine_functions::engine_create_for_root,
+    nullptr,
 };
 
 ARM_ENGINE_CLASS_DEF(Milling_machine_functions, kBinds)

@@ -65,10 +65,9 @@ extern const ArmClassDef arm_engine_def_Milling_technology = {
     nullptr,
     nullptr,
     &Milling_technology::engine_create_for_root,
+    nullptr,
 };
 
 ARM_ENGINE_CLASS_DEF(Milling_technology, kBinds)
 
-Milling_technology_IF* Milling_technology::find_attached(VeskObject* instance) {
-    return arm_engine_find_attached<Milling_technology_IF>(&arm_engine_def_Milling_technology, instance);
-}
+ARM_ENGINE_FIND_ATTACHED_DEF(Milling_technology)

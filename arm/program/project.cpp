@@ -136,6 +136,7 @@ extern const ArmClassDef arm_engine_def_Project = {
     "product formation",
     "product",
     &Project::engine_create_for_root,
+    arm_factory_product_definition,
 };
 
 ARM_ENGINE_CLASS_DEF(Project, kBinds)

@@ -87,10 +87,9 @@ extern const ArmClassDef arm_engine_def_Setup = {
     "setup_product",
     "setup_product",
     &Setup::engine_create_for_root,
+    nullptr,
 };
 
 ARM_ENGINE_CLASS_DEF(Setup, kBinds)
 
-Setup_IF* Setup::find_attached(VeskObject* instance) {
-    return arm_engine_find_attached<Setup_IF>(&arm_engine_def_Setup, instance);
-}
+ARM_ENGINE_FIND_ATTACHED_DEF(Setup)
