@@ -7,7 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <cstdlib>
+#include <fstream>
 #include <string>
+
+#include "../vesk/message_capture.h"
 
 #include "../vesk/message_capture.h"
 #include "../vesk/stream_fixtures.h"
@@ -81,4 +85,29 @@ inline std::map<std::string, int> arm_class_counts(VeskDesign* design) {
     while (VeskObject* o = cursor.next())
         if (o->entityNumber() > 0) ++counts[o->typeName()];
     return counts;
+}
+
+// An exchange file's text with its time stamp masked as "<time>".
+inline std::string masked(const std::string& text) {
+    const std::string key = "/* time_stamp */ '";
+    std::string out = text;
+    const size_t at = out.find(key);
+    if (at != std::string::npos) {
+        const size_t end = out.find('\'', at + key.size());
+        out.replace(at + key.size(), end - at - key.size(), "<time>");
+    }
+    return out;
+}
+
+// Compares a written exchange file, time stamp masked, with the golden
+// fixture of that name; ARM_GOLDEN_UPDATE=1 in the environment rewrites
+// the fixture instead (check the difference before committing it).
+inline void expect_golden(const std::string& written_path, const char* fixture) {
+    const std::string text = masked(readFile(written_path));
+    const std::string golden = std::string(VESK_TEST_FIXTURES) + "/" + fixture;
+    if (const char* update = std::getenv("ARM_GOLDEN_UPDATE"); update && *update == '1') {
+        std::ofstream(golden, std::ios::binary) << text;
+        return;
+    }
+    EXPECT_EQ(text, readFile(golden)) << fixture;
 }
