@@ -18,30 +18,9 @@
 
 namespace {
 
-using Path = std::vector<VeskObject*>;
-
-class ArmMilling : public testing::Test {
+class ArmMilling : public ArmClassTest {
 protected:
-    static void SetUpTestSuite() { arm_test_setup(); }
-    void SetUp() override { design_ = arm_test_design((dir_ / "milling.stp").c_str()); }
-    void TearDown() override { delete design_; }
-
-    template <class T>
-    T* make() {
-        return vesk_make_in_design<T>(design_, nullptr);
-    }
-    static Path path(VeskPtrList* list) {
-        Path out;
-        for (uint32_t i = 0; list && i < list->count(); ++i) out.push_back(static_cast<VeskObject*>(list->getRaw(i)));
-        return out;
-    }
-    static ListOfVeskObject* as_list(const Path& p, ListOfVeskObject* list) {
-        for (VeskObject* o : p) list->addTransient(o);
-        return list;
-    }
-
-    ScratchDir dir_;
-    VeskDesign* design_ = nullptr;
+    ArmMilling() : ArmClassTest("milling.stp") {}
 };
 
 VeskObject* obj(VeskObject* o) { return o; }

@@ -20,35 +20,14 @@
 
 namespace {
 
-using Path = std::vector<VeskObject*>;
-
-class ArmProjectSetup : public testing::Test {
+class ArmProjectSetup : public ArmClassTest {
 protected:
-    static void SetUpTestSuite() { arm_test_setup(); }
-    void SetUp() override { design_ = arm_test_design((dir_ / "project.stp").c_str()); }
-    void TearDown() override { delete design_; }
-
-    template <class T>
-    T* make() {
-        return vesk_make_in_design<T>(design_, nullptr);
-    }
-    static Path path(VeskPtrList* list) {
-        Path out;
-        for (uint32_t i = 0; list && i < list->count(); ++i) out.push_back(static_cast<VeskObject*>(list->getRaw(i)));
-        return out;
-    }
-    static ListOfVeskObject* as_list(const Path& p, ListOfVeskObject* list) {
-        for (VeskObject* o : p) list->addTransient(o);
-        return list;
-    }
+    ArmProjectSetup() : ArmClassTest("project.stp") {}
     static Path owned(KVModule* m) {
         Path out;
         for (uint32_t i = 0; i < m->owned.count(); ++i) out.push_back(static_cast<VeskObject*>(m->owned.getRaw(i)));
         return out;
     }
-
-    ScratchDir dir_;
-    VeskDesign* design_ = nullptr;
 };
 
 VeskObject* obj(VeskObject* o) { return o; }

@@ -6,12 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <string>
-
-#include "../vesk/message_capture.h"
+#include <vector>
 
 #include "../vesk/message_capture.h"
 #include "../vesk/stream_fixtures.h"
@@ -111,3 +110,35 @@ inline void expect_golden(const std::string& written_path, const char* fixture) 
     }
     EXPECT_EQ(text, readFile(golden)) << fixture;
 }
+
+// A suite over ARM classes: a scratch design written to `file` in a
+// directory of its own, new AIM instances in it, path lists as vectors.
+class ArmClassTest : public testing::Test {
+protected:
+    using Path = std::vector<VeskObject*>;
+
+    explicit ArmClassTest(const char* file) : file_(file) {}
+    static void SetUpTestSuite() { arm_test_setup(); }
+    void SetUp() override { design_ = arm_test_design((dir_ / file_).c_str()); }
+    void TearDown() override { delete design_; }
+
+    template <class T>
+    T* make() {
+        return vesk_make_in_design<T>(design_, nullptr);
+    }
+    // The objects of a path list (none for null).
+    static Path path(VeskPtrList* list) {
+        Path out;
+        for (uint32_t i = 0; list && i < list->count(); ++i) out.push_back(static_cast<VeskObject*>(list->getRaw(i)));
+        return out;
+    }
+    // A path handed to a bind (the list outlives the call).
+    static ListOfVeskObject* as_list(const Path& p, ListOfVeskObject* list) {
+        for (VeskObject* o : p) list->addTransient(o);
+        return list;
+    }
+
+    ScratchDir dir_;
+    std::string file_;
+    VeskDesign* design_ = nullptr;
+};
