@@ -209,6 +209,27 @@ TEST_F(ArmProjectSetup, AReleaseOnAnotherFormationIsKeptBesideTheHeldOne) {
     EXPECT_NE(owner[1], second);
 }
 
+// Of two owners on the formation, a project that holds no formation yet
+// takes the one delivered last; one that holds it takes the first.
+TEST_F(ArmProjectSetup, TheHeldFormationDecidesBetweenTwoOwners) {
+    Project* p = Project::create(design_);
+    p->put_its_owner(nullptr, false);
+    p->put_its_id("x");
+    Project* q = Project::create_for_root(p->root(), false);
+    ASSERT_TRUE(q->find_its_id(false));
+    q->put_its_owner(nullptr, false);
+    ASSERT_NE(p->get_its_owner(), q->get_its_owner());
+    ListOfVeskObject a(0), b(0);
+    ASSERT_EQ(path(p->get_its_owner_path(&a))[1], path(q->get_its_owner_path(&b))[1]);
+
+    Project* fresh = Project::create_for_root(p->root(), false);
+    ASSERT_TRUE(fresh->find_its_owner(false));
+    Project* holding = Project::create_for_root(p->root(), false);
+    ASSERT_TRUE(holding->find_its_id(false));
+    ASSERT_TRUE(holding->find_its_owner(false));
+    EXPECT_NE(fresh->get_its_owner(), holding->get_its_owner());
+}
+
 TEST_F(ArmProjectSetup, BindsCheckLengthAndTypes) {
     Project* p = Project::create(design_);
     p->put_its_owner(nullptr, false);
