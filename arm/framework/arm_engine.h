@@ -21,6 +21,7 @@
 
 #include "arm/framework/arm_collection.h"
 #include "arm/framework/arm_object.h"
+#include "arm/framework/arm_registry.h"
 
 class VeskAggregate;
 class VeskAttribute;
@@ -120,6 +121,9 @@ struct ArmClassDef {
     const char* init_make;       // node whose make chain create_for_root(root, true) runs; null
     // create_for_root of the class, for generic callers (tests, tools).
     ArmPathObject* (*create_for_root)(VeskObject* root, bool init);
+    // Makes create's root when the root entity's own constructor does not
+    // (a product-definition factory); null: the root entity is made.
+    ArmFactory root_factory;
 };
 
 // ---- Resolved tables ----------------------------------------------------------------------
@@ -362,6 +366,7 @@ private:
     std::vector<VeskObject*> slots_;      // root and node slots
     std::vector<VeskObject*> overrides_;  // override slots
     std::vector<ArmPathCollection*> collections_;
+    VeskObject* attached_ = nullptr;  // the instance whose manager chain holds this object
 };
 
 // A finished object: create_for_root of the engine (new object on the root,
@@ -377,6 +382,14 @@ T* arm_engine_create_for_root(VeskObject* root, bool init) {
 // A new root of the class's root entity in the design's default section;
 // null when it cannot be made.
 VeskObject* arm_engine_new_root(const ArmClassDef* def, VeskDesign* design);
+// The object of exactly the class attached to obj, viewed through `cast`
+// (its interface cast); null when none or obj is null.
+template <class I>
+I* arm_engine_find_attached(const ArmClassDef* def, VeskObject* obj, I* (ARMObject::*cast)()) {
+    KVModule* m = arm_find_arm_object(obj, arm_class_code(arm_class_info(def)->position));
+    return m ? (static_cast<ARMObject*>(m)->*cast)() : nullptr;
+}
+
 // The root entity test of find: the object when it is an instance of the
 // class's root entity (or a subtype), else null.
 VeskObject* arm_engine_root_of(const ArmClassDef* def, VeskObject* obj);

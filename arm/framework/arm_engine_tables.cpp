@@ -505,7 +505,9 @@ ListOfARMProperty* arm_engine_type_descriptor(const ArmClassDef* def, ARMObject*
 
 VeskObject* arm_engine_new_root(const ArmClassDef* def, VeskDesign* design) {
     const ArmClassInfo* info = arm_class_info(def);
-    return info->root_type && design ? info->root_type->newInstanceIn(design->dflt_section(), nullptr, 0) : nullptr;
+    if (!design) return nullptr;
+    if (def->root_factory) return arm_engine_root_of(def, def->root_factory(design));
+    return info->root_type ? info->root_type->newInstanceIn(design->dflt_section(), nullptr, 0) : nullptr;
 }
 
 VeskObject* arm_engine_root_of(const ArmClassDef* def, VeskObject* obj) {

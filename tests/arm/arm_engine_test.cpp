@@ -271,7 +271,7 @@ TEST(ArmEngineValidator, NamesTheFaultsOfABrokenTable) {
     static constexpr ArmFragment fragment{nodes, attributes};
     static const ArmFragment* const fragments[] = {&fragment};
     static const ArmClassDef def = {"Workplan", "machining_workplan", "", "nme=", fragments, nullptr, nullptr,
-                                    nullptr, nullptr};
+                                    nullptr, nullptr, nullptr};
     const ArmClassInfo* info = nullptr;
     captureMessages([&] { info = arm_class_info(&def); });
     std::string all;
