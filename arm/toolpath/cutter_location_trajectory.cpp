@@ -67,6 +67,7 @@ extern const ArmClassDef arm_engine_def_Cutter_location_trajectory = {
     nullptr,
     nullptr,
     &Cutter_location_trajectory::engine_create_for_root,
+    nullptr,
 };
 
 ARM_ENGINE_CLASS_DEF(Cutter_location_trajectory, kBinds)
