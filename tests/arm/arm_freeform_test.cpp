@@ -13,6 +13,7 @@
 #include "arm/milling/freeform_operation.h"
 #include "arm/toolpath/cutter_location_trajectory.h"
 #include "arm_fixture.h"
+#include "arm_golden.h"
 #include "arm_test_support.h"
 #include "vesk/cursor.h"
 #include "vesk/design.h"
@@ -22,27 +23,13 @@
 
 namespace {
 
-std::vector<VeskObject*> path(VeskPtrList* list) {
-    std::vector<VeskObject*> out;
-    for (uint32_t i = 0; list && i < list->count(); ++i) out.push_back(static_cast<VeskObject*>(list->getRaw(i)));
-    return out;
-}
+std::vector<VeskObject*> path(VeskPtrList* list) { return arm_path_objects(list); }
 
 VeskObject* obj(VeskObject* o) { return o; }
 
-class ArmFreeform : public testing::Test {
+class ArmFreeform : public ArmDesignSuite {
 protected:
-    static void SetUpTestSuite() { arm_test_setup(); }
-    void SetUp() override { design_ = arm_test_design((dir_ / "freeform.stp").c_str()); }
-    void TearDown() override {
-        delete design_;
-        delete back_;
-    }
-
-    template <class T>
-    T* make() {
-        return vesk_make_in_design<T>(design_, nullptr);
-    }
+    ArmFreeform() : ArmDesignSuite("freeform.stp") {}
     stp_freeform_milling_operation* root() { return make<stp_freeform_milling_operation>(); }
 
     // One object of each form over one root: the operation, rough, finish.
@@ -51,10 +38,6 @@ protected:
                 Freeform_rough_milling::find(r)->cast_to_class_Freeform_rough_milling(),
                 Freeform_finish_milling::find(r)->cast_to_class_Freeform_finish_milling()};
     }
-
-    ScratchDir dir_;
-    VeskDesign* design_ = nullptr;
-    VeskDesign* back_ = nullptr;
 };
 
 TEST_F(ArmFreeform, CreateWritesEmptyTextsAndTheIdIsSetAtOnce) {
@@ -442,12 +425,7 @@ TEST_F(ArmFreeform, AnOperationWithTwoTrajectoriesIsWrittenAndRecognised) {
     bool ok = false;
     captureMessages([&] { ok = arm_save(design_); });
     ASSERT_TRUE(ok);
-    std::string text = readFile(dir_ / "freeform.stp");
-    const std::string key = "/* time_stamp */ '";
-    const size_t at = text.find(key);
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at + key.size(), text.find('\'', at + key.size()) - at - key.size(), "<time>");
-    EXPECT_EQ(text, readFile(std::string(VESK_TEST_FIXTURES) + "/freeform.stp"));
+    EXPECT_EQ(arm_masked_file(dir_ / "freeform.stp"), readFile(std::string(VESK_TEST_FIXTURES) + "/freeform.stp"));
 
     // The fixture read back: every attribute the exporter set is found.
     captureMessages([&] { back_ = vesk_read_file((std::string(VESK_TEST_FIXTURES) + "/freeform.stp").c_str()); });
