@@ -27,6 +27,12 @@ std::vector<VeskObject*> path(VeskPtrList* list) { return arm_path_objects(list)
 
 VeskObject* obj(VeskObject* o) { return o; }
 
+std::string captured_display(ARMObject* o) {
+    testing::internal::CaptureStdout();
+    o->display();
+    return testing::internal::GetCapturedStdout();
+}
+
 class ArmFreeform : public ArmDesignSuite {
 protected:
     ArmFreeform() : ArmDesignSuite("freeform.stp") {}
@@ -454,6 +460,85 @@ TEST_F(ArmFreeform, AnOperationWithTwoTrajectoriesIsWrittenAndRecognised) {
         EXPECT_EQ(line->points()->count(), 2u);
         EXPECT_TRUE(tp->isset_basiccurve_rep());
     }
+}
+
+// The rough and finish forms write their text into every node they make:
+// the data section of the saved file, as a golden fragment per form.
+TEST_F(ArmFreeform, RoughAndFinishFormsWriteTheirTextIntoTheFile) {
+    struct Case {
+        const char* text;
+        const char* type;
+        ARMObject* (*find)(VeskObject*);
+    };
+    const Case cases[] = {{"roughing", "FREEFORM_ROUGH_MILLING", &Freeform_rough_milling::find},
+                          {"finishing", "FREEFORM_FINISH_MILLING", &Freeform_finish_milling::find}};
+    for (const Case& c : cases) {
+        delete design_;
+        design_ = arm_test_design((dir_ / "form.stp").c_str());
+        auto* r = root();
+        r->name("op");
+        Freeform_operation_IF* op = c.find(r)->cast_to_Freeform_operation_IF();
+        op->put_approach(nullptr, false);
+        op->put_its_technology(nullptr, false);
+        op->new_its_toolpath_element(nullptr, kArmUnsetReal);
+        bool ok = false;
+        captureMessages([&] { ok = arm_save(design_); });
+        ASSERT_TRUE(ok);
+        const std::string text = readFile(dir_ / "form.stp");
+        // Numbers follow the form's own order: approach before the
+        // toolpaths when roughing, after the id when finishing.
+        const std::string t = c.text;
+        const bool rough = t == "roughing";
+        const std::string a = rough ? "13" : "15", a2 = rough ? "14" : "16";
+        const std::string p = rough ? "15" : "13", p2 = rough ? "16" : "14";
+        const std::string approach_line = " * APPROACH: #10, #" + a + ", #" + a2 + "\n";
+        const std::string approach = "#" + a + "=MACHINING_STRATEGY_RELATIONSHIP('approach','" + t + "',#10,#" + a2 +
+                                     ");\n#" + a2 + "=MACHINING_APPROACH_RETRACT_STRATEGY('','" + t + "','','');\n";
+        const std::string toolpath = "#" + p + "=MACHINING_TOOLPATH_SEQUENCE_RELATIONSHIP('','" + t + "',#10,#" + p2 +
+                                     ",1.);\n#" + p2 + "=MACHINING_TOOLPATH('','" + t + "','','');\n";
+        const std::string want =
+            "DATA;\n\n/************************************************\n * Application object: " + std::string(c.type) +
+            " (#10)\n * ITS_TECHNOLOGY: #10, #11, #12\n" + (rough ? approach_line : "") + " * ITS_TOOLPATH [1]: #10, #" +
+            p + ", #" + p2 + "\n * ITS_ID: #10, ['op']\n" + (rough ? "" : approach_line) +
+            " */\n#10=FREEFORM_MILLING_OPERATION('op',$,$,$);\n"
+            "#11=MACHINING_TECHNOLOGY_RELATIONSHIP('','" + t + "',#10,#12);\n"
+            "#12=MACHINING_TECHNOLOGY('','" + t + "','','');\n" + (rough ? approach + toolpath : toolpath + approach) +
+            "ENDSEC;\n";
+        const size_t at = text.find("DATA;");
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_EQ(text.substr(at, text.find("END-ISO") - at), want) << c.text;
+    }
+}
+
+// What the operations do where the Parts leave a root or a value missing.
+TEST_F(ArmFreeform, MissingRootsTextsAndPathElementsAreRefusedQuietly) {
+    Cutter_location_trajectory* t = Cutter_location_trajectory::create(design_);
+    t->put_its_priority("suggested");
+    t->put_its_priority(nullptr);  // no text: the attribute is unset, nothing stored
+    EXPECT_FALSE(t->isset_its_priority());
+    t->put_its_direction(nullptr);
+    EXPECT_FALSE(t->isset_its_direction());
+    ListOfVeskObject list(0);
+    list.addTransient(t->root());
+    list.addTransient(nullptr);
+    list.addTransient(make<stp_machining_technology>());
+    EXPECT_FALSE(t->bind_its_technology(&list));
+    EXPECT_FALSE(t->bind_its_security_classification_element(&list));
+    Freeform_operation* op = Freeform_operation::create(design_);
+    const int before = countAll(design_);
+    op->detach();
+    t->detach();
+    // Without a root nothing is built, found or printed from it.
+    op->put_its_tool(nullptr, false);
+    op->put_its_id("x");
+    EXPECT_EQ(op->new_its_toolpath_element(nullptr, kArmUnsetReal), nullptr);
+    t->put_basiccurve(nullptr, true);
+    t->set_rapid_speed();
+    EXPECT_EQ(countAll(design_), before);
+    EXPECT_FALSE(op->find_its_tool(false));
+    EXPECT_EQ(op->find_all_its_toolpath(false), 0);
+    EXPECT_EQ(t->get_its_id(), nullptr);
+    EXPECT_EQ(captured_display(op).find("#"), std::string::npos);
 }
 
 }  // namespace
