@@ -291,6 +291,9 @@ TEST_F(ArmProgram, TheExportersPutsBuildFeatureOperationAndOrientation) {
     EXPECT_EQ(fresh->get_toolpath_orientation(), placement);
     EXPECT_STREQ(fresh->get_its_id(), "WS 1");
     EXPECT_EQ(backPointers(feature, fresh), 1);
+    // A find of a set attribute adds no second record.
+    EXPECT_TRUE(fresh->find_its_feature(false));
+    EXPECT_EQ(backPointers(feature, fresh), 1);
 }
 
 TEST_F(ArmProgram, FeatureReplaceCutsTheOldChainAndMovesTheBackPointer) {
