@@ -16,6 +16,7 @@
 // slots first, the root being slot 0. A row gives:
 //   name      unique in the class; attribute rows and other nodes name it
 //   parent    the previous node of every path through this node (null: root)
+//             A node of no path hangs from the root; init_make can make it.
 //   entity    the entity the slot holds, which find and bind require
 //   made      the entity made when the node is missing, when another (a
 //             combination); or `factory`, the function that makes it
@@ -30,6 +31,7 @@
 //   created   texts written when the make chain makes the node
 //   every     texts written each time the make chain runs (marker texts,
 //             fixed names), also on a value the caller gave
+//             ("supertype.attr=" names the copy that a supertype declares)
 //   accept    the search's tests: "name=as-is shape", "description=a|b"
 //             (whole texts, case-sensitive; a null text never matches)
 //   types     further entities that search and bind require
@@ -412,6 +414,23 @@ struct ArmEngine {
         for (size_t k = 0; k < n; ++k) link(before(k), get(k), node(k));
     }
 
+    // Makes (when missing) the node at tuple index t, a node of no
+    // attribute whose parent is the root, writes its texts and links it.
+    void make_lone(int t) const {
+        const ArmNodeInfo& ni = info.at(t);
+        VeskDesign* d = design();
+        VeskObject*& v = obj->slots_[t];
+        if (!d) return;
+        if (!v) {
+            v = ni.row->factory ? ni.row->factory(d) : new_instance(ni.made->cell, d);
+            if (!v) return;
+            write_texts(v, ni.created);
+            arm_mark_path_node(v);
+        }
+        write_texts(v, ni.every);
+        link(root(), v, ni);
+    }
+
     void forget() const {
         for (size_t k = 0; k < attr.path.size(); ++k) {
             if (!attr.shared[k]) slot(node(k).slot) = nullptr;
@@ -619,6 +638,7 @@ void ArmPathObject::arm_attach(bool init) {
     if (init) {
         write_texts(r, info_->init);
         if (info_->init_make >= 0) ArmEngine(this, info_->init_make).make();
+        if (info_->init_node > 0 && !info_->attributes.empty()) ArmEngine(this, 0).make_lone(info_->init_node);
     }
     r->addManager(this);
 }

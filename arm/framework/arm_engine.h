@@ -117,7 +117,8 @@ struct ArmClassDef {
     std::span<const ArmFragment* const> fragments;
     const char* claims;          // per-class claim orders "attr: node node; attr: ..." over the rows'; null
     const char* claim_first;     // nodes claimed unconditionally before the attributes; null
-    const char* init_make;       // node whose make chain create_for_root(root, true) runs; null
+    const char* init_make;       // node whose make chain create_for_root(root, true) runs (alone when
+                                 // it hangs from the root and ends no attribute); null
     // create_for_root of the class, for generic callers (tests, tools).
     ArmPathObject* (*create_for_root)(VeskObject* root, bool init);
 };
@@ -188,6 +189,7 @@ struct ArmClassInfo {
     std::vector<ArmText> init;
     std::vector<int> claim_first;
     int init_make = -1;
+    int init_node = -1;             // init_make's node when no attribute ends in it
     std::vector<std::string> errors;  // what the resolution refused (empty when sound)
 
     int attribute(const char* name) const;  // -1 when none

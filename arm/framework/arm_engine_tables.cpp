@@ -94,8 +94,18 @@ struct Resolver {
         return t;
     }
 
+    // "attr", or "supertype.attr" for the copy of an attribute that a
+    // supertype declares (two supertypes may each declare a `name`).
     VeskAttribute* attribute(VeskType* t, const std::string& name, const char* where) {
         VeskDomain* d = t ? t->domain() : nullptr;
+        if (const size_t dot = name.find('.'); dot != std::string::npos && d) {
+            VeskType* s = vesk_type_find(name.substr(0, dot).c_str());
+            VeskDomain* sd = s && t->isa(s->cell) ? s->domain() : nullptr;
+            VeskAttribute* declared = sd ? sd->findTypeAttribute(name.substr(dot + 1).c_str()) : nullptr;
+            VeskAttribute* a = declared ? d->findAttribute(declared) : nullptr;
+            if (!a) error(std::string(where) + ": " + t->displayName() + " has no attribute " + name);
+            return a;
+        }
         VeskAttribute* a = d ? d->findTypeAttribute(name.c_str()) : nullptr;
         if (!a && t) error(std::string(where) + ": " + t->displayName() + " has no attribute " + name);
         return a;
@@ -248,7 +258,11 @@ struct Resolver {
             for (const ArmAttrInfo& a : info.attributes)
                 if (!a.path.empty() && info.nodes[a.path.back()].row->name == std::string(def->init_make))
                     info.init_make = a.index;
-            if (info.init_make < 0) error(std::string("init_make: no attribute ends in ") + def->init_make);
+            // A node of no attribute hanging from the root (a tool's resource
+            // kind) is made alone.
+            const int t = tuple_index(def->init_make);
+            if (info.init_make < 0 && t > 0 && t < info.slots && info.at(t).parent == 0) info.init_node = t;
+            else if (info.init_make < 0) error(std::string("init_make: no attribute ends in ") + def->init_make);
         }
     }
 
