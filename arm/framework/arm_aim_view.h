@@ -13,10 +13,11 @@
 #include "aim_classes.h"
 #include "vesk/cursor.h"
 #include "vesk/design.h"
+#include "vesk/primitives.h"
 
-// The smallest normal double: the mark of a missing factor, measure value or
-// uncertainty.
-inline constexpr double kPlaxMissing = 2.2250738585072014e-308;
+// The database's unset real (the smallest normal double), which also marks a
+// missing factor, measure value or uncertainty.
+inline constexpr double kPlaxMissing = kVeskUnsetReal;
 
 // The object viewed as the AIM class T; null for null, for the unresolved
 // marker and for an object of another class.

@@ -232,3 +232,10 @@ public:                                                              \
     }                                                                                                    \
     extern const ArmClassHooks arm_class_hooks_##C;                                                      \
     const ArmClassHooks arm_class_hooks_##C = {&C::find, &C::type_descriptor};
+
+// find_attached of the classes that have it: declare
+// `static C_IF* find_attached(VeskObject* obj);` in the class body.
+#define ARM_ENGINE_FIND_ATTACHED_DEF(C)                                                    \
+    C##_IF* C::find_attached(VeskObject* obj) {                                            \
+        return arm_engine_find_attached(&arm_engine_def_##C, obj, &ARMObject::cast_to_##C##_IF); \
+    }

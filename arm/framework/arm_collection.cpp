@@ -7,11 +7,11 @@
 // goes away).
 #include "arm/framework/arm_collection.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "arm/framework/arm_object.h"
 #include "arm/framework/arm_registry.h"
+#include "arm/framework/arm_save.h"
 #include "vesk/design.h"
 
 // ---- Elements ---------------------------------------------------------------------
@@ -19,9 +19,7 @@
 VeskRefString ARMCollectionElement::key_text() {
     const double k = key();
     if (k == kArmNoKey) return VeskRefString("*");
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", k);
-    return VeskRefString(text);
+    return VeskRefString(arm_format_general(k).data());
 }
 
 // ---- Collections ---------------------------------------------------------------------

@@ -8,7 +8,17 @@
 // texts below), the texts create_for_root(root, true) writes into the root,
 // and a list of fragments. A fragment is a span of node rows and a span of
 // attribute rows; a group of attributes that several classes share (the
-// executable attributes) is one fragment that each class lists.
+// executable attributes) is one fragment that each class lists. Besides:
+//   claims        the class's own claim orders over the fragments' rows,
+//                 "attr: node node; attr: node" (classes order the claims of
+//                 shared attributes differently)
+//   claim_first   nodes claim_objects takes before any attribute, set or not
+//   init_make     a node whose make chain create_for_root(root, true) runs
+//                 (a class that builds part of a path at creation)
+//   create_for_root, root_factory
+//                 the class's create_for_root for generic callers, and the
+//                 factory that makes create's root when not the root entity's
+//                 own constructor
 //
 // Node rows (ArmNodeRow) form a tree hanging from the root. Each row is one
 // node slot of the object (or of an aggregate's element when `element`
@@ -641,6 +651,7 @@ void ArmPathObject::arm_attach(bool init) {
         if (info_->init_node > 0 && !info_->attributes.empty()) ArmEngine(this, 0).make_lone(info_->init_node);
     }
     r->addManager(this);
+    attached_ = r;
 }
 
 void ArmPathObject::destroy() {
@@ -653,7 +664,8 @@ void ArmPathObject::destroy() {
             ArmEngine(this, a.index).back_remove(arm_get(a.index));
         }
     }
-    VeskObject* r = slots_[0];
+    // The chain it hangs in: also after detach or refresh forgot the root.
+    VeskObject* r = attached_;
     if (r && r->managers() == this) {
         r->removeManager(manager_type());  // the first of its code: this one; deletes it
         return;

@@ -21,6 +21,7 @@
 
 #include "arm/framework/arm_collection.h"
 #include "arm/framework/arm_object.h"
+#include "arm/framework/arm_registry.h"
 
 class VeskAggregate;
 class VeskAttribute;
@@ -121,6 +122,9 @@ struct ArmClassDef {
                                  // it hangs from the root and ends no attribute); null
     // create_for_root of the class, for generic callers (tests, tools).
     ArmPathObject* (*create_for_root)(VeskObject* root, bool init);
+    // Makes create's root when the root entity's own constructor does not
+    // (a product-definition factory); null: the root entity is made.
+    ArmFactory root_factory;
 };
 
 // ---- Resolved tables ----------------------------------------------------------------------
@@ -307,6 +311,11 @@ public:
     void destroy();
 
     // ---- Attribute operations, by attribute index -----------------------
+    // `a` is the attribute's index in the class's table (ArmClassInfo::
+    // attribute). None reports: a failure shows as false (find, bind,
+    // isset, remove), null (get, get path, element lookups), an unset value
+    // (value getters), an empty text (report) or "<UNSET>\n" (display); a
+    // put or unset on an object without root does nothing.
     bool arm_find(int a, bool strict);
     void arm_display(int a);
     bool arm_bind(int a, VeskAggregate* path);
@@ -361,6 +370,7 @@ private:
     std::vector<VeskObject*> slots_;      // root and node slots
     std::vector<VeskObject*> overrides_;  // override slots
     std::vector<ArmPathCollection*> collections_;
+    VeskObject* attached_ = nullptr;  // the instance whose manager chain holds this object
 };
 
 // A finished object: create_for_root of the engine (new object on the root,
@@ -376,6 +386,14 @@ T* arm_engine_create_for_root(VeskObject* root, bool init) {
 // A new root of the class's root entity in the design's default section;
 // null when it cannot be made.
 VeskObject* arm_engine_new_root(const ArmClassDef* def, VeskDesign* design);
+// The object of exactly the class attached to obj, viewed through `cast`
+// (its interface cast); null when none or obj is null.
+template <class I>
+I* arm_engine_find_attached(const ArmClassDef* def, VeskObject* obj, I* (ARMObject::*cast)()) {
+    KVModule* m = arm_find_arm_object(obj, arm_class_code(arm_class_info(def)->position));
+    return m ? (static_cast<ARMObject*>(m)->*cast)() : nullptr;
+}
+
 // The root entity test of find: the object when it is an instance of the
 // class's root entity (or a subtype), else null.
 VeskObject* arm_engine_root_of(const ArmClassDef* def, VeskObject* obj);

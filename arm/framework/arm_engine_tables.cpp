@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "arm/framework/arm_back_pointer.h"
 #include "arm/framework/arm_class_macros.h"
@@ -507,6 +508,13 @@ ListOfARMProperty* arm_engine_type_descriptor(const ArmClassDef* def, ARMObject*
     auto* d = new ListOfARMProperty(0);
     d->name = def->name;
     d->find = find;
+    // Every group the interfaces declare must have its table row.
+    for (const ArmBindEntry& b : binds)
+        if (info->attribute(b.name) < 0) {
+            const std::string e = std::string(def->name) + ": the interfaces declare " + b.name + ", which the table lacks";
+            vesk_error(vesk_general_messages(), "ARM table %s", e.c_str());
+            const_cast<ArmClassInfo*>(info)->errors.push_back(e);
+        }
     for (int a : info->order) {
         const ArmAttrInfo& at = info->attributes[a];
         bool (*bind)(ARMObject*, VeskAggregate*) = nullptr;
@@ -519,7 +527,9 @@ ListOfARMProperty* arm_engine_type_descriptor(const ArmClassDef* def, ARMObject*
 
 VeskObject* arm_engine_new_root(const ArmClassDef* def, VeskDesign* design) {
     const ArmClassInfo* info = arm_class_info(def);
-    return info->root_type && design ? info->root_type->newInstanceIn(design->dflt_section(), nullptr, 0) : nullptr;
+    if (!design) return nullptr;
+    if (def->root_factory) return arm_engine_root_of(def, def->root_factory(design));
+    return info->root_type ? info->root_type->newInstanceIn(design->dflt_section(), nullptr, 0) : nullptr;
 }
 
 VeskObject* arm_engine_root_of(const ArmClassDef* def, VeskObject* obj) {

@@ -7,9 +7,12 @@
 //     (ARMComponentManager) say who owns an instance; the first claimant
 //     keeps it. Records and owned lists are outside every design, so
 //     filling them marks nothing modified.
-//  2. The claim closure is one depth-first walk per ARM object over one
-//     mark set, so each instance is expanded at most once per save. It is
-//     written with an explicit stack (children of each open instance kept
+//  2. The claim closure is one depth-first walk per ARM object with one
+//     visited mark, so each instance is expanded at most once per save. The
+//     mark lives on the instance's component record, which the walk makes
+//     for every instance it meets anyway: a toolpath of a million points
+//     then costs one small record per point, not a mark record as well.
+//     The walk uses an explicit stack (children of each open instance kept
 //     in one shared buffer), not recursion: a toolpath may chain a million
 //     instances. Instances join an owner's list in preorder.
 //  3. An instance is an entity, select or aggregate by its class; a
@@ -20,7 +23,6 @@
 
 #include "arm/framework/arm_registry.h"
 #include "vesk/domain.h"
-#include "vesk/marks.h"
 #include "vesk/types.h"
 #include "vesk/union.h"
 
@@ -101,6 +103,52 @@ bool arm_has_arm_object(VeskObject* obj) { return arm_first_arm_object(obj) != n
 
 namespace {
 
+// Fixed-size slots in blocks, on a free list; every block is released when
+// no record is left (after each save).
+class RecordPool {
+public:
+    static constexpr size_t kSlot = sizeof(ARMComponentManager);
+    static constexpr size_t kPerBlock = 4096;
+
+    void* take() {
+        if (!free_) grow();
+        void* p = free_;
+        free_ = *static_cast<void**>(p);
+        ++live_;
+        return p;
+    }
+    void give(void* p) {
+        *static_cast<void**>(p) = free_;
+        free_ = p;
+        if (--live_ == 0) releaseAll();
+    }
+
+private:
+    void grow() {
+        auto* block = static_cast<unsigned char*>(::operator new(kSlot * kPerBlock));
+        blocks_.push_back(block);
+        for (size_t i = kPerBlock; i-- > 0;) {
+            void* slot = block + i * kSlot;
+            *static_cast<void**>(slot) = free_;
+            free_ = slot;
+        }
+    }
+    void releaseAll() {
+        for (void* b : blocks_) ::operator delete(b);
+        blocks_.clear();
+        free_ = nullptr;
+    }
+
+    std::vector<void*> blocks_;
+    void* free_ = nullptr;
+    size_t live_ = 0;
+};
+
+RecordPool& recordPool() {
+    static RecordPool* pool = new RecordPool;  // never destroyed: records may outlive static destruction
+    return *pool;
+}
+
 template <class Record>
 Record* recordOf(VeskObject* obj) {
     if (!obj) return nullptr;
@@ -111,6 +159,14 @@ Record* recordOf(VeskObject* obj) {
 }
 
 }  // namespace
+
+void* ARMComponentManager::operator new(size_t size) {
+    return size == RecordPool::kSlot ? recordPool().take() : ::operator new(size);
+}
+
+void ARMComponentManager::operator delete(void* memory) noexcept {
+    if (memory) recordPool().give(memory);
+}
 
 ARMGcInfo* arm_gc_info(VeskObject* obj) { return recordOf<ARMGcInfo>(obj); }
 
@@ -185,6 +241,12 @@ VeskObject* arm_select_value(VeskObject* obj) {
     return p ? t->asObject(p) : nullptr;
 }
 
+void arm_add_all(VeskPtrSet& set, VeskAggregate* list) {
+    const uint32_t n = list ? list->count() : 0;
+    for (uint32_t i = 0; i < n; ++i)
+        if (VeskObject* o = arm_element(list, i)) set.add(o, &VeskObject::typePtr);
+}
+
 // ---- Link tests ------------------------------------------------------------------
 
 VeskObject* arm_select_final_object(VeskObject* obj) {
@@ -245,16 +307,13 @@ bool arm_unlink(VeskObject* holder, VeskObject* target) {
 
 namespace {
 
-// The walk of one save: the mark set, the open instances and the children
-// of each still to visit.
+// The walk of one save: the open instances and the children of each still
+// to visit.
 class ClaimWalk {
 public:
-    explicit ClaimWalk(uint32_t markSet) : set_(markSet) {}
-
     // claim_expand of x for a, and everything it reaches.
     void expand(KVModule* a, VeskObject* x) {
-        if (!x || vesk_is_marked(x, set_)) return;
-        vesk_mark(x, set_);
+        if (!x || !mark(arm_component_record(x))) return;
         open(x);
         while (!frames_.empty()) {
             Frame& f = frames_.back();
@@ -265,7 +324,6 @@ public:
             }
             VeskObject* y = children_[f.next++];
             if (!visit(a, y)) continue;
-            vesk_mark(y, set_);
             open(y);
         }
     }
@@ -275,16 +333,26 @@ private:
         size_t begin, end, next;
     };
 
-    // claim_visit of y for a: true when y is to be expanded next.
+    // Marks the record's instance expanded; false when it was already.
+    static bool mark(ARMComponentManager* record) {
+        if (!record || record->expanded) return false;
+        record->expanded = true;
+        return true;
+    }
+
+    // claim_visit of y for a: true when y is to be expanded next (marked).
+    // An aggregate of numbers, texts or enumerations leads nowhere and is
+    // never owned: it gets no record (a point's coordinates).
     bool visit(KVModule* a, VeskObject* y) {
         if (!y) return false;
+        if (arm_is_aggregate(y) && !arm_has_object_elements(static_cast<VeskAggregate*>(y))) return false;
         ARMComponentManager* record = arm_component_record(y);
         if (record->owner == a) return false;  // expanded from a's own list
         if (arm_is_entity(y)) {
             if (arm_has_arm_object(y)) return false;  // another application object
             a->take_ownership(y);
         }
-        return !vesk_is_marked(y, set_);
+        return mark(record);
     }
 
     // Pushes the object values x refers to, in attribute (or element) order.
@@ -310,7 +378,6 @@ private:
         frames_.push_back(Frame{begin, children_.size(), begin});
     }
 
-    uint32_t set_;
     std::vector<Frame> frames_;
     std::vector<VeskObject*> children_;
 };
@@ -318,13 +385,11 @@ private:
 }  // namespace
 
 void arm_claim_closure(const std::vector<KVModule*>& objects) {
-    const uint32_t set = vesk_mark_begin();
-    ClaimWalk walk(set);
+    ClaimWalk walk;
     for (KVModule* a : objects) {
         if (!a) continue;
         walk.expand(a, a->root());
         for (uint32_t j = 0; j < a->owned.count(); ++j)
             walk.expand(a, static_cast<VeskObject*>(a->owned.get(static_cast<int32_t>(j))));
     }
-    vesk_mark_end(set);
 }

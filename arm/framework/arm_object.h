@@ -126,7 +126,15 @@ public:
 class ARMComponentManager : public VeskManager {
 public:
     VESK_RUNTIME_MANAGER_CODE()
+    // A save makes one per instance it meets (a million for a long
+    // toolpath): records come from a pool that is given back whole once
+    // the last record goes.
+    static void* operator new(size_t size);
+    static void operator delete(void* memory) noexcept;
     KVModule* owner = nullptr;
+    // The claim closure's visited mark: the instance has been expanded in
+    // this save (records are made afresh for every save).
+    bool expanded = false;
 };
 
 // The creation number the next KVModule takes (1 at load, never reset).
@@ -159,8 +167,9 @@ ARMComponentManager* arm_component_record(VeskObject* obj);
 
 // Gives every ARM object, in the given (creation) order, the instances its
 // root and owned instances reach through references that nobody owns yet.
-// One mark set for the whole closure: each instance is expanded once, by
-// the first object that reaches it. The walk stops at ARM roots.
+// One visited mark for the whole closure (on the component records): each
+// instance is expanded once, by the first object that reaches it. The walk
+// stops at ARM roots. Run it once per save, after the records were reset.
 void arm_claim_closure(const std::vector<KVModule*>& objects);
 
 // ---- Link tests of mapping paths -----------------------------------------
@@ -178,6 +187,11 @@ VeskObject* arm_element(VeskAggregate* aggregate, uint32_t i);
 // The value a select holds when its chosen alternative is object-valued,
 // as a whole object; null when nothing is chosen or the value is no object.
 VeskObject* arm_select_value(VeskObject* select);
+
+// Adds every element of the list to the set, in order, as whole objects
+// (an AIM aggregate stores its elements as its element class's view);
+// the set refuses duplicates. Nothing for a null list.
+void arm_add_all(VeskPtrSet& set, VeskAggregate* list);
 
 // The object a chain of selects finally holds, or obj itself when it is no
 // select; null when a select in the chain holds no object.

@@ -16,6 +16,8 @@
 #include "arm/framework/arm_save.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 
@@ -228,10 +230,18 @@ void arm_print_integer_value(VeskRefString& text, int32_t value) {
     text.append(number);
 }
 
+std::array<char, 32> arm_format_general(double value) {
+    std::array<char, 32> text{};
+    // The "%g" form (six significant digits) without the process locale.
+    auto [end, ec] = std::to_chars(text.data(), text.data() + text.size() - 1, value, std::chars_format::general, 6);
+    *(ec == std::errc() ? end : text.data()) = '\0';
+    return text;
+}
+
 void arm_print_real_value(VeskRefString& text, double value) {
-    char number[48];
-    std::snprintf(number, sizeof number, ", [%g]", value);
-    text.append(number);
+    text.append(", [");
+    text.append(arm_format_general(value).data());
+    text.append("]");
 }
 
 VeskRefString arm_format_refs(VeskAggregate* list) {

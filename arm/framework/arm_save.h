@@ -12,6 +12,7 @@
 // itself (vesk/formats/p21_writer.h).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -69,9 +70,12 @@ void arm_print_ref(VeskRefString& text, VeskObject* node, VeskObject* override =
 // ", ['" at most 50 bytes of the value, control and non-ASCII bytes as "-",
 // "']".
 void arm_print_string_value(VeskRefString& text, const char* value);
-// ", [%d]" and ", [%g]".
+// ", [%d]" and ", [%g]" (the real in the C locale's form, whatever the
+// process locale).
 void arm_print_integer_value(VeskRefString& text, int32_t value);
 void arm_print_real_value(VeskRefString& text, double value);
+// A real in "%g" form in the C locale ("2.5", "1e-20", "-1e+21").
+std::array<char, 32> arm_format_general(double value);
 // The references of the list's elements separated by ", "; "$" for null.
 VeskRefString arm_format_refs(VeskAggregate* list);
 // name + ": " + arm_format_refs(path).

@@ -141,8 +141,10 @@ void set_shared_geometric_context(VeskDesign* design, stp_representation_context
     VeskObject* object = context;
     using Complete =
         stp_geometric_representation_context_and_global_uncertainty_assigned_context_and_global_unit_assigned_context;
-    if (object && object->isaType(&Complete::typePtr) && arm_shared_hooks().attach_geometric_context)
-        arm_shared_hooks().attach_geometric_context(object);
+    const ArmSharedHooks& hooks = arm_shared_hooks();
+    if (object && object->isaType(&Complete::typePtr) && hooks.make_geometric_context &&
+        !(hooks.has_geometric_context && hooks.has_geometric_context(object)))
+        hooks.make_geometric_context(object);
     design->addName(kArmGeometricContextName, object);
 }
 

@@ -32,9 +32,10 @@ inline constexpr char kArmConstantItemPrefix[] = "__KVMOD_CONST_DRI_";
 // What the shared operations need of ARM classes built elsewhere. Each may
 // be null: the step that uses it is then left out.
 struct ArmSharedHooks {
-    // Geometric_context: makes the ARM object over the context unless one is
-    // attached to it.
-    void (*attach_geometric_context)(VeskObject* context);
+    // Geometric_context::find_attached (true when one is attached to the
+    // context) and Geometric_context::make (context, true).
+    bool (*has_geometric_context)(VeskObject* context);
+    void (*make_geometric_context)(VeskObject* context);
     // Workpiece: the Workpiece ARM object attached to the root product
     // definition, made over it when missing; null when it cannot be had.
     void* (*workpiece_of)(VeskObject* root);

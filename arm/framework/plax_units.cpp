@@ -114,36 +114,29 @@ struct Magnitude {
     double den;
 };
 
-constexpr double kTenthNm_mm = 1e7, kTenthNm_cm = 1e8, kTenthNm_m = 1e10, kTenthNm_in = 254000000.0,
-                 kTenthNm_ft = 3048000000.0, kTenthNm_um = 1e4, kTenthNm_nm = 10.0, kTenthNm_mil = 254000.0,
-                 kTenthNm_uin = 254.0;
+// Lengths in tenths of a nanometre, by code (codes 2 to 10).
+constexpr double kLength[] = {0, 0, 1e7, 1e8, 1e10, 254000000.0, 3048000000.0, 1e4, 10.0, 254000.0, 254.0};
+
+// Seconds of a time code.
+constexpr double seconds(int32_t code) { return code == 25 ? 60 : code == 26 ? 3600 : 1; }
 
 constexpr Magnitude magnitude(int32_t code) {
-    constexpr double length[] = {0,           0,           kTenthNm_mm, kTenthNm_cm,  kTenthNm_m, kTenthNm_in,
-                                 kTenthNm_ft, kTenthNm_um, kTenthNm_nm, kTenthNm_mil, kTenthNm_uin};
-    constexpr double second = 1, minute = 60;
-    if (code >= 2 && code <= 10) return {length[code], 1};
-    switch (code) {
-        case 24: return {1, 1};
-        case 25: return {60, 1};
-        case 26: return {3600, 1};
-        case 41: return {1, 1};
-        case 42: return {1000, 1};
-        case 43: return {1000000, 1};
-        case 47: return {1, 1};
-        case 48: return {1000, 1};
-        case 39: return {1, second};
-        case 40: return {1, minute};
-        default: break;
-    }
     const PlaxUnitRow& row = kUnits[code];
-    // Speeds and feeds: the length of the first element over the time of
-    // the second (a revolution or tooth counts as 1).
-    if (row.form == Form::Derived && (row.kind == 13 || row.kind == 14 || row.kind == 15)) {
-        const double time = row.elements[1].code == 25 ? minute : second;
-        return {length[row.elements[0].code], row.kind == 13 ? time : 1};
+    const int32_t first = row.elements[0].code, second = row.elements[1].code;
+    switch (row.kind) {
+        case kPlaxKindLength: return {kLength[code], 1};
+        case kPlaxKindTime: return {seconds(code), 1};
+        case kPlaxKindPressure:
+        case kPlaxKindPower:
+            // The SI units among themselves; psi and horsepower have fixed factors.
+            if (row.form != Form::Si) return {0, 0};
+            return {row.siPrefix == kMega ? 1e6 : row.siPrefix == kKilo ? 1e3 : 1, 1};
+        case kPlaxKindSpeed: return {kLength[first], seconds(second)};
+        case kPlaxKindFeedPerRevolution:
+        case kPlaxKindFeedPerTooth: return {kLength[first], 1};
+        case kPlaxKindRotationalSpeed: return {1, seconds(second)};
+        default: return {0, 0};
     }
-    return {0, 0};
 }
 
 constexpr PlaxUnitConversion kFixed[] = {
@@ -237,15 +230,27 @@ int32_t inRange(int32_t code) { return code < 0 || code >= kPlaxUnitCodes ? 0 : 
 
 constexpr char kUnitPrefix[] = "__CONSTANT UNIT ";
 
-// "__CONSTANT UNIT " and the code's long name, in the caller's buffer.
+constexpr size_t textLength(const char* t) {
+    size_t n = 0;
+    while (t[n]) ++n;
+    return n;
+}
+
+constexpr bool longNamesFit(size_t room) {
+    for (const PlaxUnitRow& row : kUnits)
+        if (textLength(row.longName) >= room) return false;
+    return true;
+}
+
+// "__CONSTANT UNIT " and the code's long name, on the stack.
 struct UnitKey {
     char text[64];
     explicit UnitKey(int32_t code) {
+        static_assert(longNamesFit(sizeof text - (sizeof kUnitPrefix - 1)));
         const char* name = plax_unit_long_name(code);
         const size_t p = sizeof kUnitPrefix - 1, n = std::strlen(name);
         std::memcpy(text, kUnitPrefix, p);
         std::memcpy(text + p, name, n + 1);
-        static_assert(sizeof kUnitPrefix - 1 + sizeof "revolution/second" < sizeof text);
     }
 };
 

@@ -183,8 +183,9 @@ stp_named_unit* plax_named_unit(VeskDesign* design, int32_t code);
 // The object entered under the code's name, or null (null for code 0
 // without a lookup).
 VeskObject* plax_cached_unit(VeskDesign* design, int32_t code);
-// For a code other than 0: enters the instance under the code's name, or
-// with a null instance takes the name out of the name table.
+// For a code other than 0 (a code out of range counts as 0): enters the
+// instance under the code's name, or with a null instance takes the name
+// out of the name table.
 void plax_enter_unit(VeskDesign* design, VeskObject* instance, int32_t code);
 
 // The steps of plax_unit_entity, each making one new unit of the code's form.

@@ -71,6 +71,7 @@ extern const ArmClassDef arm_engine_def_Machining_workingstep = {
     nullptr,
     nullptr,
     &Machining_workingstep::engine_create_for_root,
+    nullptr,
 };
 
 ARM_ENGINE_CLASS_DEF(Machining_workingstep, kBinds)

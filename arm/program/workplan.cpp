@@ -61,6 +61,7 @@ extern const ArmClassDef arm_engine_def_Workplan = {
     nullptr,
     nullptr,
     &Workplan::engine_create_for_root,
+    nullptr,
 };
 
 ARM_ENGINE_CLASS_DEF(Workplan, kBinds)

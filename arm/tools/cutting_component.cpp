@@ -63,6 +63,7 @@ extern const ArmClassDef arm_engine_def_Cutting_component = {
     "edge_kind",
     "edge_kind",
     &Cutting_component::engine_create_for_root,
+    nullptr,
 };
 
 ARM_ENGINE_CLASS_DEF(Cutting_component, kBinds)

@@ -154,5 +154,5 @@ extern const ArmFragment kArmToolCuttingEdgeAngleFragment;
 #define ARM_MACHINING_TOOL_CLASS_DEF(C, word, claims)                                                      \
     extern const ArmClassDef arm_engine_def_##C = {#C,         "machining_tool", word,                    \
                                                    "name=;description=$", kFragments, claims,              \
-                                                   "tool_kind", "tool_kind", &C::engine_create_for_root};  \
+                                                   "tool_kind", "tool_kind", &C::engine_create_for_root, nullptr}; \
     ARM_ENGINE_CLASS_DEF(C, kBinds)

@@ -41,6 +41,7 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Material(ARM_BIND_ENTRY)};
 extern const ArmClassDef arm_engine_def_Material = {
     "Material", "material_designation", "", "name=", kFragments, nullptr, nullptr, nullptr,
     &Material::engine_create_for_root,
+    nullptr,
 };
 
 ARM_ENGINE_CLASS_DEF(Material, kBinds)

@@ -62,6 +62,7 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Tool_usage(ARM_BIND_ENTRY)};
 extern const ArmClassDef arm_engine_def_Tool_usage = {
     "Tool_usage", "machining_tool_usage", "", "name=;description=;consequence=;purpose=", kFragments, nullptr, nullptr, nullptr,
     &Tool_usage::engine_create_for_root,
+    nullptr,
 };
 
 ARM_ENGINE_CLASS_DEF(Tool_usage, kBinds)

@@ -47,7 +47,7 @@ constexpr ArmAttrRow kProfileAttributes[] = {
 constexpr ArmFragment kProfile{kProfileNodes, kProfileAttributes};
 const ArmFragment* const kProfileFragments[] = {&kProfile};
 const ArmClassDef kProfileDef = {"Circular_closed_profile", "circular_closed_profile", "", nullptr, kProfileFragments,
-                                 nullptr, nullptr, nullptr, nullptr};
+                                 nullptr, nullptr, nullptr, nullptr, nullptr};
 
 class ArmEngineOptions : public testing::Test {
 protected:
@@ -200,7 +200,7 @@ constexpr ArmAttrRow kValueAttributes[] = {
 constexpr ArmFragment kValues{kValueNodes, kValueAttributes};
 const ArmFragment* const kValueFragments[] = {&kValues};
 const ArmClassDef kValueDef = {"Workplan",      "machining_workplan", "kind", "name=;purpose=start", kValueFragments,
-                               nullptr,         "speed_rep",          "speed_item", nullptr};
+                               nullptr,         "speed_rep",          "speed_item", nullptr, nullptr};
 
 TEST_F(ArmEngineOptions, RealValuesLieInTheirSelectAlternative) {
     const ArmClassInfo* info = nullptr;
@@ -253,6 +253,28 @@ TEST_F(ArmEngineOptions, AFlagIsItsMarkerPathAndInitTextsAndChainsRun) {
     o->arm_unset(rapid);
     EXPECT_FALSE(o->arm_isset(rapid));
     EXPECT_EQ(o->arm_get(rapid), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+VeskObject* named_plan(VeskDesign* d) {
+    auto* p = vesk_make_in_design<stp_machining_workplan>(d, nullptr);
+    p->name("from the factory");
+    return p;
+}
+VeskObject* wrong_root(VeskDesign* d) { return vesk_make_in_design<stp_shape_aspect>(d, nullptr); }
+
+TEST_F(ArmEngineOptions, ARootFactoryMakesCreatesRoot) {
+    static ArmClassDef def = kValueDef;  // resolved tables are kept by address
+    def.root_factory = named_plan;
+    auto* root = arm_view_as<stp_machining_workplan>(arm_engine_new_root(&def, design_));
+    ASSERT_NE(root, nullptr);
+    EXPECT_STREQ(root->name(), "from the factory");
+    def.root_factory = wrong_root;
+    EXPECT_EQ(arm_engine_new_root(&def, design_), nullptr);
+    EXPECT_EQ(arm_engine_new_root(&kValueDef, nullptr), nullptr);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../vesk/message_capture.h"
+#include "arm/framework/arm_class_macros.h"
 #include "arm/framework/arm_engine.h"
 #include "arm/framework/arm_registry.h"
 #include "arm/framework/arm_save.h"
@@ -116,12 +117,13 @@ TEST_F(ArmEngineClasses, EveryTableFitsTheSchemaAndTheClassList) {
     ASSERT_FALSE(arm_engine_classes().empty());
     for (const ArmClassDef* def : arm_engine_classes()) {
         const ArmClassInfo* info = arm_class_info(def);
+        // The registry takes the class's own descriptor, with bind callbacks
+        // (building it checks the interfaces' groups against the table).
+        ListOfARMProperty* d = arm_type_descriptor(info->position);
         EXPECT_TRUE(info->errors.empty()) << def->name << ": " << (info->errors.empty() ? "" : info->errors[0]);
         const ArmClassRow* row = arm_class_row(info->position);
         ASSERT_NE(row, nullptr) << def->name;
         EXPECT_EQ(info->order.size(), row->attribute_count) << def->name;
-        // The registry takes the class's own descriptor, with bind callbacks.
-        ListOfARMProperty* d = arm_type_descriptor(info->position);
         ASSERT_NE(d, nullptr);
         ASSERT_EQ(d->count(), row->attribute_count);
         for (uint32_t i = 0; i < d->count(); ++i) EXPECT_NE(d->at(i)->bind, nullptr) << def->name << " " << d->at(i)->name;
@@ -254,16 +256,19 @@ TEST(ArmEngineValidator, NamesTheFaultsOfABrokenTable) {
     static constexpr ArmFragment fragment{nodes, attributes};
     static const ArmFragment* const fragments[] = {&fragment};
     static const ArmClassDef def = {"Workplan", "machining_workplan", "", "nme=", fragments, nullptr, nullptr,
-                                    nullptr, nullptr};
+                                    nullptr, nullptr, nullptr};
     const ArmClassInfo* info = nullptr;
     captureMessages([&] { info = arm_class_info(&def); });
+    static constexpr ArmBindEntry binds[] = {{"its_setup", nullptr}, {"no_group", nullptr}};
+    captureMessages([&] { delete arm_engine_type_descriptor(&def, nullptr, binds); });
     std::string all;
     for (const std::string& e : info->errors) all += e + "\n";
     for (const char* want : {"no entity no_such_entity", "has no attribute no_such_attribute",
                              "has no alternative _wrong_alternative", "text without '=': nameless",
                              "claims d twice", "claims no c", "its_channel: no claim order",
                              "needs its alternatives", "not_listed is not in the class list",
-                             "names its_elements, which the table lacks", "has no attribute nme"})
+                             "names its_elements, which the table lacks", "has no attribute nme",
+                             "the interfaces declare no_group, which the table lacks"})
         EXPECT_NE(all.find(want), std::string::npos) << want << " not in\n" << all;
 }
 

@@ -71,6 +71,17 @@ TEST_F(ArmProgram, ANewWorkplanHoldsOnlyItsRootWithEmptyTexts) {
     EXPECT_EQ(w->owned.count(), 0u);
 }
 
+TEST_F(ArmProgram, FindAttachedFindsOnlyItsOwnClass) {
+    Workplan* w = Workplan::create(design_);
+    auto attached = [](VeskObject* o) {
+        return arm_engine_find_attached(&arm_engine_def_Workplan, o, &ARMObject::cast_to_Workplan_IF);
+    };
+    EXPECT_EQ(attached(w->root()), static_cast<Workplan_IF*>(w));
+    EXPECT_EQ(attached(w->root()), attached(w->root()));
+    EXPECT_EQ(attached(Machining_workingstep::create(design_)->root()), nullptr);
+    EXPECT_EQ(attached(nullptr), nullptr);
+}
+
 TEST_F(ArmProgram, ElementsTakeTheNextPositionsUnlessGivenOne) {
     Workplan* w = Workplan::create(design_);
     for (int i = 0; i < 3; ++i) w->new_its_elements_element(make<stp_machining_workingstep>(), kArmUnsetReal);
@@ -437,6 +448,12 @@ TEST_F(ArmProgram, DestroyRemovesBackPointersAndLeavesTheRootsChain) {
     ws->destroy();
     EXPECT_EQ(arm_find_arm_object(root, code), nullptr);
     EXPECT_EQ(arm_back_pointers(arm_back_pointer_code(kArmInverseItsFeature), f)->count(), 0u);
+    // A detached object still hangs in its former root's chain.
+    Machining_workingstep* third = Machining_workingstep::create_for_root(root, false);
+    third->detach();
+    EXPECT_EQ(arm_find_arm_object(root, code), third);
+    third->destroy();
+    EXPECT_EQ(arm_find_arm_object(root, code), nullptr);
 }
 
 TEST_F(ArmProgram, AnUnsetElementIsReportedAndSavedWithoutItsType) {

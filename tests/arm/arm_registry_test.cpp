@@ -173,6 +173,14 @@ TEST_F(ArmRegistry, TheContainerClassesAreRegistered) {
     EXPECT_TRUE(arm_register_types());
 }
 
+// The three classes register ahead of every AIM and library type.
+TEST_F(ArmRegistry, TheContainerClassesRegisterFirst) {
+    ASSERT_GE(vesk_type_count(), 3u);
+    const char* expected[] = {"ListOfARMProperty", "ListOfARMType", "DictionaryOfARMType"};
+    uint32_t first = vesk_type_at(0) ? 0 : 1;
+    for (uint32_t i = 0; i < 3; ++i) EXPECT_STREQ(vesk_type_at(first + i)->name.text(), expected[i]);
+}
+
 TEST_F(ArmRegistry, TheDictionaryKeepsItsListsEqual) {
     DictionaryOfARMType dictionary;
     ListOfARMProperty a, b;

@@ -74,7 +74,7 @@ void TestSlotEnd::get_aim_objects(VeskPtrSet& set) {
     if (!isset_radius()) return;
     ListOfVeskObject path(0);
     get_radius_path(path);
-    set.addAll(&path);
+    arm_add_all(set, &path);
 }
 
 void TestSlotEnd::register_components() {

@@ -1,12 +1,21 @@
-// Set-up shared by the ARM framework suites: the AIM schema started once,
-// a scratch design that uses it, and small readers of what a design holds.
+// Set-up shared by the suites of units, measures, transforms and shared
+// instances: the ARM suite's start-up, a scratch design that uses the AIM
+// schema, small readers of what a design holds, and the write, check and
+// read-back of a design as an exchange file.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
-#include "../aim/aim_fixture.h"
+#include "../vesk/message_capture.h"
+#include "../vesk/stream_fixtures.h"
+#include "vesk/formats/p21_reader.h"
+#include "vesk/formats/p21_writer.h"
+
+#include "arm_fixture.h"
+#include "p21_check.h"
 #include "arm/framework/arm_aim_view.h"
 #include "vesk/cursor.h"
 #include "vesk/design.h"
@@ -14,7 +23,7 @@
 
 class ArmDesignTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() { aim_schema_setup(); }
+    static void SetUpTestSuite() { arm_test_setup(); }
     VeskDesign* design() const { return scratch_.design(); }
 
 private:
@@ -55,4 +64,34 @@ inline std::string masked(const std::string& text) {
         out.replace(at + key.size(), end - at - key.size(), "<time>");
     }
     return out;
+}
+
+// The design as an exchange file in *text, checked against the schema
+// dictionary (entity names, parameter counts, references), then read back
+// into a new design (the caller deletes it); a failure when the check finds
+// a problem or either side reports anything.
+inline VeskDesign* arm_write_and_read(VeskDesign* design, std::string* text) {
+    {
+        MessageCapture capture;
+        MemoryOutput out;
+        EXPECT_EQ(vesk_p21_write(design, &out), 0);
+        EXPECT_EQ(capture.text(), "");
+        *text = out.all();
+    }
+    EXPECT_EQ(p21_check(*text, aim_schema_design()), "");
+    MessageCapture capture;
+    MemoryInput in(*text, VeskInputStream::kBlockSize, "arm_read_back");
+    VeskDesign* back = vesk_p21_read(&in);
+    EXPECT_EQ(capture.text(), "");
+    return back;
+}
+
+// The numbered instances of the design, counted by class name.
+inline std::map<std::string, int> arm_class_counts(VeskDesign* design) {
+    std::map<std::string, int> counts;
+    VeskCursor cursor;
+    cursor.traverse(design);
+    while (VeskObject* o = cursor.next())
+        if (o->entityNumber() > 0) ++counts[o->typeName()];
+    return counts;
 }

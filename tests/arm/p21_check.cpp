@@ -3,6 +3,7 @@
 #include "p21_check.h"
 
 #include <cctype>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <vector>
@@ -59,7 +60,11 @@ public:
 
 private:
     bool fail(std::vector<std::string>& problems, const char* what) {
-        problems.push_back("offset " + std::to_string(p_) + ": " + what);
+        std::string line = "offset ";
+        line += std::to_string(p_);
+        line += ": ";
+        line += what;
+        problems.push_back(line);
         return false;
     }
 
@@ -237,28 +242,38 @@ std::string p21_check(const std::string& text, VeskDesign* schema) {
     std::vector<std::string> problems;
     Scanner scanner(text);
     scanner.scan(instances, problems);
+    // Built by appending: GCC 12 warns (wrongly) on chains of operator+.
+    auto problem = [&problems](uint64_t id, std::initializer_list<std::string> parts) {
+        std::string line = "#";
+        line += std::to_string(id);
+        line += ": ";
+        for (const std::string& p : parts) line += p;
+        problems.push_back(line);
+    };
     std::set<uint64_t> ids;
     for (const Instance& in : instances)
-        if (!ids.insert(in.id).second) problems.push_back("#" + std::to_string(in.id) + ": defined twice");
+        if (!ids.insert(in.id).second) problem(in.id, {"defined twice"});
     for (const Instance& in : instances) {
-        const std::string at = "#" + std::to_string(in.id) + ": ";
         const bool complex = in.parts.size() > 1;
         for (const auto& [name, count] : in.parts) {
             VeskDomain* d = schema ? domainOf(schema, name) : nullptr;
             if (!d) {
-                problems.push_back(at + "unknown entity " + name);
+                problem(in.id, {"unknown entity ", name});
                 continue;
             }
             const size_t expected = attributeCount(d, complex);
             if (count != expected)
-                problems.push_back(at + name + " has " + std::to_string(count) + " parameters, the schema says " +
-                                   std::to_string(expected));
+                problem(in.id, {name, " has ", std::to_string(count), " parameters, the schema says ",
+                                std::to_string(expected)});
         }
         for (uint64_t r : in.references)
-            if (!ids.count(r)) problems.push_back(at + "refers to #" + std::to_string(r) + ", which is not in the file");
+            if (!ids.count(r)) problem(in.id, {"refers to #", std::to_string(r), ", which is not in the file"});
     }
     std::string out;
-    for (const std::string& p : problems) out += p + "\n";
+    for (const std::string& p : problems) {
+        out += p;
+        out += "\n";
+    }
     return out;
 }
 

@@ -195,6 +195,31 @@ TEST_F(PlaxUnitEntity, EveryCodeMakesItsFormOnceAndEntersIt) {
     }
 }
 
+TEST_F(PlaxUnitEntity, AllCodesInOneDesignAreMadeOnceAndReadBack) {
+    std::set<VeskObject*> units;
+    for (int32_t code = 2; code < kPlaxUnitCodes; ++code) {
+        VeskObject* unit = plax_unit_entity(design(), code);
+        ASSERT_NE(unit, nullptr) << code;
+        units.insert(unit);
+        EXPECT_EQ(design()->findObject(entered(code).c_str()), unit) << code;
+    }
+    EXPECT_EQ(units.size(), 55u);
+    // Every unit a conversion or derived unit needed was the one of its code.
+    EXPECT_EQ(countExact<stp_length_unit_and_si_unit>(design()), 5);
+    EXPECT_EQ(countExact<stp_si_unit>(design()), 6);
+    EXPECT_EQ(countExact<stp_context_dependent_unit>(design()), 4);
+    EXPECT_EQ(countExact<stp_derived_unit>(design()), 26);
+    const int before = countAll(design());
+    for (int32_t code = kPlaxUnitCodes - 1; code >= 0; --code) plax_unit_entity(design(), code);
+    EXPECT_EQ(countAll(design()), before);
+
+    std::string text;
+    VeskDesign* back = arm_write_and_read(design(), &text);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(arm_class_counts(back), arm_class_counts(design()));
+    delete back;
+}
+
 TEST_F(PlaxUnitEntity, NoUnitForUnknownAsIsAndOutOfRange) {
     for (int32_t code : {0, 1, -1, 57, 1000}) {
         EXPECT_EQ(plax_unit_entity(design(), code), nullptr) << code;
