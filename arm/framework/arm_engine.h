@@ -51,6 +51,11 @@ enum ArmNodeFlag : uint16_t {
     // The make chain sets the select alternatives of the link again without
     // first testing whether the link already reaches the other node.
     kArmNoReachTest = 1,
+    // A node off the paths, held by its parent's forward link (a
+    // requirement's kind): every make chain through the parent makes and
+    // links it, and the search takes the parent only when it holds a node
+    // that passes this node's tests.
+    kArmSideNode = 2,
 };
 
 // One node of the class's node tree. Texts are lists "attr=text;attr=text"
@@ -132,6 +137,7 @@ struct ArmClassDef {
 struct ArmText {
     VeskAttribute* attribute;
     const char* text;  // a copy owned by the class info
+    bool if_unset = false;  // "attr?=text": written only where the attribute holds no text
 };
 
 struct ArmTest {
@@ -152,6 +158,7 @@ struct ArmNodeInfo {
     std::vector<ArmText> created, every;
     std::vector<ArmTest> tests;
     std::vector<VeskType*> types;   // `type` and the further ones
+    std::vector<int> sides;         // tuple indexes of the side nodes held by this one
 };
 
 struct ArmAttrInfo {

@@ -122,10 +122,13 @@ struct Resolver {
             }
             std::string text = item.substr(eq + 1);
             if (text == "$") text = info.def->kind_text ? info.def->kind_text : "";
-            VeskAttribute* a = attribute(t, item.substr(0, eq), where);
+            std::string name = item.substr(0, eq);
+            const bool if_unset = !name.empty() && name.back() == '?';
+            if (if_unset) name.pop_back();
+            VeskAttribute* a = attribute(t, name, where);
             if (!a) continue;
-            if (!is_kind(a, kVeskNodeString)) error(std::string(where) + ": " + item.substr(0, eq) + " is no text");
-            out.push_back({a, keep(text)});
+            if (!is_kind(a, kVeskNodeString)) error(std::string(where) + ": " + name + " is no text");
+            out.push_back({a, keep(text), if_unset});
         }
         return out;
     }
@@ -229,6 +232,13 @@ struct Resolver {
             if (n.slot < 0) n.slot = info.slots + (-1 - n.slot);
 
         for (ArmNodeInfo& n : info.nodes) resolve_node(n);
+        for (const ArmNodeInfo& n : info.nodes) {
+            if (!(n.row->flags & kArmSideNode)) continue;
+            if (n.parent <= 0 || n.parent >= info.slots || n.slot >= info.slots || n.row->link != ArmLink::kForward)
+                error(std::string("side node ") + n.row->name + ": no forward link from an object node");
+            else
+                info.nodes[n.parent - 1].sides.push_back(n.slot);
+        }
         for (ArmAttrInfo& a : info.attributes) resolve_attribute(a, element_count);
         for (const std::string& item : split(def->claims, ';')) {
             const size_t colon = item.find(':');
@@ -388,14 +398,17 @@ struct Resolver {
         if (r->back_pointer) a.back_pointer = arm_back_pointer_code(r->back_pointer);
     }
 
-    // A claim order is a permutation of the path's nodes, the root allowed
-    // besides (claiming it takes nothing).
+    // A claim order is a permutation of the path's nodes, the root and the
+    // path's side nodes allowed besides (claiming the root takes nothing).
     void claims(ArmAttrInfo& a, const char* list) {
         const std::string where = std::string("attribute ") + a.row->name;
         for (const std::string& s : split(list, ' ')) {
             const int t = tuple_index(s.c_str());
             bool on_path = t == 0;
-            for (int id : a.path) on_path = on_path || info.nodes[id].slot == t;
+            for (int id : a.path) {
+                on_path = on_path || info.nodes[id].slot == t;
+                for (int side : info.nodes[id].sides) on_path = on_path || side == t;
+            }
             if (t < 0 || !on_path) error(where + ": claims " + s + ", which is not on its path");
             else if (std::find(a.claim.begin(), a.claim.end(), t) != a.claim.end()) error(where + ": claims " + s + " twice");
             else a.claim.push_back(t);

@@ -2,8 +2,9 @@
 // (a material_designation whose definitions name the root), the functional
 // length and expected life (resource properties "functional length" and
 // "expected life" of the root, each with a representation holding the
-// measure item) and the technology (a requirement whose resources hold the
-// root and whose operations name the machining_technology).
+// measure item) and the technology (a requirement of the kind "cutting
+// component" whose resources hold the root and whose operations name the
+// machining_technology).
 #include "arm/tools/cutting_component.h"
 
 #include "arm/framework/arm_table_patterns.h"
@@ -18,7 +19,7 @@ namespace {
     {name "_rep", name "_property_rep", "representation", nullptr, arm_factory_representation, ArmLink::kForward,  \
      "representation", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},                                  \
     {name, name "_rep", "measure_representation_item", made, nullptr, ArmLink::kForwardAggregate, "items", nullptr, \
-     "name=", nullptr, nullptr, unit, nullptr, 0}
+     "name=", "name?=", nullptr, unit, nullptr, 0}
 
 constexpr ArmNodeRow kNodes[] = {
     {"edge_kind", nullptr, "action_resource_type", nullptr, nullptr, ArmLink::kForward, "kind", nullptr, nullptr,
@@ -31,6 +32,9 @@ constexpr ArmNodeRow kNodes[] = {
                                  "time_measure_with_unit"),
     {"technology_requirement", nullptr, "requirement_for_action_resource", nullptr, nullptr,
      ArmLink::kInverseAggregate, "resources", nullptr, "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
+    {"requirement_kind", "technology_requirement", "resource_requirement_type", nullptr, nullptr, ArmLink::kForward,
+     "kind", nullptr, "description=", "name=cutting component", "name=cutting component", nullptr, nullptr,
+     kArmSideNode},
     {"technology", "technology_requirement", "machining_technology", nullptr, nullptr, ArmLink::kForwardAggregate,
      "operations", "_action_method", "name=;description=;consequence=;purpose=", nullptr, nullptr, nullptr, nullptr,
      0},
@@ -40,7 +44,7 @@ constexpr ArmAttrRow kAttributes[] = {
     {"its_material", ArmKind::kSingle, "material", nullptr, "material", nullptr, nullptr, nullptr, nullptr, 0},
     {"expected_tool_life", ArmKind::kSingle, "life", nullptr, "life_property life_property_rep life_rep life",
      nullptr, nullptr, nullptr, nullptr, 0},
-    {"its_technology", ArmKind::kSingle, "technology", nullptr, "technology_requirement technology", nullptr, nullptr,
+    {"its_technology", ArmKind::kSingle, "technology", nullptr, "technology_requirement technology requirement_kind", nullptr, nullptr,
      nullptr, nullptr, 0},
     {"tool_functional_length", ArmKind::kSingle, "length", nullptr,
      "length_property length_property_rep length_rep length", nullptr, nullptr, nullptr, nullptr, 0},

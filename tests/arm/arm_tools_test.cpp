@@ -23,7 +23,10 @@
 #include "arm/tools/user_defined_milling_tool.h"
 #include "arm_fixture.h"
 #include "arm_test_support.h"
+#include "vesk/cursor.h"
 #include "vesk/design.h"
+#include "vesk/domain.h"
+#include "vesk/formats/format_registry.h"
 #include "vesk/trash.h"
 
 namespace {
@@ -300,6 +303,131 @@ TEST_F(ArmTools, TheFileHoldsTheToolItsComponentAndMaterial) {
     ASSERT_TRUE(ok);
     const std::string got = masked(readFile(dir_ / "tools.stp"));
     const std::string want = readFile(std::string(VESK_TEST_FIXTURES) + "/tools.stp");
+    EXPECT_EQ(got, want);
+}
+
+// The first instance of exactly T in the design.
+template <class T>
+T* first(VeskDesign* design) {
+    VeskCursor cursor;
+    cursor.traverse(design);
+    cursor.domainExact(T::typePtr.get()->domain());
+    return arm_view_as<T>(cursor.next());
+}
+
+TEST_F(ArmTools, AToolWrittenByAnotherSystemIsReadAsTheLeafTestsSay) {
+    VeskDesign* read = nullptr;
+    captureMessages([&] { read = vesk_read_file((std::string(VESK_TEST_FIXTURES) + "/tool_from_elsewhere.stp").c_str()); });
+    ASSERT_NE(read, nullptr);
+    auto* root = first<stp_machining_tool>(read);
+    ASSERT_NE(root, nullptr);
+    auto* t = dynamic_cast<User_defined_milling_tool*>(User_defined_milling_tool::find(root));
+    ASSERT_NE(t, nullptr);
+    t->populate(false);
+    EXPECT_EQ(std::string(t->get_its_id()), "T9");
+    // Two items of one name: the later one in the item set.
+    ASSERT_TRUE(t->isset_corner_radius());
+    EXPECT_EQ(t->get_corner_radius()->entityNumber(), 6);
+    EXPECT_FALSE(t->isset_taper_angle());               // a length unit
+    EXPECT_FALSE(t->isset_overall_assembly_length());   // "Tool body"
+    EXPECT_EQ(std::string(t->get_hand_of_cut()), "neutral");  // "Left" is no hand of cut
+    EXPECT_FALSE(t->isset_coolant_through_tool());      // "supported " with a blank
+    EXPECT_EQ(std::string(t->get_identifier()), "9-flute");
+    ASSERT_TRUE(t->isset_its_usage());
+    EXPECT_EQ(t->get_its_usage()->entityNumber(), 41);
+    ASSERT_EQ(t->size_its_cutting_edges(), 1u);  // the relationship to a plain resource is no edge
+    EXPECT_EQ(t->get_its_cutting_edges_element(0)->value()->entityNumber(), 51);
+    auto* usage = dynamic_cast<Tool_usage*>(Tool_usage::find(t->get_its_usage()));
+    ASSERT_NE(usage, nullptr);
+    usage->populate(false);
+    EXPECT_EQ(std::string(usage->get_its_id()), "");
+    EXPECT_FALSE(usage->isset_its_position());
+    delete read;
+}
+
+TEST_F(ArmTools, TheTechnologyRequirementIsOfTheKindCuttingComponent) {
+    Cutting_component* c = Cutting_component::create(design_);
+    auto* tech = make<stp_machining_technology>();
+    c->put_its_technology_replace(tech);
+    auto* req = arm_view_as<stp_requirement_for_action_resource>(c->slot(c->info()->node("technology_requirement")));
+    ASSERT_NE(req, nullptr);
+    VeskObject* kind = req->getObject(req->getAttribute("kind"), 0);
+    ASSERT_NE(kind, nullptr);
+    EXPECT_EQ(text(kind, "name"), "cutting component");
+    EXPECT_EQ(text(kind, "description"), "");
+    // Claimed with the path, since it lies in none.
+    c->claim_objects();
+    bool owned = false;
+    for (uint32_t i = 0; i < c->owned.count(); ++i) owned = owned || c->owned.getRaw(i) == kind;
+    EXPECT_TRUE(owned);
+
+    auto* back = dynamic_cast<Cutting_component*>(Cutting_component::find(c->root()));
+    back->populate(false);
+    EXPECT_EQ(back->get_its_technology(), tech);
+
+    // A requirement of another kind names no technology of the component.
+    kind->putStringAttr(kind->getAttribute("name"), 0, "cutting tool");
+    auto* other = dynamic_cast<Cutting_component*>(Cutting_component::find(c->root()));
+    EXPECT_FALSE(other->find_its_technology(false));
+}
+
+TEST_F(ArmTools, AMeasureWithoutANameGetsAnEmptyOneAndANamedOneKeepsIt) {
+    Cutting_component* c = Cutting_component::create(design_);
+    stp_measure_representation_item* unnamed = inch(2.0);
+    ASSERT_EQ(unnamed->name(), nullptr);
+    c->put_tool_functional_length_replace(unnamed);
+    ASSERT_NE(unnamed->name(), nullptr);  // a label the file must not write as $
+    EXPECT_STREQ(unnamed->name(), "");
+    stp_measure_representation_item* named = inch(3.0);
+    named->name("flute length");
+    c->put_tool_functional_length_replace(named);
+    EXPECT_STREQ(named->name(), "flute length");
+}
+
+// Every other tool class as the exporter fills it, and a usage of one.
+TEST_F(ArmTools, TheFileHoldsEachToolClass) {
+    User_defined_milling_tool* u = User_defined_milling_tool::create(design_);
+    u->put_its_id("T2");
+    u->put_effective_cutting_diameter_replace(inch(0.25));
+    u->put_corner_radius_replace(inch(0.05));
+    u->put_corner_radius_center_horizontal_replace(inch(0.075));
+    u->put_corner_radius_center_vertical_replace(inch(0.05));
+    u->put_tip_outer_angle_replace(degree(0.0));
+    u->put_taper_angle_replace(degree(5.0));
+    u->put_overall_assembly_length_replace(inch(2.0));
+    u->put_maximum_depth_of_cut_replace(inch(0.5));
+    Facemill* f = Facemill::create(design_);
+    f->put_its_id("T3");
+    f->put_effective_cutting_diameter_replace(inch(2.0));
+    f->put_number_of_effective_teeth(6.0);
+    f->put_edge_radius_replace(inch(0.03));
+    Tapping_cutting_tool* tap = Tapping_cutting_tool::create(design_);
+    tap->put_its_id("T4");
+    tap->put_thread_size_replace(inch(0.25));
+    tap->put_thread_pitch_replace(inch(0.05));
+    tap->put_thread_form_type("metric");
+    tap->put_hand_of_cut("right");
+    Twist_drill* d = Twist_drill::create(design_);
+    d->put_its_id("T5");
+    d->put_point_angle_replace(degree(118.0));
+    Spotdrill* s = Spotdrill::create(design_);
+    s->put_its_id("T6");
+    s->put_point_angle_replace(degree(90.0));
+    Rotating_boring_cutting_tool* b = Rotating_boring_cutting_tool::create(design_);
+    b->put_its_id("T7");
+    b->put_retract_movement_forbidden("forbidden");
+    b->put_coolant_through_tool("not supported");
+    b->put_its_usage(nullptr, true);
+    Tool_usage* usage = Tool_usage::create_for_root(b->get_its_usage(), false);
+    usage->put_its_position("7");
+    for (Milling_machine_cutting_tool_IF* t : std::initializer_list<Milling_machine_cutting_tool_IF*>{u, f, tap, d, s, b})
+        t->new_its_cutting_edges_element(
+            arm_view_as<stp_machining_cutting_component>(Cutting_component::create(design_)->root()));
+    bool ok = false;
+    captureMessages([&] { ok = arm_save(design_); });
+    ASSERT_TRUE(ok);
+    const std::string got = masked(readFile(dir_ / "tools.stp"));
+    const std::string want = readFile(std::string(VESK_TEST_FIXTURES) + "/tool_classes.stp");
     EXPECT_EQ(got, want);
 }
 
