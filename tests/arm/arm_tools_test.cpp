@@ -431,4 +431,28 @@ TEST_F(ArmTools, TheFileHoldsEachToolClass) {
     EXPECT_EQ(got, want);
 }
 
+TEST_F(ArmTools, ADetachedToolKeepsItsChainsAndMakesNothingMore) {
+    Endmill* e = exporters_endmill(design_);
+    VeskObject* root = e->root();
+    stp_measure_representation_item* diameter = e->get_effective_cutting_diameter();
+    e->detach();
+    EXPECT_EQ(e->root(), nullptr);
+    EXPECT_EQ(arm_view_as<stp_machining_tool>(root)->name(), nullptr);
+    EXPECT_EQ(e->size_its_cutting_edges(), 0u);
+    EXPECT_FALSE(e->isset_effective_cutting_diameter());
+    EXPECT_EQ(countExact<stp_resource_property>(design_), 6);  // cut, not deleted
+    EXPECT_NE(diameter->design(), nullptr);
+    stp_measure_representation_item* other = inch(1.0);
+    const int before = countAll(design_);
+    // Without a root the puts and finds have nothing to hang on.
+    e->put_its_id("T1");
+    e->put_effective_cutting_diameter_replace(other);
+    e->put_number_of_effective_teeth(2.0);
+    e->put_its_usage(nullptr, true);
+    EXPECT_EQ(countAll(design_), before);
+    EXPECT_FALSE(e->find_overall_assembly_length(false));
+    EXPECT_EQ(e->find_all_its_cutting_edges(false), 0);
+    e->detach();
+}
+
 }  // namespace
