@@ -455,4 +455,30 @@ TEST_F(ArmTools, ADetachedToolKeepsItsChainsAndMakesNothingMore) {
     e->detach();
 }
 
+TEST_F(ArmTools, DisplayAndReportOfANewToolAndOfAHandOfCut) {
+    User_defined_milling_tool* t = User_defined_milling_tool::create(design_);
+    testing::internal::CaptureStdout();
+    t->display();
+    const std::string shown = testing::internal::GetCapturedStdout();
+    const std::string n = std::to_string(t->root()->entityNumber());
+    EXPECT_EQ(shown.find("User_defined_milling_tool: #" + n + " (machining_tool)\n"), 0u) << shown;
+    EXPECT_NE(shown.find("    its_id: #" + n + " ['']\n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("    corner_radius: <UNSET>\n"), std::string::npos);
+    EXPECT_EQ(shown.find("Its_cutting_edges"), std::string::npos);
+    const std::string report = t->report().text();
+    EXPECT_NE(report.find(" * ITS_ID: #" + n), std::string::npos) << report;
+    EXPECT_EQ(report.find("CORNER_RADIUS"), std::string::npos);
+
+    t->put_hand_of_cut("right");
+    ListOfVeskObject list(0);
+    std::vector<VeskObject*> p = path(t->get_hand_of_cut_path(&list));
+    ASSERT_EQ(p.size(), 5u);
+    std::string refs;
+    for (VeskObject* o : p) refs += (refs.empty() ? "#" : ", #") + std::to_string(o->entityNumber());
+    testing::internal::CaptureStdout();
+    t->display_hand_of_cut();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "    hand_of_cut: " + refs + " ['right']\n");
+    EXPECT_EQ(std::string(t->hand_of_cut_report().text()), "HAND_OF_CUT: " + refs + ", ['right']");
+}
+
 }  // namespace
