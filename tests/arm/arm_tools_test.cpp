@@ -481,4 +481,30 @@ TEST_F(ArmTools, DisplayAndReportOfANewToolAndOfAHandOfCut) {
     EXPECT_EQ(std::string(t->hand_of_cut_report().text()), "HAND_OF_CUT: " + refs + ", ['right']");
 }
 
+TEST_F(ArmTools, EachToolAnswersTheCastsOfItsInterfacesOnly) {
+    struct Case {
+        ARMObject* tool;
+        bool milling_cutting, drilling, endmill_base, twist_base, tapping_base;
+    } cases[] = {
+        {Endmill::create(design_), true, false, true, false, false},
+        {Facemill::create(design_), true, false, false, false, false},
+        {User_defined_milling_tool::create(design_), false, false, false, false, false},
+        {Tapping_cutting_tool::create(design_), false, false, false, false, true},
+        {Twist_drill::create(design_), false, true, false, true, false},
+        {Spotdrill::create(design_), false, true, false, false, false},
+        {Rotating_boring_cutting_tool::create(design_), false, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.tool->type_name();
+        EXPECT_NE(c.tool->cast_to_Machining_tool_IF(), nullptr) << name;
+        EXPECT_NE(c.tool->cast_to_Milling_machine_cutting_tool_IF(), nullptr) << name;
+        EXPECT_EQ(c.tool->cast_to_Milling_cutting_tool_IF() != nullptr, c.milling_cutting) << name;
+        EXPECT_EQ(c.tool->cast_to_Drilling_cutting_tool_IF() != nullptr, c.drilling) << name;
+        EXPECT_EQ(c.tool->cast_to_Endmill_base_IF() != nullptr, c.endmill_base) << name;
+        EXPECT_EQ(c.tool->cast_to_Twist_drill_base_IF() != nullptr, c.twist_base) << name;
+        EXPECT_EQ(c.tool->cast_to_Tapping_cutting_tool_base_IF() != nullptr, c.tapping_base) << name;
+        EXPECT_EQ(c.tool->cast_to_Cutting_component_IF(), nullptr) << name;
+    }
+}
+
 }  // namespace
