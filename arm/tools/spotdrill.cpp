@@ -3,7 +3,8 @@
 
 namespace {
 
-const ArmFragment* const kFragments[] = {&kArmMachiningToolFragment, &kArmMillingMachineCuttingToolFragment, &kArmDrillingCuttingToolFragment};
+const ArmFragment* const kFragments[] = {&kArmMachiningToolFragment, &kArmMillingMachineCuttingToolFragment,
+                                         &kArmDrillingCuttingToolFragment};
 
 constexpr ArmBindEntry kBinds[] = {ARM_MACHINING_TOOL_BINDS ARM_ATTRS_Drilling_cutting_tool(ARM_BIND_ENTRY)};
 
