@@ -11,41 +11,15 @@
 
 namespace {
 
-#define ARM_COMPONENT_PROPERTY_NODES(name, words, made, unit)                                                          \
-    {name "_property",   nullptr,        "resource_property", nullptr,       nullptr, ArmLink::kInverse, "resource",   \
-     "_action_resource", "description=", "name=" words,       "name=" words, nullptr, nullptr,           0},           \
-        {name "_property_rep",                                                                                         \
-         name "_property",                                                                                             \
-         "resource_property_representation",                                                                           \
-         nullptr,                                                                                                      \
-         nullptr,                                                                                                      \
-         ArmLink::kInverse,                                                                                            \
-         "property",                                                                                                   \
-         nullptr,                                                                                                      \
-         "name=;description=",                                                                                         \
-         nullptr,                                                                                                      \
-         nullptr,                                                                                                      \
-         nullptr,                                                                                                      \
-         nullptr,                                                                                                      \
-         0},                                                                                                           \
-        {name "_rep",                                                                                                  \
-         name "_property_rep",                                                                                         \
-         "representation",                                                                                             \
-         nullptr,                                                                                                      \
-         arm_factory_representation,                                                                                   \
-         ArmLink::kForward,                                                                                            \
-         "representation",                                                                                             \
-         nullptr,                                                                                                      \
-         nullptr,                                                                                                      \
-         nullptr,                                                                                                      \
-         nullptr,                                                                                                      \
-         nullptr,                                                                                                      \
-         nullptr,                                                                                                      \
-         0},                                                                                                           \
-    {                                                                                                                  \
-        name, name "_rep", "measure_representation_item", made, nullptr, ArmLink::kForwardAggregate, "items", nullptr, \
-            "name=", "name?=", nullptr, unit, nullptr, 0                                                               \
-    }
+#define ARM_COMPONENT_PROPERTY_NODES(name, words, made, unit)                                                    \
+    {name "_property", nullptr, "resource_property", nullptr, nullptr, ArmLink::kInverse, "resource",              \
+     "_action_resource", "description=", "name=" words, "name=" words, nullptr, nullptr, 0},                        \
+    {name "_property_rep", name "_property", "resource_property_representation", nullptr, nullptr,                \
+     ArmLink::kInverse, "property", nullptr, "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},         \
+    {name "_rep", name "_property_rep", "representation", nullptr, arm_factory_representation, ArmLink::kForward,  \
+     "representation", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},                                  \
+    {name, name "_rep", "measure_representation_item", made, nullptr, ArmLink::kForwardAggregate, "items", nullptr, \
+     "name=", "name?=", nullptr, unit, nullptr, 0}
 
 constexpr ArmNodeRow kNodes[] = {
     {"edge_kind", nullptr, "action_resource_type", nullptr, nullptr, ArmLink::kForward, "kind", nullptr, nullptr,
@@ -57,19 +31,20 @@ constexpr ArmNodeRow kNodes[] = {
      "_characterized_object", "name=", nullptr, nullptr, nullptr, nullptr, 0},
     ARM_COMPONENT_PROPERTY_NODES("life", "expected life", "measure_representation_item_and_time_measure_with_unit",
                                  "time_measure_with_unit"),
-    {"technology_requirement", nullptr, "requirement_for_action_resource", nullptr, nullptr, ArmLink::kInverseAggregate,
-     "resources", nullptr, "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
+    {"technology_requirement", nullptr, "requirement_for_action_resource", nullptr, nullptr,
+     ArmLink::kInverseAggregate, "resources", nullptr, "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
     {"requirement_kind", "technology_requirement", "resource_requirement_type", nullptr, nullptr, ArmLink::kForward,
      "kind", nullptr, "description=", "name=cutting component", "name=cutting component", nullptr, nullptr,
      kArmSideNode},
     {"technology", "technology_requirement", "machining_technology", nullptr, nullptr, ArmLink::kForwardAggregate,
-     "operations", "_action_method", "name=;description=;consequence=;purpose=", nullptr, nullptr, nullptr, nullptr, 0},
+     "operations", "_action_method", "name=;description=;consequence=;purpose=", nullptr, nullptr, nullptr, nullptr,
+     0},
 };
 
 constexpr ArmAttrRow kAttributes[] = {
     {"its_material", ArmKind::kSingle, "material", nullptr, "material", nullptr, nullptr, nullptr, nullptr, 0},
-    {"expected_tool_life", ArmKind::kSingle, "life", nullptr, "life_property life_property_rep life_rep life", nullptr,
-     nullptr, nullptr, nullptr, 0},
+    {"expected_tool_life", ArmKind::kSingle, "life", nullptr, "life_property life_property_rep life_rep life",
+     nullptr, nullptr, nullptr, nullptr, 0},
     {"its_technology", ArmKind::kSingle, "technology", nullptr, "technology_requirement technology requirement_kind",
      nullptr, nullptr, nullptr, nullptr, 0},
     {"tool_functional_length", ArmKind::kSingle, "length", nullptr,

@@ -23,20 +23,20 @@
 #include "arm/framework/arm_class_macros.h"
 #include "arm/framework/arm_table_patterns.h"
 
-#define ARM_ATTRS_Machining_tool(X)                                \
+#define ARM_ATTRS_Machining_tool(X)                              \
     X(Machining_tool, SINGLE, its_usage, stp_machining_tool_usage) \
     X(Machining_tool, TEXT, its_id, char)
 
-#define ARM_ATTRS_Milling_machine_cutting_tool(X)                                                        \
-    X(Milling_machine_cutting_tool, TEXT, coolant_through_tool, char)                                    \
+#define ARM_ATTRS_Milling_machine_cutting_tool(X)                                              \
+    X(Milling_machine_cutting_tool, TEXT, coolant_through_tool, char)                         \
     X(Milling_machine_cutting_tool, SINGLE, effective_cutting_diameter, stp_measure_representation_item) \
     X(Milling_machine_cutting_tool, SINGLE, overall_assembly_length, stp_measure_representation_item)    \
-    X(Milling_machine_cutting_tool, TEXT, hand_of_cut, char)                                             \
+    X(Milling_machine_cutting_tool, TEXT, hand_of_cut, char)                                  \
     X(Milling_machine_cutting_tool, AGGREGATE, its_cutting_edges, stp_machining_cutting_component)       \
     X(Milling_machine_cutting_tool, SINGLE, maximum_depth_of_cut, stp_measure_representation_item)
 
-#define ARM_ATTRS_Milling_cutting_tool(X)                                         \
-    X(Milling_cutting_tool, SINGLE, edge_radius, stp_measure_representation_item) \
+#define ARM_ATTRS_Milling_cutting_tool(X)                                           \
+    X(Milling_cutting_tool, SINGLE, edge_radius, stp_measure_representation_item)   \
     X(Milling_cutting_tool, REAL, number_of_effective_teeth, double)
 
 #define ARM_ATTRS_Drilling_cutting_tool(X) \
@@ -63,10 +63,11 @@ public:
 };
 
 // The casts and implementations every tool class has.
-#define ARM_MACHINING_TOOL_IMPLEMENT          \
-    ARM_CAST_TO(Machining_tool)               \
-    ARM_CAST_TO(Milling_machine_cutting_tool) \
-    ARM_ATTRS_Machining_tool(ARM_IMPLEMENT) ARM_ATTRS_Milling_machine_cutting_tool(ARM_IMPLEMENT)
+#define ARM_MACHINING_TOOL_IMPLEMENT                   \
+    ARM_CAST_TO(Machining_tool)                        \
+    ARM_CAST_TO(Milling_machine_cutting_tool)          \
+    ARM_ATTRS_Machining_tool(ARM_IMPLEMENT)            \
+    ARM_ATTRS_Milling_machine_cutting_tool(ARM_IMPLEMENT)
 
 #define ARM_MACHINING_TOOL_BINDS \
     ARM_ATTRS_Machining_tool(ARM_BIND_ENTRY) ARM_ATTRS_Milling_machine_cutting_tool(ARM_BIND_ENTRY)
@@ -100,55 +101,16 @@ inline VeskObject* arm_factory_count_item(VeskDesign* d) { return arm_new_count_
 // name "_property_rep", name "_body" and name, the value item). `accept`
 // is the item's further test ("description=left|right|neutral" or "").
 #define ARM_TOOL_BODY_NODES(name, words, item, accept) ARM_TOOL_BODY_NODES_(name, words, item, accept)
-#define ARM_TOOL_BODY_NODES_(name, words, entity, made, factory, types, accept)                                \
-    {                                                                                                          \
-        name "_property",                                                                                      \
-        nullptr,                                                                                               \
-        "resource_property",                                                                                   \
-        nullptr,                                                                                               \
-        nullptr,                                                                                               \
-        ArmLink::kInverse,                                                                                     \
-        "resource",                                                                                            \
-        "_action_resource",                                                                                    \
-        "description=$",                                                                                       \
-        "name=tool body",                                                                                      \
-        "name=tool body",                                                                                      \
-        nullptr,                                                                                               \
-        nullptr,                                                                                               \
-        0},                                                                                                    \
-        {name "_property_rep",                                                                                 \
-         name "_property",                                                                                     \
-         "resource_property_representation",                                                                   \
-         nullptr,                                                                                              \
-         nullptr,                                                                                              \
-         ArmLink::kInverse,                                                                                    \
-         "property",                                                                                           \
-         nullptr,                                                                                              \
-         "name=" words ";description=$",                                                                       \
-         nullptr,                                                                                              \
-         nullptr,                                                                                              \
-         nullptr,                                                                                              \
-         nullptr,                                                                                              \
-         0},                                                                                                   \
-        {name "_body",                                                                                         \
-         name "_property_rep",                                                                                 \
-         "machining_tool_body_representation",                                                                 \
-         nullptr,                                                                                              \
-         arm_factory_tool_body_representation,                                                                 \
-         ArmLink::kForward,                                                                                    \
-         "representation",                                                                                     \
-         nullptr,                                                                                              \
-         nullptr,                                                                                              \
-         nullptr,                                                                                              \
-         nullptr,                                                                                              \
-         nullptr,                                                                                              \
-         nullptr,                                                                                              \
-         0},                                                                                                   \
-    {                                                                                                          \
-        name, name "_body", entity, made, factory, ArmLink::kForwardAggregate, "items", nullptr,               \
-            ARM_TOOL_ITEM_CREATED_##accept, "name=" words, ARM_TOOL_ITEM_ACCEPT_##accept "name=" words, types, \
-            nullptr, 0                                                                                         \
-    }
+#define ARM_TOOL_BODY_NODES_(name, words, entity, made, factory, types, accept)                                 \
+    {name "_property", nullptr, "resource_property", nullptr, nullptr, ArmLink::kInverse, "resource",              \
+     "_action_resource", "description=$", "name=tool body", "name=tool body", nullptr, nullptr, 0},                \
+    {name "_property_rep", name "_property", "resource_property_representation", nullptr, nullptr,                \
+     ArmLink::kInverse, "property", nullptr, "name=" words ";description=$", nullptr, nullptr, nullptr, nullptr, 0}, \
+    {name "_body", name "_property_rep", "machining_tool_body_representation", nullptr,                           \
+     arm_factory_tool_body_representation, ArmLink::kForward, "representation", nullptr, nullptr, nullptr, nullptr, \
+     nullptr, nullptr, 0},                                                                                        \
+    {name, name "_body", entity, made, factory, ArmLink::kForwardAggregate, "items", nullptr,                       \
+     ARM_TOOL_ITEM_CREATED_##accept, "name=" words, ARM_TOOL_ITEM_ACCEPT_##accept "name=" words, types, nullptr, 0}
 
 // Item texts: a text item starts with the kind word as its description
 // (put then writes the value); the search's value tests (first, so that a
@@ -167,21 +129,15 @@ inline VeskObject* arm_factory_count_item(VeskDesign* d) { return arm_new_count_
 // The attribute row of the property `name`: single-valued for a measure,
 // kText for a text (the item's description), kReal for a count (the
 // item's value component).
-#define ARM_TOOL_BODY_MEASURE(name)                                                                              \
-    {                                                                                                            \
-#name, ArmKind::kSingle, #name, nullptr, #name "_property " #name "_property_rep " #name "_body " #name, \
-            nullptr, nullptr, nullptr, nullptr, 0                                                                \
-    }
-#define ARM_TOOL_BODY_TEXT(name)                                                                                     \
-    {                                                                                                                \
-#name, ArmKind::kText, #name, "description", #name "_property " #name "_property_rep " #name "_body " #name, \
-            nullptr, nullptr, nullptr, nullptr, 0                                                                    \
-    }
-#define ARM_TOOL_BODY_COUNT(name)                                                                                 \
-    {                                                                                                             \
-#name, ArmKind::kReal, #name, "value_component/_count_measure",                                           \
-            #name "_property " #name "_property_rep " #name "_body " #name, nullptr, nullptr, nullptr, nullptr, 0 \
-    }
+#define ARM_TOOL_BODY_MEASURE(name)                                                                             \
+    {#name, ArmKind::kSingle, #name, nullptr, #name "_property " #name "_property_rep " #name "_body " #name,       \
+     nullptr, nullptr, nullptr, nullptr, 0}
+#define ARM_TOOL_BODY_TEXT(name)                                                                                \
+    {#name, ArmKind::kText, #name, "description", #name "_property " #name "_property_rep " #name "_body " #name,   \
+     nullptr, nullptr, nullptr, nullptr, 0}
+#define ARM_TOOL_BODY_COUNT(name)                                                                               \
+    {#name, ArmKind::kReal, #name, "value_component/_count_measure",                                             \
+     #name "_property " #name "_property_rep " #name "_body " #name, nullptr, nullptr, nullptr, nullptr, 0}
 
 // Machining_tool_IF: the resource kind node "tool_kind" (init_make), its_usage
 // and its_id.
@@ -200,8 +156,8 @@ extern const ArmFragment kArmToolCuttingEdgeAngleFragment;
 // The table of a tool class C on machining_tool with its kind word, its
 // fragments (kFragments), per-class claim orders (or nullptr) and its bind
 // entries (kBinds), then its class-level operations.
-#define ARM_MACHINING_TOOL_CLASS_DEF(C, word, claims)                                  \
-    extern const ArmClassDef arm_engine_def_##C = {                                    \
-        #C,     "machining_tool", word,        "name=;description=$",      kFragments, \
-        claims, "tool_kind",      "tool_kind", &C::engine_create_for_root, nullptr};   \
+#define ARM_MACHINING_TOOL_CLASS_DEF(C, word, claims)                                                      \
+    extern const ArmClassDef arm_engine_def_##C = {#C,         "machining_tool", word,                    \
+                                                   "name=;description=$", kFragments, claims,              \
+                                                   "tool_kind", "tool_kind", &C::engine_create_for_root, nullptr}; \
     ARM_ENGINE_CLASS_DEF(C, kBinds)

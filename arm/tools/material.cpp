@@ -9,8 +9,8 @@
 namespace {
 
 constexpr ArmNodeRow kNodes[] = {
-    {"standard_reference", nullptr, "applied_document_reference", nullptr, nullptr, ArmLink::kInverseAggregate, "items",
-     "_material_designation", "source=", nullptr, nullptr, nullptr, nullptr, 0},
+    {"standard_reference", nullptr, "applied_document_reference", nullptr, nullptr, ArmLink::kInverseAggregate,
+     "items", "_material_designation", "source=", nullptr, nullptr, nullptr, nullptr, 0},
     {"standard", "standard_reference", "document", nullptr, nullptr, ArmLink::kForward, "assigned_document", nullptr,
      "id=;name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
     {"characterization", nullptr, "material_designation_characterization", nullptr, nullptr, ArmLink::kInverse,
@@ -19,8 +19,8 @@ constexpr ArmNodeRow kNodes[] = {
      "property", "_material_property_representation", nullptr, nullptr, nullptr, nullptr, "material_property", 0},
     {"property_representation", "property_rep", "representation", nullptr, arm_factory_representation,
      ArmLink::kForward, "used_representation", nullptr, nullptr, nullptr, nullptr, nullptr, "material_property", 0},
-    {"property_item", "property_representation", "representation_item", nullptr, nullptr, ArmLink::kForwardAggregate,
-     "items", nullptr, "name=", nullptr, nullptr, nullptr, "material_property", 0},
+    {"property_item", "property_representation", "representation_item", nullptr, nullptr,
+     ArmLink::kForwardAggregate, "items", nullptr, "name=", nullptr, nullptr, nullptr, "material_property", 0},
 };
 
 constexpr ArmAttrRow kAttributes[] = {
@@ -39,14 +39,7 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Material(ARM_BIND_ENTRY)};
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Material = {
-    "Material",
-    "material_designation",
-    "",
-    "name=",
-    kFragments,
-    nullptr,
-    nullptr,
-    nullptr,
+    "Material", "material_designation", "", "name=", kFragments, nullptr, nullptr, nullptr,
     &Material::engine_create_for_root,
     nullptr,
 };

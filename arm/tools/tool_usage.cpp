@@ -10,18 +10,16 @@
 namespace {
 
 #define ARM_USAGE_ITEM(prefix, entity, created)                                                                 \
-    {                                                                                                           \
-        prefix, prefix "_rep", entity, nullptr, nullptr, ArmLink::kForwardAggregate, "items", nullptr, created, \
-            nullptr, nullptr, nullptr, nullptr, 0                                                               \
-    }
+    {prefix, prefix "_rep", entity, nullptr, nullptr, ArmLink::kForwardAggregate, "items", nullptr, created,      \
+     nullptr, nullptr, nullptr, nullptr, 0}
 
 constexpr ArmNodeRow kNodes[] = {
     ARM_ACTION_PROPERTY_NODES("carousel", "tool carousel", "carousel_rep", arm_factory_representation),
     ARM_USAGE_ITEM("carousel", "descriptive_representation_item", "name="),
     {"library_property", nullptr, "action_property", nullptr, nullptr, ArmLink::kInverse, "definition",
      "_action_method", "description=", "name=library reference", "name=library reference", nullptr, nullptr, 0},
-    {"library_property_rep", "library_property", "action_property_representation", nullptr, nullptr, ArmLink::kInverse,
-     "property", nullptr, "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
+    {"library_property_rep", "library_property", "action_property_representation", nullptr, nullptr,
+     ArmLink::kInverse, "property", nullptr, "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
     {"library", "library_property_rep", "externally_defined_representation_with_parameters", nullptr, nullptr,
      ArmLink::kForward, "representation", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
     ARM_ACTION_PROPERTY_NODES("position", "tool position", "position_rep", arm_factory_representation),
@@ -30,8 +28,8 @@ constexpr ArmNodeRow kNodes[] = {
      nullptr, "identification=;description=", "name=tool usage", "name=tool usage", nullptr, nullptr, 0},
     {"product_association", "product_process", "process_product_association", nullptr, nullptr, ArmLink::kInverse,
      "process", nullptr, "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"product", "product_association", "product_definition", nullptr, arm_factory_product_definition, ArmLink::kForward,
-     "defined_product", "_product_definition", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {"product", "product_association", "product_definition", nullptr, arm_factory_product_definition,
+     ArmLink::kForward, "defined_product", "_product_definition", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
     ARM_ACTION_PROPERTY_NODES("gage", "gage placement", "gage_rep", arm_factory_context_representation),
     ARM_USAGE_ITEM("gage", "axis2_placement_3d", "name="),
     ARM_ACTION_PROPERTY_NODES("tool_end", "tool end placement", "tool_end_rep", arm_factory_context_representation),
@@ -62,14 +60,8 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Tool_usage(ARM_BIND_ENTRY)};
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Tool_usage = {
-    "Tool_usage",
-    "machining_tool_usage",
-    "",
-    "name=;description=;consequence=;purpose=",
-    kFragments,
-    nullptr,
-    nullptr,
-    nullptr,
+    "Tool_usage", "machining_tool_usage", "", "name=;description=;consequence=;purpose=", kFragments, nullptr,
+    nullptr, nullptr,
     &Tool_usage::engine_create_for_root,
     nullptr,
 };
