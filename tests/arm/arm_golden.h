@@ -9,22 +9,14 @@
 #include <gtest/gtest.h>
 
 #include "arm_fixture.h"
+#include "arm_test_support.h"
 #include "vesk/aggregate.h"
 #include "vesk/design.h"
 
 class VeskObject;
 
 // The exchange file at `path` with its time stamp replaced by "<time>".
-inline std::string arm_masked_file(const std::string& path) {
-    std::string text = readFile(path);
-    const std::string key = "/* time_stamp */ '";
-    const size_t at = text.find(key);
-    if (at != std::string::npos) {
-        const size_t end = text.find('\'', at + key.size());
-        if (end != std::string::npos) text.replace(at + key.size(), end - at - key.size(), "<time>");
-    }
-    return text;
-}
+inline std::string arm_masked_file(const std::string& path) { return masked(readFile(path)); }
 
 // A path list as its objects (none for null).
 inline std::vector<VeskObject*> arm_path_objects(VeskPtrList* list) {

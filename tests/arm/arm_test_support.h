@@ -57,6 +57,19 @@ inline int countAll(VeskDesign* design) {
 // The class name of an object ("<null>" for null).
 inline std::string className(const VeskObject* object) { return object ? object->typeName() : "<null>"; }
 
+// The exchange file's text with its time stamp replaced by "<time>", for
+// comparisons with golden files.
+inline std::string masked(const std::string& text) {
+    const std::string key = "/* time_stamp */ '";
+    std::string out = text;
+    const size_t at = out.find(key);
+    if (at != std::string::npos) {
+        const size_t end = out.find('\'', at + key.size());
+        if (end != std::string::npos) out.replace(at + key.size(), end - at - key.size(), "<time>");
+    }
+    return out;
+}
+
 // The design as an exchange file in *text, checked against the schema
 // dictionary (entity names, parameter counts, references), then read back
 // into a new design (the caller deletes it); a failure when the check finds
@@ -85,18 +98,6 @@ inline std::map<std::string, int> arm_class_counts(VeskDesign* design) {
     while (VeskObject* o = cursor.next())
         if (o->entityNumber() > 0) ++counts[o->typeName()];
     return counts;
-}
-
-// An exchange file's text with its time stamp masked as "<time>".
-inline std::string masked(const std::string& text) {
-    const std::string key = "/* time_stamp */ '";
-    std::string out = text;
-    const size_t at = out.find(key);
-    if (at != std::string::npos) {
-        const size_t end = out.find('\'', at + key.size());
-        out.replace(at + key.size(), end - at - key.size(), "<time>");
-    }
-    return out;
 }
 
 // Compares a written exchange file, time stamp masked, with the golden
