@@ -70,7 +70,10 @@
 //               kArmForgetOverrides (put with unset-first forgets them first),
 //               kArmConstantText (the last two nodes are the design's
 //               constant text pair), kArmKeyed, kArmReportValueType (element
-//               report names the value's entity type), kArmBindAnySize
+//               report names the value's entity type), kArmBindAnySize,
+//               kArmKeepNodes (unset cuts the link and forgets nothing),
+//               kArmClearValue (unset of a value on a shared node clears the
+//               value and cuts no link)
 // The type-descriptor order, and with it every class-level walk, is the
 // class list's (arm_registry.h); the validator checks that both name the
 // same attributes.
@@ -423,6 +426,7 @@ struct ArmEngine {
     }
 
     void forget() const {
+        if (attr.row->flags & kArmKeepNodes) return;
         for (size_t k = 0; k < attr.path.size(); ++k) {
             if (!attr.shared[k]) slot(node(k).slot) = nullptr;
             if (VeskObject** o = override_slot(k)) *o = nullptr;
@@ -430,12 +434,13 @@ struct ArmEngine {
     }
 
     void unset() const {
-        if (attr.on_root()) {
+        if (attr.on_root() || (attr.row->flags & kArmClearValue)) {
             if (!isset() || !attr.value) return;
+            VeskObject* holder = leaf();
             switch (attr.row->kind) {
-                case ArmKind::kText: root()->putStringAttr(attr.value, 0, nullptr); break;
-                case ArmKind::kInteger: root()->putIntegerAttr(attr.value, 0, kArmUnsetInteger); break;
-                case ArmKind::kReal: root()->putDoubleAttr(attr.value, 0, kArmUnsetReal); break;
+                case ArmKind::kText: holder->putStringAttr(attr.value, 0, nullptr); break;
+                case ArmKind::kInteger: holder->putIntegerAttr(attr.value, 0, kArmUnsetInteger); break;
+                case ArmKind::kReal: holder->putDoubleAttr(attr.value, 0, kArmUnsetReal); break;
                 default: break;
             }
             return;

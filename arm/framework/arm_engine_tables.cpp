@@ -95,8 +95,18 @@ struct Resolver {
         return t;
     }
 
+    // "attr", or "supertype.attr" for the copy of an attribute that a
+    // supertype declares (two supertypes may each declare a `name`).
     VeskAttribute* attribute(VeskType* t, const std::string& name, const char* where) {
         VeskDomain* d = t ? t->domain() : nullptr;
+        if (const size_t dot = name.find('.'); dot != std::string::npos && d) {
+            VeskType* s = vesk_type_find(name.substr(0, dot).c_str());
+            VeskDomain* sd = s && t->isa(s->cell) ? s->domain() : nullptr;
+            VeskAttribute* declared = sd ? sd->findTypeAttribute(name.substr(dot + 1).c_str()) : nullptr;
+            VeskAttribute* a = declared ? d->findAttribute(declared) : nullptr;
+            if (!a) error(std::string(where) + ": " + t->displayName() + " has no attribute " + name);
+            return a;
+        }
         VeskAttribute* a = d ? d->findTypeAttribute(name.c_str()) : nullptr;
         if (!a && t) error(std::string(where) + ": " + t->displayName() + " has no attribute " + name);
         return a;
