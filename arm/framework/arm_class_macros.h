@@ -157,6 +157,13 @@
         return arm_new_element(ARM_INDEX(attr), value, key);                \
     }
 
+// An element's value as its AIM class; null when it has none or is of
+// another class.
+template <class T>
+T* arm_element_value(ArmPathElement* element) {
+    return element ? arm_view_as<T>(element->value()) : nullptr;
+}
+
 // ---- Casts ---------------------------------------------------------------------------------
 
 #define ARM_CAST_TO(I) \

@@ -254,7 +254,7 @@ struct ArmEngine {
         const int o = attr.override_of[k];
         if (o < 0) return nullptr;
         if (attr.row->kind == ArmKind::kAggregate) return element ? &element->slots_[o] : nullptr;
-        return &obj->overrides_[o];
+        return &obj->slots_[info.slots + o];
     }
     // Node k as this attribute sees it: its override when set.
     VeskObject* get(size_t k) const {
@@ -610,11 +610,8 @@ VeskRefString attribute_line(const std::string& name, const ArmEngine& e) {
 // ---- ArmPathObject ----------------------------------------------------------------------------
 
 ArmPathObject::ArmPathObject(const ArmClassDef* def, VeskObject* root) : info_(arm_class_info(def)) {
-    slots_.assign(static_cast<size_t>(info_->slots), nullptr);
+    slots_.assign(static_cast<size_t>(info_->slots + info_->overrides), nullptr);
     slots_[0] = root;
-    overrides_.assign(static_cast<size_t>(info_->overrides), nullptr);
-    for (const ArmAttrInfo& a : info_->attributes)
-        if (a.row->kind == ArmKind::kAggregate) collections_.push_back(new ArmPathCollection((a.row->flags & kArmKeyed) != 0));
 }
 
 ArmPathObject::~ArmPathObject() {
@@ -622,6 +619,7 @@ ArmPathObject::~ArmPathObject() {
     // away): the elements must not touch the values then, which may be
     // gone already. destroy() drops the back pointers first.
     for (ArmPathCollection* c : collections_) {
+        if (!c) continue;
         for (uint32_t i = 0; i < c->count(); ++i)
             if (auto* e = static_cast<ArmPathElement*>(c->get(i))) e->owner_ = nullptr;
         delete c;
@@ -644,7 +642,7 @@ void ArmPathObject::destroy() {
         if (!a.back_pointer) continue;
         if (a.row->kind == ArmKind::kAggregate) {
             ArmPathCollection* c = collection(a.index);
-            for (uint32_t i = 0; i < c->count(); ++i) c->get(i)->drop_back_pointer();
+            for (uint32_t i = 0; c && i < c->count(); ++i) c->get(i)->drop_back_pointer();
         } else {
             ArmEngine(this, a.index).back_remove(arm_get(a.index));
         }
@@ -714,7 +712,7 @@ void ArmPathObject::register_components() {
         if (at.skipped()) continue;
         if (at.row->kind == ArmKind::kAggregate) {
             ArmPathCollection* c = collection(a);
-            const uint32_t n = c->count();
+            const uint32_t n = c ? c->count() : 0;
             for (uint32_t i = 0; i < n; ++i) {
                 ARMCollectionElement* e = c->get(i);
                 if (!e || !e->isset()) continue;
@@ -738,7 +736,7 @@ void ArmPathObject::claim_objects() {
             continue;
         }
         ArmPathCollection* c = collection(a);
-        for (uint32_t i = 0; i < c->count(); ++i) {
+        for (uint32_t i = 0; c && i < c->count(); ++i) {
             auto* e = static_cast<ArmPathElement*>(c->get(i));
             if (!e || !e->isset()) continue;
             for (int t : at.claim) claim_object(t < info_->slots ? slots_[t] : e->slots_[t - info_->slots]);
@@ -755,15 +753,13 @@ void ArmPathObject::refresh() {
             continue;
         }
         ArmPathCollection* c = collection(a);
-        for (uint32_t i = 0; i < c->count();) {
+        for (uint32_t i = 0; c && i < c->count();) {
             ARMCollectionElement* e = c->get(i);
             if (e && !e->isset()) c->remove_at(i);
             else ++i;
         }
     }
-    for (VeskObject*& s : slots_)
-        if (s && !alive(s)) s = nullptr;
-    for (VeskObject*& s : overrides_)
+    for (VeskObject*& s : slots_)  // overrides included
         if (s && !alive(s)) s = nullptr;
 }
 
@@ -1014,18 +1010,23 @@ VeskRefString ArmPathCollection::joined_report() {
 
 // ---- Aggregate attributes --------------------------------------------------------------------------
 
-ArmPathCollection* ArmPathObject::collection(int a) {
+ArmPathCollection* ArmPathObject::collection(int a, bool make) {
     const int c = a >= 0 && a < static_cast<int>(info_->aggregates.size()) ? info_->aggregates[a] : -1;
-    return c >= 0 ? collections_[c] : nullptr;
+    if (c < 0) return nullptr;
+    if (!make) return collections_.empty() ? nullptr : collections_[c];
+    if (collections_.empty()) collections_.assign(info_->aggregates.size(), nullptr);
+    if (!collections_[c]) collections_[c] = new ArmPathCollection((info_->attributes[a].row->flags & kArmKeyed) != 0);
+    return collections_[c];
 }
 
 int ArmPathObject::arm_find_all(int a, bool strict) {
-    ArmPathCollection* coll = collection(a);
-    if (!coll) return 0;
+    if (a < 0 || a >= static_cast<int>(info_->aggregates.size()) || info_->aggregates[a] < 0) return 0;
     ArmEngine e(this, a);
     std::vector<VeskObject*>& cands = scratch().b;
     e.search(false, cands);
     if (cands.empty() && !strict) e.search(true, cands);
+    ArmPathCollection* coll = collection(a, !cands.empty());
+    if (!coll) return 0;
     const size_t w = static_cast<size_t>(e.width());
     const int found = static_cast<int>(cands.size() / w);
     for (size_t c = 0; c < cands.size(); c += w) {
@@ -1062,7 +1063,7 @@ VeskRefString ArmPathObject::arm_aggregate_report(int a) {
 }
 
 ArmPathElement* ArmPathObject::arm_new_element(int a, VeskObject* value, double key) {
-    ArmPathCollection* coll = collection(a);
+    ArmPathCollection* coll = collection(a, true);
     if (!coll || !root()) return nullptr;
     auto* el = new ArmPathElement(this, a);
     coll->append(el);
@@ -1080,7 +1081,7 @@ ArmPathElement* ArmPathObject::arm_new_element(int a, VeskObject* value, double 
 }
 
 bool ArmPathObject::arm_bind_element(int a, VeskAggregate* path) {
-    ArmPathCollection* coll = collection(a);
+    ArmPathCollection* coll = collection(a, true);
     if (!coll) return false;
     const ArmAttrInfo& at = info_->attributes[a];
     const size_t n = at.path.size();

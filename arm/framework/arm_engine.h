@@ -350,7 +350,9 @@ public:
     uint32_t arm_size(int a);
     ArmPathElement* arm_element(int a, uint32_t index);
     ArmPathElement* arm_find_element(int a, double key);
-    ArmPathCollection* collection(int a);
+    // The attribute's collection; null for no aggregate, and while it has
+    // none yet unless `make`.
+    ArmPathCollection* collection(int a, bool make = false);
 
     // Slot access for hooks and tests (tuple index; 0 is the root).
     VeskObject* slot(int i) const { return slots_[i]; }
@@ -371,8 +373,10 @@ protected:
 
 private:
     const ArmClassInfo* info_;
-    std::vector<VeskObject*> slots_;      // root and node slots
-    std::vector<VeskObject*> overrides_;  // override slots
+    // The root, the node slots, then the override slots: one block.
+    std::vector<VeskObject*> slots_;
+    // Made on first use, so that an object without elements allocates
+    // nothing for its aggregates.
     std::vector<ArmPathCollection*> collections_;
     VeskObject* attached_ = nullptr;  // the instance whose manager chain holds this object
 };

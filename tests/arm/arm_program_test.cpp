@@ -122,6 +122,8 @@ TEST_F(ArmProgram, FindAllSortsByPositionAndSkipsRelationshipsWithoutExecutable)
     EXPECT_EQ(w->get_its_elements_element(0)->key(), 1);
     EXPECT_EQ(w->get_its_elements_element(1)->key(), 2);
     EXPECT_EQ(w->get_its_elements_element(2)->value(), as_object(ws));
+    EXPECT_EQ(arm_element_value<stp_machining_workingstep>(w->get_its_elements_element(2)), ws);
+    EXPECT_EQ(arm_element_value<stp_machining_workplan>(w->get_its_elements_element(2)), nullptr);
     // A second call appends every element again.
     EXPECT_EQ(w->find_all_its_elements(true), 3);
     EXPECT_EQ(w->size_its_elements(), 6u);
@@ -290,6 +292,9 @@ TEST_F(ArmProgram, TheExportersPutsBuildFeatureOperationAndOrientation) {
     EXPECT_EQ(fresh->get_its_operation(), operation);
     EXPECT_EQ(fresh->get_toolpath_orientation(), placement);
     EXPECT_STREQ(fresh->get_its_id(), "WS 1");
+    EXPECT_EQ(backPointers(feature, fresh), 1);
+    // A find of a set attribute adds no second record.
+    EXPECT_TRUE(fresh->find_its_feature(false));
     EXPECT_EQ(backPointers(feature, fresh), 1);
 }
 
