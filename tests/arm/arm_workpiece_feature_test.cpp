@@ -7,6 +7,7 @@
 #include <string>
 
 #include "arm_fixture.h"
+#include "arm_golden.h"
 #include "arm_test_support.h"
 #include "arm/features/toolpath_feature.h"
 #include "arm/framework/arm_aim_view.h"
@@ -22,17 +23,6 @@
 #include "vesk/object.h"
 
 namespace {
-
-std::string masked_time(const std::string& text) {
-    const std::string key = "/* time_stamp */ '";
-    std::string out = text;
-    const size_t at = out.find(key);
-    if (at != std::string::npos) {
-        const size_t end = out.find('\'', at + key.size());
-        out.replace(at + key.size(), end - at - key.size(), "<time>");
-    }
-    return out;
-}
 
 class ArmWorkpieceFeature : public testing::Test {
 protected:
@@ -304,7 +294,7 @@ TEST_F(ArmWorkpieceFeature, TheFileHoldsTheDefaultWorkpieceAndFeatureAndReadsBac
     bool ok = false;
     captureMessages([&] { ok = arm_save(design_); });
     ASSERT_TRUE(ok);
-    const std::string text = masked_time(readFile(dir_ / "workpiece.stp"));
+    const std::string text = arm_masked_file(dir_ / "workpiece.stp");
     EXPECT_EQ(text, readFile(std::string(VESK_TEST_FIXTURES) + "/workpiece.stp"));
 
     VeskDesign* back = nullptr;
