@@ -798,8 +798,23 @@ bool ArmPathObject::arm_find(int a, bool strict) {
     if (e.attr.on_root()) return e.isset() || root() != nullptr;
     if (e.isset()) return true;
     std::vector<VeskObject*>& cands = scratch().a;
+    // Candidates the class refuses leave the list before the choice.
+    auto drop_refused = [&] {
+        const size_t w = static_cast<size_t>(e.width());
+        size_t kept = 0;
+        for (size_t i = 0; i < cands.size(); i += w) {
+            if (refuse_candidate(a, &cands[i])) continue;
+            if (kept != i) std::copy(cands.begin() + i, cands.begin() + i + w, cands.begin() + kept);
+            kept += w;
+        }
+        cands.resize(kept);
+    };
     e.search(false, cands);
-    if (cands.empty() && !strict) e.search(true, cands);
+    drop_refused();
+    if (cands.empty() && !strict) {
+        e.search(true, cands);
+        drop_refused();
+    }
     if (cands.empty()) return false;
     const size_t c = e.choose(cands);
     e.fill(&cands[c], (e.attr.row->flags & kArmFindOverrides) != 0);

@@ -367,6 +367,9 @@ protected:
     // Hooks for classes with real quirks; the defaults do nothing.
     virtual void before_put(int /*a*/) {}
     virtual void after_put(int /*a*/) {}
+    // True when a single attribute's find must pass over the candidate
+    // (a tuple in the object's layout) although its path matches.
+    virtual bool refuse_candidate(int /*a*/, VeskObject* const* /*tuple*/) const { return false; }
     // A put with unset-first, before the attribute's own unset: classes
     // whose attributes are alternatives of one value cut the others here.
     virtual void before_unset_first(int /*a*/) {}

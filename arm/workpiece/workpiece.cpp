@@ -216,6 +216,13 @@ void Workpiece::get_extra_objects(VeskPtrSet& set) {
     if (VeskObject* shape = slot(info()->node("shape"))) set.add(shape, &VeskObject::typePtr);
 }
 
+bool Workpiece::refuse_candidate(int a, VeskObject* const* tuple) const {
+    const ArmClassInfo* i = info();
+    if (a != i->attribute("its_rawpiece")) return false;
+    VeskObject* usage = tuple[i->node("rawpiece_usage")];
+    return usage && (usage == slot(i->node("material_usage")) || usage == slot(i->node("bounding_usage")));
+}
+
 void arm_workpiece_install_shared_hooks() {
     ArmSharedHooks& hooks = arm_shared_hooks();
     hooks.workpiece_of = [](VeskObject* root) -> void* {

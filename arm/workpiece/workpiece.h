@@ -56,6 +56,11 @@ public:
     // The shape node, so that the save owns and numbers it with the
     // workpiece before any feature that shares it.
     void get_extra_objects(VeskPtrSet& set) override;
+
+protected:
+    // The rawpiece's path is any make-from usage of the root: the usages
+    // that the material and the bounding geometry hold are not its.
+    bool refuse_candidate(int a, VeskObject* const* tuple) const override;
 };
 
 extern const ArmClassDef arm_engine_def_Workpiece;

@@ -140,6 +140,23 @@ TEST_F(ArmWorkpieceFeature, AssignmentsNameTheirLevelNode) {
     EXPECT_EQ(className(approval->value()), "approval");
 }
 
+// Material, rawpiece and bounding geometry each hang on a make-from usage
+// of the root; the rawpiece's path alone does not tell its usage from the
+// other two, so a read-back must not take theirs.
+TEST_F(ArmWorkpieceFeature, TheRawpieceIsNotTakenFromTheMaterialOrBoundingUsage) {
+    Workpiece* w = Workpiece::create(design_);
+    w->put_its_rawpiece(nullptr, true);
+    w->put_its_material(nullptr, true);
+    w->put_its_bounding_geometry(nullptr, true);
+    stp_product_definition* rawpiece = w->get_its_rawpiece();
+    ASSERT_NE(rawpiece, nullptr);
+    Workpiece* fresh = Workpiece::create_for_root(w->root(), false);
+    fresh->populate(false);
+    EXPECT_EQ(fresh->get_its_rawpiece(), rawpiece);
+    EXPECT_EQ(fresh->get_its_material(), w->get_its_material());
+    EXPECT_EQ(fresh->get_its_bounding_geometry(), w->get_its_bounding_geometry());
+}
+
 TEST_F(ArmWorkpieceFeature, TheSaveNumbersTheShapeWithTheWorkpieceEvenWhenAFeatureCameFirst) {
     // The feature exists before the workpiece: creation order alone would
     // let it take the shared shape node.
