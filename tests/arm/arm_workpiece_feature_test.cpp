@@ -4,7 +4,9 @@
 // relationships, the feature representations and the assignment groups.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "arm_fixture.h"
 #include "arm_golden.h"
@@ -155,6 +157,20 @@ TEST_F(ArmWorkpieceFeature, TheRawpieceIsNotTakenFromTheMaterialOrBoundingUsage)
     EXPECT_EQ(fresh->get_its_rawpiece(), rawpiece);
     EXPECT_EQ(fresh->get_its_material(), w->get_its_material());
     EXPECT_EQ(fresh->get_its_bounding_geometry(), w->get_its_bounding_geometry());
+}
+
+TEST_F(ArmWorkpieceFeature, CategoriesAreNamedByTheirTextsAndFoundOnTheProduct) {
+    Workpiece* w = Workpiece::create(design_);
+    w->new_its_categories_text("part");
+    w->new_its_categories_text("cast");
+    EXPECT_STREQ(w->its_categories_text(1), "cast");
+    EXPECT_EQ(w->its_categories_text(2), nullptr);
+    Workpiece* fresh = Workpiece::create_for_root(w->root(), false);
+    EXPECT_EQ(fresh->find_all_its_categories(false), 2);
+    std::vector<std::string> names;
+    for (uint32_t i = 0; i < fresh->size_its_categories(); ++i) names.push_back(fresh->its_categories_text(i));
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"cast", "part"}));
 }
 
 TEST_F(ArmWorkpieceFeature, TheSaveNumbersTheShapeWithTheWorkpieceEvenWhenAFeatureCameFirst) {
@@ -341,6 +357,8 @@ TEST_F(ArmWorkpieceFeature, TheFileHoldsTheDefaultWorkpieceAndFeatureAndReadsBac
     EXPECT_EQ(static_cast<VeskObject*>(f->get_its_workpiece()), w->root());
     EXPECT_TRUE(w->isset_shape_definition());
     EXPECT_FALSE(w->isset_its_geometry());
+    // The placement's representation is no explicit shape, even loosely.
+    EXPECT_EQ(f->size_explicit_representation(), 0u);
     delete back;
 }
 
