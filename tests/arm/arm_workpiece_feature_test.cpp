@@ -173,6 +173,38 @@ TEST_F(ArmWorkpieceFeature, CategoriesAreNamedByTheirTextsAndFoundOnTheProduct) 
     EXPECT_EQ(names, (std::vector<std::string>{"cast", "part"}));
 }
 
+// A read-back finds each assignment on its own level only.
+TEST_F(ArmWorkpieceFeature, PopulateTellsTheAssignmentLevelsApart) {
+    Workpiece* w = Workpiece::create(design_);
+    w->new_product_people_element(nullptr);
+    w->new_revision_datestamps_element(nullptr);
+    w->new_its_approvals_element(nullptr);
+    w->new_its_approvals_element(nullptr);
+    Workpiece* fresh = Workpiece::create_for_root(w->root(), false);
+    fresh->populate(false);
+    struct Case {
+        uint32_t size;
+        uint32_t want;
+        const char* name;
+    } cases[] = {
+        {fresh->size_product_people(), 1, "product_people"},
+        {fresh->size_its_people(), 0, "its_people"},
+        {fresh->size_revision_people(), 0, "revision_people"},
+        {fresh->size_revision_datestamps(), 1, "revision_datestamps"},
+        {fresh->size_its_datestamps(), 0, "its_datestamps"},
+        {fresh->size_product_datestamps(), 0, "product_datestamps"},
+        {fresh->size_its_timestamps(), 0, "its_timestamps"},
+        {fresh->size_its_approvals(), 2, "its_approvals"},
+        {fresh->size_product_approvals(), 0, "product_approvals"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.size, c.want) << c.name;
+    // A path of the wrong kind is refused and adds nothing.
+    VeskPtrList path(0);
+    w->get_product_people_element(0)->get_path(path);
+    EXPECT_FALSE(fresh->bind_its_orgs_element(&path));
+    EXPECT_EQ(fresh->size_its_orgs(), 0u);
+}
+
 TEST_F(ArmWorkpieceFeature, TheSaveNumbersTheShapeWithTheWorkpieceEvenWhenAFeatureCameFirst) {
     // The feature exists before the workpiece: creation order alone would
     // let it take the shared shape node.
