@@ -205,6 +205,23 @@ TEST_F(ArmWorkpieceFeature, PopulateTellsTheAssignmentLevelsApart) {
     EXPECT_EQ(fresh->size_its_orgs(), 0u);
 }
 
+// The visiting order: feature_placement_rep is left out, the empty
+// collection prints nothing.
+TEST_F(ArmWorkpieceFeature, DisplayOfTheDefaultFeatureFollowsTheVisitingOrder) {
+    Toolpath_feature* f = default_feature();
+    testing::internal::CaptureStdout();
+    f->display();
+    const std::string shown = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(shown,
+              "Toolpath_feature: #0 (instanced_feature)\n"
+              "    its_id: #0 ['default']\n"
+              "    feature_placement: #0, #0, #0, #0, #0 (axis2_placement_3d) \n"
+              "    scra_applied_to_face_224e1: <UNSET>\n"
+              "    depth: <UNSET>\n"
+              "    scra_applied_to_face: <UNSET>\n"
+              "    its_workpiece: #0, #0, #0 (product_definition) \n");
+}
+
 TEST_F(ArmWorkpieceFeature, TheSaveNumbersTheShapeWithTheWorkpieceEvenWhenAFeatureCameFirst) {
     // The feature exists before the workpiece: creation order alone would
     // let it take the shared shape node.
