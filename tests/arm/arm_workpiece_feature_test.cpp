@@ -253,6 +253,29 @@ TEST_F(ArmWorkpieceFeature, AWorkpieceIsMadeOverADefinitionThatHasNone) {
     EXPECT_EQ(w->get_shape_definition(), arm_view_as<stp_shape_aspect>(f->root())->of_shape());
 }
 
+// The framework's shape service, as feature classes call it.
+TEST_F(ArmWorkpieceFeature, WorkpieceShapeMakesTheWorkpieceAndItsShapeOnce) {
+    auto* pd = make<stp_product_definition>();
+    stp_product_definition_shape* out = nullptr;
+    workpiece_shape(design_, pd, &out);
+    ASSERT_NE(out, nullptr);
+    Workpiece_IF* w = Workpiece::find_attached(pd);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->get_shape_definition(), out);
+    EXPECT_TRUE(w->isset_shape_definition());
+    stp_product_definition_shape* again = nullptr;
+    workpiece_shape(design_, pd, &again);
+    EXPECT_EQ(again, out);
+    EXPECT_EQ(Workpiece::find_attached(pd), w);
+    EXPECT_EQ(countExact<stp_product_definition_shape>(design_), 1);
+    // A workpiece with a shape of its own keeps it.
+    Workpiece* given = Workpiece::create(design_);
+    given->put_its_geometry(nullptr, true);
+    stp_product_definition_shape* held = given->get_shape_definition();
+    workpiece_shape(design_, given->root(), &out);
+    EXPECT_EQ(out, held);
+}
+
 // A null workpiece gives the feature a workpiece of its own instead of a
 // shape node that no workpiece holds.
 TEST_F(ArmWorkpieceFeature, ANullWorkpieceGetsANewOne) {
