@@ -253,6 +253,26 @@ TEST_F(ArmWorkpieceFeature, AWorkpieceIsMadeOverADefinitionThatHasNone) {
     EXPECT_EQ(w->get_shape_definition(), arm_view_as<stp_shape_aspect>(f->root())->of_shape());
 }
 
+// The tolerance and the clamping positions hang on properties of the root
+// that only their names tell apart.
+TEST_F(ArmWorkpieceFeature, ToleranceAndClampingPropertiesAreFoundByName) {
+    Workpiece* w = Workpiece::create(design_);
+    w->put_global_tolerance(nullptr, true);
+    w->new_clamping_positions_element(nullptr);
+    w->new_clamping_positions_element(make<stp_cartesian_point>());
+    EXPECT_EQ(countExact<stp_property_definition>(design_), 2);  // one clamping property for both points
+    Workpiece* fresh = Workpiece::create_for_root(w->root(), false);
+    EXPECT_TRUE(fresh->find_global_tolerance(false));
+    EXPECT_EQ(fresh->get_global_tolerance(), w->get_global_tolerance());
+    EXPECT_EQ(fresh->find_all_clamping_positions(false), 2);
+    // Renamed, the tolerance's property is no longer its.
+    VeskPtrList path(0);
+    ASSERT_NE(w->get_global_tolerance_path(&path), nullptr);
+    arm_view_as<stp_property_definition>(static_cast<VeskObject*>(path.getRaw(1)))->name("Global tolerance");
+    Workpiece* other = Workpiece::create_for_root(w->root(), false);
+    EXPECT_FALSE(other->find_global_tolerance(false));
+}
+
 // The framework's shape service, as feature classes call it.
 TEST_F(ArmWorkpieceFeature, WorkpieceShapeMakesTheWorkpieceAndItsShapeOnce) {
     auto* pd = make<stp_product_definition>();
