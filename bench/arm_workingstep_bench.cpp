@@ -17,6 +17,7 @@
 #include "arm/framework/arm_save.h"
 #include "arm/program/machining_workingstep.h"
 #include "arm/program/workplan.h"
+#include "bench/arm_bench_support.h"
 #include "bench/measure.h"
 #include "vesk/design.h"
 #include "vesk/interface.h"
@@ -78,29 +79,9 @@ Row run(VeskDesign* schema, int n, const std::string& dir) {
 int main(int argc, char** argv) {
     std::vector<int> sizes = {10000, 100000};
     std::string dir = "/tmp";
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--workingsteps") == 0) {
-            sizes.clear();
-            for (const char* p = argv[i + 1]; *p;) {
-                sizes.push_back(std::atoi(p));
-                while (*p && *p != ',') ++p;
-                if (*p == ',') ++p;
-            }
-        } else if (std::strcmp(argv[i], "--dir") == 0) {
-            dir = argv[i + 1];
-        }
-    }
-    arm_register_types();
-    aim_register_types();
-    vesk_register_library_types();
-    vesk_interface().quiet(true);
-    vesk_embedded_schemas_load();
-    VeskDesign* schema = vesk_interface().findLoadedDesign("step_manufacturing_schema");
-    if (!schema) {
-        std::fprintf(stderr, "arm_bench: no schema\n");
-        return 1;
-    }
-    arm_root_domain_of_type(0);
+    arm_bench::parseArgs(argc, argv, "--workingsteps", sizes, dir);
+    VeskDesign* schema = arm_bench::start("arm_bench");
+    if (!schema) return 1;
     std::printf("%-14s %12s %12s %12s %12s %12s\n", "workingsteps", "build us/ws", "save us/ws", "find us/ws",
                 "recognised", "design walks");
     for (int n : sizes) {
