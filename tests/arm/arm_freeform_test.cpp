@@ -512,7 +512,7 @@ TEST_F(ArmFreeform, RoughAndFinishFormsWriteTheirTextIntoTheFile) {
     }
 }
 
-// What the operations do where the Parts leave a root or a value missing.
+// What the operations do where a root or a value is missing.
 TEST_F(ArmFreeform, MissingRootsTextsAndPathElementsAreRefusedQuietly) {
     Cutter_location_trajectory* t = Cutter_location_trajectory::create(design_);
     t->put_its_priority("suggested");
