@@ -4,8 +4,9 @@
 // Invariants:
 // 1. An unread entry owns its group list; a read one holds the object (or
 //    kFailed). An entry never becomes unread again.
-// 2. Every group and pending record lies in the table's pool; unlinking
-//    them on resolution does not free them, clearing the table frees all.
+// 2. Every group and pending record lies in the table's pool; a resolution
+//    given the pool releases them to its free lists once their slots are
+//    filled (nothing points at them then), clearing the table frees all.
 // 3. An id lives in exactly one place: the page of its range when the
 //    range has one, else the hash (a range marked kHashed never gets a
 //    page, so an id cannot be entered twice).
@@ -36,7 +37,13 @@ const char* domainName(VeskDomain* d) {
 // ---- Pool ---------------------------------------------------------------------
 
 void* VeskIoPool::allocate(size_t bytes) {
-    bytes = (bytes + 15) & ~size_t{15};
+    bytes = (bytes + 7) & ~size_t{7};
+    if (bytes != 0 && bytes <= kFreeLists * 8)
+        if (Free*& head = free_[bytes / 8 - 1]) {
+            Free* f = head;
+            head = f->next;
+            return f;
+        }
     if (static_cast<size_t>(end_ - next_) < bytes || !next_) {
         const size_t header = (sizeof(Chunk) + 15) & ~size_t{15};
         const size_t size = bytes + header > kChunkBytes ? bytes + header : kChunkBytes;
@@ -56,7 +63,16 @@ void* VeskIoPool::allocate(size_t bytes) {
     return p;
 }
 
+void VeskIoPool::release(void* memory, size_t bytes) {
+    bytes = (bytes + 7) & ~size_t{7};
+    if (!memory || bytes == 0 || bytes > kFreeLists * 8) return;
+    auto* f = static_cast<Free*>(memory);
+    f->next = free_[bytes / 8 - 1];
+    free_[bytes / 8 - 1] = f;
+}
+
 void VeskIoPool::clear() {
+    for (Free*& f : free_) f = nullptr;
     while (chunks_) {
         Chunk* previous = chunks_->previous;
         std::free(chunks_);
@@ -160,6 +176,7 @@ bool vesk_ioref::addNew(VeskIoPool& pool, VeskDomain* expected, Args... args) {
     void* memory = g ? pool.allocate(sizeof(Record)) : nullptr;
     if (!memory) return false;
     auto* r = new (memory) Record(args...);
+    r->bytes = sizeof(Record);
     r->next = g->records;
     g->records = r;
     return true;
@@ -200,14 +217,22 @@ bool vesk_ioref::addRecord(VeskIoPool& pool, vesk_udef* record) {
     return true;
 }
 
-void vesk_ioref::resolve(VeskObject* o) {
+void vesk_ioref::resolve(VeskObject* o, VeskIoPool* recycle) {
     if (isRead()) return;
-    VeskIorefGroup* g = o ? groups() : nullptr;
+    VeskIorefGroup* g = groups();
     // Invariant 1: the word leaves the unread states for good.
     *word_ = o ? reinterpret_cast<uintptr_t>(o) : kFailed;
-    if (!g) return;
+    if (!o) {
+        // Nothing to fill: the slots stay null.
+        for (VeskIorefGroup* next; g && recycle; g = next) {
+            next = g->next;
+            release(*recycle, g);
+        }
+        return;
+    }
     VeskDomain* od = vesk_object_domain(o);
-    for (; g; g = g->next) {
+    for (VeskIorefGroup* next; g; g = next) {
+        next = g->next;
         if (!g->expected) {
             for (vesk_udef* r = g->records; r; r = r->next) r->resolve(o, id_);
             continue;
@@ -223,7 +248,16 @@ void vesk_ioref::resolve(VeskObject* o) {
                 vesk_report(vesk_io_messages(), 2007, id_, static_cast<int32_t>(r->line),
                             domainName(od), domainName(g->expected));
         }
+        if (recycle) release(*recycle, g);
     }
+}
+
+void vesk_ioref::release(VeskIoPool& pool, VeskIorefGroup* g) {
+    for (vesk_udef *r = g->records, *next; r; r = next) {
+        next = r->next;
+        if (r->bytes) pool.release(r, r->bytes);
+    }
+    pool.release(g, sizeof(VeskIorefGroup));
 }
 
 uint32_t vesk_ioref::firstLine() const {

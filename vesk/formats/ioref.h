@@ -7,8 +7,9 @@
 // id or per reference from the heap. The table keeps one word per id (in
 // pages for dense ids, in a hash for the others); groups and pending
 // records come from a chunk pool owned by the table and freed with it in
-// one go. Records are never freed one by one (resolution only unlinks
-// them).
+// one go. A resolution given the pool hands its groups and records back
+// for reuse, so the pool holds what is waiting at the worst moment of a
+// read, not every forward reference it met.
 //
 // Also here: storing an arriving object into a slot, directly or through
 // the select instances its select's type graph needs.
@@ -45,8 +46,9 @@ bool vesk_select_store(VeskObject* owner, VeskAttribute* selectAttribute, int32_
 // False when there is none.
 bool vesk_select_choose_for(VeskUnion* select, VeskObject* object);
 
-// Bump allocator for the records of one read. Memory is 16-byte aligned and
-// lives until the pool is destroyed or cleared.
+// Bump allocator for the records of one read, with free lists of small
+// sizes. Memory is 8-byte aligned and lives until the pool is destroyed or
+// cleared; memory released is handed out again for the same size.
 class VeskIoPool {
   public:
     VeskIoPool() = default;
@@ -56,6 +58,9 @@ class VeskIoPool {
 
     // `bytes` of memory, null (with message 2) when a chunk cannot be had.
     void* allocate(size_t bytes);
+    // Takes back memory of `bytes` that allocate() gave and nothing uses
+    // any more. Sizes beyond the free lists' are left in place.
+    void release(void* memory, size_t bytes);
     // Frees every chunk.
     void clear();
     // Bytes taken from the heap for chunks.
@@ -65,6 +70,11 @@ class VeskIoPool {
     struct Chunk {
         Chunk* previous;
     };
+    struct Free {
+        Free* next;
+    };
+    static constexpr size_t kFreeLists = 8;  // sizes 8, 16, ... 64
+    Free* free_[kFreeLists] = {};
     Chunk* chunks_ = nullptr;
     char* next_ = nullptr;
     char* end_ = nullptr;
@@ -86,7 +96,8 @@ class vesk_udef {
 
     vesk_udef* next = nullptr;  // next record of the group
     VeskObject* owner;
-    uint32_t line;  // of the reference; 0 in native files
+    uint32_t line;       // of the reference; 0 in native files
+    uint32_t bytes = 0;  // size in the pool, for reuse once resolved; 0: kept
 };
 
 // A slot at a fixed address: an attribute of an entity, the value of a
@@ -170,8 +181,9 @@ class vesk_ioref {
     bool addRecord(VeskIoPool& pool, vesk_udef* record);
     // The object arrives (null: it could not be read). Fills every waiting
     // slot (2007 for each slot of an incompatible expected domain) and keeps
-    // the object. A record already read is left alone.
-    void resolve(VeskObject* object);
+    // the object. A record already read is left alone. With the pool the
+    // records came from, the groups and records go back to it.
+    void resolve(VeskObject* object, VeskIoPool* recycle = nullptr);
     // The line of the earliest waiting reference (0 when none).
     uint32_t firstLine() const;
 
@@ -189,6 +201,7 @@ class vesk_ioref {
     }
     void setGroups(VeskIorefGroup* g) { *word_ = reinterpret_cast<uintptr_t>(g) | kUnreadBit; }
     VeskIorefGroup* groupFor(VeskIoPool& pool, VeskDomain* expected);
+    static void release(VeskIoPool& pool, VeskIorefGroup* group);
     template <class Record, class... Args>
     bool addNew(VeskIoPool& pool, VeskDomain* expected, Args... args);
 

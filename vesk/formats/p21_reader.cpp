@@ -334,7 +334,7 @@ VeskObject* VeskP21Reader::makeObject(VeskDomain* domain, VeskDesignSection* sec
 void VeskP21Reader::readInstance(VeskDomain* domain, const char* keyword, int32_t number,
                                  vesk_ioref* ref) {
     VeskObject* o = domain ? makeObject(domain, section_, 0) : nullptr;
-    if (ref) ref->resolve(o);
+    if (ref) ref->resolve(o, &ids_.pool());
     if (!o) {
         scanner.next();
         scanner.skipStatement();
@@ -584,7 +584,7 @@ void VeskP21Reader::readReferenceStatement() {
         return;
     }
     reference->setEntityNumber(static_cast<int32_t>(id));
-    ref.resolve(reference);
+    ref.resolve(reference, &ids_.pool());
     scanner.next();
     if (scanner.expect(kP21Semicolon) == 0)
         scanner.next();
@@ -716,7 +716,7 @@ void VeskP21Reader::readInstanceBody(uint32_t id) {
     }
     if (k == kP21UserKeyword) {
         vesk_report(io(), 2059, scanner.text());
-        ref.resolve(nullptr);
+        ref.resolve(nullptr, &ids_.pool());
         scanner.next();
         scanner.skipStatement();
         return;
@@ -851,7 +851,7 @@ VeskObject* VeskP21Reader::readComplexInstance(uint32_t id) {
     VeskDomain* combined = findCombination(members);
     if (!combined) {
         scanner.dropSaved();
-        if (vesk_ioref ref = ids_.find(id)) ref.resolve(nullptr);
+        if (vesk_ioref ref = ids_.find(id)) ref.resolve(nullptr, &ids_.pool());
         return nullptr;
     }
     if (conformance_ == 1 && !combined->isComplex()) vesk_report(io(), 2021);
@@ -859,11 +859,11 @@ VeskObject* VeskP21Reader::readComplexInstance(uint32_t id) {
     vesk_ioref ref = ids_.find(id);
     if (!o) {
         scanner.dropSaved();
-        if (ref) ref.resolve(nullptr);
+        if (ref) ref.resolve(nullptr, &ids_.pool());
         return nullptr;
     }
     o->setEntityNumber(static_cast<int32_t>(id));
-    if (ref) ref.resolve(o);
+    if (ref) ref.resolve(o, &ids_.pool());
 
     // Pass 2: replay, reading each type's own parameters into the slots
     // of the combined instance.
