@@ -2,11 +2,11 @@
 // table of ids.
 //
 // Invariants:
-// 1. An unread entry owns its group list; a read one holds the object (or
+// 1. An unread entry owns its record list; a read one holds the object (or
 //    kFailed). An entry never becomes unread again.
-// 2. Every group and pending record lies in the table's pool; a resolution
-//    given the pool releases them to its free lists once their slots are
-//    filled (nothing points at them then), clearing the table frees all.
+// 2. Every pending record lies in the table's pool; a resolution given the
+//    pool releases them to its free lists once their slots are filled
+//    (nothing points at them then), clearing the table frees all.
 // 3. An id lives in exactly one place: the page of its range when the
 //    range has one, else the hash (a range marked kHashed never gets a
 //    page, so an id cannot be entered twice).
@@ -128,9 +128,18 @@ bool vesk_select_choose_for(VeskUnion* select, VeskObject* object) {
 
 // ---- Pending records --------------------------------------------------------------
 
-void vesk_udef::resolve(VeskObject*, uint32_t) {}
+void* vesk_udef::slotAddress() {
+    switch (kind) {
+        case Kind::single:
+            return static_cast<vesk_udef_single*>(this)->slot;
+        case Kind::element:
+            return static_cast<vesk_udef_agg*>(this)->elementSlot();
+        default:
+            return nullptr;
+    }
+}
 
-void* vesk_udef_agg::slotAddress() {
+void* vesk_udef_agg::elementSlot() {
     if (!owner || !owner->isaType(&VeskAggregate::typePtr)) return nullptr;
     return static_cast<VeskAggregate*>(owner)->slotAddressGrow(index);
 }
@@ -159,26 +168,14 @@ VeskObject* vesk_ioref::objectOrMarker() const {
     return reinterpret_cast<VeskObject*>(*word_);
 }
 
-VeskIorefGroup* vesk_ioref::groupFor(VeskIoPool& pool, VeskDomain* expected) {
-    VeskIorefGroup* head = groups();
-    for (VeskIorefGroup* g = head; g; g = g->next)
-        if (g->expected == expected) return g;
-    auto* g = static_cast<VeskIorefGroup*>(pool.allocate(sizeof(VeskIorefGroup)));
-    if (!g) return nullptr;
-    *g = VeskIorefGroup{expected, nullptr, head};
-    setGroups(g);
-    return g;
-}
-
 template <class Record, class... Args>
-bool vesk_ioref::addNew(VeskIoPool& pool, VeskDomain* expected, Args... args) {
-    VeskIorefGroup* g = groupFor(pool, expected);
-    void* memory = g ? pool.allocate(sizeof(Record)) : nullptr;
+bool vesk_ioref::addNew(VeskIoPool& pool, Args... args) {
+    void* memory = pool.allocate(sizeof(Record));
     if (!memory) return false;
     auto* r = new (memory) Record(args...);
-    r->bytes = sizeof(Record);
-    r->next = g->records;
-    g->records = r;
+    static_assert(sizeof(Record) % 8 == 0 && sizeof(Record) / 8 < 256);
+    r->size8 = static_cast<uint8_t>(sizeof(Record) / 8);
+    push(r);
     return true;
 }
 
@@ -192,10 +189,10 @@ bool vesk_ioref::addPending(VeskIoPool& pool, void* slot, VeskAttribute* attribu
         case kVeskNodeEntity:
         case kVeskNodeSelect:
         case kVeskNodeDesign:
-            return addNew<vesk_udef_single>(pool, expected, owner, line, slot);
+            return addNew<vesk_udef_single>(pool, expected, line, slot);
         case kVeskNodeAggregate:
             if (index < 0) return false;
-            return addNew<vesk_udef_agg>(pool, expected, owner, line, static_cast<uint32_t>(index));
+            return addNew<vesk_udef_agg>(pool, expected, line, owner, static_cast<uint32_t>(index));
         default:
             vesk_report(vesk_io_messages(), 2012, domainName(ownerDomain), static_cast<int32_t>(n));
             return false;
@@ -205,66 +202,58 @@ bool vesk_ioref::addPending(VeskIoPool& pool, void* slot, VeskAttribute* attribu
 bool vesk_ioref::addSelectPending(VeskIoPool& pool, VeskAttribute* selectAttribute,
                                   VeskObject* owner, int32_t index, uint32_t line) {
     if (!owner || isRead()) return false;
-    return addNew<vesk_udef_select>(pool, nullptr, owner, line, selectAttribute, index);
+    return addNew<vesk_udef_select>(pool, line, owner, selectAttribute, index);
 }
 
-bool vesk_ioref::addRecord(VeskIoPool& pool, vesk_udef* record) {
+bool vesk_ioref::addRecord(vesk_udef_custom* record) {
     if (!record || isRead()) return false;
-    VeskIorefGroup* g = groupFor(pool, nullptr);
-    if (!g) return false;
-    record->next = g->records;
-    g->records = record;
+    push(record);
     return true;
 }
 
 void vesk_ioref::resolve(VeskObject* o, VeskIoPool* recycle) {
     if (isRead()) return;
-    VeskIorefGroup* g = groups();
+    vesk_udef* r = records();
     // Invariant 1: the word leaves the unread states for good.
     *word_ = o ? reinterpret_cast<uintptr_t>(o) : kFailed;
-    if (!o) {
-        // Nothing to fill: the slots stay null.
-        for (VeskIorefGroup* next; g && recycle; g = next) {
-            next = g->next;
-            release(*recycle, g);
-        }
-        return;
-    }
-    VeskDomain* od = vesk_object_domain(o);
-    for (VeskIorefGroup* next; g; g = next) {
-        next = g->next;
-        if (!g->expected) {
-            for (vesk_udef* r = g->records; r; r = r->next) r->resolve(o, id_);
-            continue;
-        }
-        if (od && od->isActive() && od->typeIs(g->expected)) {
-            // One cast serves the whole group.
-            VeskTypePtr* cell = g->expected->typeCell();
-            void* value = cell ? vesk_cast(o, cell) : nullptr;
-            for (vesk_udef* r = g->records; r; r = r->next)
-                if (void* slot = r->slotAddress()) *static_cast<void**>(slot) = value;
-        } else {
-            for (vesk_udef* r = g->records; r; r = r->next)
-                vesk_report(vesk_io_messages(), 2007, id_, static_cast<int32_t>(r->line),
-                            domainName(od), domainName(g->expected));
-        }
-        if (recycle) release(*recycle, g);
-    }
-}
-
-void vesk_ioref::release(VeskIoPool& pool, VeskIorefGroup* g) {
-    for (vesk_udef *r = g->records, *next; r; r = next) {
+    VeskDomain* od = o ? vesk_object_domain(o) : nullptr;
+    const bool active = od && od->isActive();
+    // Most records of an id expect one domain: one check and one cast
+    // serve them all.
+    VeskDomain* checked = nullptr;
+    void* value = nullptr;
+    bool fits = false;
+    for (vesk_udef* next; r; r = next) {
         next = r->next;
-        if (r->bytes) pool.release(r, r->bytes);
+        if (o) {
+            if (r->expected) {
+                if (r->expected != checked) {
+                    checked = r->expected;
+                    fits = active && od->typeIs(checked);
+                    VeskTypePtr* cell = fits ? checked->typeCell() : nullptr;
+                    value = cell ? vesk_cast(o, cell) : nullptr;
+                }
+                if (!fits)
+                    vesk_report(vesk_io_messages(), 2007, id_, static_cast<int32_t>(r->line), domainName(od),
+                                domainName(r->expected));
+                else if (void* slot = r->slotAddress())
+                    *static_cast<void**>(slot) = value;
+            } else if (r->kind == vesk_udef::Kind::select) {
+                static_cast<vesk_udef_select*>(r)->resolve(o, id_);
+            } else if (r->kind == vesk_udef::Kind::custom) {
+                auto* c = static_cast<vesk_udef_custom*>(r);
+                c->fill(c, o);
+            }
+        }
+        // Nothing points at the record any more.
+        if (recycle && r->size8) recycle->release(r, size_t{r->size8} * 8);
     }
-    pool.release(g, sizeof(VeskIorefGroup));
 }
 
 uint32_t vesk_ioref::firstLine() const {
     uint32_t first = 0;
-    for (VeskIorefGroup* g = groups(); g; g = g->next)
-        for (vesk_udef* r = g->records; r; r = r->next)
-            if (r->line && (first == 0 || r->line < first)) first = r->line;
+    for (vesk_udef* r = records(); r; r = r->next)
+        if (r->line && (first == 0 || r->line < first)) first = r->line;
     return first;
 }
 

@@ -156,16 +156,16 @@ uint32_t valueWidth(VeskAttribute* a) {
 
 // An anchor waiting for its instance: the value of key `index` of the
 // design's name table.
-class AnchorRecord : public vesk_udef {
-  public:
+struct AnchorRecord : vesk_udef_custom {
     AnchorRecord(DictionaryOfVeskObject* table, uint32_t line, uint32_t index)
-        : vesk_udef(table, line), index(index) {}
-    void resolve(VeskObject* object, uint32_t) override {
-        auto* table = static_cast<DictionaryOfVeskObject*>(owner);
-        ListOfVeskObject* values = table->listOfValues();
-        if (void* slot = values ? values->slotAddressGrow(index) : nullptr)
+        : vesk_udef_custom(line, fill), table(table), index(index) {}
+    static void fill(vesk_udef_custom* record, VeskObject* object) {
+        auto* anchor = static_cast<AnchorRecord*>(record);
+        ListOfVeskObject* values = anchor->table->listOfValues();
+        if (void* slot = values ? values->slotAddressGrow(anchor->index) : nullptr)
             *static_cast<VeskObject**>(slot) = object;
     }
+    DictionaryOfVeskObject* table;
     uint32_t index;
 };
 
@@ -543,8 +543,7 @@ void VeskP21Reader::readAnchor() {
         *static_cast<void**>(values->slotAddressGrow(static_cast<uint32_t>(index))) = nullptr;
         if (ref && !ref.isRead())
             if (void* memory = ids_.pool().allocate(sizeof(AnchorRecord)))
-                ref.addRecord(ids_.pool(),
-                              new (memory) AnchorRecord(table, line, static_cast<uint32_t>(index)));
+                ref.addRecord(new (memory) AnchorRecord(table, line, static_cast<uint32_t>(index)));
     }
 }
 
