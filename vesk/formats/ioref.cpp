@@ -19,6 +19,7 @@
 #include <new>
 
 #include "vesk/aggregate.h"
+#include "vesk/arena.h"
 #include "vesk/domain.h"
 #include "vesk/formats/type_graph.h"
 #include "vesk/messages.h"
@@ -27,6 +28,7 @@
 namespace {
 
 constexpr size_t kChunkBytes = 64 * 1024;
+constexpr size_t kHugeAfter = 4 * kChunkBytes;
 
 const char* domainName(VeskDomain* d) {
     return d && d->name() ? d->name() : "<null>";
@@ -45,9 +47,12 @@ void* VeskIoPool::allocate(size_t bytes) {
             return f;
         }
     if (static_cast<size_t>(end_ - next_) < bytes || !next_) {
+        // Small reads stay in a few small chunks; a pool that outgrows them
+        // takes huge pages, which fault in once instead of 512 times.
         const size_t header = (sizeof(Chunk) + 15) & ~size_t{15};
-        const size_t size = bytes + header > kChunkBytes ? bytes + header : kChunkBytes;
-        auto* chunk = static_cast<Chunk*>(std::malloc(size));
+        const size_t usual = footprint_ < kHugeAfter ? kChunkBytes : kVeskHugePage;
+        const size_t size = bytes + header > usual ? bytes + header : usual;
+        auto* chunk = static_cast<Chunk*>(size == kVeskHugePage ? vesk_huge_alloc(size) : std::malloc(size));
         if (!chunk) {
             vesk_report(vesk_io_messages(), 2);
             return nullptr;
@@ -129,13 +134,29 @@ bool vesk_select_choose_for(VeskUnion* select, VeskObject* object) {
 // ---- Pending records --------------------------------------------------------------
 
 void* vesk_udef::slotAddress() {
-    switch (kind) {
+    switch (recordKind()) {
         case Kind::single:
             return static_cast<vesk_udef_single*>(this)->slot;
         case Kind::element:
             return static_cast<vesk_udef_agg*>(this)->elementSlot();
         default:
             return nullptr;
+    }
+}
+
+// A read may hold hundreds of thousands of these at once.
+static_assert(sizeof(vesk_udef_single) == 32 && sizeof(vesk_udef_agg) == 32 && sizeof(vesk_udef_select) == 40);
+
+size_t vesk_udef::poolBytes() const {
+    switch (recordKind()) {
+        case Kind::single:
+            return sizeof(vesk_udef_single);
+        case Kind::element:
+            return sizeof(vesk_udef_agg);
+        case Kind::select:
+            return sizeof(vesk_udef_select);
+        default:
+            return 0;
     }
 }
 
@@ -147,7 +168,7 @@ void* vesk_udef_agg::elementSlot() {
 void vesk_udef_select::resolve(VeskObject* object, uint32_t id) {
     if (!object || !owner) return;
     if (attribute) {
-        if (!vesk_select_store(owner, attribute, index, object))
+        if (!vesk_select_store(owner, attribute, static_cast<int32_t>(index), object))
             vesk_report(vesk_io_messages(), 2007, id, static_cast<int32_t>(line),
                         domainName(vesk_object_domain(object)), domainName(attribute->domain()));
         return;
@@ -172,10 +193,7 @@ template <class Record, class... Args>
 bool vesk_ioref::addNew(VeskIoPool& pool, Args... args) {
     void* memory = pool.allocate(sizeof(Record));
     if (!memory) return false;
-    auto* r = new (memory) Record(args...);
-    static_assert(sizeof(Record) % 8 == 0 && sizeof(Record) / 8 < 256);
-    r->size8 = static_cast<uint8_t>(sizeof(Record) / 8);
-    push(r);
+    push(new (memory) Record(args...));
     return true;
 }
 
@@ -238,15 +256,15 @@ void vesk_ioref::resolve(VeskObject* o, VeskIoPool* recycle) {
                                 domainName(r->expected));
                 else if (void* slot = r->slotAddress())
                     *static_cast<void**>(slot) = value;
-            } else if (r->kind == vesk_udef::Kind::select) {
+            } else if (r->recordKind() == vesk_udef::Kind::select) {
                 static_cast<vesk_udef_select*>(r)->resolve(o, id_);
-            } else if (r->kind == vesk_udef::Kind::custom) {
+            } else if (r->recordKind() == vesk_udef::Kind::custom) {
                 auto* c = static_cast<vesk_udef_custom*>(r);
                 c->fill(c, o);
             }
         }
         // Nothing points at the record any more.
-        if (recycle && r->size8) recycle->release(r, size_t{r->size8} * 8);
+        if (recycle) recycle->release(r, r->poolBytes());
     }
 }
 
@@ -263,8 +281,38 @@ VeskIorefTable::~VeskIorefTable() {
     clear();
 }
 
+bool VeskIorefTable::inSlab(const uintptr_t* page) const {
+    for (uintptr_t* slab : slabs_)
+        if (page >= slab && page < slab + kVeskHugePage / sizeof(uintptr_t)) return true;
+    return false;
+}
+
+uintptr_t* VeskIorefTable::newPage() {
+    constexpr size_t kBytes = kPageWords * sizeof(uintptr_t);
+    if (pages_ < kPagesBeforeSlabs) return static_cast<uintptr_t*>(std::calloc(kPageWords, sizeof(uintptr_t)));
+    // Many pages: they come from huge-page slabs, faulted in once each.
+    if (slabNext_ == slabEnd_) {
+        auto* slab = static_cast<char*>(vesk_huge_alloc(kVeskHugePage));
+        if (!slab) return static_cast<uintptr_t*>(std::calloc(kPageWords, sizeof(uintptr_t)));
+        if (!slabs_.append(reinterpret_cast<uintptr_t*>(slab))) {
+            std::free(slab);
+            return nullptr;
+        }
+        slabNext_ = slab;
+        slabEnd_ = slab + kVeskHugePage;
+    }
+    auto* page = reinterpret_cast<uintptr_t*>(slabNext_);
+    slabNext_ += kBytes;
+    std::memset(page, 0, kBytes);
+    return page;
+}
+
 void VeskIorefTable::clear() {
-    for (uint32_t p = 0; p < directory_.count; ++p) std::free(pageAt(p));
+    for (uint32_t p = 0; p < directory_.count; ++p)
+        if (uintptr_t* page = pageAt(p); page && !inSlab(page)) std::free(page);
+    for (uintptr_t* slab : slabs_) std::free(slab);
+    slabs_.reserve(0);
+    slabNext_ = slabEnd_ = nullptr;
     directory_.reserve(0);
     pages_ = 0;
     std::free(hash_);
@@ -354,7 +402,7 @@ vesk_ioref VeskIorefTable::findOrAdd(uint32_t id) {
             while (directory_.count <= p) directory_.append(0);
         }
         if (uint64_t{pages_ + 1} * kPageWords <= uint64_t{count_ + 1} * 4 + 8 * kPageWords) {
-            auto* page = static_cast<uintptr_t*>(std::calloc(kPageWords, sizeof(uintptr_t)));
+            uintptr_t* page = newPage();
             if (!page) {
                 vesk_report(vesk_io_messages(), 2);
                 return vesk_ioref();

@@ -93,19 +93,25 @@ class vesk_udef {
         select,   // vesk_udef_select: the member chosen on arrival
         custom,   // vesk_udef_custom: its function fills what it stands for
     };
-    vesk_udef(Kind kind, VeskDomain* expected, uint32_t line)
-        : expected(expected), line(line), kind(kind) {}
+    // Lines beyond kMaxLine are kept as kMaxLine.
+    static constexpr uint32_t kMaxLine = (1u << 30) - 1;
+    vesk_udef(Kind kind, VeskDomain* expected, uint32_t line, uint32_t index = 0)
+        : expected(expected), line(line < kMaxLine ? line : kMaxLine), kind(static_cast<uint32_t>(kind)), index(index) {}
     vesk_udef(const vesk_udef&) = delete;
     vesk_udef& operator=(const vesk_udef&) = delete;
 
     // The slot to fill for the kinds with an expected domain (null: none).
     void* slotAddress();
+    Kind recordKind() const { return static_cast<Kind>(kind); }
+    // Bytes in the pool, for reuse once resolved; 0 for custom records,
+    // which stay where they are.
+    size_t poolBytes() const;
 
     vesk_udef* next = nullptr;  // next (older) record of the id
     VeskDomain* expected;       // the slot's domain; null: select and custom records
-    uint32_t line;              // of the reference; 0 in native files
-    Kind kind;
-    uint8_t size8 = 0;  // size in the pool / 8, for reuse once resolved; 0: kept
+    uint32_t line : 30;         // of the reference; 0 in native files
+    uint32_t kind : 2;
+    uint32_t index;  // element and select records: the element's index
 };
 
 // A slot at a fixed address: an attribute of an entity, the value of a
@@ -122,11 +128,10 @@ class vesk_udef_single : public vesk_udef {
 class vesk_udef_agg : public vesk_udef {
   public:
     vesk_udef_agg(VeskDomain* expected, uint32_t line, VeskObject* owner, uint32_t index)
-        : vesk_udef(Kind::element, expected, line), owner(owner), index(index) {}
+        : vesk_udef(Kind::element, expected, line, index), owner(owner) {}
     // The element slot, growing the aggregate as needed.
     void* elementSlot();
     VeskObject* owner;
-    uint32_t index;
 };
 
 // A select slot whose member is chosen when the object arrives. With an
@@ -136,11 +141,10 @@ class vesk_udef_agg : public vesk_udef {
 class vesk_udef_select : public vesk_udef {
   public:
     vesk_udef_select(uint32_t line, VeskObject* owner, VeskAttribute* attribute, int32_t index)
-        : vesk_udef(Kind::select, nullptr, line), owner(owner), attribute(attribute), index(index) {}
+        : vesk_udef(Kind::select, nullptr, line, static_cast<uint32_t>(index)), owner(owner), attribute(attribute) {}
     void resolve(VeskObject* object, uint32_t id);
     VeskObject* owner;
     VeskAttribute* attribute;
-    int32_t index;
 };
 
 // A record of a caller's own: `fill` receives the record and the object
@@ -277,11 +281,19 @@ class VeskIorefTable {
     uint32_t home(uint32_t id) const {
         return static_cast<uint32_t>((uint64_t{id} * 0x9E3779B97F4A7C15ull) >> (64 - shift_));
     }
+    // A zeroed page; null when memory runs out.
+    uintptr_t* newPage();
+    bool inSlab(const uintptr_t* page) const;
     uintptr_t* hashFind(uint32_t id) const;
     uintptr_t* hashAdd(uint32_t id);
     bool grow();
 
+    static constexpr uint32_t kPagesBeforeSlabs = 64;
+
     VeskVectorOf<uintptr_t> directory_;  // per page: 0, kHashed or the page
+    VeskVectorOf<uintptr_t*> slabs_;     // huge-page blocks pages after the first ones come from
+    char* slabNext_ = nullptr;
+    char* slabEnd_ = nullptr;
     uint32_t pages_ = 0;
     HashRecord* hash_ = nullptr;
     uint32_t capacity_ = 0;
