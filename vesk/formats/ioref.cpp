@@ -107,7 +107,8 @@ bool vesk_select_store(VeskObject* owner, VeskAttribute* selectAttribute, int32_
                        VeskObject* object) {
     VeskDomain* select = selectAttribute ? selectAttribute->domain() : nullptr;
     VeskTypeGraph* graph = vesk_type_graph(select);
-    VeskVectorOf<VeskTypeGraphNode*> path;
+    // Scratch kept across calls (nothing below comes back here).
+    static VeskVectorOf<VeskTypeGraphNode*> path;
     VeskObject* outer = nullptr;
     VeskObject* inner = nullptr;
     if (!owner || !object || !graph || !graph->pathToValue(path, vesk_object_domain(object)) ||

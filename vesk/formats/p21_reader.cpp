@@ -243,6 +243,7 @@ VeskDesign* VeskP21Reader::read(VeskInputStream* stream, const char* name) {
     conformance_ = 0;
     nextHeaderNumber_ = 1;
     shortNames_ = nullptr;
+    emptyText_ = nullptr;
     unresolved_ = 0;
     valueDepth_ = 0;
     clearCache();
@@ -1128,7 +1129,12 @@ void VeskP21Reader::readTypedValue(void* slot, VeskAttribute* attribute, VeskObj
         }
         case kVeskNodeString:
             if (k != kP21String) break;
-            *static_cast<char**>(slot) = owner->storeText(scanner.text());
+            if (scanner.textLength() == 0 && owner->design() == design_) {
+                if (!emptyText_) emptyText_ = owner->storeText("");
+                *static_cast<char**>(slot) = emptyText_;
+            } else {
+                *static_cast<char**>(slot) = owner->storeText(scanner.text());
+            }
             scanner.next();
             return;
         case kVeskNodeBinary:

@@ -155,6 +155,9 @@ class VeskP21Reader {
     int32_t version_ = 0;
     int32_t nextHeaderNumber_ = 1;
     DictionaryOfString* shortNames_ = nullptr;
+    // The read design's stored empty text, which every empty string
+    // attribute shares (most strings CAD files carry are empty).
+    char* emptyText_ = nullptr;
     uint32_t unresolved_ = 0;
     uint32_t valueDepth_ = 0;
     // Scratch paths through select type graphs, reused for every value.
