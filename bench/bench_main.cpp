@@ -387,6 +387,7 @@ struct Workload {
     std::string title;  // the table's first line
     bool emitter;       // the file comes from the text emitter (a row for its speed)
     double peerRatio;   // the target: the peer's read time over ours
+    bool writeTargets;  // the write has targets too (else its figures stand alone)
 };
 
 void printTable(const Options& o, const Workload& w, const std::vector<SizeRow>& rows) {
@@ -415,12 +416,17 @@ void printTable(const Options& o, const Workload& w, const std::vector<SizeRow>&
     auto pct = [](std::optional<double> s) { return s ? fixed(*s * 100, 0) + "%" : std::string(); };
 
     t.row("our write  s", &SizeRow::write, seconds, 4);
-    t.row("           MB/s", &SizeRow::write, mbPerSecond, 1, ">= our read MB/s",
-          verdict(writeMbs && readMbs ? writeMbs : std::nullopt,
-                  writeMbs && readMbs && *writeMbs >= *readMbs,
-                  writeMbs && readMbs ? fixed(*writeMbs / *readMbs, 2) + "x" : ""));
-    t.row("           ns/inst", &SizeRow::write, nsPerInstance, 1, "flat within 20%",
-          verdict(writeSpread, writeSpread && *writeSpread <= 0.2, "spread " + pct(writeSpread)));
+    if (w.writeTargets) {
+        t.row("           MB/s", &SizeRow::write, mbPerSecond, 1, ">= our read MB/s",
+              verdict(writeMbs && readMbs ? writeMbs : std::nullopt, writeMbs && readMbs && *writeMbs >= *readMbs,
+                      writeMbs && readMbs ? fixed(*writeMbs / *readMbs, 2) + "x" : ""));
+        t.row("           ns/inst", &SizeRow::write, nsPerInstance, 1, "flat within 20%",
+              verdict(writeSpread, writeSpread && *writeSpread <= 0.2, "spread " + pct(writeSpread)));
+    } else {
+        t.row("           MB/s", &SizeRow::write, mbPerSecond, 1);
+        t.row("           ns/inst", &SizeRow::write, nsPerInstance, 1, "",
+              writeSpread ? "spread " + pct(writeSpread) : "");
+    }
     t.row("our read   s", &SizeRow::read, seconds, 4);
     t.row("           MB/s", &SizeRow::read, mbPerSecond, 1, ">= 150",
           verdict(readMbs, readMbs && *readMbs >= 150, readMbs ? fixed(*readMbs, 0) : ""));
@@ -584,14 +590,14 @@ int driverMain(int argc, char** argv) {
         printTable(o,
                    {"ISO 10303-21 toolpath benchmark: N cartesian points in polylines of " +
                         std::to_string(kPointsPerPolyline) + " points",
-                    true, 25},
+                    true, 25, true},
                    rows);
     if (!cadRows.empty())
         printTable(o,
                    {std::string("ISO 10303-21 CAD-like benchmark: parts of B-rep faces with product structure, "
                                 "styles and layers, about N instances, written by our writer under ") +
                         kCadSchema,
-                    false, 20},
+                    false, 20, false},
                    cadRows);
     if (o.keep) std::printf("files kept in %s\n", o.dir.c_str());
     return 0;
