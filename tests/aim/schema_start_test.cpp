@@ -4,7 +4,7 @@
 // hook of the B-rep alias and the ISO 10303-28 namespaces.
 //
 // The start-up runs once per process. The tests that share it start it
-// through startedSchema() (after the suites' own loading of the compiled-in
+// through aim_started_schema() (after the suites' own loading of the compiled-in
 // schemas, so that every order of tests in one process works); the tests of
 // what happens before and during the start-up run in a fresh child process
 // each (threadsafe death-test style re-runs this binary for that test
@@ -19,6 +19,7 @@
 #include "aim/registration/aim_registration.h"
 #include "aim/registration/schema_start.h"
 #include "aim_fixture.h"
+#include "exchange_fixture.h"
 #include "vesk/cursor.h"
 #include "vesk/design.h"
 #include "vesk/dictionary.h"
@@ -37,17 +38,6 @@ namespace {
 constexpr const char* kAp242 = "AP242_MANAGED_MODEL_BASED_3D_ENGINEERING_MIM_LF";
 constexpr const char* kAp203e2 = "AP203_CONFIGURATION_CONTROLLED_3D_DESIGN_OF_MECHANICAL_PARTS_AND_ASSEMBLIES_MIM_LF";
 
-// The merged schema after the shared start-up.
-VeskDesign* startedSchema() {
-    static VeskDesign* schema = [] {
-        aim_schema_setup();
-        MessageCapture quiet;
-        corrix_schema_start();
-        return corrix_merged_schema();
-    }();
-    return schema;
-}
-
 // An exchange file with that FILE_SCHEMA statement (none when empty) and
 // data section.
 std::string p21File(const std::string& fileSchema, const std::string& data) {
@@ -56,58 +46,11 @@ std::string p21File(const std::string& fileSchema, const std::string& data) {
            fileSchema + "ENDSEC;\nDATA;\n" + data + "ENDSEC;\nEND-ISO-10303-21;\n";
 }
 
-// A design read from text by the reader; destroyed with the result.
-struct ReadBack {
-    explicit ReadBack(const std::string& text) {
-        MessageCapture capture;
-        std::string bytes = text;
-        FILE* f = fmemopen(bytes.data(), bytes.size(), "r");
-        if (f) {
-            VeskInputFile in(f, "schema_case");
-            VeskP21Reader reader;
-            design = reader.read(&in, "schema_case");
-            std::fclose(f);
-        }
-        messages = capture.text();
-    }
-    ReadBack(const ReadBack&) = delete;
-    ReadBack& operator=(const ReadBack&) = delete;
-    ~ReadBack() { delete design; }
-
-    // The instance of that entity number; null when none.
-    VeskObject* instance(int32_t number) const {
-        VeskCursor c;
-        c.traverse(design);
-        while (VeskObject* o = c.next())
-            if (o->entityNumber() == number) return o;
-        return nullptr;
-    }
-
-    VeskDesign* design = nullptr;
-    std::string messages;
-};
-
 template <class T>
 T* as(VeskObject* o) {
     return o && o->isaType(&T::typePtr) ? static_cast<T*>(o->objectStart()) : nullptr;
 }
 
-// The design written as an exchange file.
-std::string written(VeskDesign* design) {
-    char* data = nullptr;
-    size_t size = 0;
-    FILE* f = open_memstream(&data, &size);
-    {
-        MessageCapture quiet;
-        VeskOutputFile out(f, "written");
-        EXPECT_EQ(vesk_p21_write(design, &out), 0);
-        out.flush();
-    }
-    std::fclose(f);
-    std::string text(data, size);
-    std::free(data);
-    return text;
-}
 
 // Checks collected in a child process: the child prints them and fails.
 struct ChildChecks {
@@ -152,7 +95,7 @@ TEST(SchemaNames, CompareEndsNamesAtBlankOrBraceAndIgnoresCase) {
 }
 
 TEST(SchemaNames, StartUpRegistersTheSevenNamesAndInstallsTheHooks) {
-    startedSchema();
+    aim_started_schema();
     const char* names[] = {"CONFIG_CONTROL_DESIGN",          kAp203e2,
                            "AUTOMOTIVE_DESIGN",              "FEATURE_BASED_PROCESS_PLANNING",
                            "INTEGRATED_CNC_SCHEMA",          "PROCESS_PLANNING_SCHEMA",
@@ -167,7 +110,7 @@ TEST(SchemaNames, StartUpRegistersTheSevenNamesAndInstallsTheHooks) {
 }
 
 TEST(SchemaNames, RecordOfAHeaderName) {
-    startedSchema();
+    aim_started_schema();
     EXPECT_EQ(corrix_schema_of_name(nullptr), nullptr);
     EXPECT_EQ(corrix_schema_of_name(""), nullptr);
     // Whole names ignoring case find the start-up's record.
@@ -201,7 +144,7 @@ TEST(SchemaNames, RecordOfAHeaderName) {
 // ---- Reading: the record a header gives -----------------------------------------------
 
 TEST(SchemaChoice, FilesOfEachSchemaReadWithTheirRecord) {
-    startedSchema();
+    aim_started_schema();
     struct Case {
         const char* fileSchema;  // the FILE_SCHEMA statement, or empty for none
         const char* recorded;    // the design's record
@@ -232,7 +175,7 @@ TEST(SchemaChoice, FilesOfEachSchemaReadWithTheirRecord) {
     const std::string data = "#1=CARTESIAN_POINT('p',(1.,2.,3.));\n";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fileSchema);
-        ReadBack read(p21File(c.fileSchema, data));
+        AimReadBack read(p21File(c.fileSchema, data));
         ASSERT_NE(read.design, nullptr) << read.messages;
         VeskSchemaNameRecord* r = read.design->schemaNameRecord();
         ASSERT_NE(r, nullptr);
@@ -250,7 +193,7 @@ TEST(SchemaChoice, FilesOfEachSchemaReadWithTheirRecord) {
         // The design reads with the merged schema whatever its header says.
         ASSERT_NE(read.design->schemas(), nullptr);
         EXPECT_EQ(read.design->schemas()->count(), 1u);
-        EXPECT_EQ(read.design->schema(), startedSchema());
+        EXPECT_EQ(read.design->schema(), aim_started_schema());
         auto* p = as<stp_cartesian_point>(read.instance(1));
         ASSERT_NE(p, nullptr) << read.messages;
         EXPECT_STREQ(p->name(), "p");
@@ -258,7 +201,7 @@ TEST(SchemaChoice, FilesOfEachSchemaReadWithTheirRecord) {
 }
 
 TEST(SchemaChoice, HookAddsTheMergedSchemaOnce) {
-    VeskDesign* schema = startedSchema();
+    VeskDesign* schema = aim_started_schema();
     AimScratch scratch;
     ListOfString names(0);
     names.add("PROCESS_PLANNING_SCHEMA");
@@ -273,7 +216,7 @@ TEST(SchemaChoice, HookAddsTheMergedSchemaOnce) {
 // ---- The import mappings --------------------------------------------------------------
 
 TEST(ImportMappings, DictionaryEntriesAreMadeOnce) {
-    VeskDesign* schema = startedSchema();
+    VeskDesign* schema = aim_started_schema();
     ASSERT_NE(schema, nullptr);
     DictionaryOfString* names = schema->shortNames();
     ASSERT_NE(names, nullptr);
@@ -314,8 +257,8 @@ TEST(ImportMappings, DictionaryEntriesAreMadeOnce) {
 }
 
 TEST(ImportMappings, AliasesAndShortNamesReadAsTheirEntity) {
-    startedSchema();
-    ReadBack read(p21File("FILE_SCHEMA(('CONFIG_CONTROL_DESIGN'));\n",
+    aim_started_schema();
+    AimReadBack read(p21File("FILE_SCHEMA(('CONFIG_CONTROL_DESIGN'));\n",
                           "#1=CC_DESIGN_APPROVAL($,());\n#2=FBP0($,());\n#3=DESIGN_CONTEXT('d',$,'design');\n"));
     ASSERT_NE(read.design, nullptr) << read.messages;
     EXPECT_NE(as<stp_applied_approval_assignment>(read.instance(1)), nullptr) << read.messages;
@@ -328,7 +271,7 @@ TEST(ImportMappings, AliasesAndShortNamesReadAsTheirEntity) {
 // Each id with and without short names, written by the real writer from a
 // design whose data section has the record of that id.
 TEST(ImportMappings, WriteNamesFollowTheSectionsSchema) {
-    VeskDesign* schema = startedSchema();
+    VeskDesign* schema = aim_started_schema();
     struct Case {
         uint32_t id;  // 8: a record of an unknown schema
         bool shortNames;
@@ -339,11 +282,11 @@ TEST(ImportMappings, WriteNamesFollowTheSectionsSchema) {
         {4, false, "=FEATURE_BASED_PP_APPROVAL_ASSIGNMENT("},
         {4, true, "=FBP0("},
         {5, false, "=APPLIED_APPROVAL_ASSIGNMENT("},
-        {5, true, "=APPLIED_APPROVAL_ASSIGNMENT("},
+        {5, true, "=APAPAS("},  // the registry's short name
         {7, false, "=APPLIED_APPROVAL_ASSIGNMENT("},
-        {7, true, "=APPLIED_APPROVAL_ASSIGNMENT("},
+        {7, true, "=APAPAS("},  // the registry's short name
         {8, false, "=APPLIED_APPROVAL_ASSIGNMENT("},
-        {8, true, "=APPLIED_APPROVAL_ASSIGNMENT("},
+        {8, true, "=APAPAS("},  // the registry's short name
         {0, false, "=APPLIED_APPROVAL_ASSIGNMENT("},  // no record: an exporter's design
     };
     const bool before = vesk_interface().useShortNames();
@@ -356,14 +299,14 @@ TEST(ImportMappings, WriteNamesFollowTheSectionsSchema) {
                                                    : vesk_schema_name_find_id(c.id);
         scratch.section()->setSchemaName(record);
         vesk_interface().setUseShortNames(c.shortNames);
-        const std::string text = written(scratch.design());
+        const std::string text = aim_written(scratch.design());
         vesk_interface().setUseShortNames(before);
         EXPECT_NE(text.find(c.entity), std::string::npos) << text;
     }
 }
 
 TEST(ImportMappings, WriteNameOfADesignTakesItsDefaultSection) {
-    VeskDesign* schema = startedSchema();
+    VeskDesign* schema = aim_started_schema();
     VeskDomain* domain = vesk_find_domain(schema, "applied_approval_assignment");
     ASSERT_NE(domain, nullptr);
     EXPECT_EQ(domain->namingFunction, corrix_write_name);
@@ -381,8 +324,8 @@ TEST(ImportMappings, WriteNameOfADesignTakesItsDefaultSection) {
 // ---- The alias of the B-rep shape ------------------------------------------------------
 
 TEST(BrepAlias, AliasReadsItsValuesIntoTheAttributesAfterName) {
-    VeskDesign* schema = startedSchema();
-    ReadBack read(p21File("FILE_SCHEMA(('AUTOMOTIVE_DESIGN'));\n",
+    VeskDesign* schema = aim_started_schema();
+    AimReadBack read(p21File("FILE_SCHEMA(('AUTOMOTIVE_DESIGN'));\n",
                           "#10=REPRESENTATION_CONTEXT('c','3D');\n"
                           "#11=ADVANCED_BREP_REPRESENTATION((),#10);\n"
                           "#12=ADVANCED_BREP_SHAPE_REPRESENTATION('named',(),#10);\n"
@@ -425,7 +368,7 @@ TEST(BrepAlias, AliasReadsItsValuesIntoTheAttributesAfterName) {
 // ---- ISO 10303-28 namespaces -----------------------------------------------------------
 
 TEST(P28Namespace, UrnOfTheDesignsSchema) {
-    VeskDesign* schema = startedSchema();
+    VeskDesign* schema = aim_started_schema();
     constexpr const char* kAp238 = "urn:oid:1.0.10303.238.1.0.1";
     EXPECT_STREQ(corrix_p28_urn(nullptr, schema), kAp238);
     struct Case {
@@ -455,7 +398,7 @@ TEST(P28Namespace, UrnOfTheDesignsSchema) {
             EXPECT_EQ(urn, nullptr) << c.id;
     }
     // A design read under an unknown schema has no namespace.
-    ReadBack read(p21File("FILE_SCHEMA(('SOME_OTHER_SCHEMA'));\n", ""));
+    AimReadBack read(p21File("FILE_SCHEMA(('SOME_OTHER_SCHEMA'));\n", ""));
     ASSERT_NE(read.design, nullptr) << read.messages;
     EXPECT_EQ(corrix_p28_urn(read.design, schema), nullptr);
 }
@@ -557,9 +500,9 @@ TEST(P28Namespace, UrnOfTheDesignsSchema) {
     check.expect(scratch.design()->schemaNameRecord() == nullptr, "record set on refusal");
     check.expect(!scratch.design()->schemas() || scratch.design()->schemas()->count() == 0,
                  "schema added on refusal");
-    ReadBack read(p21File("FILE_SCHEMA(('CONFIG_CONTROL_DESIGN'));\n", "#1=CARTESIAN_POINT('p',(0.));\n"));
+    AimReadBack read(p21File("FILE_SCHEMA(('CONFIG_CONTROL_DESIGN'));\n", "#1=CARTESIAN_POINT('p',(0.));\n"));
     check.expect(read.design == nullptr, "read not refused: " + read.messages);
-    check.expect(vesk.findLoadedDesign("schema_case") == nullptr, "refused read left a design");
+    check.expect(vesk.findLoadedDesign("exchange") == nullptr, "refused read left a design");
     check.finish();
 }
 

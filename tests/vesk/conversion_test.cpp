@@ -11,6 +11,7 @@
 #include <limits>
 #include <string>
 
+#include "comma_locale.h"
 #include "kernel_fixture.h"
 
 namespace {
@@ -62,16 +63,13 @@ TEST_F(ConversionTest, RealTextFormsMatchCLocalePrintf) {
 }
 
 TEST_F(ConversionTest, TextFormsIgnoreTheProcessLocale) {
-    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
-    std::string saved = previous ? previous : "C";
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
-        GTEST_SKIP() << "no locale with a decimal comma installed";
+    CommaLocale comma;
+    if (!comma.active()) GTEST_SKIP() << "no locale with a decimal comma (localedef missing)";
     EXPECT_EQ(text(&vesk_double_type, 2.5), "2.5");
     const char* in = "2.5";
     double d = 0;
     vesk_str_type.get()->typecast(&in, &vesk_double_type, &d);
     EXPECT_EQ(d, 2.5);
-    std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
 TEST_F(ConversionTest, IntegerTextForms) {

@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -276,8 +279,12 @@ TEST_F(SaveRoad, FormatsWithoutWriterAndUnwritableFolders) {
     EXPECT_NE(save(dir / "export.stp", "nonsense", &messages), 0);
     EXPECT_EQ(messages, "VESK: error: No writer for format 'nonsense'\n\n");
     EXPECT_NE(save(dir / "no-such-folder/export.stp", nullptr, &messages), 0);
-    EXPECT_NE(messages.find("error: Unable to open file: " + (dir / "no-such-folder/export.%%%")), std::string::npos)
+    // The message names the target and why, not the temporary name.
+    EXPECT_NE(messages.find("error: Unable to open file: " + (dir / "no-such-folder/export.stp") +
+                            " (No such file or directory)\n"),
+              std::string::npos)
         << messages;
+    EXPECT_EQ(messages.find("%%%"), std::string::npos) << messages;
     EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{});
 }
 
@@ -335,6 +342,92 @@ TEST_F(SaveRoad, AFullFileSystemLeavesTheOldTarget) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the save did not fail and report";
     EXPECT_EQ(readFile(target), old);
     EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"export.stp"});
+}
+
+// Saving over files that other users' rights protect, as a user without
+// root rights: in a child process that drops to "nobody" (65534) when the
+// tests run as root, with a supplementary group of its own so that a
+// file's group can be one that is not the user's primary group. A
+// read-only target is refused and untouched; a private one keeps its bits
+// and group; a new file takes 0666 under the umask. The child writes what
+// went wrong through a pipe.
+TEST_F(SaveRoad, ProtectionOfTheTargetIsKept) {
+    ScratchDir dir;
+    ASSERT_EQ(chmod(dir.path().c_str(), 0777), 0);
+    constexpr gid_t kOtherGroup = 4242;
+    int channel[2];
+    ASSERT_EQ(pipe(channel), 0);
+    fflush(nullptr);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(channel[0]);
+        std::string report;
+        auto check = [&](bool ok, const std::string& what) {
+            if (!ok) report += what + "\n";
+        };
+        if (geteuid() == 0) {
+            const gid_t groups[] = {kOtherGroup};
+            if (setgroups(1, groups) != 0 || setgid(65534) != 0 || setuid(65534) != 0) report += "could not drop root\n";
+        }
+        umask(022);
+        auto modeOf = [](const std::string& path) {
+            struct stat info {};
+            return stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0u;
+        };
+        auto groupOf = [](const std::string& path) {
+            struct stat info {};
+            return stat(path.c_str(), &info) == 0 ? info.st_gid : static_cast<gid_t>(-1);
+        };
+        auto leftOver = [&] { return filesIn(dir.path()).size(); };
+        const std::string old = "the previous export\n";
+
+        const std::string readOnly = dir / "readonly.stp";
+        writeFile(readOnly, old);
+        chmod(readOnly.c_str(), 0444);
+        std::string messages;
+        check(save(readOnly, nullptr, &messages) != 0, "a read-only target was replaced");
+        check(messages.find("error: Unable to save file: " + readOnly + "\n") != std::string::npos,
+              "no 2037 naming the read-only target: " + messages);
+        check(readFile(readOnly) == old && modeOf(readOnly) == 0444, "the read-only target changed");
+        check(leftOver() == 1, "files left beside the read-only target");
+
+        const std::string secret = dir / "private.stp";
+        writeFile(secret, old);
+        chmod(secret.c_str(), 0640);
+        gid_t group[64];
+        const int n = getgroups(64, group);
+        const bool otherGroup = n > 0 && std::find(group, group + n, kOtherGroup) != group + n;
+        if (otherGroup) check(chown(secret.c_str(), static_cast<uid_t>(-1), kOtherGroup) == 0, "chown to 4242");
+        check(save(secret, nullptr, &messages) == 0, "saving over a private file failed: " + messages);
+        check(readFile(secret) != old, "the private file was not replaced");
+        check(modeOf(secret) == 0640, "the private file's mode became " + std::to_string(modeOf(secret)));
+        if (otherGroup) check(groupOf(secret) == kOtherGroup, "the private file lost its group");
+
+        const std::string loose = dir / "loose.stp";
+        writeFile(loose, old);
+        chmod(loose.c_str(), 0666);
+        check(save(loose, nullptr, &messages) == 0 && modeOf(loose) == 0666, "a 0666 file did not stay 0666");
+
+        const std::string fresh = dir / "new.stp";
+        check(save(fresh, nullptr, &messages) == 0 && modeOf(fresh) == 0644, "a new file is not 0644 under 022");
+        umask(077);
+        const std::string hidden = dir / "hidden.stp";
+        check(save(hidden, nullptr, &messages) == 0 && modeOf(hidden) == 0600, "a new file is not 0600 under 077");
+        check(leftOver() == 5, "temporary files left");
+        (void)!write(channel[1], report.data(), report.size());
+        close(channel[1]);
+        _exit(0);
+    }
+    close(channel[1]);
+    std::string report;
+    char buffer[512];
+    for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;) report.append(buffer, got);
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(report, "");
 }
 
 // Two processes save designs of the same name into one folder at the same

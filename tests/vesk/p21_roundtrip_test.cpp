@@ -9,6 +9,8 @@
 // keeps the numbers read, in number order.
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "io_fixture.h"
 #include "vesk/external.h"
 
@@ -327,6 +329,95 @@ TEST_F(P21RoundTrip, SaveAndReadFilesThroughTheRegistry) {
         [&] { ASSERT_EQ(vesk_save_design(back, (dir / "second.stp").c_str(), nullptr), 0); });
     EXPECT_EQ(mask_time_stamp(readFile(dir / "second.stp")),
               mask_time_stamp(readFile(dir / "first.stp")));
+}
+
+}  // namespace
+
+namespace {
+
+// Files as other systems write them: each is read (with the messages
+// given), written, read again and written again to the same bytes.
+TEST_F(P21RoundTrip, FilesFromOtherSystems) {
+    vesk_p21_max_edition = 4;
+    // T_IO_ALL with its slot of one entity (ref), its select (sel) and its
+    // list of points (pts) given; the rest unset (a float reads back 0).
+    auto all = [](const std::string& ref, const std::string& sel, const std::string& pts) {
+        return "T_IO_ALL($,$,0.,$,$,$,$,$," + ref + "," + sel + ",$,$," + pts + ",$,$,$,$);\n";
+    };
+    struct Case {
+        const char* what;
+        std::string sections;  // between the header and DATA
+        std::string data;
+        std::vector<std::string> messages;  // of the first read; none when empty
+        std::vector<std::string> written;   // in the first write
+        std::string writeMessage;           // of the first write, or empty for none
+    } cases[] = {
+        {"quoted anchors", "ANCHOR;\n'origin'=#10;\n'none'=$;\nENDSEC;\n", "#10=T_IO_POINT('a',$);\n", {},
+         {"ANCHOR;\n'origin'=#10;\n'none'=$;\nENDSEC;\n"}, ""},
+        {"anchors in angle brackets", "ANCHOR;\n<origin>=#11;\n<none> = $;\n<later>=#10;\nENDSEC;\n",
+         "#11=T_IO_POINT('a',$);\n#10=T_IO_POINT('b',$);\n", {},
+         {"ANCHOR;\n'origin'=#10;\n'none'=$;\n'later'=#11;\nENDSEC;\n"}, ""},
+        {"a malformed anchor is skipped", "ANCHOR;\n<bad name>=#10;\n<origin>=#10;\nENDSEC;\n",
+         "#10=T_IO_POINT('a',$);\n",
+         {"warning: Unexpected character '<'.", "error: Expecting string declaration, found unreadable token instead."},
+         {"ANCHOR;\n'origin'=#10;\nENDSEC;\n"}, ""},
+        {"quoted reference", "REFERENCE;\n#100='other.stp#product_1';\nENDSEC;\n", "#10=" + all("#100", "$", "$"),
+         {}, {"REFERENCE;\n#11='other.stp#product_1';\nENDSEC;\n", "#10=T_IO_ALL($,$,0.,$,$,$,$,$,#11,$,"}, ""},
+        {"reference in angle brackets, used in a slot and a list",
+         "REFERENCE;\n#100=<other.stp#product_1>;\n#101 = <http://x.org/a.stp#b>;\nENDSEC;\n",
+         "#10=T_IO_POINT('p',$);\n#11=" + all("#100", "$", "(#10,#101)"), {},
+         {"REFERENCE;\n#12='other.stp#product_1';\n#13='http://x.org/a.stp#b';\nENDSEC;\n",
+          "#11=T_IO_ALL($,$,0.,$,$,$,$,$,#12,$,$,$,(#10,#13),"},
+         ""},
+        {"a malformed reference is skipped", "REFERENCE;\n#100=<other.stp;\n#101=<b.stp#c>;\nENDSEC;\n",
+         "#10=" + all("#101", "$", "$"),
+         {"warning: Unexpected character '<'.", "error: Expecting string, found unreadable token instead.",
+          "Could not read entity definition, ignored."},
+         {"REFERENCE;\n#11='b.stp#c';\nENDSEC;\n"}, ""},
+        {"a reference to an id that is nowhere", "", "#10=" + all("#200", "$", "$"),
+         {"warning: Unresolved reference to instance #200."}, {"#10=T_IO_ALL($,$,0.,$,$,$,$,$,$,$,"}, ""},
+        {"backslashes in a Windows path", "", "#10=T_IO_POINT('D:\\TEMP\\part.stp',$);\n",
+         {"error: Unknown directive '\\T' in string.", "error: Unknown directive '\\p' in string."},
+         {"#10=T_IO_POINT('D:\\\\TEMP\\\\part.stp',$);"}, ""},
+        {"a select whose value could not be read", "", "#10=" + all("$", "STRING(2.5)", "$"),
+         {"Problems reading string in attribute"}, {"#10=T_IO_ALL($,$,0.,$,$,$,$,$,$,$,$,"},
+         "Attribute sel of #10: select value VeskSTR is unset.  Writing as NULL."},
+        {"ids beyond 32 bits name nothing", "",
+         "#4000000000=T_IO_POINT('a',$);\n#99999999999=T_IO_POINT('b',$);\n#3=" +
+             all("#99999999999", "#0099999999999", "(#4000000000,#99999999999,#5000000000)"),
+         {"error: Entity ID '#99999999999' too large, ignored", "Unresolved reference to instance #5000000000.",
+          "Unresolved reference to instance #99999999999."},
+         {"#10=T_IO_POINT('a',$);\n#11=T_IO_ALL($,$,0.,$,$,$,$,$,$,$,$,$,(#10,$,$),"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string text = "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'4;1');\n"
+                                 "FILE_NAME('x','',(''),(''),'','','');\nFILE_SCHEMA(('IO_SCHEMA'));\nENDSEC;\n" +
+                                 c.sections + "DATA;\n" + c.data + "ENDSEC;\nEND-ISO-10303-21;\n";
+        std::string messages;
+        VeskDesign* d = read(text, &messages);
+        ASSERT_NE(d, nullptr) << messages;
+        if (c.messages.empty()) {
+            EXPECT_EQ(messages, "");
+        }
+        for (const std::string& m : c.messages) EXPECT_THAT(messages, HasSubstr(m));
+        // Each unresolved id is reported once, however often it is used.
+        std::set<std::string> unresolved;
+        for (size_t at = messages.find("Unresolved reference"); at != std::string::npos;
+             at = messages.find("Unresolved reference", at + 1))
+            EXPECT_TRUE(unresolved.insert(messages.substr(at, messages.find('\n', at) - at)).second) << messages;
+        std::string first;
+        const std::string writeMessages = captureMessages([&] { first = mask_time_stamp(p21_text(d)); });
+        if (c.writeMessage.empty()) {
+            EXPECT_EQ(writeMessages, "");
+        } else {
+            EXPECT_THAT(writeMessages, HasSubstr(c.writeMessage));
+        }
+        for (const std::string& w : c.written) EXPECT_THAT(first, HasSubstr(w));
+        VeskDesign* back = read(first);
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(mask_time_stamp(p21_text(back)), first);
+    }
 }
 
 }  // namespace

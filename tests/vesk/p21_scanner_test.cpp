@@ -188,17 +188,64 @@ TEST_F(P21ScannerTest, BadEscapesAreReportedAndRepaired) {
         {"'\\X2\\00E\\X0\\'", "str:", "Short hex sequence (3 digits), expecting multiple of 4."},
         {"'\\X2\\00E4'", "str:\xC3\xA4", "error: Unexpected character ''' in \\X\\ hex sequence."},
         {"'\\X\\4G'", "str:G", "Unexpected character 'G' in \\X\\ hex sequence."},
-        {"'\\X2\\00E4\\Q\\X0\\'", "str:\xC3\xA4Q", "Unknown directive '\\Q' in hex constant."},
-        {"'\\Q'", "str:Q", "Unknown directive '\\Q' in string."},
+        {"'\\X2\\00E4\\Q\\X0\\'", "str:\xC3\xA4\\Q", "Unknown directive '\\Q' in hex constant."},
+        {"'\\Q'", "str:\\Q", "Unknown directive '\\Q' in string."},
         {"'\\X0\\'", "str:", "Unexpected end hex \\X0\\ directive in string."},
-        {"'\\XY'", "str:Y", "Unknown directive '\\XY', expecting \\X\\, \\X2\\, or \\X4\\."},
-        {"'\\X2Y'", "str:Y", "Unknown directive '\\X2Y', expecting \\X2\\."},
-        {"'\\SA'", "str:A", "Unknown directive '\\SA', expecting \\S\\."},
+        {"'\\XY'", "str:\\XY", "Unknown directive '\\XY', expecting \\X\\, \\X2\\, or \\X4\\."},
+        {"'\\X2Y'", "str:\\X2Y", "Unknown directive '\\X2Y', expecting \\X2\\."},
+        {"'\\SA'", "str:\\SA", "Unknown directive '\\SA', expecting \\S\\."},
         {"'\\PZ\\\\S\\D'", "str:\xC3\x84", "Unknown ISO 8859 alphabet code 'Z', expecting \\P[A-I]\\."},
         {"'\\PJ\\\\S\\A'", "str:\xC3\x81", "ISO 8859-10 alphabet code 'J' is nonstandard."},
         {"'\\P\\'", "str:", "Missing ISO 8859 alphabet code, expecting \\P[A-I]\\."},
         {"'\\X\x01\\41'", "str:A", "Unexpected character 0x01 in string escape, ignored."},
+         // What is no directive keeps its backslash and the letters after it:
+        // Windows paths come back whole (and are written back with "\\").
+        {"'D:\\TEMP\\part.stp'", "str:D:\\TEMP\\part.stp", "Unknown directive '\\T' in string."},
+        {"'C:\\'", "str:C:\\", "Unknown directive '\\'' in string."},
+        {"'\\Pr'", "str:\\Pr", "Unknown directive '\\Pr', expecting \\P[A-I]\\."},
+        {"'\\PRO'", "str:\\PRO", "Unknown directive '\\PRO', expecting \\PR\\."},
+        {"'\\NEW'", "str:\\NEW", "Unknown directive '\\NE', expecting \\N\\."},
+        {"'\\Fx'", "str:\\Fx", "Unknown directive '\\Fx', expecting \\F\\."},
+        {"'\\X0Z'", "str:\\X0Z", "Unknown directive '\\X0Z' in string."},
+        {"'\\X2\\00E4\\XY'", "str:\xC3\xA4\\XY", "Unknown directive '\\XY', expecting \\X0\\."},
+        {"'\\X2\\00E4\\X0Y'", "str:\xC3\xA4\\X0Y", "Unknown directive '\\X0Y' in string."},
+        {"'\\X2\\00E4\\NQ\\X0\\'", "str:\xC3\xA4\\NQ", "Unknown directive '\\NQ', expecting \\N\\."},
     });
+}
+
+// In the anchor and reference sections "<...>" is a string (a string
+// declaration before "="); elsewhere "<" stays an unexpected character.
+TEST_F(P21ScannerTest, AngleBracketNamesWhereTheReaderAsks) {
+    struct Case {
+        const char* input;
+        bool angles;
+        const char* tokens;
+        const char* message;
+    } cases[] = {
+        {"<origin>=#10;", true, "sdecl:origin ref#10 ';'", ""},
+        {"<origin> /* c */ = $;", true, "sdecl:origin '$' ';'", ""},
+        {"#100=<other.stp#product_1>;", true, "decl#100 str:other.stp#product_1 ';'", ""},
+        {"<>=#1;", true, "sdecl: ref#1 ';'", ""},
+        {"<bad name>=#1;", true, "unreadable token", "Unexpected character '<'."},
+        {"<open;", true, "unreadable token ';'", "Unexpected character '<'."},
+        {"<origin>=#10;", false, "kw:ORIGIN", "Unexpected character '<'."},
+    };
+    for (const Case& c : cases) {
+        MemoryInput in(c.input);
+        VeskP21Scanner s;
+        s.start(&in);
+        s.setAngleNames(c.angles);
+        std::string tokens;
+        const std::string messages = captureMessages([&] {
+            for (int guard = 0; guard < 20 && s.next() != kP21EndOfFile; ++guard) {
+                if (!tokens.empty()) tokens += ' ';
+                tokens += describe(s);
+            }
+        });
+        EXPECT_EQ(tokens.substr(0, std::strlen(c.tokens)), c.tokens) << c.input;
+        if (*c.message == 0) EXPECT_EQ(messages, "") << c.input;
+        else EXPECT_NE(messages.find(c.message), std::string::npos) << c.input << messages;
+    }
 }
 
 TEST_F(P21ScannerTest, Edition3StringsTakeUtf8Bytes) {

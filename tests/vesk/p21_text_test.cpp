@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "comma_locale.h"
 #include "stream_fixtures.h"
 #include "vesk/formats/p21_text.h"
 
@@ -145,21 +146,33 @@ TEST(P21Text, RealsInTheToolpathRangeMatchPrintf) {
 }
 
 // A process locale with a decimal comma changes neither the text nor the
-// locale itself. (Skipped where no such locale is installed.)
+// locale itself. (Skipped where localedef is missing.)
 TEST(P21Text, RealsIgnoreTheProcessLocale) {
-    std::string before = std::setlocale(LC_ALL, nullptr);
-    const char* comma = nullptr;
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "de_DE"})
-        if (std::setlocale(LC_ALL, name) != nullptr) {
-            comma = name;
-            break;
-        }
-    if (comma == nullptr) GTEST_SKIP() << "no locale with a decimal comma";
-    std::string during = std::setlocale(LC_ALL, nullptr);
+    CommaLocale comma;
+    if (!comma.active()) GTEST_SKIP() << "no locale with a decimal comma (localedef missing)";
     EXPECT_EQ(realText(-2.25), "-2.25");
     EXPECT_EQ(realText(1.5e-7), "1.5E-7");
-    EXPECT_EQ(std::setlocale(LC_ALL, nullptr), during);
-    std::setlocale(LC_ALL, before.c_str());
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), CommaLocale::name());
+}
+
+// Binary values go out in the one text form whatever text they hold: upper
+// case, "0" for an empty value, the first digit without the bits the pad
+// digit marks unused.
+TEST(P21Text, BinaryValuesTakeTheTextForm) {
+    const struct {
+        const char* stored;
+        const char* written;
+    } cases[] = {
+        {"0ABC", "\"0ABC\""}, {"0abc", "\"0ABC\""}, {"", "\"0\""},  {"0", "\"0\""},
+        {"3F", "\"31\""},     {"2fa", "\"23A\""},   {"1F0", "\"170\""}, {nullptr, "$"},
+    };
+    for (const auto& c : cases) {
+        MemoryOutput mem;
+        VeskP21Out out(&mem);
+        out.binary(c.stored);
+        mem.flush();
+        EXPECT_EQ(mem.all(), c.written) << (c.stored ? c.stored : "null");
+    }
 }
 
 TEST(P21Text, PrecisionIsClampedToOneThroughFifteen) {

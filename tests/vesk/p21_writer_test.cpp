@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <optional>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 
 #include "vesk/cursor.h"
 #include "vesk/formats/p21_scanner.h"
+#include "comma_locale.h"
 #include "writer_fixture.h"
 
 namespace {
@@ -546,24 +548,11 @@ TEST_F(P21Writer, BuiltinSchemasAndNameOrder) {
 
 namespace {
 
-// A process locale with a decimal comma (compiled for the test from a
-// one-category source) changes neither the file nor the locale. Skipped
-// where localedef is missing.
+// A process locale with a decimal comma changes neither the file nor the
+// locale. Skipped where localedef is missing.
 TEST_F(P21Writer, TheProcessLocaleChangesNothing) {
-    ScratchDir dir;
-    {
-        std::ofstream(dir / "comma.src") << "LC_NUMERIC\ndecimal_point \"<U002C>\"\nthousands_sep \"<U002E>\"\n"
-                                            "grouping 3;3\nEND LC_NUMERIC\n";
-    }
-    const std::string command = "localedef -c -i " + (dir / "comma.src") + " -f ANSI_X3.4-1968 " +
-                                (dir / "xx_COMMA") + " >/dev/null 2>&1";
-    if (std::system(command.c_str()) == -1) GTEST_SKIP() << "no shell";
-    ScopedEnv path("LOCPATH", dir.path().c_str());
-    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
-    if (!std::setlocale(LC_NUMERIC, "xx_COMMA")) GTEST_SKIP() << "no locale with a decimal comma";
-    char probe[16];
-    std::snprintf(probe, sizeof probe, "%.1f", 2.5);
-    ASSERT_STREQ(probe, "2,5");
+    std::optional<CommaLocale> comma(std::in_place);
+    if (!comma->active()) GTEST_SKIP() << "no locale with a decimal comma (localedef missing)";
 
     auto* v = make<w_values>();
     v->r = -2.25;
@@ -571,8 +560,8 @@ TEST_F(P21Writer, TheProcessLocaleChangesNothing) {
     v->reals = list<ListOfDouble>(v);
     for (double x : {1.5e-7, 1e15, -0.0, 1234567.5}) v->reals->add(x);
     const std::string during = data_part(written());
-    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "xx_COMMA");
-    std::setlocale(LC_NUMERIC, before.c_str());
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), CommaLocale::name());
+    comma.reset();
     EXPECT_EQ(during, data_part(written()));
     EXPECT_NE(during.find("#10=W_VALUES($,-2.25,0.100000001490116,$,$,$,$,$,$,$,(1.5E-7,1.E15,0.,1234567.5),"),
               std::string::npos)

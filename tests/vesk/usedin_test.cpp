@@ -173,7 +173,13 @@ TEST_F(UsedinTest, TheIndexGivesTheWalksAnswersWhileTheDesignChanges) {
                 fresh->putObjectAttr(w("partner"), 0, pick(widgets));
                 entities.push_back(fresh);
                 widgets.push_back(fresh);
-                if (random() % 2) vesk_delete(pick(widgets));
+                if (random() % 2) {
+                    // A deleted object is no one's target or referrer any more.
+                    VeskObject* gone = pick(widgets);
+                    std::erase(widgets, gone);
+                    std::erase(entities, gone);
+                    vesk_delete(gone);
+                }
                 break;
             }
             default: {  // transient stores do not mark: the index still sees them

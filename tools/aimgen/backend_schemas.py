@@ -229,7 +229,7 @@ def aim(schema: model.Schema, ext: SchemaTables) -> SchemaTables:
                 [s.attrs[(e.name, a.name)] for e in entities for a in e.attributes if a.optional])
     s.flag_list(ABSTRACT, "ListOfVeskDomain", [s.domains[e.name] for e in entities if e.abstract])
     s.flag_list(COMPLEX, "ListOfVeskDomain", [s.domains[e.name] for e in entities if e.kind == "combination"])
-    s.short_names = [(n.entity.name, n.short) for n in schema.short_names]
+    s.short_names = [(n.long_name, n.short) for n in schema.short_names]
     return s
 
 

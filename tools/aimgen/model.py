@@ -239,9 +239,14 @@ class DefinedType:
 
 @dataclass
 class ShortName:
-    entity: Entity
+    entity: Optional[Entity]    # None: a name of another schema's type (long_name)
     short: str
     loc: Loc
+    long_name: str = ""
+
+    def __post_init__(self):
+        if self.entity is not None:
+            self.long_name = self.entity.name
 
 
 class Schema:
@@ -570,23 +575,35 @@ class _Builder:
                 else:
                     self.s.defined_types[name.text] = DefinedType(name.text, name.loc)
             elif kw == "short":
-                e = self.entity(f.names[0])
-                short = f.names[1]
-                if e is None:
-                    continue
-                if not 2 <= len(short.text) <= 6:
-                    self.error(short.loc, f"short name '{short.text}' is not 2 to 6 characters long")
-                key = short.text.lower()
-                if key in seen_short:
-                    self.error(short.loc, f"short name '{short.text}' also given to '{seen_short[key]}'")
-                    continue
-                if e.short_name is not None:
-                    self.error(f.names[0].loc, f"'{e.name}' has a short name already")
-                    continue
-                seen_short[key] = e.name
-                e.short_name = short.text
-                self.s.short_names.append(ShortName(e, short.text, short.loc))
+                self.short_name(f, seen_short)
         self.defined_types(facts)
+
+    def short_name(self, f: Fact, seen_short: Dict[str, str]):
+        long_name, short = f.names
+        e = None
+        if f.other:
+            # A type of another schema whose files the import mappings read
+            # as one of ours: the pair stands in the table, no type takes it.
+            if long_name.text in self.s.by_name:
+                self.error(long_name.loc, f"'{long_name.text}' is a type of this schema; drop 'other'")
+                return
+        else:
+            e = self.entity(long_name)
+            if e is None:
+                return
+        if not 2 <= len(short.text) <= 6:
+            self.error(short.loc, f"short name '{short.text}' is not 2 to 6 characters long")
+        key = short.text.lower()
+        if key in seen_short:
+            self.error(short.loc, f"short name '{short.text}' also given to '{seen_short[key]}'")
+            return
+        if e is not None and e.short_name is not None:
+            self.error(long_name.loc, f"'{e.name}' has a short name already")
+            return
+        seen_short[key] = long_name.text
+        if e is not None:
+            e.short_name = short.text
+        self.s.short_names.append(ShortName(e, short.text, short.loc, long_name.text))
 
     def entity(self, name) -> Optional[Entity]:
         t = self.s.by_name.get(name.text)

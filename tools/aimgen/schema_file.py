@@ -33,7 +33,7 @@ Facts (.facts):
     optional ENTITY.ATTRIBUTE
     derived ENTITY SUPERTYPE.ATTRIBUTE
     deftype NAME [= DECLARED_AS]
-    short LONG_NAME SHORT_NAME
+    short LONG_NAME SHORT_NAME [other]   other: LONG_NAME is no type of this schema
 """
 
 from __future__ import annotations
@@ -99,6 +99,7 @@ class Fact:
     loc: Loc
     names: List[Name] = field(default_factory=list)
     counts: List[Tuple[Name, int]] = field(default_factory=list)
+    other: bool = False         # short: the long name belongs to another schema
 
 
 _TOKEN = re.compile(r"\s*(?:([A-Za-z_][A-Za-z0-9_]*)|(\d+)|([:,=.])|(\S))")
@@ -355,6 +356,7 @@ def _fact(line: _Line) -> Fact:
             f.names.append(line.ident("defined type name"))
     elif kw.text == "short":
         f.names = [line.ident("type name"), line.ident("short name")]
+        f.other = line.accept("other")
     else:
         raise Diagnostic(kw.loc, f"unknown fact keyword '{kw.text}'")
     line.done()

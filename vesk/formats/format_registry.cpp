@@ -13,6 +13,11 @@
 //   3a. Any failure: X removed, 2037 reported, T untouched.
 //   3b. Success: rename(X, T), one atomic step: T is the old or the new
 //      file at every moment. A failed rename removes X and reports 2036.
+// Protection (TargetProtection): a save never weakens what guarded T. A T
+// the user may not write is refused before X exists (2037, T untouched),
+// as a direct write would have been; X takes T's owner and group where the
+// user may set them, then T's permission bits, before a byte is written.
+// A new T gets the mode of any new file (0666 under the umask).
 #include "vesk/formats/format_registry.h"
 
 #include <fcntl.h>
@@ -154,6 +159,31 @@ FILE* createTemporary(const std::string& base, const char* mode, std::string* pa
     }
     errno = EEXIST;
     return nullptr;
+}
+
+// What protected an existing target, to be given to its replacement.
+struct TargetProtection {
+    bool exists = false;
+    struct stat info {};
+};
+
+// Takes the target's protection. False (errno set) when the target exists
+// and the user may not write it.
+bool readProtection(const std::string& target, TargetProtection* p) {
+    if (stat(target.c_str(), &p->info) != 0) return true;  // a new file, or the open reports why
+    p->exists = S_ISREG(p->info.st_mode);
+    return !p->exists || access(target.c_str(), W_OK) == 0;
+}
+
+// Gives the temporary file the old target's owner and group (each where
+// the user may; a group the user is no member of stays the user's) and then
+// its permission bits, which a change of owner may have cleared. False when
+// the bits could not be set: the new file would be less protected.
+bool applyProtection(FILE* f, const TargetProtection& p) {
+    if (!p.exists) return true;
+    const int fd = fileno(f);
+    if (fchown(fd, p.info.st_uid, p.info.st_gid) != 0) (void)!fchown(fd, static_cast<uid_t>(-1), p.info.st_gid);
+    return fchmod(fd, p.info.st_mode & 07777) == 0;
 }
 
 // Flush, sync and close, each checked (each a fault point); the file is
@@ -361,10 +391,23 @@ int vesk_save_design(VeskDesign* design, const char* path, const char* format) {
     inform("  file --- %s", target.c_str());
     vesk_reporter()->popTrace();
 
+    TargetProtection protection;
+    if (!readProtection(target, &protection)) {
+        vesk_report(vesk_io_messages(), 2037, target.c_str());
+        return 1;
+    }
     std::string temporary;
     FILE* f = createTemporary(base, (row->flags & 1) ? "wb" : "w", &temporary);
     if (!f) {
-        vesk_report(vesk_io_messages(), 2034, (base + "XXXXXX").c_str());
+        // The temporary name is ours; the user knows the target.
+        const std::string why = target + " (" + std::strerror(errno) + ")";
+        vesk_report(vesk_io_messages(), 2034, why.c_str());
+        return 1;
+    }
+    if (!applyProtection(f, protection)) {
+        std::fclose(f);
+        vesk_report(vesk_io_messages(), 2037, target.c_str());
+        vesk_remove(temporary.c_str());
         return 1;
     }
     int result;

@@ -33,6 +33,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "vesk/aggregate.h"
 #include "vesk/andor.h"
@@ -245,6 +246,7 @@ VeskDesign* VeskP21Reader::read(VeskInputStream* stream, const char* name) {
     shortNames_ = nullptr;
     emptyText_ = nullptr;
     unresolved_ = 0;
+    oversized_.clear();
     valueDepth_ = 0;
     clearCache();
     design_ = new (std::nothrow) VeskDesign(name);
@@ -483,8 +485,14 @@ bool VeskP21Reader::finishHeader() {
 bool VeskP21Reader::readOptionalSection(const char* keyword, void (VeskP21Reader::*statement)()) {
     if (scanner.kind() != kP21Keyword || std::strcmp(scanner.text(), keyword) != 0) return true;
     scanner.next();
-    if (scanner.accept(kP21Semicolon) != 0) return false;
+    // Anchor names and reference URIs may come in angle brackets here.
+    scanner.setAngleNames(true);
+    if (scanner.accept(kP21Semicolon) != 0) {
+        scanner.setAngleNames(false);
+        return false;
+    }
     while (!isSectionEnd(scanner.kind())) (this->*statement)();
+    scanner.setAngleNames(false);
     return scanner.accept(kP21EndSec) == 0 && scanner.accept(kP21Semicolon) == 0;
 }
 
@@ -500,7 +508,7 @@ void VeskP21Reader::readAnchor() {
     uint32_t id = 0;
     const uint32_t line = scanner.line();
     if (k == kP21EntityRef) {
-        id = scanner.entityId();
+        if (!oversizedReference()) id = scanner.entityId();
     } else if (k != kP21Dollar && k != kP21Star) {
         scanner.expect(kP21EntityRef);
         scanner.skipToStatementEnd();
@@ -550,8 +558,11 @@ void VeskP21Reader::readAnchor() {
 
 bool VeskP21Reader::statementId(uint32_t* id, bool toStatementEnd) {
     const int32_t k = scanner.kind();
-    if (k != kP21EntityRef && k != kP21EntityDecl) {
-        scanner.expect(kP21EntityDecl);
+    const bool declaration = k == kP21EntityRef || k == kP21EntityDecl;
+    // An id beyond 32 bits names nothing (the scanner said so): the
+    // statement is dropped like one without an id.
+    if (!declaration || scanner.entityTooLarge()) {
+        if (!declaration) scanner.expect(kP21EntityDecl);
         scanner.next();
         if (toStatementEnd)
             scanner.skipToStatementEnd();
@@ -1242,8 +1253,12 @@ void VeskP21Reader::readEnumeration(void* slot, VeskAttribute* attribute, VeskNo
 
 void VeskP21Reader::readReference(void* slot, VeskAttribute* attribute, VeskObject* owner,
                                   int32_t index) {
-    const uint32_t id = scanner.entityId();
     *static_cast<void**>(slot) = nullptr;
+    if (oversizedReference()) {
+        scanner.next();
+        return;
+    }
+    const uint32_t id = scanner.entityId();
     vesk_ioref ref = ids_.findOrAdd(id);
     if (ref && !ref.isRead()) {
         ref.addPending(ids_.pool(), slot, attribute, owner, index, scanner.line());
@@ -1330,27 +1345,69 @@ bool isSelectNode(const VeskTypeGraphNode* n) {
     return n && vesk_is_select(n->matchingDomain());
 }
 
+// Kinds a value token can stand for: every integer type, every real type,
+// and booleans, logicals and enumerations (read from one token kind); any
+// other type stands for itself.
+int kindFamily(VeskNodeType n) {
+    if (n == kVeskNodeInt || (n >= kVeskNodeByte && n <= kVeskNodeChar)) return 1;
+    if (n == kVeskNodeFloat || n == kVeskNodeDouble) return 2;
+    if (n == kVeskNodeBoolean || n == kVeskNodeLogical || n == kVeskNodeEnum) return 3;
+    return static_cast<int>(n) + 10;
+}
+
+// The node with its chain of first parents up to the root, root first.
+bool chainToRoot(const VeskTypeGraph* graph, VeskTypeGraphNode* n, VeskVectorOf<VeskTypeGraphNode*>& path) {
+    path.count = 0;
+    for (VeskTypeGraphNode* up = n; up && path.count <= graph->nodes.count;
+         up = up == graph->root || up->parents.empty() ? nullptr : up->parents[0])
+        path.append(up);
+    std::reverse(path.begin(), path.end());
+    return path.count > 0 && path[0] == graph->root;
+}
+
+VeskDomain* memberDomain(const VeskTypeGraph* graph, const VeskTypeGraphNode* n) {
+    return n->member && n != graph->root ? n->matchingDomain() : nullptr;
+}
+
 // The first member node of the graph whose kind the token's kind is
 // (integers, reals, enumeration-like, ...), with its chain of first parents
 // up to the root, root first. For members without a defined type, which
 // have no node of the shared kind.
 bool pathToKind(const VeskTypeGraph* graph, VeskNodeType kind,
                 VeskVectorOf<VeskTypeGraphNode*>& path) {
-    auto family = [](VeskNodeType n) -> int {
-        if (n == kVeskNodeInt || (n >= kVeskNodeByte && n <= kVeskNodeChar)) return 1;
-        if (n == kVeskNodeFloat || n == kVeskNodeDouble) return 2;
-        if (n == kVeskNodeBoolean || n == kVeskNodeLogical || n == kVeskNodeEnum) return 3;
-        return static_cast<int>(n) + 10;
-    };
     path.count = 0;
     for (VeskTypeGraphNode* n : graph->nodes) {
-        VeskDomain* m = n->member && n != graph->root ? n->matchingDomain() : nullptr;
-        if (!m || family(vesk_domain_node_type(m)) != family(kind)) continue;
-        for (VeskTypeGraphNode* up = n; up && path.count <= graph->nodes.count;
-             up = up == graph->root || up->parents.empty() ? nullptr : up->parents[0])
-            path.append(up);
-        std::reverse(path.begin(), path.end());
-        return path.count > 0 && path[0] == graph->root;
+        VeskDomain* m = memberDomain(graph, n);
+        if (m && kindFamily(vesk_domain_node_type(m)) == kindFamily(kind)) return chainToRoot(graph, n, path);
+    }
+    return false;
+}
+
+// An enumeration token with no type name: the first boolean, logical or
+// enumeration member that takes the name (T or F; T, F or U; one of its
+// enumerators), so that ".DOT." finds marker_type even after another
+// enumeration. The value's own member, not the shared kind node below it,
+// ends the path: the member's attribute holds the value. False when no
+// member takes the name.
+bool pathToEnumMember(const VeskTypeGraph* graph, const char* name, VeskVectorOf<VeskTypeGraphNode*>& path) {
+    path.count = 0;
+    const bool single = name[0] && !name[1];
+    const char c = single ? static_cast<char>(name[0] & ~0x20) : 0;
+    for (VeskTypeGraphNode* n : graph->nodes) {
+        VeskDomain* m = memberDomain(graph, n);
+        if (!m || n->parents.empty()) continue;
+        bool takes = false;
+        switch (vesk_domain_node_type(m)) {
+            case kVeskNodeBoolean: takes = c == 'T' || c == 'F'; break;
+            case kVeskNodeLogical: takes = c == 'T' || c == 'F' || c == 'U'; break;
+            case kVeskNodeEnum: {
+                VeskAttribute* a = n->memberAttribute(n->parents[0]->matchingDomain());
+                takes = a && vesk_enum_value(name, a->slotType()) >= 0;
+                break;
+            }
+            default: break;
+        }
+        if (takes) return chainToRoot(graph, n, path);
     }
     return false;
 }
@@ -1431,11 +1488,12 @@ void VeskP21Reader::readSelect(void* slot, VeskAttribute* attribute, VeskObject*
     if (qualified) closeGroup(outer);
 }
 
-bool VeskP21Reader::extendPath(VeskTypeGraph* graph, VeskDomain* value, VeskNodeType kind) {
+bool VeskP21Reader::extendPath(VeskTypeGraph* graph, VeskDomain* value, VeskNodeType kind,
+                               const char* enumName) {
     VeskTypeGraphNode* last = path_.count ? path_.last() : nullptr;
     VeskTypeGraph* from = last ? vesk_type_graph(last->matchingDomain()) : graph;
     if (!from) return false;
-    if (!from->pathToValue(qualifier_, value) &&
+    if (!(enumName && pathToEnumMember(from, enumName, qualifier_)) && !from->pathToValue(qualifier_, value) &&
         (kind == kVeskNodeEntity || !pathToKind(from, kind, qualifier_)))
         return false;
     // The nested graph's root stands for the path's last node.
@@ -1460,6 +1518,10 @@ void VeskP21Reader::readSelectValue(void* slot, VeskAttribute* attribute, VeskOb
     }
     VeskTypeGraphNode* last = path_.count ? path_.last() : nullptr;
     const bool atSelect = !last || isSelectNode(last);
+    if (k == kP21EntityRef && atSelect && oversizedReference()) {
+        scanner.next();
+        return;
+    }
     if (k == kP21EntityRef && atSelect) {
         const uint32_t id = scanner.entityId();
         const uint32_t line = scanner.line();
@@ -1531,7 +1593,7 @@ void VeskP21Reader::readSelectValue(void* slot, VeskAttribute* attribute, VeskOb
         }
         if (version_ >= 2 && !qualified && cell)
             vesk_warning(io(), "%s in select needs type() qualifier", scanner.kindName());
-        if (!cell || !extendPath(graph, kindDomain(cell), kind)) {
+        if (!cell || !extendPath(graph, kindDomain(cell), kind, k == kP21Enum ? scanner.text() : nullptr)) {
             vesk_report(io(), 2014);
             scanner.skipValue();
             return;
@@ -1557,7 +1619,7 @@ void VeskP21Reader::reportUnresolved() {
         if (r.hasPending()) ids.append(r.id());
     });
     std::sort(ids.begin(), ids.end());
-    unresolved_ = ids.count;
+    unresolved_ = ids.count + static_cast<uint32_t>(oversized_.size());
     const uint32_t saved = scanner.trace.line;
     scanner.trace.entityId = 0;
     for (uint32_t id : ids) {
@@ -1565,5 +1627,31 @@ void VeskP21Reader::reportUnresolved() {
         scanner.trace.line = r ? r.firstLine() : 0;
         vesk_warning(io(), "Unresolved reference to instance #%u.", id);
     }
+    // Beyond 32 bits, so after every other id; by value, each once with the
+    // line of its first reference.
+    std::sort(oversized_.begin(), oversized_.end(), [](const auto& a, const auto& b) {
+        if (a.first.size() != b.first.size()) return a.first.size() < b.first.size();
+        return a.first != b.first ? a.first < b.first : a.second < b.second;
+    });
+    for (size_t i = 0; i < oversized_.size(); ++i) {
+        if (i > 0 && oversized_[i].first == oversized_[i - 1].first) {
+            --unresolved_;
+            continue;
+        }
+        scanner.trace.line = oversized_[i].second;
+        vesk_warning(io(), "Unresolved reference to instance #%s.", oversized_[i].first.c_str());
+    }
     scanner.trace.line = saved;
+}
+
+// On an entity reference token: true when its id does not fit in 32 bits.
+// Such a reference names no instance; it is noted for the report of
+// unresolved references (which merges repeats), and the caller leaves its
+// slot null.
+bool VeskP21Reader::oversizedReference() {
+    if (!scanner.entityTooLarge()) return false;
+    std::string_view digits(scanner.text(), scanner.textLength());
+    digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
+    oversized_.emplace_back(std::string(digits), scanner.line());
+    return true;
 }

@@ -18,6 +18,10 @@
 // Not here: the tokens (p21_scanner.h), the writer, the format registry.
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "vesk/formats/ioref.h"
 #include "vesk/formats/p21_scanner.h"
 #include "vesk/types.h"
@@ -122,8 +126,10 @@ class VeskP21Reader {
                          VeskTypeGraph* graph, bool qualified);
     // Appends to the path the nodes from the select it ends in (the root
     // for an empty path) down to the member for the value domain, or for a
-    // value of that kind. False when there is none.
-    bool extendPath(VeskTypeGraph* graph, VeskDomain* value, VeskNodeType kind);
+    // value of that kind; an enumeration token's name (enumName) first
+    // picks the enumeration-like member that takes it. False when there is none.
+    bool extendPath(VeskTypeGraph* graph, VeskDomain* value, VeskNodeType kind,
+                    const char* enumName = nullptr);
     static VeskDomain* kindDomain(VeskTypePtr* cell);
     void readAggregate(void* slot, VeskAttribute* attribute, VeskObject* owner);
     void readEnumeration(void* slot, VeskAttribute* attribute, VeskNodeType n, const char* text,
@@ -143,6 +149,7 @@ class VeskP21Reader {
     void problem(VeskAttribute* attribute, VeskNodeType n);
     void converting(VeskAttribute* attribute, VeskObject* owner, const char* from, const char* to);
     void reportUnresolved();
+    bool oversizedReference();
     void clearCache();
     static void walkInFileOrder(VeskDesign* design);
 
@@ -159,6 +166,9 @@ class VeskP21Reader {
     // attribute shares (most strings CAD files carry are empty).
     char* emptyText_ = nullptr;
     uint32_t unresolved_ = 0;
+    // References to ids beyond 32 bits (digits without leading zeros, line):
+    // they name nothing and are reported with the unresolved ones.
+    std::vector<std::pair<std::string, uint32_t>> oversized_;
     uint32_t valueDepth_ = 0;
     // Scratch paths through select type graphs, reused for every value.
     VeskVectorOf<VeskTypeGraphNode*> path_;

@@ -174,6 +174,7 @@ void VeskP21Scanner::start(VeskInputStream* stream) {
     dropSaved();
     depth_ = 0;
     edition3_ = false;
+    angleNames_ = false;
     recovery_ = false;
     exhausted_ = false;
     int_ = 0;
@@ -373,7 +374,11 @@ int32_t VeskP21Scanner::scan() {
             case '\\':
                 printDirective();
                 continue;
-            case '%': case ':': case '<': case '>': case '?': case '@': case '[':
+            case '<':
+                if (angleNames_) return scanAngleName();
+                vesk_warning(io(), "Unexpected character '%c'.", c);
+                continue;
+            case '%': case ':': case '>': case '?': case '@': case '[':
             case ']': case '^': case '`': case '{': case '|': case '}': case '~':
                 vesk_warning(io(), "Unexpected character '%c'.", c);
                 continue;
@@ -404,6 +409,29 @@ void VeskP21Scanner::skipComment() {
             if (d == '/') return;
             unget(d);  // "**/" closes too
         }
+    }
+}
+
+// After "<" in the anchor and reference sections: an edition-3 anchor name
+// or resource URI up to ">", delivered like the quoted forms (a string, or
+// a string declaration when "=" follows). Blanks, control bytes, "<" and
+// ";" cannot occur inside: such a byte is given back and the token is
+// unreadable, so the statement is skipped at its ";".
+int32_t VeskP21Scanner::scanAngleName() {
+    for (;;) {
+        int c = get();
+        if (c == '>') {
+            terminate();
+            return afterToken(get()) ? kP21StringDecl : kP21String;
+        }
+        if (c > ' ' && c < 0x7F && c != '<' && c != ';') {
+            append(c);
+            continue;
+        }
+        unget(c);
+        terminate();
+        vesk_warning(io(), "Unexpected character '%c'.", '<');
+        return kP21Unreadable;
     }
 }
 
@@ -858,6 +886,13 @@ void VeskP21Scanner::convertReal() {
     }
 }
 
+bool VeskP21Scanner::entityTooLarge() const {
+    if ((kind_ != kP21EntityDecl && kind_ != kP21EntityRef) || entity_ != 0) return false;
+    for (size_t i = 0; i < length_; ++i)
+        if (text_[i] != '0') return true;
+    return false;
+}
+
 int32_t VeskP21Scanner::realAsInteger() {
     bool clamped = false;
     int32_t v = vesk_p21_real_to_integer(real_, &clamped);
@@ -1030,6 +1065,16 @@ void VeskP21Scanner::emitCode(uint32_t code) {
     length_ = static_cast<size_t>(end - text_);
 }
 
+// An escape that is no directive (a Windows path such as 'D:\TEMP\x.stp'):
+// the backslash and the letters taken after it stay in the text, so the
+// string keeps every character it was written with; the offending byte is
+// given back by the caller and read again.
+void VeskP21Scanner::keepEscape(int first, int second) {
+    append('\\');
+    if (first) append(first);
+    if (second) append(second);
+}
+
 // After a backslash inside a string. Returns false at the end of input.
 bool VeskP21Scanner::scanEscape(int& part, bool& lowerHex) {
     int c = escapeChar();
@@ -1043,6 +1088,7 @@ bool VeskP21Scanner::scanEscape(int& part, bool& lowerHex) {
             if (d < 0) return false;
             if (d != '\\') {
                 vesk_error(io(), "Unknown directive '\\S%c', expecting \\S\\.", d);
+                keepEscape('S');
                 unget(d);
                 return true;
             }
@@ -1061,6 +1107,7 @@ bool VeskP21Scanner::scanEscape(int& part, bool& lowerHex) {
             }
             if (!isUpper(d)) {
                 vesk_error(io(), "Unknown directive '\\P%c', expecting \\P[A-I]\\.", d);
+                keepEscape('P');
                 unget(d);
                 return true;
             }
@@ -1068,6 +1115,7 @@ bool VeskP21Scanner::scanEscape(int& part, bool& lowerHex) {
             if (e < 0) return false;
             if (e != '\\') {
                 vesk_error(io(), "Unknown directive '\\P%c%c', expecting \\P%c\\.", d, e, d);
+                keepEscape('P', d);
                 unget(e);
                 return true;
             }
@@ -1113,10 +1161,12 @@ bool VeskP21Scanner::scanEscape(int& part, bool& lowerHex) {
                 if (d == '0') vesk_error(io(), "Unknown directive '\\X0%c' in string.", e);
                 else if (d == '2') vesk_error(io(), "Unknown directive '\\X2%c', expecting \\X2\\.", e);
                 else vesk_error(io(), "Unknown directive '\\X4%c', expecting \\X4\\.", e);
+                keepEscape('X', d);
                 unget(e);
                 return true;
             }
             vesk_error(io(), "Unknown directive '\\X%c', expecting \\X\\, \\X2\\, or \\X4\\.", d);
+            keepEscape('X');
             unget(d);
             return true;
         }
@@ -1127,12 +1177,14 @@ bool VeskP21Scanner::scanEscape(int& part, bool& lowerHex) {
             if (d != '\\') {
                 if (c == 'N') vesk_error(io(), "Unknown directive '\\N%c', expecting \\N\\.", d);
                 else vesk_error(io(), "Unknown directive '\\F%c', expecting \\F\\.", d);
+                keepEscape(c);
                 unget(d);
             }
             return true;
         }
         default:
             vesk_error(io(), "Unknown directive '\\%c' in string.", c);
+            keepEscape(0);
             unget(c);
             return true;
     }
@@ -1181,11 +1233,13 @@ bool VeskP21Scanner::scanHexRun(int digits, bool& lowerHex) {
             if (e == '\\') continue;
             if (d == 'N') vesk_error(io(), "Unknown directive '\\N%c', expecting \\N\\.", e);
             else vesk_error(io(), "Unknown directive '\\F%c', expecting \\F\\.", e);
+            keepEscape(d);
             unget(e);
             continue;
         }
         if (d != 'X') {
             vesk_error(io(), "Unknown directive '\\%c' in hex constant.", d);
+            keepEscape(0);
             unget(d);
             break;
         }
@@ -1196,6 +1250,7 @@ bool VeskP21Scanner::scanHexRun(int digits, bool& lowerHex) {
         }
         if (e != '0') {
             vesk_error(io(), "Unknown directive '\\X%c', expecting \\X0\\.", e);
+            keepEscape('X');
             unget(e);
             break;
         }
@@ -1206,6 +1261,7 @@ bool VeskP21Scanner::scanHexRun(int digits, bool& lowerHex) {
         }
         if (f != '\\') {
             vesk_error(io(), "Unknown directive '\\X0%c' in string.", f);
+            keepEscape('X', '0');
             unget(f);
         }
         break;

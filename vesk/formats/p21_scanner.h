@@ -118,6 +118,9 @@ public:
     // The number of an entity name token (kinds 10 and 11); 0 when the
     // digits did not fit in 32 bits.
     uint32_t entityId() const { return entity_; }
+    // An entity name token whose digits did not fit in 32 bits: it names no
+    // instance (text() holds the digits).
+    bool entityTooLarge() const;
     // The current real token truncated into an integer slot; out of range
     // it is clamped (vesk_p21_real_to_integer) with a warning.
     int32_t realAsInteger();
@@ -162,6 +165,10 @@ public:
     // Set by the reader for implementation level 4 and above: bytes 0x80 to
     // 0xF4 (but 0xC0, 0xC1) inside strings are UTF-8 text, not raw bytes.
     void setEdition3Strings(bool on) { edition3_ = on; }
+    // Set by the reader in the anchor and reference sections: "<name>" is
+    // read as a string (an edition-3 anchor name or resource URI); elsewhere
+    // "<" stays an unexpected character.
+    void setAngleNames(bool on) { angleNames_ = on; }
     void setTokenLimit(size_t bytes) { tokenLimit_ = bytes < 64 ? 64 : bytes; }
 
     // For the comment hook: characters straight from the input (line feeds
@@ -211,6 +218,8 @@ private:
     int32_t scanEntityName();
     int32_t scanBinary();
     int32_t scanString();
+    int32_t scanAngleName();
+    void keepEscape(int first, int second = 0);
     bool scanEscape(int& part, bool& lowerHex);
     bool scanHexRun(int digits, bool& lowerHex);
     void emitCode(uint32_t code);
@@ -253,6 +262,7 @@ private:
     bool recovery_ = false;
     bool repeat_ = false;
     bool edition3_ = false;
+    bool angleNames_ = false;
     bool exhausted_ = false;  // a token outgrew memory: the scan is over
     int32_t kind_ = kP21Unreadable;
     int32_t int_ = 0;

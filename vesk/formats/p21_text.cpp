@@ -332,8 +332,24 @@ void VeskP21Out::binary(const char* hexText) {
         put('$');
         return;
     }
+    // The stored text as read or set; written in the one text form: an
+    // empty value is "0", digits are upper case, and the first digit loses
+    // the high bits the pad digit says carry no value.
     put('"');
-    text(hexText);
+    if (*hexText == '\0') {
+        put('0');
+    } else {
+        const char pad = hexText[0];
+        put(pad);
+        for (const char* p = hexText + 1; *p; ++p) {
+            char c = *p >= 'a' && *p <= 'f' ? static_cast<char>(*p - 'a' + 'A') : *p;
+            if (p == hexText + 1 && pad >= '1' && pad <= '3') {
+                const int v = c <= '9' ? c - '0' : c - 'A' + 10;
+                if (v >= 0 && v < 16) c = kHexDigits[v & (0xF >> (pad - '0'))];
+            }
+            put(c);
+        }
+    }
     put('"');
 }
 

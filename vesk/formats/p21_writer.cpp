@@ -617,7 +617,13 @@ void VeskP21Writer::writeValue(void* slot, VeskObject* owner, VeskAttribute* att
         case kVeskNodeEnum: writeEnum(slot, owner, attribute); return;
         case kVeskNodeEntity: writeReference(slotObject(slot, attribute), owner, attribute, index); return;
         case kVeskNodeSelect:
-            if (level_ <= 1)
+            if (const char* type = unsetTypedValue(slotObject(slot, attribute))) {
+                // TYPE($) is no value any reader takes.
+                vesk_warning(vesk_io_messages(), "Attribute %s of #%u: select value %s is unset.  Writing as NULL.",
+                             attributeName(), instance_ ? static_cast<uint32_t>(instance_->entityNumber()) : 0u,
+                             type);
+                writeNull();
+            } else if (level_ <= 1)
                 writeSelect1994(slotObject(slot, attribute));
             else
                 writeSelect(slotObject(slot, attribute), owner, attribute, index);
@@ -756,6 +762,28 @@ void VeskP21Writer::writeAggregate(VeskObject* aggregate, VeskAttribute* attribu
             writeNull();
     }
     out_.put(')');
+}
+
+// The name of the typed value a select's chain of choices ends in, when that
+// value is unset (a reader that met a value it could not take leaves it
+// so); null when the chain ends in an entity, nothing or a set value.
+const char* VeskP21Writer::unsetTypedValue(VeskObject* select) {
+    for (uint32_t depth = 0; depth < 64; ++depth) {
+        VeskUnion* u = asUnion(select);
+        VeskAttribute* alternative = u ? u->chosenAttribute() : nullptr;
+        if (!alternative) return nullptr;
+        VeskDomain* value = alternative->domain();
+        void* slot = u->slotAddress(alternative, 0);
+        if (vesk_is_select(value)) {
+            select = slot ? slotObject(slot, alternative) : nullptr;
+            continue;
+        }
+        if (vesk_is_entity(value)) return nullptr;
+        if (slot && !select->isUnset(alternative, 0)) return nullptr;
+        VeskDefType* defined = vesk_attribute_defined_type(alternative);
+        return defined ? defined->writtenName() : domainWrittenName(value);
+    }
+    return nullptr;
 }
 
 void VeskP21Writer::writeSelect(VeskObject* select, VeskObject* owner, VeskAttribute* attribute, int32_t index) {

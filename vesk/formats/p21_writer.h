@@ -129,6 +129,7 @@ private:
     void writeAnyObject(void* slot, VeskObject* owner, VeskAttribute* attribute, int32_t index);
     void writeSelect(VeskObject* select, VeskObject* owner, VeskAttribute* attribute, int32_t index);
     void writeSelect1994(VeskObject* select);
+    const char* unsetTypedValue(VeskObject* select);
     void writeAggregate(VeskObject* aggregate, VeskAttribute* attribute);
     void writeNull() { out_.put('$'); }
     // The recorded reference when this file holds its REFERENCE line (see

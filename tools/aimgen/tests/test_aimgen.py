@@ -73,12 +73,13 @@ MINI_TYPES = """\
 
 MINI_FACTS = """\
     schema mini
-    counts derived=1 optional=1 abstract=1 deftypes=1 chains=0 short=1
+    counts derived=1 optional=1 abstract=1 deftypes=1 chains=0 short=2
     abstract item
     optional curve.form
     derived curve item.name
     deftype length
     short point pnt
+    short old_point OLDPNT other
 """
 
 MINI_INC = """\
@@ -141,7 +142,7 @@ inline constexpr uint32_t kAimDefinedTypeCount = 1;
 // defined types declared as another defined type
 inline constexpr uint32_t kAimDefinedTypeChainCount = 0;
 // short entity names known
-inline constexpr uint32_t kAimShortNameCount = 1;
+inline constexpr uint32_t kAimShortNameCount = 2;
 """
 
 
@@ -265,6 +266,9 @@ class ModelRows(unittest.TestCase):
         self.assertTrue(by["item"].abstract)
         self.assertEqual(by["curve"].refinements, [(by["item"], by["item"].attributes[0])])
         self.assertEqual(by["point"].short_name, "pnt")
+        # A pair of another schema's type stands in the table; no type takes it.
+        self.assertEqual([(n.long_name, n.short, n.entity is None) for n in self.s.short_names],
+                         [("point", "pnt", False), ("old_point", "OLDPNT", True)])
         length = self.s.defined_types["length"]
         self.assertIs(length.holder, by["double"])
         alts = by["measure"].alternatives
@@ -359,6 +363,13 @@ ERROR_CASES = [
      ["t.facts:2:9: short name 'abcdefg' is not 2 to 6 characters long"]),
     ("short name twice", BASE, "deftype label\nshort a ab\nshort b AB\n",
      ["t.facts:3:9: short name 'AB' also given to 'a'"]),
+    ("short name of another schema twice", BASE, "deftype label\nshort a ab\nshort x AB other\n",
+     ["t.facts:3:9: short name 'AB' also given to 'a'"]),
+    ("other on a type of the schema", BASE, "deftype label\nshort a ab other\n",
+     ["t.facts:2:7: 'a' is a type of this schema; drop 'other'"]),
+    ("short name of an unknown type", BASE, "deftype label\nshort x ab\n", ["t.facts:2:7: unknown entity 'x'"]),
+    ("short name with a word after it", BASE, "deftype label\nshort a ab extra\n",
+     ["t.facts:2:12: unexpected 'extra'"]),
     ("facts count", BASE, "deftype label\ncounts abstract=1\n", ["t.facts:2:8: count 'abstract' is 1 but the data has 0"]),
 ]
 
@@ -441,6 +452,14 @@ class RepositorySchema(unittest.TestCase):
                           c["enumerations"], c["aggregates"]), (2722, 2185, 320, 235, 49, 253))
         self.assertEqual((c["derived"], c["optional"], c["abstract"], c["deftypes"], c["chains"]),
                          (90, 201, 137, 117, 11))
+        # Short names: 1,844 entity types, nine AP203 names; the documented examples.
+        self.assertEqual(c["short"], 1853)
+        self.assertEqual(sum(1 for n in schema.short_names if n.entity is not None), 1844)
+        shorts = {n.long_name: n.short for n in schema.short_names}
+        self.assertEqual([shorts[e] for e in ("abs_function", "action_assignment", "cartesian_point",
+                                              "machining_workingstep", "polyline", "xor_expression",
+                                              "mechanical_context")],
+                         ["absfnc", "actass", "crtpnt", "mchwrk", "plyln", "xrexp", "mchcnt"])
         by = schema.by_name
         # Spot checks of rows a reader could get wrong.
         self.assertEqual([b.name for b in by["boss_and_instanced_feature"].bases],
