@@ -508,7 +508,7 @@ void VeskP21Reader::readAnchor() {
     uint32_t id = 0;
     const uint32_t line = scanner.line();
     if (k == kP21EntityRef) {
-        if (!oversizedReference()) id = scanner.entityId();
+        if (scanner.entityId() != 0 || !oversizedReference()) id = scanner.entityId();
     } else if (k != kP21Dollar && k != kP21Star) {
         scanner.expect(kP21EntityRef);
         scanner.skipToStatementEnd();
@@ -561,7 +561,7 @@ bool VeskP21Reader::statementId(uint32_t* id, bool toStatementEnd) {
     const bool declaration = k == kP21EntityRef || k == kP21EntityDecl;
     // An id beyond 32 bits names nothing (the scanner said so): the
     // statement is dropped like one without an id.
-    if (!declaration || scanner.entityTooLarge()) {
+    if (!declaration || (scanner.entityId() == 0 && scanner.entityTooLarge())) {
         if (!declaration) scanner.expect(kP21EntityDecl);
         scanner.next();
         if (toStatementEnd)
@@ -1254,7 +1254,7 @@ void VeskP21Reader::readEnumeration(void* slot, VeskAttribute* attribute, VeskNo
 void VeskP21Reader::readReference(void* slot, VeskAttribute* attribute, VeskObject* owner,
                                   int32_t index) {
     *static_cast<void**>(slot) = nullptr;
-    if (oversizedReference()) {
+    if (scanner.entityId() == 0 && oversizedReference()) {
         scanner.next();
         return;
     }
@@ -1518,7 +1518,7 @@ void VeskP21Reader::readSelectValue(void* slot, VeskAttribute* attribute, VeskOb
     }
     VeskTypeGraphNode* last = path_.count ? path_.last() : nullptr;
     const bool atSelect = !last || isSelectNode(last);
-    if (k == kP21EntityRef && atSelect && oversizedReference()) {
+    if (k == kP21EntityRef && atSelect && scanner.entityId() == 0 && oversizedReference()) {
         scanner.next();
         return;
     }
@@ -1645,6 +1645,7 @@ void VeskP21Reader::reportUnresolved() {
 }
 
 // On an entity reference token: true when its id does not fit in 32 bits.
+// Callers on hot paths ask only for id 0, which every such token has.
 // Such a reference names no instance; it is noted for the report of
 // unresolved references (which merges repeats), and the caller leaves its
 // slot null.
