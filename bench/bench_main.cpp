@@ -1,18 +1,24 @@
-// The ISO 10303-21 benchmark driver: for each toolpath size it generates the
-// workload file (and the peer's copy, differing only in FILE_SCHEMA), runs
-// every measurement in a child process of its own (our write, our read, our
-// round trip, the peer's read), keeps the best of several runs and prints
-// one table with the targets beside the figures.
+// The ISO 10303-21 benchmark driver. Two workloads: toolpaths, whose file
+// the benchmark's emitter generates (and the peer's copy, differing only in
+// FILE_SCHEMA), and CAD-like parts (cad_workload.h), which our side builds
+// through the AIM classes and our writer saves; both readers then read
+// those same bytes. For each size every measurement runs in a child
+// process of its own (our write, our read, our round trip, the peer's
+// read); the best of several runs goes into one table per workload, with
+// the targets beside the figures.
 //
-//   vesk_bench [--points 10000,100000,1000000] [--runs N] [--dir DIR]
+//   vesk_bench [--points 10000,100000,1000000] [--cad 10000,100000,1000000]
+//              [--only toolpath|cad] [--runs N] [--dir DIR]
 //              [--peer PROGRAM|none] [--keep]
-//   vesk_bench --child write POINTS OUT | write-as FORMAT POINTS OUT | read FILE
-//              | roundtrip IN OUT
+//   vesk_bench --child write POINTS OUT | writecad INSTANCES OUT | read FILE
+//              | roundtrip IN OUT | write-as FORMAT POINTS OUT
+//              | native-write FORMAT POINTS OUT | native-read FILE
 //
-// Beside the ISO 10303-21 rows: the same designs written and read as XML
-// (ISO 10303-28, format "p28-raw") and as a zipped exchange file
-// ("step-zip"); their MB/s are of the XML file and of the exchange file's
-// text inside the zip.
+// --cad sizes are instance counts the CAD-like workload comes near.
+// Beside the toolpath's ISO 10303-21 rows: the same designs written and
+// read as XML (ISO 10303-28, format "p28-raw"), as a zipped exchange file
+// ("step-zip") and in the library's own binary and text formats; XML and
+// zip MB/s are of the XML file and of the exchange file's text in the zip.
 //
 // --runs is the least number of runs per measurement (3); a size k times
 // smaller than the largest gets k runs, up to 10. Files go to DIR (a fresh
@@ -38,6 +44,7 @@
 
 #include "bench/measure.h"
 #include "bench/ours.h"
+#include "bench/cad_workload.h"
 #include "bench/toolpath_workload.h"
 
 using namespace vesk_bench;
@@ -88,8 +95,11 @@ int childMain(int argc, char** argv) {
     PeakMeter meter;
     if (!oursStart()) {
         r.note = "start-up failed";
-    } else if (mode == "write" && argc == 5) {
-        OursDesign* d = oursBuild(std::strtoull(argv[3], nullptr, 10));
+    } else if ((mode == "write" || mode == "writecad") && argc == 5) {
+        // The toolpath's points, or the CAD-like part's instances near.
+        const uint64_t size = std::strtoull(argv[3], nullptr, 10);
+        uint64_t made = 0;
+        OursDesign* d = mode == "write" ? oursBuild(size) : oursBuildCad(size, &made);
         if (!d) {
             r.note = "building the design failed";
         } else {
@@ -98,9 +108,10 @@ int childMain(int argc, char** argv) {
             int64_t n = oursWrite(d, argv[4]);
             r.seconds = nowSeconds() - t0;
             r.peakBytes = meter.peakGrowth();
-            r.ok = n > 0;
+            r.ok = n > 0 && (made == 0 || uint64_t(n) == made);
             r.instances = n > 0 ? uint64_t(n) : 0;
-            if (!r.ok) r.note = "write failed";
+            if (!r.ok)
+                r.note = n > 0 ? std::to_string(n) + " instances written of " + std::to_string(made) : "write failed";
         }
     } else if (mode == "write-as" && argc == 6) {
         const uint64_t points = std::strtoull(argv[4], nullptr, 10);
@@ -186,6 +197,8 @@ constexpr const char* kHugePages = "GLIBC_TUNABLES=glibc.malloc.hugetlb=1";
 
 struct Options {
     std::vector<uint64_t> sizes{10000, 100000, 1000000};
+    std::vector<uint64_t> cadSizes{10000, 100000, 1000000};
+    bool toolpath = true, cad = true;
     int runs = 3;
     std::string dir;
     std::string peer;  // empty: none
@@ -201,7 +214,8 @@ struct Figure {
 };
 
 struct SizeRow {
-    ToolpathLayout layout;
+    uint64_t size = 0;       // the size asked for: points, or instances near
+    uint64_t instances = 0;  // the file's instances
     int runs = 0;
     uint64_t bytes = 0;
     double emitterSeconds = 0;
@@ -262,18 +276,25 @@ bool parseOptions(int argc, char** argv, Options* o) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-        if (a == "--points") {
+        if (a == "--points" || a == "--cad") {
             const char* v = value();
             if (!v) return false;
-            o->sizes.clear();
+            std::vector<uint64_t>& sizes = a == "--cad" ? o->cadSizes : o->sizes;
+            sizes.clear();
             std::stringstream s(v);
             std::string item;
             while (std::getline(s, item, ',')) {
                 uint64_t n = std::strtoull(item.c_str(), nullptr, 10);
                 if (n < 2) return false;
-                o->sizes.push_back(n);
+                sizes.push_back(n);
             }
-            if (o->sizes.empty()) return false;
+            if (sizes.empty()) return false;
+        } else if (a == "--only") {
+            const char* v = value();
+            if (!v) return false;
+            o->toolpath = std::string(v) == "toolpath";
+            o->cad = std::string(v) == "cad";
+            if (!o->toolpath && !o->cad) return false;
         } else if (a == "--runs") {
             const char* v = value();
             if (!v || (o->runs = std::atoi(v)) < 1) return false;
@@ -373,7 +394,7 @@ public:
 
     void header() {
         std::printf("%-*s", kLabel, "");
-        for (const SizeRow& r : rows_) std::printf("%*s", kColumn, sizeLabel(r.layout.points).c_str());
+        for (const SizeRow& r : rows_) std::printf("%*s", kColumn, sizeLabel(r.size).c_str());
         std::printf("   %-22s %s\n", "target (largest size)", "status");
     }
 
@@ -410,7 +431,7 @@ private:
 std::string instancesCell(const SizeRow& r, const Figure& f) {
     if (!f.ok) return f.ran ? "fail" : "n/a";
     std::string s = grouped(f.best.instances);
-    return f.best.instances == r.layout.instances ? s : s + "!";
+    return f.best.instances == r.instances ? s : s + "!";
 }
 
 std::string verdict(std::optional<double> v, bool met, const std::string& shown) {
@@ -449,22 +470,30 @@ void printNativeRows(Table& t, const SizeRow& last) {
     t.cells("text file, MB", [](const SizeRow& r) { return r.textBytes ? fixed(mb(r.textBytes), 2) : std::string("n/a"); });
 }
 
-void printTable(const Options& o, const std::vector<SizeRow>& rows) {
+// What differs between the workloads' tables.
+struct Workload {
+    std::string title;  // the table's first line
+    bool emitter;       // the file comes from the text emitter (a row for its speed)
+    double peerRatio;   // the target: the peer's read time over ours
+    bool writeTargets;  // the write has targets too (else its figures stand alone)
+};
+
+void printTable(const Options& o, const Workload& w, const std::vector<SizeRow>& rows) {
     const SizeRow& last = rows.back();
     std::printf(
-        "\nISO 10303-21 toolpath benchmark: N cartesian points in polylines of %" PRIu64
-        " points\n"
+        "\n%s\n"
         "best of several runs, each in a process of its own; MB = 10^6 bytes; peak = peak RSS "
         "during the call minus RSS before it\n\n",
-        kPointsPerPolyline);
+        w.title.c_str());
     Table t(rows);
     t.header();
     t.cells("file size, MB", [](const SizeRow& r) { return fixed(mb(r.bytes), 2); });
-    t.cells("instances", [](const SizeRow& r) { return grouped(r.layout.instances); });
+    t.cells("instances", [](const SizeRow& r) { return grouped(r.instances); });
     t.cells("runs", [](const SizeRow& r) { return std::to_string(r.runs); });
-    t.cells("text emitter write MB/s", [](const SizeRow& r) {
-        return r.emitterSeconds > 0 ? fixed(mb(r.bytes) / r.emitterSeconds, 1) : "n/a";
-    }, "(reference: generator)");
+    if (w.emitter)
+        t.cells("text emitter write MB/s", [](const SizeRow& r) {
+            return r.emitterSeconds > 0 ? fixed(mb(r.bytes) / r.emitterSeconds, 1) : "n/a";
+        }, "(reference: generator)");
 
     std::optional<double> readMbs = mbPerSecond(last, last.read);
     std::optional<double> writeMbs = mbPerSecond(last, last.write);
@@ -475,12 +504,17 @@ void printTable(const Options& o, const std::vector<SizeRow>& rows) {
     auto pct = [](std::optional<double> s) { return s ? fixed(*s * 100, 0) + "%" : std::string(); };
 
     t.row("our write  s", &SizeRow::write, seconds, 4);
-    t.row("           MB/s", &SizeRow::write, mbPerSecond, 1, ">= our read MB/s",
-          verdict(writeMbs && readMbs ? writeMbs : std::nullopt,
-                  writeMbs && readMbs && *writeMbs >= *readMbs,
-                  writeMbs && readMbs ? fixed(*writeMbs / *readMbs, 2) + "x" : ""));
-    t.row("           ns/inst", &SizeRow::write, nsPerInstance, 1, "flat within 20%",
-          verdict(writeSpread, writeSpread && *writeSpread <= 0.2, "spread " + pct(writeSpread)));
+    if (w.writeTargets) {
+        t.row("           MB/s", &SizeRow::write, mbPerSecond, 1, ">= our read MB/s",
+              verdict(writeMbs && readMbs ? writeMbs : std::nullopt, writeMbs && readMbs && *writeMbs >= *readMbs,
+                      writeMbs && readMbs ? fixed(*writeMbs / *readMbs, 2) + "x" : ""));
+        t.row("           ns/inst", &SizeRow::write, nsPerInstance, 1, "flat within 20%",
+              verdict(writeSpread, writeSpread && *writeSpread <= 0.2, "spread " + pct(writeSpread)));
+    } else {
+        t.row("           MB/s", &SizeRow::write, mbPerSecond, 1);
+        t.row("           ns/inst", &SizeRow::write, nsPerInstance, 1, "",
+              writeSpread ? "spread " + pct(writeSpread) : "");
+    }
     t.row("our read   s", &SizeRow::read, seconds, 4);
     t.row("           MB/s", &SizeRow::read, mbPerSecond, 1, ">= 150",
           verdict(readMbs, readMbs && *readMbs >= 150, readMbs ? fixed(*readMbs, 0) : ""));
@@ -493,25 +527,27 @@ void printTable(const Options& o, const std::vector<SizeRow>& rows) {
     t.cells("our round trip", [](const SizeRow& r) {
         return !r.roundTrip.ran ? std::string("n/a") : r.roundTrip.ok ? std::string("same") : std::string("DIFFERS");
     }, "written = read, bytes");
-    std::optional<double> xmlPeak = peakPerInstance(last, last.xmlRead);
-    std::optional<double> xmlPeakRatio = xmlPeak && readPeak && *readPeak > 0 ? std::optional<double>(*xmlPeak / *readPeak)
-                                                                            : std::nullopt;
-    t.cells("XML file size, MB", [](const SizeRow& r) { return r.xmlBytes ? fixed(mb(r.xmlBytes), 2) : "n/a"; });
-    t.row("XML write  s", &SizeRow::xmlWrite, seconds, 4);
-    t.row("           MB/s", &SizeRow::xmlWrite, xmlMbPerSecond, 1);
-    t.row("           Minst/s", &SizeRow::xmlWrite, megaInstancesPerSecond, 2);
-    t.row("XML read   s", &SizeRow::xmlRead, seconds, 4);
-    t.row("           MB/s", &SizeRow::xmlRead, xmlMbPerSecond, 1);
-    t.row("           Minst/s", &SizeRow::xmlRead, megaInstancesPerSecond, 2);
-    t.row("           peak B/inst", &SizeRow::xmlRead, peakPerInstance, 0, "<= 1.5x our read",
-          verdict(xmlPeakRatio, xmlPeakRatio && *xmlPeakRatio <= 1.5, xmlPeakRatio ? fixed(*xmlPeakRatio, 2) + "x" : ""));
-    t.cells("           instances", [](const SizeRow& r) { return instancesCell(r, r.xmlRead); });
-    t.row("zipped 21 write s", &SizeRow::zipWrite, seconds, 4);
-    t.row("           MB/s (text)", &SizeRow::zipWrite, mbPerSecond, 1);
-    t.row("zipped 21 read s", &SizeRow::zipRead, seconds, 4);
-    t.row("           MB/s (text)", &SizeRow::zipRead, mbPerSecond, 1);
-    t.row("           peak B/inst", &SizeRow::zipRead, peakPerInstance, 0);
-    t.cells("           instances", [](const SizeRow& r) { return instancesCell(r, r.zipRead); });
+    if (w.emitter) {
+        std::optional<double> xmlPeak = peakPerInstance(last, last.xmlRead);
+        std::optional<double> xmlPeakRatio = xmlPeak && readPeak && *readPeak > 0 ? std::optional<double>(*xmlPeak / *readPeak)
+                                                                                : std::nullopt;
+        t.cells("XML file size, MB", [](const SizeRow& r) { return r.xmlBytes ? fixed(mb(r.xmlBytes), 2) : "n/a"; });
+        t.row("XML write  s", &SizeRow::xmlWrite, seconds, 4);
+        t.row("           MB/s", &SizeRow::xmlWrite, xmlMbPerSecond, 1);
+        t.row("           Minst/s", &SizeRow::xmlWrite, megaInstancesPerSecond, 2);
+        t.row("XML read   s", &SizeRow::xmlRead, seconds, 4);
+        t.row("           MB/s", &SizeRow::xmlRead, xmlMbPerSecond, 1);
+        t.row("           Minst/s", &SizeRow::xmlRead, megaInstancesPerSecond, 2);
+        t.row("           peak B/inst", &SizeRow::xmlRead, peakPerInstance, 0, "<= 1.5x our read",
+              verdict(xmlPeakRatio, xmlPeakRatio && *xmlPeakRatio <= 1.5, xmlPeakRatio ? fixed(*xmlPeakRatio, 2) + "x" : ""));
+        t.cells("           instances", [](const SizeRow& r) { return instancesCell(r, r.xmlRead); });
+        t.row("zipped 21 write s", &SizeRow::zipWrite, seconds, 4);
+        t.row("           MB/s (text)", &SizeRow::zipWrite, mbPerSecond, 1);
+        t.row("zipped 21 read s", &SizeRow::zipRead, seconds, 4);
+        t.row("           MB/s (text)", &SizeRow::zipRead, mbPerSecond, 1);
+        t.row("           peak B/inst", &SizeRow::zipRead, peakPerInstance, 0);
+        t.cells("           instances", [](const SizeRow& r) { return instancesCell(r, r.zipRead); });
+    }
     t.row("peer read  s", &SizeRow::peer, seconds, 4);
     t.row("           MB/s", &SizeRow::peer, mbPerSecond, 1);
     t.row("           Minst/s", &SizeRow::peer, megaInstancesPerSecond, 2);
@@ -531,10 +567,10 @@ void printTable(const Options& o, const std::vector<SizeRow>& rows) {
     };
     Metric timeRatio = ratio(seconds), memoryRatio = ratio(peakPerInstance);
     std::optional<double> lastRatio = timeRatio(last, last.read);
-    t.row("peer/ours read time", &SizeRow::read, timeRatio, 1, ">= 25",
-          verdict(lastRatio, lastRatio && *lastRatio >= 25, lastRatio ? fixed(*lastRatio, 1) + "x" : ""));
+    t.row("peer/ours read time", &SizeRow::read, timeRatio, 1, ">= " + fixed(w.peerRatio, 0),
+          verdict(lastRatio, lastRatio && *lastRatio >= w.peerRatio, lastRatio ? fixed(*lastRatio, 1) + "x" : ""));
     t.row("peer/ours read memory", &SizeRow::read, memoryRatio, 1);
-    printNativeRows(t, last);
+    if (w.emitter) printNativeRows(t, last);
 
     // Notes: why a column is n/a or failed.
     std::vector<std::string> notes;
@@ -550,9 +586,9 @@ void printTable(const Options& o, const std::vector<SizeRow>& rows) {
         }
         for (auto [name, f] : {std::pair{"peer read", &r.peer}, std::pair{"our read", &r.read},
                                std::pair{"XML read", &r.xmlRead}, std::pair{"zipped 21 read", &r.zipRead}}) {
-            if (f->ok && f->best.instances != r.layout.instances)
+            if (f->ok && f->best.instances != r.instances)
                 notes.push_back(std::string(name) + " " + grouped(f->best.instances) + " instances of " +
-                                grouped(r.layout.instances) + " at " + sizeLabel(r.layout.points));
+                                grouped(r.instances) + " at " + sizeLabel(r.size));
         }
     }
     if (!oursAvailable()) notes.push_back(std::string("our side: ") + oursUnavailableReason());
@@ -567,8 +603,8 @@ int driverMain(int argc, char** argv) {
     if (isExecutable(selfDir + "/vesk_bench_peer")) o.peer = selfDir + "/vesk_bench_peer";
     if (!parseOptions(argc, argv, &o)) {
         std::fprintf(stderr,
-                     "usage: %s [--points N,N,...] [--runs N] [--dir DIR] [--peer PROGRAM|none] "
-                     "[--keep]\n",
+                     "usage: %s [--points N,N,...] [--cad N,N,...] [--only toolpath|cad] [--runs N] "
+                     "[--dir DIR] [--peer PROGRAM|none] [--keep]\n",
                      argv[0]);
         return 2;
     }
@@ -590,13 +626,29 @@ int driverMain(int argc, char** argv) {
         return 1;
     }
 
+    // Small sizes are noisy: give them more runs, up to 10.
+    auto runsFor = [&](const std::vector<uint64_t>& sizes, uint64_t n) {
+        const uint64_t largest = *std::max_element(sizes.begin(), sizes.end());
+        return std::max<int>(o.runs, int(std::min<uint64_t>(10, largest / n)));
+    };
+    // Our read, round trip and the peer's read of one size's files.
+    auto readRows = [&](SizeRow& r, const std::string& ours, const std::string& peer, const std::string& again) {
+        if (oursAvailable()) {
+            r.read = measure({self, "--child", "read", ours}, r.runs);
+            r.roundTrip = measure({self, "--child", "roundtrip", ours, again}, 1);
+        }
+        if (!o.peer.empty()) {
+            r.peer = measure({o.peer, peer}, r.runs);
+            r.peerHuge = measure({o.peer, peer}, r.runs, {kHugePages});
+        }
+    };
+
     std::vector<SizeRow> rows;
-    for (uint64_t n : o.sizes) {
+    for (uint64_t n : o.toolpath ? o.sizes : std::vector<uint64_t>{}) {
         SizeRow r;
-        r.layout = toolpathLayout(n);
-        // Small sizes are noisy: give them more runs, up to 10.
-        const uint64_t largest = *std::max_element(o.sizes.begin(), o.sizes.end());
-        r.runs = std::max<int>(o.runs, int(std::min<uint64_t>(10, largest / n)));
+        r.size = n;
+        r.instances = toolpathLayout(n).instances;
+        r.runs = runsFor(o.sizes, n);
         const std::string base = o.dir + "/toolpath-" + std::to_string(n);
         const std::string ours = base + ".stp", peer = base + "-peer.stp",
                           written = base + "-written.stp", again = base + "-roundtrip.stp",
@@ -617,8 +669,6 @@ int driverMain(int argc, char** argv) {
         }
         if (oursAvailable()) {
             r.write = measure({self, "--child", "write", std::to_string(n), written}, r.runs);
-            r.read = measure({self, "--child", "read", ours}, r.runs);
-            r.roundTrip = measure({self, "--child", "roundtrip", ours, again}, 1);
             r.xmlWrite = measure({self, "--child", "write-as", "p28-raw", std::to_string(n), xml}, r.runs);
             r.xmlBytes = fileSize(xml);
             if (r.xmlWrite.ok) r.xmlRead = measure({self, "--child", "read", xml}, r.runs);
@@ -637,16 +687,50 @@ int driverMain(int argc, char** argv) {
                 if (!o.keep) ::unlink(file.c_str());
             }
         }
-        if (!o.peer.empty()) {
-            r.peer = measure({o.peer, peer}, r.runs);
-            r.peerHuge = measure({o.peer, peer}, r.runs, {kHugePages});
-        }
+        readRows(r, ours, peer, again);
         if (!o.keep)
             for (const std::string* p : {&ours, &peer, &written, &again, &xml, &zipped}) ::unlink(p->c_str());
         rows.push_back(r);
     }
+
+    // The CAD-like file is what our writer saved: the write's last run
+    // leaves it, and both readers read it as it is.
+    std::vector<SizeRow> cadRows;
+    for (uint64_t n : o.cad && oursAvailable() ? o.cadSizes : std::vector<uint64_t>{}) {
+        SizeRow r;
+        r.size = n;
+        r.runs = runsFor(o.cadSizes, n);
+        const std::string base = o.dir + "/cad-" + std::to_string(n);
+        const std::string written = base + ".stp", again = base + "-roundtrip.stp";
+        std::fprintf(stderr, "bench: CAD-like part, about %s instances ...\n", grouped(n).c_str());
+        r.write = measure({self, "--child", "writecad", std::to_string(n), written}, r.runs);
+        struct stat st;
+        if (!r.write.ok || ::stat(written.c_str(), &st) != 0) {
+            std::fprintf(stderr, "vesk_bench: cannot write the CAD-like workload in %s: %s\n", o.dir.c_str(),
+                         r.write.note.c_str());
+            return 1;
+        }
+        r.bytes = uint64_t(st.st_size);
+        r.instances = r.write.best.instances;
+        readRows(r, written, written, again);
+        if (!o.keep)
+            for (const std::string* p : {&written, &again}) ::unlink(p->c_str());
+        cadRows.push_back(r);
+    }
     if (madeDir && !o.keep) ::rmdir(o.dir.c_str());
-    printTable(o, rows);
+    if (!rows.empty())
+        printTable(o,
+                   {"ISO 10303-21 toolpath benchmark: N cartesian points in polylines of " +
+                        std::to_string(kPointsPerPolyline) + " points",
+                    true, 25, true},
+                   rows);
+    if (!cadRows.empty())
+        printTable(o,
+                   {std::string("ISO 10303-21 CAD-like benchmark: parts of B-rep faces with product structure, "
+                                "styles and layers, about N instances, written by our writer under ") +
+                        kCadSchema,
+                    false, 20, false},
+                   cadRows);
     if (o.keep) std::printf("files kept in %s\n", o.dir.c_str());
     return 0;
 }

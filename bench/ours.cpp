@@ -6,7 +6,9 @@
 
 #include "aim/registration/aim_registration.h"
 #include "aim/registration/embedded_schemas.h"
+#include "aim/registration/schema_start.h"
 #include "aim_classes.h"
+#include "bench/cad_workload.h"
 #include "bench/ours.h"
 #include "bench/toolpath_workload.h"
 #include "vesk/cursor.h"
@@ -15,7 +17,7 @@
 #include "vesk/extent.h"
 #include "vesk/formats/format_registry.h"
 #include "vesk/formats/p21_writer.h"
-#include "vesk/formats/p28_formats.h"
+#include "vesk/formats/schema_extensions.h"
 #include "vesk/interface.h"
 #include "vesk/library.h"
 
@@ -91,10 +93,25 @@ bool oursStart() {
     vesk_register_library_types();
     vesk_interface().quiet(true);
     vesk_embedded_schemas_load();
-    // The XML formats, so that files detected as XML are read as designs.
-    vesk_register_p28_formats();
+    corrix_schema_start();
     aimSchema = vesk_interface().findLoadedDesign("step_manufacturing_schema");
     return aimSchema != nullptr;
+}
+
+OursDesign* oursBuildCad(uint64_t target, uint64_t* instances) {
+    if (instances) *instances = 0;
+    VeskSchemaNameRecord* ap214 = vesk_schema_name_find_id(kCadSchemaId);
+    if (!aimSchema || !ap214) return nullptr;
+    VeskDesign* design = vesk_interface().newDesign("cad_part", aimSchema);
+    if (!design) return nullptr;
+    design->setSchemaNameRecord(ap214);
+    const uint64_t n = buildCadDesign(design, target);
+    if (n == 0) {
+        delete design;
+        return nullptr;
+    }
+    if (instances) *instances = n;
+    return new OursDesign{design};
 }
 
 OursDesign* oursBuild(uint64_t points) {

@@ -18,8 +18,8 @@ bool oursAvailable();
 // A short text saying why our side is not available ("not built yet").
 const char* oursUnavailableReason();
 
-// Starts the library and loads the schema, once per process before any
-// call below: start-up, not reading or writing, so it is not measured (the
+// Starts the library and loads the schema with its import mappings, as the
+// plug-in does, once per process before any call below: start-up, not reading or writing, so it is not measured (the
 // peer's reader is likewise made before its measurement). False on failure.
 bool oursStart();
 
@@ -27,6 +27,11 @@ bool oursStart();
 // the content and the creation order) in a new design. Untimed. Null on
 // failure, after a message.
 OursDesign* oursBuild(uint64_t points);
+
+// Builds the CAD-like workload of about `target` instances (cad_workload.h)
+// in a new design whose file names AP214. Untimed. Null on failure;
+// `instances` gets the number of instances made.
+OursDesign* oursBuildCad(uint64_t target, uint64_t* instances);
 
 // Saves the design to `path` with our writer. Timed as "write". Returns the
 // number of instances written, or -1 on failure.

@@ -125,14 +125,11 @@ namespace {
 
 ArenaBlock* newBlock(VeskArena* arena, size_t bytes) {
     const bool huge = bytes % kLargestBlock == 0;
-    void* p = std::aligned_alloc(huge ? kLargestBlock : kGranule, bytes);
+    void* p = huge ? vesk_huge_alloc(bytes) : std::aligned_alloc(kGranule, bytes);
     if (!p) {
         vesk_report(vesk_general_messages(), 2);
         return nullptr;
     }
-#ifdef MADV_HUGEPAGE
-    if (huge) madvise(p, bytes, MADV_HUGEPAGE);
-#endif
     auto* b = static_cast<ArenaBlock*>(p);
     *b = ArenaBlock{arena, arena->blocks, 0, bytes};
     if (!granules().add(b)) {
@@ -146,6 +143,16 @@ ArenaBlock* newBlock(VeskArena* arena, size_t bytes) {
 }
 
 }  // namespace
+
+void* vesk_huge_alloc(size_t bytes) {
+    static_assert(kVeskHugePage == kLargestBlock);
+    if (bytes == 0 || bytes % kVeskHugePage != 0) return nullptr;
+    void* p = std::aligned_alloc(kVeskHugePage, bytes);
+#ifdef MADV_HUGEPAGE
+    if (p) madvise(p, bytes, MADV_HUGEPAGE);
+#endif
+    return p;
+}
 
 VeskArena* vesk_arena_new(uint32_t blockBytes) {
     auto* a = new (std::nothrow) VeskArena;

@@ -35,6 +35,13 @@ uint32_t vesk_arena_block_count(const VeskArena* arena);
 // Live allocations in the arena's blocks.
 uint64_t vesk_arena_live(const VeskArena* arena);
 
+// Heap memory of `bytes` (a multiple of 2 MB) on a 2 MB boundary, the
+// kernel asked to back it with huge pages; for large tables that would
+// otherwise be touched in and faulted 4 KiB at a time. Not zeroed; given
+// back with std::free. Null (without message) when it cannot be had.
+constexpr size_t kVeskHugePage = size_t{2} << 20;
+void* vesk_huge_alloc(size_t bytes);
+
 // `size` bytes, 8-byte aligned (16 on the heap): from the arena, or from the
 // heap when the arena is null. Null (with message 2) when the memory cannot
 // be had.

@@ -264,7 +264,15 @@ void* vesk_cast(VeskObject* object, VeskTypePtr* target) {
     if (object->getTypePtr() == target) return object->objectStart();
     VeskType* t = object->getTypePtr()->get();
     if (VESK_NEVER(t == nullptr)) return nullptr;
-    return t->typecast(object->objectStart(), target);
+    char* start = static_cast<char*>(object->objectStart());
+    if (target && target == t->lastCastTarget) return start + t->lastCastOffset;
+    void* view = t->typecast(start, target);
+    // Without converters a class's view is a fixed base offset: keep it.
+    if (view && t->isClass() && t->conversions.count == 0) {
+        t->lastCastTarget = target;
+        t->lastCastOffset = static_cast<char*>(view) - start;
+    }
+    return view;
 }
 
 // ---- VeskType -------------------------------------------------------------

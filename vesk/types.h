@@ -143,6 +143,11 @@ public:
     VeskCastFn cast = nullptr;
     VeskDescribeFn describe = nullptr;
     VeskRefString qualifiedName;
+    // The last class vesk_cast viewed an instance of this class as, and the
+    // distance from the complete instance to that view (readers cast
+    // instance after instance of one class to one attribute's class).
+    VeskTypePtr* lastCastTarget = nullptr;
+    ptrdiff_t lastCastOffset = 0;
 
     // A type with a cast callback is a class; without one, a primitive type.
     bool isClass() const { return cast != nullptr; }

@@ -95,7 +95,12 @@ bool VeskUnion::chooseAttribute(VeskAttribute* attribute) {
     // The select domain's own attribute for the same declaration; without
     // the domain, the class's alternative the attribute names.
     VeskAttribute* own = domainKnown ? attribute->forDomain(d) : nullptr;
-    const VeskBinding* alt = alternative(own ? own->name() : attribute->name());
+    // The attribute's slot binding is the class's alternative of that name
+    // when it is bound to this class: the lookup by name would find it.
+    const VeskBinding* bound = own ? own->binding() : nullptr;
+    const VeskBinding* alt = bound && bound->owner == getTypePtr()
+                                 ? bound
+                                 : alternative(own ? own->name() : attribute->name());
     if (domainKnown ? !own : !alt) {
         vesk_report(vesk_general_messages(), 1005, d && d->name() ? d->name() : typeName(),
                     attribute->name() ? attribute->name() : "");

@@ -112,3 +112,40 @@ TEST_F(IorefTest, ResolutionFillsSlotsOnceAndReportsWrongDomains) {
     });
     delete d;
 }
+
+// Records given back on resolution are reused: a read that keeps a few
+// references waiting at a time holds a few records, however many it meets,
+// and every slot is still filled with its own object.
+TEST_F(IorefTest, ResolvedRecordsAreReusedAndSlotsStillFilled) {
+    VeskDesign* d = new VeskDesign("ioref_reuse");
+    constexpr uint32_t kOwners = 20000;
+    std::vector<t_io_all*> owners;
+    std::vector<t_io_point*> points;
+    for (uint32_t i = 0; i < kOwners; ++i) {
+        owners.push_back(vesk_make_in_design<t_io_all>(d, nullptr));
+        points.push_back(vesk_make_in_design<t_io_point>(d, nullptr));
+    }
+    VeskAttribute* ref = owners[0]->getAttribute("ref");
+    ASSERT_NE(ref, nullptr);
+    VeskIorefTable table;
+    // Owner i waits for id i + 1, which arrives right after it.
+    for (uint32_t i = 0; i < kOwners; ++i) {
+        ASSERT_TRUE(table.findOrAdd(i + 1).addPending(table.pool(), &owners[i]->ref, ref, owners[i], 0, i + 1));
+        table.findOrAdd(i + 1).resolve(points[i], &table.pool());
+    }
+    for (uint32_t i = 0; i < kOwners; ++i) ASSERT_EQ(owners[i]->ref, points[i]) << i;
+    EXPECT_LE(table.pool().footprint(), size_t{64} * 1024);  // one chunk
+
+    // Failed ids give their records back too; a waiting one keeps its own.
+    vesk_ioref failed = table.findOrAdd(kOwners + 1);
+    failed.addPending(table.pool(), &owners[0]->ref, ref, owners[0], 0, 1);
+    failed.resolve(nullptr, &table.pool());
+    vesk_ioref waiting = table.findOrAdd(kOwners + 2);
+    waiting.addPending(table.pool(), &owners[1]->ref, ref, owners[1], 0, 7);
+    waiting.addPending(table.pool(), &owners[2]->ref, ref, owners[2], 0, 5);
+    EXPECT_EQ(waiting.firstLine(), 5u);
+    waiting.resolve(points[9], &table.pool());
+    EXPECT_EQ(owners[1]->ref, points[9]);
+    EXPECT_EQ(owners[2]->ref, points[9]);
+    delete d;
+}

@@ -2,10 +2,11 @@
 // table of ids.
 //
 // Invariants:
-// 1. An unread entry owns its group list; a read one holds the object (or
+// 1. An unread entry owns its record list; a read one holds the object (or
 //    kFailed). An entry never becomes unread again.
-// 2. Every group and pending record lies in the table's pool; unlinking
-//    them on resolution does not free them, clearing the table frees all.
+// 2. Every pending record lies in the table's pool; a resolution given the
+//    pool releases them to its free lists once their slots are filled
+//    (nothing points at them then), clearing the table frees all.
 // 3. An id lives in exactly one place: the page of its range when the
 //    range has one, else the hash (a range marked kHashed never gets a
 //    page, so an id cannot be entered twice).
@@ -18,6 +19,7 @@
 #include <new>
 
 #include "vesk/aggregate.h"
+#include "vesk/arena.h"
 #include "vesk/domain.h"
 #include "vesk/formats/type_graph.h"
 #include "vesk/messages.h"
@@ -28,6 +30,7 @@
 namespace {
 
 constexpr size_t kChunkBytes = 64 * 1024;
+constexpr size_t kHugeAfter = 4 * kChunkBytes;
 
 const char* domainName(VeskDomain* d) {
     return d && d->name() ? d->name() : "<null>";
@@ -38,11 +41,20 @@ const char* domainName(VeskDomain* d) {
 // ---- Pool ---------------------------------------------------------------------
 
 void* VeskIoPool::allocate(size_t bytes) {
-    bytes = (bytes + 15) & ~size_t{15};
+    bytes = (bytes + 7) & ~size_t{7};
+    if (bytes != 0 && bytes <= kFreeLists * 8)
+        if (Free*& head = free_[bytes / 8 - 1]) {
+            Free* f = head;
+            head = f->next;
+            return f;
+        }
     if (static_cast<size_t>(end_ - next_) < bytes || !next_) {
+        // Small reads stay in a few small chunks; a pool that outgrows them
+        // takes huge pages, which fault in once instead of 512 times.
         const size_t header = (sizeof(Chunk) + 15) & ~size_t{15};
-        const size_t size = bytes + header > kChunkBytes ? bytes + header : kChunkBytes;
-        auto* chunk = static_cast<Chunk*>(std::malloc(size));
+        const size_t usual = footprint_ < kHugeAfter ? kChunkBytes : kVeskHugePage;
+        const size_t size = bytes + header > usual ? bytes + header : usual;
+        auto* chunk = static_cast<Chunk*>(size == kVeskHugePage ? vesk_huge_alloc(size) : std::malloc(size));
         if (!chunk) {
             vesk_report(vesk_io_messages(), 2);
             return nullptr;
@@ -58,7 +70,16 @@ void* VeskIoPool::allocate(size_t bytes) {
     return p;
 }
 
+void VeskIoPool::release(void* memory, size_t bytes) {
+    bytes = (bytes + 7) & ~size_t{7};
+    if (!memory || bytes == 0 || bytes > kFreeLists * 8) return;
+    auto* f = static_cast<Free*>(memory);
+    f->next = free_[bytes / 8 - 1];
+    free_[bytes / 8 - 1] = f;
+}
+
 void VeskIoPool::clear() {
+    for (Free*& f : free_) f = nullptr;
     while (chunks_) {
         Chunk* previous = chunks_->previous;
         std::free(chunks_);
@@ -138,7 +159,8 @@ bool vesk_select_store(VeskObject* owner, VeskAttribute* selectAttribute, int32_
                        VeskObject* object) {
     VeskDomain* select = selectAttribute ? selectAttribute->domain() : nullptr;
     VeskTypeGraph* graph = vesk_type_graph(select);
-    VeskVectorOf<VeskTypeGraphNode*> path;
+    // Scratch kept across calls (nothing below comes back here).
+    static VeskVectorOf<VeskTypeGraphNode*> path;
     VeskObject* outer = nullptr;
     VeskObject* inner = nullptr;
     if (!owner || !object || !graph || !graph->pathToValue(path, vesk_object_domain(object)) ||
@@ -164,9 +186,34 @@ bool vesk_select_choose_for(VeskUnion* select, VeskObject* object) {
 
 // ---- Pending records --------------------------------------------------------------
 
-void vesk_udef::resolve(VeskObject*, uint32_t) {}
+void* vesk_udef::slotAddress() {
+    switch (recordKind()) {
+        case Kind::single:
+            return static_cast<vesk_udef_single*>(this)->slot;
+        case Kind::element:
+            return static_cast<vesk_udef_agg*>(this)->elementSlot();
+        default:
+            return nullptr;
+    }
+}
 
-void* vesk_udef_agg::slotAddress() {
+// A read may hold hundreds of thousands of these at once.
+static_assert(sizeof(vesk_udef_single) == 32 && sizeof(vesk_udef_agg) == 32 && sizeof(vesk_udef_select) == 40);
+
+size_t vesk_udef::poolBytes() const {
+    switch (recordKind()) {
+        case Kind::single:
+            return sizeof(vesk_udef_single);
+        case Kind::element:
+            return sizeof(vesk_udef_agg);
+        case Kind::select:
+            return sizeof(vesk_udef_select);
+        default:
+            return 0;
+    }
+}
+
+void* vesk_udef_agg::elementSlot() {
     if (!owner || !owner->isaType(&VeskAggregate::typePtr)) return nullptr;
     return static_cast<VeskAggregate*>(owner)->slotAddressGrow(index);
 }
@@ -174,7 +221,7 @@ void* vesk_udef_agg::slotAddress() {
 void vesk_udef_select::resolve(VeskObject* object, uint32_t id) {
     if (!object || !owner) return;
     if (attribute) {
-        if (!vesk_select_store(owner, attribute, index, object))
+        if (!vesk_select_store(owner, attribute, static_cast<int32_t>(index), object))
             vesk_report(vesk_io_messages(), 2007, id, static_cast<int32_t>(line),
                         domainName(vesk_object_domain(object)), domainName(attribute->domain()));
         return;
@@ -195,25 +242,11 @@ VeskObject* vesk_ioref::objectOrMarker() const {
     return reinterpret_cast<VeskObject*>(*word_);
 }
 
-VeskIorefGroup* vesk_ioref::groupFor(VeskIoPool& pool, VeskDomain* expected) {
-    VeskIorefGroup* head = groups();
-    for (VeskIorefGroup* g = head; g; g = g->next)
-        if (g->expected == expected) return g;
-    auto* g = static_cast<VeskIorefGroup*>(pool.allocate(sizeof(VeskIorefGroup)));
-    if (!g) return nullptr;
-    *g = VeskIorefGroup{expected, nullptr, head};
-    setGroups(g);
-    return g;
-}
-
 template <class Record, class... Args>
-bool vesk_ioref::addNew(VeskIoPool& pool, VeskDomain* expected, Args... args) {
-    VeskIorefGroup* g = groupFor(pool, expected);
-    void* memory = g ? pool.allocate(sizeof(Record)) : nullptr;
+bool vesk_ioref::addNew(VeskIoPool& pool, Args... args) {
+    void* memory = pool.allocate(sizeof(Record));
     if (!memory) return false;
-    auto* r = new (memory) Record(args...);
-    r->next = g->records;
-    g->records = r;
+    push(new (memory) Record(args...));
     return true;
 }
 
@@ -227,10 +260,10 @@ bool vesk_ioref::addPending(VeskIoPool& pool, void* slot, VeskAttribute* attribu
         case kVeskNodeEntity:
         case kVeskNodeSelect:
         case kVeskNodeDesign:
-            return addNew<vesk_udef_single>(pool, expected, owner, line, slot);
+            return addNew<vesk_udef_single>(pool, expected, line, slot);
         case kVeskNodeAggregate:
             if (index < 0) return false;
-            return addNew<vesk_udef_agg>(pool, expected, owner, line, static_cast<uint32_t>(index));
+            return addNew<vesk_udef_agg>(pool, expected, line, owner, static_cast<uint32_t>(index));
         default:
             vesk_report(vesk_io_messages(), 2012, domainName(ownerDomain), static_cast<int32_t>(n));
             return false;
@@ -240,49 +273,58 @@ bool vesk_ioref::addPending(VeskIoPool& pool, void* slot, VeskAttribute* attribu
 bool vesk_ioref::addSelectPending(VeskIoPool& pool, VeskAttribute* selectAttribute,
                                   VeskObject* owner, int32_t index, uint32_t line) {
     if (!owner || isRead()) return false;
-    return addNew<vesk_udef_select>(pool, nullptr, owner, line, selectAttribute, index);
+    return addNew<vesk_udef_select>(pool, line, owner, selectAttribute, index);
 }
 
-bool vesk_ioref::addRecord(VeskIoPool& pool, vesk_udef* record) {
+bool vesk_ioref::addRecord(vesk_udef_custom* record) {
     if (!record || isRead()) return false;
-    VeskIorefGroup* g = groupFor(pool, nullptr);
-    if (!g) return false;
-    record->next = g->records;
-    g->records = record;
+    push(record);
     return true;
 }
 
-void vesk_ioref::resolve(VeskObject* o) {
+void vesk_ioref::resolve(VeskObject* o, VeskIoPool* recycle) {
     if (isRead()) return;
-    VeskIorefGroup* g = o ? groups() : nullptr;
+    vesk_udef* r = records();
     // Invariant 1: the word leaves the unread states for good.
     *word_ = o ? reinterpret_cast<uintptr_t>(o) : kFailed;
-    if (!g) return;
-    VeskDomain* od = vesk_object_domain(o);
-    for (; g; g = g->next) {
-        if (!g->expected) {
-            for (vesk_udef* r = g->records; r; r = r->next) r->resolve(o, id_);
-            continue;
+    VeskDomain* od = o ? vesk_object_domain(o) : nullptr;
+    const bool active = od && od->isActive();
+    // Most records of an id expect one domain: one check and one cast
+    // serve them all.
+    VeskDomain* checked = nullptr;
+    void* value = nullptr;
+    bool fits = false;
+    for (vesk_udef* next; r; r = next) {
+        next = r->next;
+        if (o) {
+            if (r->expected) {
+                if (r->expected != checked) {
+                    checked = r->expected;
+                    fits = active && od->typeIs(checked);
+                    VeskTypePtr* cell = fits ? checked->typeCell() : nullptr;
+                    value = cell ? vesk_cast(o, cell) : nullptr;
+                }
+                if (!fits)
+                    vesk_report(vesk_io_messages(), 2007, id_, static_cast<int32_t>(r->line), domainName(od),
+                                domainName(r->expected));
+                else if (void* slot = r->slotAddress())
+                    *static_cast<void**>(slot) = value;
+            } else if (r->recordKind() == vesk_udef::Kind::select) {
+                static_cast<vesk_udef_select*>(r)->resolve(o, id_);
+            } else if (r->recordKind() == vesk_udef::Kind::custom) {
+                auto* c = static_cast<vesk_udef_custom*>(r);
+                c->fill(c, o);
+            }
         }
-        if (od && od->isActive() && od->typeIs(g->expected)) {
-            // One cast serves the whole group.
-            VeskTypePtr* cell = g->expected->typeCell();
-            void* value = cell ? vesk_cast(o, cell) : nullptr;
-            for (vesk_udef* r = g->records; r; r = r->next)
-                if (void* slot = r->slotAddress()) *static_cast<void**>(slot) = value;
-        } else {
-            for (vesk_udef* r = g->records; r; r = r->next)
-                vesk_report(vesk_io_messages(), 2007, id_, static_cast<int32_t>(r->line),
-                            domainName(od), domainName(g->expected));
-        }
+        // Nothing points at the record any more.
+        if (recycle) recycle->release(r, r->poolBytes());
     }
 }
 
 uint32_t vesk_ioref::firstLine() const {
     uint32_t first = 0;
-    for (VeskIorefGroup* g = groups(); g; g = g->next)
-        for (vesk_udef* r = g->records; r; r = r->next)
-            if (r->line && (first == 0 || r->line < first)) first = r->line;
+    for (vesk_udef* r = records(); r; r = r->next)
+        if (r->line && (first == 0 || r->line < first)) first = r->line;
     return first;
 }
 
@@ -292,8 +334,38 @@ VeskIorefTable::~VeskIorefTable() {
     clear();
 }
 
+bool VeskIorefTable::inSlab(const uintptr_t* page) const {
+    for (uintptr_t* slab : slabs_)
+        if (page >= slab && page < slab + kVeskHugePage / sizeof(uintptr_t)) return true;
+    return false;
+}
+
+uintptr_t* VeskIorefTable::newPage() {
+    constexpr size_t kBytes = kPageWords * sizeof(uintptr_t);
+    if (pages_ < kPagesBeforeSlabs) return static_cast<uintptr_t*>(std::calloc(kPageWords, sizeof(uintptr_t)));
+    // Many pages: they come from huge-page slabs, faulted in once each.
+    if (slabNext_ == slabEnd_) {
+        auto* slab = static_cast<char*>(vesk_huge_alloc(kVeskHugePage));
+        if (!slab) return static_cast<uintptr_t*>(std::calloc(kPageWords, sizeof(uintptr_t)));
+        if (!slabs_.append(reinterpret_cast<uintptr_t*>(slab))) {
+            std::free(slab);
+            return nullptr;
+        }
+        slabNext_ = slab;
+        slabEnd_ = slab + kVeskHugePage;
+    }
+    auto* page = reinterpret_cast<uintptr_t*>(slabNext_);
+    slabNext_ += kBytes;
+    std::memset(page, 0, kBytes);
+    return page;
+}
+
 void VeskIorefTable::clear() {
-    for (uint32_t p = 0; p < directory_.count; ++p) std::free(pageAt(p));
+    for (uint32_t p = 0; p < directory_.count; ++p)
+        if (uintptr_t* page = pageAt(p); page && !inSlab(page)) std::free(page);
+    for (uintptr_t* slab : slabs_) std::free(slab);
+    slabs_.reserve(0);
+    slabNext_ = slabEnd_ = nullptr;
     directory_.reserve(0);
     pages_ = 0;
     std::free(hash_);
@@ -383,7 +455,7 @@ vesk_ioref VeskIorefTable::findOrAdd(uint32_t id) {
             while (directory_.count <= p) directory_.append(0);
         }
         if (uint64_t{pages_ + 1} * kPageWords <= uint64_t{count_ + 1} * 4 + 8 * kPageWords) {
-            auto* page = static_cast<uintptr_t*>(std::calloc(kPageWords, sizeof(uintptr_t)));
+            uintptr_t* page = newPage();
             if (!page) {
                 vesk_report(vesk_io_messages(), 2);
                 return vesk_ioref();

@@ -7,8 +7,9 @@
 // id or per reference from the heap. The table keeps one word per id (in
 // pages for dense ids, in a hash for the others); groups and pending
 // records come from a chunk pool owned by the table and freed with it in
-// one go. Records are never freed one by one (resolution only unlinks
-// them).
+// one go. A resolution given the pool hands its groups and records back
+// for reuse, so the pool holds what is waiting at the worst moment of a
+// read, not every forward reference it met.
 //
 // Also here: storing an arriving object into a slot, directly or through
 // the select instances its select's type graph needs.
@@ -51,8 +52,9 @@ bool vesk_select_store(VeskObject* owner, VeskAttribute* selectAttribute, int32_
 // False when there is none.
 bool vesk_select_choose_for(VeskUnion* select, VeskObject* object);
 
-// Bump allocator for the records of one read. Memory is 16-byte aligned and
-// lives until the pool is destroyed or cleared.
+// Bump allocator for the records of one read, with free lists of small
+// sizes. Memory is 8-byte aligned and lives until the pool is destroyed or
+// cleared; memory released is handed out again for the same size.
 class VeskIoPool {
   public:
     VeskIoPool() = default;
@@ -62,6 +64,9 @@ class VeskIoPool {
 
     // `bytes` of memory, null (with message 2) when a chunk cannot be had.
     void* allocate(size_t bytes);
+    // Takes back memory of `bytes` that allocate() gave and nothing uses
+    // any more. Sizes beyond the free lists' are left in place.
+    void release(void* memory, size_t bytes);
     // Frees every chunk.
     void clear();
     // Bytes taken from the heap for chunks.
@@ -71,37 +76,56 @@ class VeskIoPool {
     struct Chunk {
         Chunk* previous;
     };
+    struct Free {
+        Free* next;
+    };
+    static constexpr size_t kFreeLists = 8;  // sizes 8, 16, ... 64
+    Free* free_[kFreeLists] = {};
     Chunk* chunks_ = nullptr;
     char* next_ = nullptr;
     char* end_ = nullptr;
     size_t footprint_ = 0;
 };
 
-// A slot waiting for the object of an id. `owner` holds the slot.
+// A slot waiting for the object of an id: one record per reference, linked
+// from the id's entry, newest first. Records are plain data (a kind, no
+// virtual table) and small, since a read may hold hundreds of thousands
+// of them at once.
 class vesk_udef {
   public:
-    vesk_udef(VeskObject* owner, uint32_t line) : owner(owner), line(line) {}
+    enum class Kind : uint8_t {
+        single,   // vesk_udef_single: an entity attribute or select value slot
+        element,  // vesk_udef_agg: an aggregate element, found by index
+        select,   // vesk_udef_select: the member chosen on arrival
+        custom,   // vesk_udef_custom: its function fills what it stands for
+    };
+    // Lines beyond kMaxLine are kept as kMaxLine.
+    static constexpr uint32_t kMaxLine = (1u << 30) - 1;
+    vesk_udef(Kind kind, VeskDomain* expected, uint32_t line, uint32_t index = 0)
+        : expected(expected), line(line < kMaxLine ? line : kMaxLine), kind(static_cast<uint32_t>(kind)), index(index) {}
     vesk_udef(const vesk_udef&) = delete;
     vesk_udef& operator=(const vesk_udef&) = delete;
-    virtual ~vesk_udef() = default;
 
-    // Records without an expected domain fill their slot themselves.
-    virtual void resolve(VeskObject* object, uint32_t id);
-    // The slot to fill (null: nothing to fill, or resolve() does it).
-    virtual void* slotAddress() { return nullptr; }
+    // The slot to fill for the kinds with an expected domain (null: none).
+    void* slotAddress();
+    Kind recordKind() const { return static_cast<Kind>(kind); }
+    // Bytes in the pool, for reuse once resolved; 0 for custom records,
+    // which stay where they are.
+    size_t poolBytes() const;
 
-    vesk_udef* next = nullptr;  // next record of the group
-    VeskObject* owner;
-    uint32_t line;  // of the reference; 0 in native files
+    vesk_udef* next = nullptr;  // next (older) record of the id
+    VeskDomain* expected;       // the slot's domain; null: select and custom records
+    uint32_t line : 30;         // of the reference; 0 in native files
+    uint32_t kind : 2;
+    uint32_t index;  // element and select records: the element's index
 };
 
 // A slot at a fixed address: an attribute of an entity, the value of a
 // select instance.
 class vesk_udef_single : public vesk_udef {
   public:
-    vesk_udef_single(VeskObject* owner, uint32_t line, void* slot)
-        : vesk_udef(owner, line), slot(slot) {}
-    void* slotAddress() override { return slot; }
+    vesk_udef_single(VeskDomain* expected, uint32_t line, void* slot)
+        : vesk_udef(Kind::single, expected, line), slot(slot) {}
     void* slot;
 };
 
@@ -109,11 +133,11 @@ class vesk_udef_single : public vesk_udef {
 // the aggregate may have grown and moved its buffer since the reference.
 class vesk_udef_agg : public vesk_udef {
   public:
-    vesk_udef_agg(VeskObject* owner, uint32_t line, uint32_t index)
-        : vesk_udef(owner, line), index(index) {}
+    vesk_udef_agg(VeskDomain* expected, uint32_t line, VeskObject* owner, uint32_t index)
+        : vesk_udef(Kind::element, expected, line, index), owner(owner) {}
     // The element slot, growing the aggregate as needed.
-    void* slotAddress() override;
-    uint32_t index;
+    void* elementSlot();
+    VeskObject* owner;
 };
 
 // A select slot whose member is chosen when the object arrives. With an
@@ -122,18 +146,20 @@ class vesk_udef_agg : public vesk_udef {
 // select instance whose member is chosen for the object.
 class vesk_udef_select : public vesk_udef {
   public:
-    vesk_udef_select(VeskObject* owner, uint32_t line, VeskAttribute* attribute, int32_t index)
-        : vesk_udef(owner, line), attribute(attribute), index(index) {}
-    void resolve(VeskObject* object, uint32_t id) override;
+    vesk_udef_select(uint32_t line, VeskObject* owner, VeskAttribute* attribute, int32_t index)
+        : vesk_udef(Kind::select, nullptr, line, static_cast<uint32_t>(index)), owner(owner), attribute(attribute) {}
+    void resolve(VeskObject* object, uint32_t id);
+    VeskObject* owner;
     VeskAttribute* attribute;
-    int32_t index;
 };
 
-// The pending records of one expected domain (null: select records).
-struct VeskIorefGroup {
-    VeskDomain* expected;
-    vesk_udef* records;  // newest first
-    VeskIorefGroup* next;
+// A record of a caller's own: `fill` receives the record and the object
+// that arrived (never null) and does what the record stands for.
+class vesk_udef_custom : public vesk_udef {
+  public:
+    using Fill = void (*)(vesk_udef_custom* record, VeskObject* object);
+    vesk_udef_custom(uint32_t line, Fill fill) : vesk_udef(Kind::custom, nullptr, line), fill(fill) {}
+    Fill fill;
 };
 
 // The record of one id of a read: a handle on the id's one-word entry in
@@ -159,7 +185,7 @@ class vesk_ioref {
     // unresolved marker -1 while it is not read.
     VeskObject* objectOrMarker() const;
     // Not read, with slots waiting for it.
-    bool hasPending() const { return groups() != nullptr; }
+    bool hasPending() const { return records() != nullptr; }
 
     // Registers the attribute's slot of the owner as waiting (the owner's
     // domain decides the record: entity, select and design owners keep the
@@ -171,32 +197,34 @@ class vesk_ioref {
     // Registers a select slot (see vesk_udef_select).
     bool addSelectPending(VeskIoPool& pool, VeskAttribute* selectAttribute, VeskObject* owner,
                           int32_t index, uint32_t line);
-    // Registers a record of the caller's own kind (made in the pool) that
-    // fills its slot itself in resolve(). False when already read.
-    bool addRecord(VeskIoPool& pool, vesk_udef* record);
+    // Registers a record of the caller's own (made in the pool, kept there
+    // until the table is cleared). False when already read.
+    bool addRecord(vesk_udef_custom* record);
     // The object arrives (null: it could not be read). Fills every waiting
     // slot (2007 for each slot of an incompatible expected domain) and keeps
-    // the object. A record already read is left alone.
-    void resolve(VeskObject* object);
+    // the object. A record already read is left alone. With the pool the
+    // records came from, the records go back to it.
+    void resolve(VeskObject* object, VeskIoPool* recycle = nullptr);
     // The line of the earliest waiting reference (0 when none).
     uint32_t firstLine() const;
 
-    // Entry words: 0 free, kUnread waiting for nothing, a group pointer
+    // Entry words: 0 free, kUnread waiting for nothing, the newest record
     // with kUnreadBit set, kFailed, or the object (aligned, so bit 0 clear).
     static constexpr uintptr_t kUnreadBit = 1;
     static constexpr uintptr_t kUnread = 1;
     static constexpr uintptr_t kFailed = 2;
 
   private:
-    VeskIorefGroup* groups() const {
-        return (*word_ & kUnreadBit) && *word_ != kUnread
-                   ? reinterpret_cast<VeskIorefGroup*>(*word_ & ~kUnreadBit)
-                   : nullptr;
+    vesk_udef* records() const {
+        return (*word_ & kUnreadBit) && *word_ != kUnread ? reinterpret_cast<vesk_udef*>(*word_ & ~kUnreadBit)
+                                                          : nullptr;
     }
-    void setGroups(VeskIorefGroup* g) { *word_ = reinterpret_cast<uintptr_t>(g) | kUnreadBit; }
-    VeskIorefGroup* groupFor(VeskIoPool& pool, VeskDomain* expected);
+    void push(vesk_udef* r) {
+        r->next = records();
+        *word_ = reinterpret_cast<uintptr_t>(r) | kUnreadBit;
+    }
     template <class Record, class... Args>
-    bool addNew(VeskIoPool& pool, VeskDomain* expected, Args... args);
+    bool addNew(VeskIoPool& pool, Args... args);
 
     uint32_t id_ = 0;
     uintptr_t* word_ = nullptr;
@@ -259,11 +287,19 @@ class VeskIorefTable {
     uint32_t home(uint32_t id) const {
         return static_cast<uint32_t>((uint64_t{id} * 0x9E3779B97F4A7C15ull) >> (64 - shift_));
     }
+    // A zeroed page; null when memory runs out.
+    uintptr_t* newPage();
+    bool inSlab(const uintptr_t* page) const;
     uintptr_t* hashFind(uint32_t id) const;
     uintptr_t* hashAdd(uint32_t id);
     bool grow();
 
+    static constexpr uint32_t kPagesBeforeSlabs = 64;
+
     VeskVectorOf<uintptr_t> directory_;  // per page: 0, kHashed or the page
+    VeskVectorOf<uintptr_t*> slabs_;     // huge-page blocks pages after the first ones come from
+    char* slabNext_ = nullptr;
+    char* slabEnd_ = nullptr;
     uint32_t pages_ = 0;
     HashRecord* hash_ = nullptr;
     uint32_t capacity_ = 0;

@@ -157,16 +157,16 @@ uint32_t valueWidth(VeskAttribute* a) {
 
 // An anchor waiting for its instance: the value of key `index` of the
 // design's name table.
-class AnchorRecord : public vesk_udef {
-  public:
+struct AnchorRecord : vesk_udef_custom {
     AnchorRecord(DictionaryOfVeskObject* table, uint32_t line, uint32_t index)
-        : vesk_udef(table, line), index(index) {}
-    void resolve(VeskObject* object, uint32_t) override {
-        auto* table = static_cast<DictionaryOfVeskObject*>(owner);
-        ListOfVeskObject* values = table->listOfValues();
-        if (void* slot = values ? values->slotAddressGrow(index) : nullptr)
+        : vesk_udef_custom(line, fill), table(table), index(index) {}
+    static void fill(vesk_udef_custom* record, VeskObject* object) {
+        auto* anchor = static_cast<AnchorRecord*>(record);
+        ListOfVeskObject* values = anchor->table->listOfValues();
+        if (void* slot = values ? values->slotAddressGrow(anchor->index) : nullptr)
             *static_cast<VeskObject**>(slot) = object;
     }
+    DictionaryOfVeskObject* table;
     uint32_t index;
 };
 
@@ -244,6 +244,7 @@ VeskDesign* VeskP21Reader::read(VeskInputStream* stream, const char* name) {
     conformance_ = 0;
     nextHeaderNumber_ = 1;
     shortNames_ = nullptr;
+    emptyText_ = nullptr;
     unresolved_ = 0;
     oversized_.clear();
     valueDepth_ = 0;
@@ -336,7 +337,7 @@ VeskObject* VeskP21Reader::makeObject(VeskDomain* domain, VeskDesignSection* sec
 void VeskP21Reader::readInstance(VeskDomain* domain, const char* keyword, int32_t number,
                                  vesk_ioref* ref) {
     VeskObject* o = domain ? makeObject(domain, section_, 0) : nullptr;
-    if (ref) ref->resolve(o);
+    if (ref) ref->resolve(o, &ids_.pool());
     if (!o) {
         scanner.next();
         scanner.skipStatement();
@@ -507,7 +508,7 @@ void VeskP21Reader::readAnchor() {
     uint32_t id = 0;
     const uint32_t line = scanner.line();
     if (k == kP21EntityRef) {
-        if (!oversizedReference()) id = scanner.entityId();
+        if (scanner.entityId() != 0 || !oversizedReference()) id = scanner.entityId();
     } else if (k != kP21Dollar && k != kP21Star) {
         scanner.expect(kP21EntityRef);
         scanner.skipToStatementEnd();
@@ -551,8 +552,7 @@ void VeskP21Reader::readAnchor() {
         *static_cast<void**>(values->slotAddressGrow(static_cast<uint32_t>(index))) = nullptr;
         if (ref && !ref.isRead())
             if (void* memory = ids_.pool().allocate(sizeof(AnchorRecord)))
-                ref.addRecord(ids_.pool(),
-                              new (memory) AnchorRecord(table, line, static_cast<uint32_t>(index)));
+                ref.addRecord(new (memory) AnchorRecord(table, line, static_cast<uint32_t>(index)));
     }
 }
 
@@ -561,7 +561,7 @@ bool VeskP21Reader::statementId(uint32_t* id, bool toStatementEnd) {
     const bool declaration = k == kP21EntityRef || k == kP21EntityDecl;
     // An id beyond 32 bits names nothing (the scanner said so): the
     // statement is dropped like one without an id.
-    if (!declaration || scanner.entityTooLarge()) {
+    if (!declaration || (scanner.entityId() == 0 && scanner.entityTooLarge())) {
         if (!declaration) scanner.expect(kP21EntityDecl);
         scanner.next();
         if (toStatementEnd)
@@ -595,7 +595,7 @@ void VeskP21Reader::readReferenceStatement() {
         return;
     }
     reference->setEntityNumber(static_cast<int32_t>(id));
-    ref.resolve(reference);
+    ref.resolve(reference, &ids_.pool());
     scanner.next();
     if (scanner.expect(kP21Semicolon) == 0)
         scanner.next();
@@ -727,7 +727,7 @@ void VeskP21Reader::readInstanceBody(uint32_t id) {
     }
     if (k == kP21UserKeyword) {
         vesk_report(io(), 2059, scanner.text());
-        ref.resolve(nullptr);
+        ref.resolve(nullptr, &ids_.pool());
         scanner.next();
         scanner.skipStatement();
         return;
@@ -862,7 +862,7 @@ VeskObject* VeskP21Reader::readComplexInstance(uint32_t id) {
     VeskDomain* combined = findCombination(members);
     if (!combined) {
         scanner.dropSaved();
-        if (vesk_ioref ref = ids_.find(id)) ref.resolve(nullptr);
+        if (vesk_ioref ref = ids_.find(id)) ref.resolve(nullptr, &ids_.pool());
         return nullptr;
     }
     if (conformance_ == 1 && !combined->isComplex()) vesk_report(io(), 2021);
@@ -870,11 +870,11 @@ VeskObject* VeskP21Reader::readComplexInstance(uint32_t id) {
     vesk_ioref ref = ids_.find(id);
     if (!o) {
         scanner.dropSaved();
-        if (ref) ref.resolve(nullptr);
+        if (ref) ref.resolve(nullptr, &ids_.pool());
         return nullptr;
     }
     o->setEntityNumber(static_cast<int32_t>(id));
-    if (ref) ref.resolve(o);
+    if (ref) ref.resolve(o, &ids_.pool());
 
     // Pass 2: replay, reading each type's own parameters into the slots
     // of the combined instance.
@@ -1110,7 +1110,12 @@ void VeskP21Reader::readTypedValue(void* slot, VeskAttribute* attribute, VeskObj
         }
         case kVeskNodeString:
             if (k != kP21String) break;
-            *static_cast<char**>(slot) = owner->storeText(scanner.text());
+            if (scanner.textLength() == 0 && owner->design() == design_) {
+                if (!emptyText_) emptyText_ = owner->storeText("");
+                *static_cast<char**>(slot) = emptyText_;
+            } else {
+                *static_cast<char**>(slot) = owner->storeText(scanner.text());
+            }
             scanner.next();
             return;
         case kVeskNodeBinary:
@@ -1219,7 +1224,7 @@ void VeskP21Reader::readEnumeration(void* slot, VeskAttribute* attribute, VeskNo
 void VeskP21Reader::readReference(void* slot, VeskAttribute* attribute, VeskObject* owner,
                                   int32_t index) {
     *static_cast<void**>(slot) = nullptr;
-    if (oversizedReference()) {
+    if (scanner.entityId() == 0 && oversizedReference()) {
         scanner.next();
         return;
     }
@@ -1483,7 +1488,7 @@ void VeskP21Reader::readSelectValue(void* slot, VeskAttribute* attribute, VeskOb
     }
     VeskTypeGraphNode* last = path_.count ? path_.last() : nullptr;
     const bool atSelect = !last || isSelectNode(last);
-    if (k == kP21EntityRef && atSelect && oversizedReference()) {
+    if (k == kP21EntityRef && atSelect && scanner.entityId() == 0 && oversizedReference()) {
         scanner.next();
         return;
     }
@@ -1610,6 +1615,7 @@ void VeskP21Reader::reportUnresolved() {
 }
 
 // On an entity reference token: true when its id does not fit in 32 bits.
+// Callers on hot paths ask only for id 0, which every such token has.
 // Such a reference names no instance; it is noted for the report of
 // unresolved references (which merges repeats), and the caller leaves its
 // slot null.

@@ -165,6 +165,9 @@ class VeskP21Reader {
     int32_t version_ = 0;
     int32_t nextHeaderNumber_ = 1;
     DictionaryOfString* shortNames_ = nullptr;
+    // The read design's stored empty text, which every empty string
+    // attribute shares (most strings CAD files carry are empty).
+    char* emptyText_ = nullptr;
     uint32_t unresolved_ = 0;
     // References to ids beyond 32 bits (digits without leading zeros, line):
     // they name nothing and are reported with the unresolved ones.

@@ -26,6 +26,7 @@
 //   a statement token.
 #include "vesk/formats/p21_scanner.h"
 
+#include <array>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -61,6 +62,13 @@ bool isNameChar(int c) {
 bool isPrintable(int c) {
     return c >= 0x20 && c <= 0x7E;
 }
+// Bytes of a keyword as writers write it (upper-case letters, digits, "_"),
+// one load each in the keyword fast path.
+constexpr auto kKeywordBytes = [] {
+    std::array<bool, 256> t{};
+    for (int c = 0; c < 256; ++c) t[c] = (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    return t;
+}();
 // Line ends and the white space that comes with them: never an offence.
 bool isLineSpace(int c) {
     return c == '\n' || c == '\r' || c == '\v' || c == '\f';
@@ -485,7 +493,8 @@ int32_t VeskP21Scanner::scanKeyword(bool user, bool lower) {
         const uint8_t* b = in_->buffer;
         const uint64_t from = in_->position;
         uint64_t i = from;
-        while (i < in_->end && (isUpper(b[i]) || isDigit(b[i]) || b[i] == '_')) ++i;
+        const uint64_t end = in_->end;
+        while (i < end && kKeywordBytes[b[i]]) ++i;
         const size_t n = static_cast<size_t>(i - from);
         if (i < in_->end && isPrintable(b[i]) && !isLower(b[i]) && b[i] != '-' && b[i] != '.' &&
             length_ + n + 8 < capacity_) {

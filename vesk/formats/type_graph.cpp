@@ -193,26 +193,33 @@ void VeskTypeGraph::mark(VeskTypeGraphNode* node) {
     }
 }
 
+VeskTypeGraphNode* VeskTypeGraph::valueNode(VeskDomain* value) const {
+    if (vesk_domain_node_type(value) != kVeskNodeEntity) return nodeOfDomain(sharedDomain(value));
+    if (value == lastValue_) return lastTarget_;
+    VeskTypeGraphNode* target = nullptr;
+    VeskTypeGraphNode* super = nullptr;
+    for (VeskTypeGraphNode* n : nodes) {
+        VeskDomain* m = n->matchingDomain();
+        if (!n->children.empty() || !m) continue;
+        if (m == value) {
+            target = n;
+            break;
+        }
+        if (!super && value->isActive() && value->typeIs(m)) super = n;
+    }
+    if (!target) target = super;
+    // An inactive domain may become active and match a supertype later.
+    if (value->isActive()) {
+        lastValue_ = value;
+        lastTarget_ = target;
+    }
+    return target;
+}
+
 bool VeskTypeGraph::pathToValue(VeskVectorOf<VeskTypeGraphNode*>& path, VeskDomain* value) const {
     path.count = 0;
     if (!value) return false;
-    const VeskNodeType kind = vesk_domain_node_type(value);
-    VeskTypeGraphNode* target = nullptr;
-    if (kind == kVeskNodeEntity) {
-        VeskTypeGraphNode* super = nullptr;
-        for (VeskTypeGraphNode* n : nodes) {
-            VeskDomain* m = n->matchingDomain();
-            if (!n->children.empty() || !m) continue;
-            if (m == value) {
-                target = n;
-                break;
-            }
-            if (!super && value->isActive() && value->typeIs(m)) super = n;
-        }
-        if (!target) target = super;
-    } else {
-        target = nodeOfDomain(sharedDomain(value));
-    }
+    VeskTypeGraphNode* target = valueNode(value);
     if (!target) return false;
     // Up the first parents; the graph's size bounds the walk.
     for (VeskTypeGraphNode* n = target; n && path.count <= nodes.count;

@@ -82,9 +82,15 @@ struct VeskTypeGraph {
     VeskTypeGraphNode* root = nullptr;
 
 private:
+    // The last entity domain pathToValue was asked for and its node: files
+    // put one kind of instance into a select many times over.
+    mutable VeskDomain* lastValue_ = nullptr;
+    mutable VeskTypeGraphNode* lastTarget_ = nullptr;
+
     VeskTypeGraphNode* newNode(VeskDefType* t, VeskDomain* d);
     VeskTypeGraphNode* nodeOfDefinedType(const VeskDefType* t) const;
     VeskTypeGraphNode* nodeOfDomain(const VeskDomain* d) const;
+    VeskTypeGraphNode* valueNode(VeskDomain* value) const;
     void expand(VeskTypeGraphNode* node, VeskDomain* select);
     VeskTypeGraphNode* memberNode(VeskAttribute* member);
     void mark(VeskTypeGraphNode* node);
