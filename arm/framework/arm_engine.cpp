@@ -41,10 +41,12 @@
 //   every     texts written each time the make chain runs (marker texts,
 //             fixed names), also on a value the caller gave
 //   accept    the search's tests: "name=as-is shape", "description=a|b"
-//             (whole texts, case-sensitive; a null text never matches)
+//             (whole texts, case-sensitive; a null text never matches);
+//             "role.name=owner" tests the instance the node's role refers to
 //   types     further entities that search and bind require
 //   flags     kArmNoReachTest: the make chain sets the select again without
-//             first testing the link
+//             first testing the link; kArmSelectedAggregate: a forward
+//             aggregate held in a select (selects lead to the aggregate)
 // Text lists are "attr=text;attr=text"; "attr=" writes the empty text and
 // "attr=$" the class's kind text.
 //
@@ -163,7 +165,9 @@ bool passes(VeskObject* m, const ArmNodeInfo& n) {
     for (VeskType* t : n.types)
         if (!m->isaType(t->cell)) return false;
     for (const ArmTest& t : n.tests) {
-        const char* s = m->getStringAttr(t.attribute, 0);
+        VeskObject* holder = t.via ? m->getObject(t.via, 0) : m;
+        VeskAttribute* a = t.via ? (holder ? holder->getAttribute(t.field.c_str()) : nullptr) : t.attribute;
+        const char* s = a ? holder->getStringAttr(a, 0) : nullptr;
         if (!s) return false;
         bool any = false;
         for (const char* c : t.choices)
@@ -295,6 +299,10 @@ struct ArmEngine {
             return;
         }
         if (arm_path_reaches(current, target, 1)) return;
+        if (ni.row->flags & kArmSelectedAggregate) {
+            if (VeskAggregate* selected = selected_aggregate(holder, ni)) selected->add(target);
+            return;
+        }
         VeskAggregate* aggregate = as_aggregate(current);
         if (!aggregate) {
             current = new_instance(ni.link->slotType(), design());
@@ -309,6 +317,33 @@ struct ArmEngine {
             put_chain(member, ni.selects, target, design());
         }
         aggregate->add(member);
+    }
+
+    // The aggregate at the end of a kArmSelectedAggregate link's selects,
+    // made (with the selects before it) where missing or another
+    // alternative is chosen.
+    VeskAggregate* selected_aggregate(VeskObject* holder, const ArmNodeInfo& ni) const {
+        VeskObject* level = holder->getObject(ni.link, 0);
+        if (!as_select(level)) {
+            level = new_instance(ni.link->slotType(), design());
+            if (!as_select(level)) return nullptr;
+            holder->putObjectAttr(ni.link, 0, level);
+        }
+        for (size_t i = 0; i < ni.selects.size(); ++i) {
+            VeskAttribute* alt = level->getAttribute(ni.selects[i].c_str());
+            if (!alt) return nullptr;
+            const bool chosen = same_name(as_select(level)->chosenName(), ni.selects[i].c_str());
+            VeskObject* v = chosen ? arm_select_value(level) : nullptr;
+            const bool last = i + 1 == ni.selects.size();
+            if (last ? !as_aggregate(v) : !as_select(v)) {
+                v = new_instance(alt->slotType(), design());
+                if (last ? !as_aggregate(v) : !as_select(v)) return nullptr;
+                level->putObjectAttr(alt, 0, v);
+            }
+            if (last) return as_aggregate(v);
+            level = v;
+        }
+        return nullptr;
     }
 
     // Cuts the link of path node k (unset of a set attribute).
@@ -467,11 +502,13 @@ struct ArmEngine {
                 break;
             }
             case ArmLink::kForwardAggregate: {
-                VeskAggregate* agg = as_aggregate(parent->getObject(ni.link, 0));
+                const bool selected = ni.row->flags & kArmSelectedAggregate;
+                VeskObject* held = parent->getObject(ni.link, 0);
+                VeskAggregate* agg = as_aggregate(selected ? through_selects(held, ni.selects) : held);
                 const uint32_t n = agg ? agg->count() : 0;
                 for (uint32_t i = 0; i < n; ++i) {
                     VeskObject* e = arm_element(agg, i);
-                    push(ni.selects.empty() ? e : through_selects(e, ni.selects));
+                    push(ni.selects.empty() || selected ? e : through_selects(e, ni.selects));
                 }
                 break;
             }

@@ -51,6 +51,10 @@ enum ArmNodeFlag : uint16_t {
     // The make chain sets the select alternatives of the link again without
     // first testing whether the link already reaches the other node.
     kArmNoReachTest = 1,
+    // Forward aggregate link whose attribute holds a select: `selects` leads
+    // from the attribute to the aggregate (a compound item's item_element),
+    // not from an aggregate member to the node.
+    kArmSelectedAggregate = 2,
 };
 
 // One node of the class's node tree. Texts are lists "attr=text;attr=text"
@@ -134,8 +138,12 @@ struct ArmText {
 };
 
 struct ArmTest {
-    VeskAttribute* attribute;
+    VeskAttribute* attribute = nullptr;
     std::vector<const char*> choices;
+    // "via.attr=...": the text of the instance the node's `via` refers to
+    // (a role's name), looked up by `field` on that instance.
+    VeskAttribute* via = nullptr;
+    std::string field;
 };
 
 struct ArmNodeInfo {

@@ -126,6 +126,25 @@ struct Resolver {
         if (!n.link) return;
         VeskDomain* d = n.link->domain();
         const bool aggregate = n.row->link == ArmLink::kForwardAggregate || n.row->link == ArmLink::kInverseAggregate;
+        if (n.row->flags & kArmSelectedAggregate) {
+            for (const std::string& alt : n.selects) {
+                VeskAttribute* a = is_select_domain(d) ? d->findTypeAttribute(alt.c_str()) : nullptr;
+                if (!a) {
+                    error(std::string(where) + ": " + (d && d->name() ? d->name() : "?") + " has no alternative " + alt);
+                    return;
+                }
+                d = a->domain();
+            }
+            if (n.row->link != ArmLink::kForwardAggregate || !is_aggregate_domain(d)) {
+                error(std::string(where) + ": the selected " + n.row->attribute + " is no forward aggregate");
+                return;
+            }
+            d = element_domain(d);
+            VeskDomain* t = target ? target->domain() : nullptr;
+            if (d && t && !t->typeIs(d) && !d->typeIs(t))
+                error(std::string(where) + ": " + t->name() + " does not fit " + (d->name() ? d->name() : "?"));
+            return;
+        }
         if (aggregate) {
             if (!is_aggregate_domain(d)) {
                 error(std::string(where) + ": " + n.row->attribute + " is no aggregate");
@@ -290,9 +309,16 @@ struct Resolver {
                 continue;
             }
             ArmTest t;
-            t.attribute = attribute(n.type, item.substr(0, eq), where.c_str());
+            const std::string key = item.substr(0, eq);
+            const size_t dot = key.find('.');
+            if (dot == std::string::npos) {
+                t.attribute = attribute(n.type, key, where.c_str());
+            } else {
+                t.via = attribute(n.type, key.substr(0, dot), where.c_str());
+                t.field = key.substr(dot + 1);
+            }
             for (const std::string& c : split(item.substr(eq + 1).c_str(), '|')) t.choices.push_back(keep(c));
-            if (t.attribute) n.tests.push_back(std::move(t));
+            if (t.attribute || t.via) n.tests.push_back(std::move(t));
         }
         if (n.type) n.types.push_back(n.type);
         for (const std::string& s : split(r->types, ' '))

@@ -18,10 +18,14 @@ inline VeskObject* arm_factory_context_representation(VeskDesign* d) { return ar
 // prefix "_property", prefix "_property_rep" and prefix "_rep" (made by the
 // factory), the property named `property_name` on every put and in the
 // search.
-#define ARM_ACTION_PROPERTY_NODES(prefix, property_name, rep_node, rep_factory)                                  \
+#define ARM_ACTION_PROPERTY_NODES(prefix, property_name, rep_node, rep_factory) \
+    ARM_ACTION_PROPERTY_NODES_IN(prefix, property_name, rep_node, rep_factory, nullptr)
+
+// The same rows for each element of the aggregate attribute `element`.
+#define ARM_ACTION_PROPERTY_NODES_IN(prefix, property_name, rep_node, rep_factory, element)                        \
     {prefix "_property", nullptr, "action_property", nullptr, nullptr, ArmLink::kInverse, "definition",            \
-     "_action_method", "description=$", "name=" property_name, "name=" property_name, nullptr, nullptr, 0},       \
+     "_action_method", "description=$", "name=" property_name, "name=" property_name, nullptr, element, 0},       \
     {prefix "_property_rep", prefix "_property", "action_property_representation", nullptr, nullptr,              \
-     ArmLink::kInverse, "property", nullptr, "name=;description=$", nullptr, nullptr, nullptr, nullptr, 0},       \
+     ArmLink::kInverse, "property", nullptr, "name=;description=$", nullptr, nullptr, nullptr, element, 0},       \
     {rep_node, prefix "_property_rep", "representation", nullptr, rep_factory, ArmLink::kForward, "representation", \
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0}
+     nullptr, nullptr, nullptr, nullptr, nullptr, element, 0}

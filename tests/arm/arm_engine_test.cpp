@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -223,10 +224,15 @@ TEST_F(ArmEngineClasses, ClaimsOwnEveryNodeOfTheSetPathsOnce) {
                     if (std::find(want.begin(), want.end(), p[k]) == want.end() && !arm_has_arm_object(p[k]))
                         want.push_back(p[k]);
         }
-        std::vector<VeskObject*> sorted_owned = owned, sorted_want = want;
+        // A class may claim nodes outside its paths too (Project's roles);
+        // those are its own tests' business. Each instance once.
+        std::vector<VeskObject*> sorted_owned = owned, sorted_want = want, on_paths;
         std::sort(sorted_owned.begin(), sorted_owned.end());
+        EXPECT_EQ(std::adjacent_find(sorted_owned.begin(), sorted_owned.end()), sorted_owned.end()) << def->name;
         std::sort(sorted_want.begin(), sorted_want.end());
-        EXPECT_EQ(sorted_owned, sorted_want) << def->name;
+        std::set_intersection(sorted_owned.begin(), sorted_owned.end(), sorted_want.begin(), sorted_want.end(),
+                              std::back_inserter(on_paths));
+        EXPECT_EQ(on_paths, sorted_want) << def->name;
     }
 }
 

@@ -501,17 +501,6 @@ namespace {
 
 // ---- The exchange file ----------------------------------------------------------------------------------
 
-std::string masked(const std::string& text) {
-    const std::string key = "/* time_stamp */ '";
-    std::string out = text;
-    const size_t at = out.find(key);
-    if (at != std::string::npos) {
-        const size_t end = out.find('\'', at + key.size());
-        out.replace(at + key.size(), end - at - key.size(), "<time>");
-    }
-    return out;
-}
-
 // A workplan holding a workingstep as the exporter builds them: every root
 // with its report, its path nodes numbered after it in claim order.
 TEST_F(ArmProgram, TheFileListsTheWorkplanAndItsWorkingstep) {

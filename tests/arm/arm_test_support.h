@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "../vesk/message_capture.h"
 #include "../vesk/stream_fixtures.h"
@@ -82,3 +85,60 @@ inline std::map<std::string, int> arm_class_counts(VeskDesign* design) {
         if (o->entityNumber() > 0) ++counts[o->typeName()];
     return counts;
 }
+
+// An exchange file's text with its time stamp masked as "<time>".
+inline std::string masked(const std::string& text) {
+    const std::string key = "/* time_stamp */ '";
+    std::string out = text;
+    const size_t at = out.find(key);
+    if (at != std::string::npos) {
+        const size_t end = out.find('\'', at + key.size());
+        out.replace(at + key.size(), end - at - key.size(), "<time>");
+    }
+    return out;
+}
+
+// Compares a written exchange file, time stamp masked, with the golden
+// fixture of that name; ARM_GOLDEN_UPDATE=1 in the environment rewrites
+// the fixture instead (check the difference before committing it).
+inline void expect_golden(const std::string& written_path, const char* fixture) {
+    const std::string text = masked(readFile(written_path));
+    const std::string golden = std::string(VESK_TEST_FIXTURES) + "/" + fixture;
+    if (const char* update = std::getenv("ARM_GOLDEN_UPDATE"); update && *update == '1') {
+        std::ofstream(golden, std::ios::binary) << text;
+        return;
+    }
+    EXPECT_EQ(text, readFile(golden)) << fixture;
+}
+
+// A suite over ARM classes: a scratch design written to `file` in a
+// directory of its own, new AIM instances in it, path lists as vectors.
+class ArmClassTest : public testing::Test {
+protected:
+    using Path = std::vector<VeskObject*>;
+
+    explicit ArmClassTest(const char* file) : file_(file) {}
+    static void SetUpTestSuite() { arm_test_setup(); }
+    void SetUp() override { design_ = arm_test_design((dir_ / file_).c_str()); }
+    void TearDown() override { delete design_; }
+
+    template <class T>
+    T* make() {
+        return vesk_make_in_design<T>(design_, nullptr);
+    }
+    // The objects of a path list (none for null).
+    static Path path(VeskPtrList* list) {
+        Path out;
+        for (uint32_t i = 0; list && i < list->count(); ++i) out.push_back(static_cast<VeskObject*>(list->getRaw(i)));
+        return out;
+    }
+    // A path handed to a bind (the list outlives the call).
+    static ListOfVeskObject* as_list(const Path& p, ListOfVeskObject* list) {
+        for (VeskObject* o : p) list->addTransient(o);
+        return list;
+    }
+
+    ScratchDir dir_;
+    std::string file_;
+    VeskDesign* design_ = nullptr;
+};

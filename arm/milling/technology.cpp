@@ -1,0 +1,25 @@
+// The Technology_IF rows: the feed rate as a measure in a feed speed
+// representation, the feed-rate reference point as a constant text.
+#include "arm/milling/technology.h"
+
+namespace {
+
+VeskObject* new_feed_speed_rep(VeskDesign* d) { return arm_new_machining_feed_speed_representation(d); }
+
+constexpr ArmNodeRow kNodes[] = {
+    ARM_MEASURE_PROPERTY_NODES("feedrate", "feedrate", "feed speed", "machining_feed_speed_representation",
+                               new_feed_speed_rep, "feed speed", nullptr, nullptr, "feed speed"),
+    ARM_CONSTANT_TEXT_NODES("feedrate_reference", "feedrate reference", "tool center point|cutter contact point"),
+};
+
+constexpr ArmAttrRow kAttributes[] = {
+    {"feedrate", ArmKind::kSingle, "feedrate_item", nullptr, "feedrate_ap feedrate_apr feedrate_rep feedrate_item",
+     nullptr, nullptr, nullptr, nullptr, 0},
+    ARM_CONSTANT_TEXT_ATTR("feedrate_reference",
+                           "feedrate_reference_property feedrate_reference_property_rep feedrate_reference_rep "
+                           "feedrate_reference_item"),
+};
+
+}  // namespace
+
+const ArmFragment kArmTechnologyFragment{kNodes, kAttributes};

@@ -1,0 +1,58 @@
+// The technology and machine-function interfaces that milling and turning
+// share: Technology_IF with feedrate and feedrate_reference, and the
+// attribute-free Machine_functions_IF; the node rows of their property
+// chains as macros, and the Technology_IF fragment that each technology
+// class lists first among its table fragments.
+//
+// Not here: the classes (milling_technology.h, milling_machine_functions.h).
+#pragma once
+
+#include "aim_classes.h"
+#include "arm/framework/arm_class_macros.h"
+#include "arm/framework/arm_table_patterns.h"
+
+#define ARM_ATTRS_Technology(X)                                      \
+    X(Technology, SINGLE, feedrate, stp_measure_representation_item) \
+    X(Technology, TEXT, feedrate_reference, char)
+
+class Technology_IF : public virtual ARMObject {
+public:
+    ARM_ATTRS_Technology(ARM_DECLARE)
+};
+
+class Machine_functions_IF : public virtual ARMObject {};
+
+// A measure attribute of a technology: an action property named `ap_word`
+// on the root, its property representation named `apr_word` when made, a
+// representation of `rep_entity` named `rep_word` and a measure item named
+// `item_word` in its items (names written at every put and compared by the
+// search). `item_made` and `item_types` give the entity made for a null
+// item and the further entities the search requires (null for none).
+#define ARM_MEASURE_PROPERTY_NODES(prefix, ap_word, apr_word, rep_entity, rep_factory, rep_word, item_made,        \
+                                   item_types, item_word)                                                         \
+    {prefix "_ap", nullptr, "action_property", nullptr, nullptr, ArmLink::kInverse, "definition", "_action_method", \
+     "description=$", "name=" ap_word, "name=" ap_word, nullptr, nullptr, 0},                                      \
+    {prefix "_apr", prefix "_ap", "action_property_representation", nullptr, nullptr, ArmLink::kInverse,           \
+     "property", nullptr, "description=$;name=" apr_word, nullptr, nullptr, nullptr, nullptr, 0},                  \
+    {prefix "_rep", prefix "_apr", rep_entity, nullptr, rep_factory, ArmLink::kForward, "representation", nullptr, \
+     nullptr, "name=" rep_word, "name=" rep_word, nullptr, nullptr, 0},                                           \
+    {prefix "_item", prefix "_rep", "measure_representation_item", item_made, nullptr, ArmLink::kForwardAggregate, \
+     "items", nullptr, nullptr, "name=" item_word, "name=" item_word, item_types, nullptr, 0}
+
+// A text attribute held as the design's constant text pair: an action
+// property named `word`, its property representation, and the pair's
+// representation and descriptive item, whose description must be one of
+// `choices` ("a|b") for the search to take it.
+#define ARM_CONSTANT_TEXT_NODES(prefix, word, choices)                                                             \
+    ARM_ACTION_PROPERTY_NODES(prefix, word, prefix "_rep", arm_factory_representation),                                 \
+    {prefix "_item", prefix "_rep", "descriptive_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate, \
+     "items", nullptr, "name=", nullptr, "description=" choices, nullptr, nullptr, 0}
+
+// The attribute row of such a text attribute; `claim` lists its nodes in
+// the class's claim order.
+#define ARM_CONSTANT_TEXT_ATTR(name, claim) \
+    {name, ArmKind::kText, name "_item", "description", claim, nullptr, nullptr, nullptr, nullptr, kArmConstantText}
+
+// The nodes and attributes of Technology_IF (feedrate, feedrate_reference);
+// "$" texts take the class's kind text.
+extern const ArmFragment kArmTechnologyFragment;
