@@ -912,6 +912,7 @@ void ArmPathObject::arm_put(int a, VeskObject* value, bool unset_first) {
     if (!root() || e.attr.on_root()) return;
     if (!unset_first) e.back_remove(e.leaf());
     if (unset_first) {
+        before_unset_first(a);
         if (e.attr.row->flags & kArmForgetOverrides)
             for (size_t k = 0; k < e.attr.path.size(); ++k)
                 if (VeskObject** o = e.override_slot(k)) *o = nullptr;

@@ -369,6 +369,9 @@ protected:
     // Hooks for classes with real quirks; the defaults do nothing.
     virtual void before_put(int /*a*/) {}
     virtual void after_put(int /*a*/) {}
+    // A put with unset-first, before the attribute's own unset: classes
+    // whose attributes are alternatives of one value cut the others here.
+    virtual void before_unset_first(int /*a*/) {}
 
     friend class ArmPathElement;
     friend struct ArmEngine;

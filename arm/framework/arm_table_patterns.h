@@ -29,3 +29,39 @@ inline VeskObject* arm_factory_context_representation(VeskDesign* d) { return ar
      ArmLink::kInverse, "property", nullptr, "name=;description=$", nullptr, nullptr, nullptr, element, 0},       \
     {rep_node, prefix "_property_rep", "representation", nullptr, rep_factory, ArmLink::kForward, "representation", \
      nullptr, nullptr, nullptr, nullptr, nullptr, element, 0}
+
+// An action property chain whose texts and representation entity the
+// caller gives: prefix "_property" (description `text` when made, named
+// `property_name` on every put and in the search), prefix "_property_rep"
+// (empty name, description `text`) and `rep_node` of `rep_entity` made by
+// the factory. `text` is "$" for the class's kind text or a fixed word.
+#define ARM_PROPERTY_CHAIN_NODES(prefix, property_name, rep_node, rep_entity, rep_factory, text)                \
+    {prefix "_property", nullptr, "action_property", nullptr, nullptr, ArmLink::kInverse, "definition",          \
+     "_action_method", "description=" text, "name=" property_name, "name=" property_name, nullptr, nullptr, 0},   \
+    {prefix "_property_rep", prefix "_property", "action_property_representation", nullptr, nullptr,            \
+     ArmLink::kInverse, "property", nullptr, "name=;description=" text, nullptr, nullptr, nullptr, nullptr, 0},   \
+    {rep_node, prefix "_property_rep", rep_entity, nullptr, rep_factory, ArmLink::kForward, "representation",     \
+     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0}
+
+// A method joined to the root by a relationship whose relating_method is
+// the root: prefix "_relationship" (empty name, the kind text as
+// description; `every`/`accept` the relationship's fixed name, or null)
+// and `leaf` of `method`, made with the kind text and empty other texts.
+#define ARM_METHOD_RELATIONSHIP_NODES(prefix, relationship, leaf, method, every, accept)                         \
+    {prefix "_relationship", nullptr, relationship, nullptr, nullptr, ArmLink::kInverse, "relating_method",      \
+     nullptr, "name=;description=$", every, accept, nullptr, nullptr, 0},                                        \
+    {leaf, prefix "_relationship", method, nullptr, nullptr, ArmLink::kForward, "related_method", nullptr,        \
+     "description=$;purpose=;consequence=;name=", nullptr, nullptr, nullptr, nullptr, 0}
+
+// The factories of the representation entities that chains make, in the
+// form a node row takes.
+inline VeskObject* arm_factory_tool_axis_representation(VeskDesign* d) { return arm_new_tool_axis_representation(d); }
+inline VeskObject* arm_factory_cross_section_representation(VeskDesign* d) {
+    return arm_new_cross_section_representation(d);
+}
+inline VeskObject* arm_factory_tool_direction_representation(VeskDesign* d) {
+    return arm_new_machining_tool_direction_representation(d);
+}
+inline VeskObject* arm_factory_speed_profile_representation(VeskDesign* d) {
+    return arm_new_machining_toolpath_speed_profile_representation(d);
+}

@@ -99,6 +99,14 @@ protected:
         for (const ArmAttrInfo& a : o->info()->attributes) put_any(o, a);
         return o;
     }
+    // A new object of the class with only attribute `a` put: the check of
+    // an attribute that a later put of built() cut as an alternative of
+    // the same value.
+    ArmPathObject* alone(const ArmClassDef* def, const ArmAttrInfo& a) {
+        ArmPathObject* o = def->create_for_root(arm_engine_new_root(def, design_), true);
+        put_any(o, o->info()->attributes[a.index]);
+        return o;
+    }
     // The class's attributes found on a fresh object over the root:
     // populate, then the finds of what the walks leave out.
     static ArmPathObject* found(const ArmClassDef* def, VeskObject* root) {
@@ -137,11 +145,19 @@ TEST_F(ArmEngineClasses, WhatIsPutIsFoundOnAFreshObject) {
         ArmPathObject* o = built(def);
         ArmPathObject* f = found(def, o->root());
         for (const ArmAttrInfo& a : o->info()->attributes) {
-            EXPECT_TRUE(a.row->kind == ArmKind::kAggregate ? o->arm_size(a.index) == 1 : o->arm_isset(a.index))
-                << def->name << "." << a.row->name;
-            const std::vector<Path> want = paths_of(o, a);
+            auto set = [&](ArmPathObject* x) {
+                return a.row->kind == ArmKind::kAggregate ? x->arm_size(a.index) == 1 : x->arm_isset(a.index);
+            };
+            ArmPathObject* with = o;
+            ArmPathObject* in = f;
+            if (!set(o)) {
+                with = alone(def, a);
+                in = found(def, with->root());
+            }
+            EXPECT_TRUE(set(with)) << def->name << "." << a.row->name;
+            const std::vector<Path> want = paths_of(with, a);
             EXPECT_FALSE(want.empty()) << def->name << "." << a.row->name;
-            EXPECT_EQ(paths_of(f, a), want) << def->name << "." << a.row->name;
+            EXPECT_EQ(paths_of(in, a), want) << def->name << "." << a.row->name;
         }
         // The type descriptor's bind callbacks take the paths back.
         ArmPathObject* b = def->create_for_root(o->root(), false);
@@ -176,8 +192,12 @@ TEST_F(ArmEngineClasses, ADesignReadBackIsRecognised) {
         ARMObject* made = arm_type_descriptor(o->info()->position)->find(root);
         ASSERT_NE(made, nullptr) << def->name;
         ArmPathObject* f = found(def, root);
-        for (const ArmAttrInfo& a : o->info()->attributes)
+        for (const ArmAttrInfo& a : o->info()->attributes) {
+            // An alternative that a later put cut may be found on the chain
+            // of the choice that stayed (a speed profile representation).
+            if (a.row->kind != ArmKind::kAggregate && !o->arm_isset(a.index)) continue;
             EXPECT_EQ(numbers(paths_of(f, a)), numbers(paths_of(o, a))) << def->name << "." << a.row->name;
+        }
     }
 }
 

@@ -1,0 +1,25 @@
+// Freeform_finish_milling's table: the freeform operation's fragments with "finishing" as
+// kind text, the description of every node its puts make.
+#include "arm/milling/freeform_operation.h"
+
+namespace {
+
+const ArmFragment* const kFragments[] = {ARM_FREEFORM_OPERATION_FRAGMENTS};
+constexpr ArmBindEntry kBinds[] = {ARM_FREEFORM_OPERATION_BINDS(ARM_BIND_ENTRY)};
+
+}  // namespace
+
+extern const ArmClassDef arm_engine_def_Freeform_finish_milling = {
+    "Freeform_finish_milling",
+    "freeform_milling_operation",
+    "finishing",
+    "description=;purpose=;consequence=;name=",
+    kFragments,
+    nullptr,
+    nullptr,
+    nullptr,
+    &Freeform_finish_milling::engine_create_for_root,
+    nullptr,
+};
+
+ARM_ENGINE_CLASS_DEF(Freeform_finish_milling, kBinds)

@@ -1,0 +1,38 @@
+// Freeform_operation's table: the milling type operation fragments and the
+// machining strategy (a strategy relationship named "machining"), with the
+// empty text as kind text. The strategy's rows are shared with the rough
+// and finish classes.
+#include "arm/milling/freeform_operation.h"
+
+namespace {
+
+constexpr ArmNodeRow kNodes[] = {
+    ARM_STRATEGY_NODES("machining", "machining", "machining_strategy", "freeform_milling_strategy"),
+};
+
+constexpr ArmAttrRow kAttributes[] = {
+    {"its_machining_strategy", ArmKind::kSingle, "machining_strategy", nullptr,
+     "machining_relationship machining_strategy", nullptr, nullptr, nullptr, nullptr, 0},
+};
+
+const ArmFragment* const kFragments[] = {ARM_FREEFORM_OPERATION_FRAGMENTS};
+constexpr ArmBindEntry kBinds[] = {ARM_FREEFORM_OPERATION_BINDS(ARM_BIND_ENTRY)};
+
+}  // namespace
+
+const ArmFragment kArmFreeformOperationFragment{kNodes, kAttributes};
+
+extern const ArmClassDef arm_engine_def_Freeform_operation = {
+    "Freeform_operation",
+    "freeform_milling_operation",
+    "",
+    "description=;purpose=;consequence=;name=",
+    kFragments,
+    nullptr,
+    nullptr,
+    nullptr,
+    &Freeform_operation::engine_create_for_root,
+    nullptr,
+};
+
+ARM_ENGINE_CLASS_DEF(Freeform_operation, kBinds)

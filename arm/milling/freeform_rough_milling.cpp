@@ -1,0 +1,25 @@
+// Freeform_rough_milling's table: the freeform operation's fragments with "roughing" as
+// kind text, the description of every node its puts make.
+#include "arm/milling/freeform_operation.h"
+
+namespace {
+
+const ArmFragment* const kFragments[] = {ARM_FREEFORM_OPERATION_FRAGMENTS};
+constexpr ArmBindEntry kBinds[] = {ARM_FREEFORM_OPERATION_BINDS(ARM_BIND_ENTRY)};
+
+}  // namespace
+
+extern const ArmClassDef arm_engine_def_Freeform_rough_milling = {
+    "Freeform_rough_milling",
+    "freeform_milling_operation",
+    "roughing",
+    "description=;purpose=;consequence=;name=",
+    kFragments,
+    nullptr,
+    nullptr,
+    nullptr,
+    &Freeform_rough_milling::engine_create_for_root,
+    nullptr,
+};
+
+ARM_ENGINE_CLASS_DEF(Freeform_rough_milling, kBinds)

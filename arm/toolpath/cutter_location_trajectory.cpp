@@ -1,0 +1,86 @@
+// Cutter_location_trajectory's table: the toolpath and trajectory
+// fragments with "cutter location trajectory" as kind text, then the four
+// curve properties (a bounded curve in a representation: the basic curve
+// in the geometric context, the three directions in the unitless tool
+// axis context) and the two maximum deviations.
+#include "arm/toolpath/cutter_location_trajectory.h"
+
+#include "arm/framework/arm_table_patterns.h"
+
+namespace {
+
+#define ARM_CURVE_NODES(prefix, name, factory)                                                                  \
+    ARM_PROPERTY_CHAIN_NODES(prefix, name, prefix "_rep", "representation", factory, "$"),                      \
+        {prefix "_curve", prefix "_rep", "bounded_curve", nullptr, nullptr, ArmLink::kForwardAggregate, "items", \
+         nullptr, "name=", nullptr, nullptr, nullptr, nullptr, 0}
+#define ARM_CURVE_ATTRS(attr, rep_attr, prefix)                                                                  \
+    {attr, ArmKind::kSingle, prefix "_curve", nullptr,                                                           \
+     prefix "_property " prefix "_property_rep " prefix "_rep " prefix "_curve", nullptr, nullptr, nullptr, nullptr, 0}, \
+    {rep_attr, ArmKind::kSingle, prefix "_rep", nullptr, prefix "_property " prefix "_property_rep " prefix "_rep",    \
+     nullptr, prefix "_curve", nullptr, nullptr, kArmSkipWalk}
+#define ARM_DEVIATION_NODES(prefix, name, factory, entity, made, types)                                         \
+    ARM_PROPERTY_CHAIN_NODES(prefix, name, prefix "_rep", "representation", factory, "$"),                      \
+        {prefix "_item", prefix "_rep", entity, made, nullptr, ArmLink::kForwardAggregate, "items", nullptr, "name=", \
+         nullptr, nullptr, types, nullptr, 0}
+
+constexpr ArmNodeRow kNodes[] = {
+    ARM_CURVE_NODES("basiccurve", "basic curve", arm_factory_context_representation),
+    ARM_CURVE_NODES("toolaxis", "tool axis", arm_factory_tool_axis_representation),
+    ARM_CURVE_NODES("toolref", "tool reference direction", arm_factory_tool_axis_representation),
+    ARM_CURVE_NODES("surface_normal", "surface normal", arm_factory_tool_axis_representation),
+    ARM_DEVIATION_NODES("path_deviation", "path maximum deviation", arm_factory_context_representation,
+                        "measure_representation_item", "length_measure_with_unit_and_measure_representation_item",
+                        "length_measure_with_unit"),
+    ARM_DEVIATION_NODES("axis_deviation", "tool axis maximum deviation", arm_factory_representation,
+                        "measure_representation_item", "measure_representation_item_and_plane_angle_measure_with_unit",
+                        "plane_angle_measure_with_unit"),
+};
+
+constexpr ArmAttrRow kAttributes[] = {
+    ARM_CURVE_ATTRS("surface_normal", "surface_normal_rep", "surface_normal"),
+    ARM_CURVE_ATTRS("basiccurve", "basiccurve_rep", "basiccurve"),
+    ARM_CURVE_ATTRS("its_toolref_direction", "its_toolref_direction_rep", "toolref"),
+    ARM_CURVE_ATTRS("its_toolaxis", "its_toolaxis_rep", "toolaxis"),
+    {"path_maximum_deviation", ArmKind::kSingle, "path_deviation_item", nullptr,
+     "path_deviation_property path_deviation_property_rep path_deviation_rep path_deviation_item", nullptr, nullptr,
+     nullptr, nullptr, 0},
+    {"tool_axis_maximum_deviation", ArmKind::kSingle, "axis_deviation_item", nullptr,
+     "axis_deviation_property axis_deviation_property_rep axis_deviation_rep axis_deviation_item", nullptr, nullptr,
+     nullptr, nullptr, 0},
+};
+
+constexpr ArmFragment kOwn{kNodes, kAttributes};
+const ArmFragment* const kFragments[] = {&kArmToolpathFragment, &kArmTrajectoryFragment, &kOwn};
+
+constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Cutter_location_trajectory(ARM_BIND_ENTRY) ARM_ATTRS_Trajectory(
+    ARM_BIND_ENTRY) ARM_ATTRS_Toolpath(ARM_BIND_ENTRY)};
+
+}  // namespace
+
+extern const ArmClassDef arm_engine_def_Cutter_location_trajectory = {
+    "Cutter_location_trajectory",
+    "machining_toolpath",
+    "cutter location trajectory",
+    "purpose=;consequence=;name=;description=$",
+    kFragments,
+    nullptr,
+    nullptr,
+    nullptr,
+    &Cutter_location_trajectory::engine_create_for_root,
+    nullptr,
+};
+
+ARM_ENGINE_CLASS_DEF(Cutter_location_trajectory, kBinds)
+
+Cutter_location_trajectory_IF* Cutter_location_trajectory::find_attached(VeskObject* instance) {
+    const uint32_t code = arm_class_code(arm_class_info(&arm_engine_def_Cutter_location_trajectory)->position);
+    auto* found = static_cast<ARMObject*>(arm_find_arm_object(instance, code));
+    return found ? found->cast_to_Cutter_location_trajectory_IF() : nullptr;
+}
+
+// set_rapid_speed cuts the other speed choices on every call; the rapid
+// chain itself is kept, so a second call makes nothing new.
+void Cutter_location_trajectory::before_put(int a) {
+    static const int rapid = ArmPathObject::info()->attribute("rapid_speed");
+    if (a == rapid) arm_toolpath_cut_alternatives(this, a);
+}

@@ -1,0 +1,141 @@
+// The tables of the toolpath interfaces. Every attribute but the id and
+// the security classifications is an action property of the root whose
+// representation holds the value: the speed choices in speed profile
+// representations of three chains (ratio, curve, rapid) under the one
+// name "speed profile"; priority, type and direction as the design's
+// constant text pairs; the cross-section curve in the cross-section
+// context; the material removal values in their own chains, the two forms
+// of a property sharing its name. Technology and machine functions hang
+// from relationships whose relating_method is the root.
+#include "arm/toolpath/toolpath.h"
+
+#include <cstring>
+
+#include "arm/framework/arm_table_patterns.h"
+
+namespace {
+
+#define ARM_ITEM_NODE(name, parent, entity, made, types, every, accept)                                           \
+    {name, parent, entity, made, nullptr, ArmLink::kForwardAggregate, "items", nullptr, "name=", every, accept, types, \
+     nullptr, 0}
+#define ARM_CHAIN_CLAIM(prefix, rep, item) prefix "_property " prefix "_property_rep " rep " " item
+#define ARM_SPEED_CHAIN(prefix, text)                                                                   \
+    ARM_PROPERTY_CHAIN_NODES(prefix, "speed profile", prefix "_rep",                                    \
+                             "machining_toolpath_speed_profile_representation",                         \
+                             arm_factory_speed_profile_representation, text)
+#define ARM_TEXT_CHAIN(prefix, name, accept)                                                                   \
+    ARM_PROPERTY_CHAIN_NODES(prefix, name, prefix "_rep", "representation", arm_factory_representation, "$"), \
+        ARM_ITEM_NODE(prefix "_item", prefix "_rep", "descriptive_representation_item", nullptr, nullptr, nullptr, accept)
+
+constexpr ArmNodeRow kToolpathNodes[] = {
+    ARM_TEXT_CHAIN("priority", "priority", "description=required|suggested"),
+    ARM_TEXT_CHAIN("type", "trajectory type",
+                   "description=approach|lift|connect|non-contact|contact|trajectory path"),
+    ARM_SPEED_CHAIN("ratio", "$"),
+    ARM_ITEM_NODE("ratio_measure", "ratio_rep", "measure_representation_item",
+                  "measure_representation_item_and_ratio_measure_with_unit", "ratio_measure_with_unit", nullptr,
+                  nullptr),
+    ARM_SPEED_CHAIN("curve", "$"),
+    ARM_ITEM_NODE("curve_speed", "curve_rep", "bounded_curve", nullptr, nullptr, nullptr, nullptr),
+    ARM_SPEED_CHAIN("rapid", "rapid"),
+    ARM_ITEM_NODE("rapid_item", "rapid_rep", "descriptive_representation_item", nullptr, nullptr, "description=rapid",
+                  "description=rapid"),
+    ARM_METHOD_RELATIONSHIP_NODES("technology", "machining_technology_relationship", "technology",
+                                  "machining_technology", nullptr, nullptr),
+    ARM_METHOD_RELATIONSHIP_NODES("machine_functions", "machining_functions_relationship", "machine_functions",
+                                  "machining_functions", nullptr, nullptr),
+    {"sc_assignment", nullptr, "applied_security_classification_assignment", nullptr, nullptr,
+     ArmLink::kInverseAggregate, "items", "_machining_toolpath", nullptr, nullptr, nullptr, nullptr,
+     "its_security_classification", 0},
+};
+
+constexpr ArmAttrRow kToolpathAttributes[] = {
+    {"curve_speed", ArmKind::kSingle, "curve_speed", nullptr, ARM_CHAIN_CLAIM("curve", "curve_rep", "curve_speed"),
+     nullptr, nullptr, nullptr, nullptr, 0},
+    {"its_machine_functions", ArmKind::kSingle, "machine_functions", nullptr,
+     "machine_functions_relationship machine_functions", nullptr, nullptr, nullptr, nullptr, 0},
+    {"its_ratio_speed_rep", ArmKind::kSingle, "ratio_rep", nullptr, "ratio_property ratio_property_rep ratio_rep",
+     nullptr, "ratio_measure", nullptr, nullptr, kArmSkipWalk},
+    {"its_curve_speed_rep", ArmKind::kSingle, "curve_rep", nullptr, "curve_property curve_property_rep curve_rep",
+     nullptr, "curve_speed", nullptr, nullptr, kArmSkipWalk},
+    {"its_priority", ArmKind::kText, "priority_item", "description",
+     ARM_CHAIN_CLAIM("priority", "priority_rep", "priority_item"), nullptr, nullptr, nullptr, nullptr,
+     kArmConstantText},
+    {"its_security_classification", ArmKind::kAggregate, "sc_assignment", nullptr, "root sc_assignment", nullptr,
+     nullptr, nullptr, nullptr, 0},
+    {"ratio_speed", ArmKind::kSingle, "ratio_measure", nullptr, ARM_CHAIN_CLAIM("ratio", "ratio_rep", "ratio_measure"),
+     nullptr, nullptr, nullptr, nullptr, 0},
+    {"its_technology", ArmKind::kSingle, "technology", nullptr, "technology_relationship technology", nullptr, nullptr,
+     nullptr, nullptr, 0},
+    {"its_type", ArmKind::kText, "type_item", "description", ARM_CHAIN_CLAIM("type", "type_rep", "type_item"),
+     nullptr, nullptr, nullptr, nullptr, kArmConstantText},
+    {"its_id", ArmKind::kText, nullptr, "name", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {"rapid_speed", ArmKind::kFlag, "rapid_item", nullptr, ARM_CHAIN_CLAIM("rapid", "rapid_rep", "rapid_item"),
+     nullptr, nullptr, nullptr, nullptr, 0},
+};
+
+#define ARM_REMOVAL_CHAIN(prefix, name, entity, made, types)                                                    \
+    ARM_PROPERTY_CHAIN_NODES(prefix, name, prefix "_rep", "representation", arm_factory_representation, "$"),   \
+        ARM_ITEM_NODE(prefix "_item", prefix "_rep", entity, made, types, nullptr, nullptr)
+#define ARM_LENGTH_CHAIN(prefix, name)                                                                     \
+    ARM_REMOVAL_CHAIN(prefix, name, "measure_representation_item",                                          \
+                      "length_measure_with_unit_and_measure_representation_item", "length_measure_with_unit")
+#define ARM_CHAIN_ATTR(attr, prefix, flags)                                                                      \
+    {attr, ArmKind::kSingle, prefix "_item", nullptr, ARM_CHAIN_CLAIM(prefix, prefix "_rep", prefix "_item"),     \
+     nullptr, nullptr, nullptr, nullptr, flags}
+
+constexpr ArmNodeRow kTrajectoryNodes[] = {
+    ARM_TEXT_CHAIN("direction", "direction", "description=beginning to end|end to beginning"),
+    ARM_LENGTH_CHAIN("depth", "material removal depth"),
+    ARM_REMOVAL_CHAIN("depth_curve", "material removal depth", "bounded_curve", nullptr, nullptr),
+    ARM_LENGTH_CHAIN("removal_overcut", "material removal overcut"),
+    ARM_REMOVAL_CHAIN("removal_overcut_curve", "material removal overcut", "bounded_curve", nullptr, nullptr),
+    ARM_REMOVAL_CHAIN("total_volume", "material removal total volume", "measure_representation_item", nullptr,
+                      nullptr),
+    ARM_PROPERTY_CHAIN_NODES("cross_section", "cross section area parameters", "cross_section_rep", "representation",
+                             arm_factory_cross_section_representation, "$"),
+    ARM_ITEM_NODE("cross_section_item", "cross_section_rep", "bounded_curve", nullptr, nullptr, nullptr, nullptr),
+};
+
+constexpr ArmAttrRow kTrajectoryAttributes[] = {
+    ARM_CHAIN_ATTR("its_material_removal_depth", "depth", 0),
+    ARM_CHAIN_ATTR("cross_section_area_parameters", "cross_section", 0),
+    {"its_direction", ArmKind::kText, "direction_item", "description",
+     ARM_CHAIN_CLAIM("direction", "direction_rep", "direction_item"), nullptr, nullptr, nullptr, nullptr,
+     kArmConstantText},
+    ARM_CHAIN_ATTR("its_material_removal_overcut_curve", "removal_overcut_curve", 0),
+    ARM_CHAIN_ATTR("its_material_removal_overcut", "removal_overcut", 0),
+    {"cross_section_area_parameters_rep", ArmKind::kSingle, "cross_section_rep", nullptr,
+     "cross_section_property cross_section_property_rep cross_section_rep", nullptr, "cross_section_item", nullptr,
+     nullptr, kArmSkipWalk},
+    ARM_CHAIN_ATTR("its_material_removal_depth_curve", "depth_curve", 0),
+    ARM_CHAIN_ATTR("its_material_removal_total_volume", "total_volume", 0),
+};
+
+// Groups of alternatives, each in the order their unsets run.
+constexpr const char* kSpeedChoices[] = {"ratio_speed", "rapid_speed", "its_ratio_speed_rep", "its_curve_speed_rep",
+                                         "curve_speed"};
+constexpr const char* kDepthForms[] = {"its_material_removal_depth", "its_material_removal_depth_curve"};
+constexpr const char* kOvercutForms[] = {"its_material_removal_overcut", "its_material_removal_overcut_curve"};
+constexpr std::span<const char* const> kAlternatives[] = {kSpeedChoices, kDepthForms, kOvercutForms};
+
+}  // namespace
+
+const ArmFragment kArmToolpathFragment{kToolpathNodes, kToolpathAttributes};
+const ArmFragment kArmTrajectoryFragment{kTrajectoryNodes, kTrajectoryAttributes};
+
+void arm_toolpath_cut_alternatives(ArmPathObject* object, int a) {
+    const ArmClassInfo* info = object->info();
+    const char* name = info->attributes[a].row->name;
+    for (std::span<const char* const> group : kAlternatives) {
+        bool member = false;
+        for (const char* n : group) member = member || std::strcmp(n, name) == 0;
+        if (!member) continue;
+        for (const char* n : group) {
+            const int other = info->attribute(n);
+            if (other < 0 || other == a) continue;
+            if (object->arm_isset(other)) object->arm_unset(other);
+        }
+        return;
+    }
+}
