@@ -194,6 +194,13 @@ struct ArmBindEntry {
 #define ARM_BIND_CALL_AGGREGATE(I, attr) ARM_BIND_LAMBDA(I, bind_##attr##_element)
 #define ARM_BIND_CALL_KEYED(I, attr) ARM_BIND_LAMBDA(I, bind_##attr##_element)
 
+// The object of the class that is already attached to the instance (the
+// first of its code); null for a null instance or when none is.
+inline ARMObject* arm_engine_find_attached(const ArmClassDef* def, VeskObject* instance) {
+    KVModule* m = instance ? arm_find_arm_object(instance, arm_class_code(arm_class_info(def)->position)) : nullptr;
+    return dynamic_cast<ARMObject*>(m);
+}
+
 // The class's descriptor, built once: its records in the class list's
 // order, each with the bind callback of the entry of that name.
 ListOfARMProperty* arm_engine_type_descriptor(const ArmClassDef* def, ARMObject* (*find)(VeskObject*),

@@ -26,6 +26,7 @@
 // slots first, the root being slot 0. A row gives:
 //   name      unique in the class; attribute rows and other nodes name it
 //   parent    the previous node of every path through this node (null: root)
+//             A node of no path hangs from the root; init_make can make it.
 //   entity    the entity the slot holds, which find and bind require
 //   made      the entity made when the node is missing, when another (a
 //             combination); or `factory`, the function that makes it
@@ -40,13 +41,18 @@
 //   created   texts written when the make chain makes the node
 //   every     texts written each time the make chain runs (marker texts,
 //             fixed names), also on a value the caller gave
+//             ("supertype.attr=" names the copy that a supertype declares;
+//             "attr?=" writes only where the attribute holds no text)
 //   accept    the search's tests: "name=as-is shape", "description=a|b"
 //             (whole texts, case-sensitive; a null text never matches);
 //             "role.name=owner" tests the instance the node's role refers to
 //   types     further entities that search and bind require
 //   flags     kArmNoReachTest: the make chain sets the select again without
 //             first testing the link; kArmSelectedAggregate: a forward
-//             aggregate held in a select (selects lead to the aggregate)
+//             aggregate held in a select (selects lead to the aggregate);
+//             kArmSideNode: a node off the paths that its parent holds
+//             through a forward link, made with it and required (with its
+//             tests) by the search of the parent
 // Text lists are "attr=text;attr=text"; "attr=" writes the empty text and
 // "attr=$" the class's kind text.
 //
@@ -151,7 +157,8 @@ VeskObject* new_instance(VeskTypePtr* cell, VeskDesign* design) {
 }
 
 void write_texts(VeskObject* o, const std::vector<ArmText>& texts) {
-    for (const ArmText& t : texts) o->putStringAttr(t.attribute, 0, t.text);
+    for (const ArmText& t : texts)
+        if (!t.if_unset || !o->getStringAttr(t.attribute, 0)) o->putStringAttr(t.attribute, 0, t.text);
 }
 
 bool passes_types(VeskObject* m, const ArmNodeInfo& n) {
@@ -455,6 +462,26 @@ struct ArmEngine {
             write_texts(v, ni.every);
         }
         for (size_t k = 0; k < n; ++k) link(before(k), get(k), node(k));
+        for (size_t k = 0; k < n; ++k)
+            for (int t : node(k).sides) make_lone(t, get(k));
+    }
+
+    // Makes (when missing) the node at tuple index t, a node of no
+    // attribute (hanging from the root, or a side node of `parent`),
+    // writes its texts and links it.
+    void make_lone(int t, VeskObject* parent) const {
+        const ArmNodeInfo& ni = info.at(t);
+        VeskDesign* d = design();
+        VeskObject*& v = obj->slots_[t];
+        if (!d) return;
+        if (!v) {
+            v = ni.row->factory ? ni.row->factory(d) : new_instance(ni.made->cell, d);
+            if (!v) return;
+            write_texts(v, ni.created);
+            arm_mark_path_node(v);
+        }
+        write_texts(v, ni.every);
+        link(parent, v, ni);
     }
 
     void forget() const {
@@ -491,9 +518,12 @@ struct ArmEngine {
         const int w = width();
         auto push = [&](VeskObject* m) {
             if (!passes(m, ni)) return;
+            for (int t : ni.sides)
+                if (!passes(m->getObject(info.at(t).link, 0), info.at(t))) return;
             const size_t at = out.size();
             out.insert(out.end(), c, c + w);
             out[at + ni.slot] = m;
+            for (int t : ni.sides) out[at + t] = m->getObject(info.at(t).link, 0);
         };
         switch (ni.row->link) {
             case ArmLink::kForward: {
@@ -664,6 +694,7 @@ void ArmPathObject::arm_attach(bool init) {
     if (init) {
         write_texts(r, info_->init);
         if (info_->init_make >= 0) ArmEngine(this, info_->init_make).make();
+        if (info_->init_node > 0 && !info_->attributes.empty()) ArmEngine(this, 0).make_lone(info_->init_node, r);
     }
     r->addManager(this);
     attached_ = r;

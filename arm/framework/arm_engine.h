@@ -55,6 +55,11 @@ enum ArmNodeFlag : uint16_t {
     // from the attribute to the aggregate (a compound item's item_element),
     // not from an aggregate member to the node.
     kArmSelectedAggregate = 2,
+    // A node off the paths, held by its parent's forward link (a
+    // requirement's kind): every make chain through the parent makes and
+    // links it, and the search takes the parent only when it holds a node
+    // that passes this node's tests.
+    kArmSideNode = 4,
 };
 
 // One node of the class's node tree. Texts are lists "attr=text;attr=text"
@@ -122,7 +127,8 @@ struct ArmClassDef {
     std::span<const ArmFragment* const> fragments;
     const char* claims;          // per-class claim orders "attr: node node; attr: ..." over the rows'; null
     const char* claim_first;     // nodes claimed unconditionally before the attributes; null
-    const char* init_make;       // node whose make chain create_for_root(root, true) runs; null
+    const char* init_make;       // node whose make chain create_for_root(root, true) runs (alone when
+                                 // it hangs from the root and ends no attribute); null
     // create_for_root of the class, for generic callers (tests, tools).
     ArmPathObject* (*create_for_root)(VeskObject* root, bool init);
     // Makes create's root when the root entity's own constructor does not
@@ -135,6 +141,7 @@ struct ArmClassDef {
 struct ArmText {
     VeskAttribute* attribute;
     const char* text;  // a copy owned by the class info
+    bool if_unset = false;  // "attr?=text": written only where the attribute holds no text
 };
 
 struct ArmTest {
@@ -159,6 +166,7 @@ struct ArmNodeInfo {
     std::vector<ArmText> created, every;
     std::vector<ArmTest> tests;
     std::vector<VeskType*> types;   // `type` and the further ones
+    std::vector<int> sides;         // tuple indexes of the side nodes held by this one
 };
 
 struct ArmAttrInfo {
@@ -200,6 +208,7 @@ struct ArmClassInfo {
     std::vector<ArmText> init;
     std::vector<int> claim_first;
     int init_make = -1;
+    int init_node = -1;             // init_make's node when no attribute ends in it
     std::vector<std::string> errors;  // what the resolution refused (empty when sound)
 
     int attribute(const char* name) const;  // -1 when none

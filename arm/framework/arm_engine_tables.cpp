@@ -95,8 +95,18 @@ struct Resolver {
         return t;
     }
 
+    // "attr", or "supertype.attr" for the copy of an attribute that a
+    // supertype declares (two supertypes may each declare a `name`).
     VeskAttribute* attribute(VeskType* t, const std::string& name, const char* where) {
         VeskDomain* d = t ? t->domain() : nullptr;
+        if (const size_t dot = name.find('.'); dot != std::string::npos && d) {
+            VeskType* s = vesk_type_find(name.substr(0, dot).c_str());
+            VeskDomain* sd = s && t->isa(s->cell) ? s->domain() : nullptr;
+            VeskAttribute* declared = sd ? sd->findTypeAttribute(name.substr(dot + 1).c_str()) : nullptr;
+            VeskAttribute* a = declared ? d->findAttribute(declared) : nullptr;
+            if (!a) error(std::string(where) + ": " + t->displayName() + " has no attribute " + name);
+            return a;
+        }
         VeskAttribute* a = d ? d->findTypeAttribute(name.c_str()) : nullptr;
         if (!a && t) error(std::string(where) + ": " + t->displayName() + " has no attribute " + name);
         return a;
@@ -112,10 +122,13 @@ struct Resolver {
             }
             std::string text = item.substr(eq + 1);
             if (text == "$") text = info.def->kind_text ? info.def->kind_text : "";
-            VeskAttribute* a = attribute(t, item.substr(0, eq), where);
+            std::string name = item.substr(0, eq);
+            const bool if_unset = !name.empty() && name.back() == '?';
+            if (if_unset) name.pop_back();
+            VeskAttribute* a = attribute(t, name, where);
             if (!a) continue;
-            if (!is_kind(a, kVeskNodeString)) error(std::string(where) + ": " + item.substr(0, eq) + " is no text");
-            out.push_back({a, keep(text)});
+            if (!is_kind(a, kVeskNodeString)) error(std::string(where) + ": " + name + " is no text");
+            out.push_back({a, keep(text), if_unset});
         }
         return out;
     }
@@ -238,6 +251,13 @@ struct Resolver {
             if (n.slot < 0) n.slot = info.slots + (-1 - n.slot);
 
         for (ArmNodeInfo& n : info.nodes) resolve_node(n);
+        for (const ArmNodeInfo& n : info.nodes) {
+            if (!(n.row->flags & kArmSideNode)) continue;
+            if (n.parent <= 0 || n.parent >= info.slots || n.slot >= info.slots || n.row->link != ArmLink::kForward)
+                error(std::string("side node ") + n.row->name + ": no forward link from an object node");
+            else
+                info.nodes[n.parent - 1].sides.push_back(n.slot);
+        }
         for (ArmAttrInfo& a : info.attributes) resolve_attribute(a, element_count);
         for (const std::string& item : split(def->claims, ';')) {
             const size_t colon = item.find(':');
@@ -268,7 +288,11 @@ struct Resolver {
             for (const ArmAttrInfo& a : info.attributes)
                 if (!a.path.empty() && info.nodes[a.path.back()].row->name == std::string(def->init_make))
                     info.init_make = a.index;
-            if (info.init_make < 0) error(std::string("init_make: no attribute ends in ") + def->init_make);
+            // A node of no attribute hanging from the root (a tool's resource
+            // kind) is made alone.
+            const int t = tuple_index(def->init_make);
+            if (info.init_make < 0 && t > 0 && t < info.slots && info.at(t).parent == 0) info.init_node = t;
+            else if (info.init_make < 0) error(std::string("init_make: no attribute ends in ") + def->init_make);
         }
     }
 
@@ -400,14 +424,17 @@ struct Resolver {
         if (r->back_pointer) a.back_pointer = arm_back_pointer_code(r->back_pointer);
     }
 
-    // A claim order is a permutation of the path's nodes, the root allowed
-    // besides (claiming it takes nothing).
+    // A claim order is a permutation of the path's nodes, the root and the
+    // path's side nodes allowed besides (claiming the root takes nothing).
     void claims(ArmAttrInfo& a, const char* list) {
         const std::string where = std::string("attribute ") + a.row->name;
         for (const std::string& s : split(list, ' ')) {
             const int t = tuple_index(s.c_str());
             bool on_path = t == 0;
-            for (int id : a.path) on_path = on_path || info.nodes[id].slot == t;
+            for (int id : a.path) {
+                on_path = on_path || info.nodes[id].slot == t;
+                for (int side : info.nodes[id].sides) on_path = on_path || side == t;
+            }
             if (t < 0 || !on_path) error(where + ": claims " + s + ", which is not on its path");
             else if (std::find(a.claim.begin(), a.claim.end(), t) != a.claim.end()) error(where + ": claims " + s + " twice");
             else a.claim.push_back(t);

@@ -236,6 +236,12 @@ TEST_F(ArmEngineClasses, ClaimsOwnEveryNodeOfTheSetPathsOnce) {
         std::vector<VeskObject*> owned;
         for (uint32_t i = 0; i < o->owned.count(); ++i) owned.push_back(static_cast<VeskObject*>(o->owned.getRaw(i)));
         std::vector<VeskObject*> want;
+        // Nodes of no path that the class claims first (a tool's resource kind)
+        for (int t : o->info()->claim_first)
+            if (VeskObject* n = o->slot(t)) want.push_back(n);
+        // and side nodes, which their attribute claims with its path.
+        for (const ArmNodeInfo& n : o->info()->nodes)
+            if ((n.row->flags & kArmSideNode) && n.slot < o->info()->slots && o->slot(n.slot)) want.push_back(o->slot(n.slot));
         for (int a : o->info()->order) {
             const ArmAttrInfo& at = o->info()->attributes[a];
             if (at.skipped()) continue;

@@ -56,6 +56,19 @@ inline int countAll(VeskDesign* design) {
 // The class name of an object ("<null>" for null).
 inline std::string className(const VeskObject* object) { return object ? object->typeName() : "<null>"; }
 
+// The exchange file's text with its time stamp replaced by "<time>", for
+// comparisons with golden files.
+inline std::string masked(const std::string& text) {
+    const std::string key = "/* time_stamp */ '";
+    std::string out = text;
+    const size_t at = out.find(key);
+    if (at != std::string::npos) {
+        const size_t end = out.find('\'', at + key.size());
+        out.replace(at + key.size(), end - at - key.size(), "<time>");
+    }
+    return out;
+}
+
 // The design as an exchange file in *text, checked against the schema
 // dictionary (entity names, parameter counts, references), then read back
 // into a new design (the caller deletes it); a failure when the check finds

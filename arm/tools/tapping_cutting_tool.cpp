@@ -1,0 +1,28 @@
+// Tapping_cutting_tool's table: the shared tool groups with the kind word "tapping tool", then its
+// own tool body properties.
+#include "arm/tools/tapping_cutting_tool.h"
+
+namespace {
+
+constexpr ArmNodeRow kNodes[] = {
+    ARM_TOOL_BODY_NODES("thread_form_type", "thread form type", ARM_TOOL_TEXT, TEXT),
+    ARM_TOOL_BODY_NODES("thread_size", "thread size", ARM_TOOL_LENGTH, NONE),
+    ARM_TOOL_BODY_NODES("thread_pitch", "thread pitch", ARM_TOOL_LENGTH, NONE),
+    ARM_TOOL_BODY_NODES("taper_thread_count", "taper thread count", ARM_TOOL_COUNT, NONE),
+};
+
+constexpr ArmAttrRow kAttributes[] = {
+    ARM_TOOL_BODY_COUNT(taper_thread_count),
+    ARM_TOOL_BODY_TEXT(thread_form_type),
+    ARM_TOOL_BODY_MEASURE(thread_pitch),
+    ARM_TOOL_BODY_MEASURE(thread_size),
+};
+
+constexpr ArmFragment kOwn{kNodes, kAttributes};
+const ArmFragment* const kFragments[] = {&kArmMachiningToolFragment, &kArmMillingMachineCuttingToolFragment, &kOwn};
+
+constexpr ArmBindEntry kBinds[] = {ARM_MACHINING_TOOL_BINDS ARM_ATTRS_Tapping_cutting_tool_base(ARM_BIND_ENTRY)};
+
+}  // namespace
+
+ARM_MACHINING_TOOL_CLASS_DEF(Tapping_cutting_tool, "tapping tool", nullptr)
