@@ -99,18 +99,6 @@ inline std::map<std::string, int> arm_class_counts(VeskDesign* design) {
     return counts;
 }
 
-// An exchange file's text with its time stamp masked as "<time>".
-inline std::string masked(const std::string& text) {
-    const std::string key = "/* time_stamp */ '";
-    std::string out = text;
-    const size_t at = out.find(key);
-    if (at != std::string::npos) {
-        const size_t end = out.find('\'', at + key.size());
-        out.replace(at + key.size(), end - at - key.size(), "<time>");
-    }
-    return out;
-}
-
 // Compares a written exchange file, time stamp masked, with the golden
 // fixture of that name; ARM_GOLDEN_UPDATE=1 in the environment rewrites
 // the fixture instead (check the difference before committing it).
