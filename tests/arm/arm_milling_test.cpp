@@ -207,6 +207,23 @@ TEST_F(ArmMilling, TwoObjectsShareTheCoolantConstant) {
     EXPECT_EQ(arm_view_as<stp_action_property>(pa[1])->definition(), nullptr);
 }
 
+TEST_F(ArmMilling, ANewFunctionsObjectDisplaysItsEightSingleAttributes) {
+    Milling_machine_functions* f = Milling_machine_functions::create(design_);
+    testing::internal::CaptureStdout();
+    f->display();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Milling_machine_functions: #0 (machining_functions)\n"
+              "    mist: <UNSET>\n"
+              "    its_process_model: <UNSET>\n"
+              "    through_pressure: <UNSET>\n"
+              "    through_spindle_coolant: <UNSET>\n"
+              "    coolant: <UNSET>\n"
+              "    chip_removal: <UNSET>\n"
+              "    coolant_pressure: <UNSET>\n"
+              "    oriented_spindle_stop: <UNSET>\n");
+    EXPECT_EQ(std::string(f->report().text()), std::string(arm_report_header(f).text()) + " ");
+}
+
 TEST_F(ArmMilling, OnlyTheTwoWordsOfEachSwitchAreRecognised) {
     struct Case {
         const char* text;
@@ -297,7 +314,7 @@ TEST_F(ArmMilling, ConstraintsAndOtherFunctionsBuildAPathEach) {
     Path longer = path(&list);
     longer.push_back(longer[1]);
     Milling_machine_functions* b = Milling_machine_functions::create_for_root(f->root(), false);
-    EXPECT_TRUE(b->bind_axis_constraints_element(as_list(longer, new ListOfVeskObject(0))));
+    EXPECT_TRUE(b->bind_axis_constraints_element(as_list(longer)));
     EXPECT_EQ(b->size_axis_constraints(), 1u);
 }
 
@@ -326,9 +343,9 @@ TEST_F(ArmMilling, SingleItemsAndTheProcessModel) {
     // Binds check the length and the types.
     const Path stop = path(f->get_oriented_spindle_stop_path(&list));
     Milling_machine_functions* b = Milling_machine_functions::create_for_root(f->root(), false);
-    EXPECT_FALSE(b->bind_coolant_pressure(as_list(stop, new ListOfVeskObject(0))));
-    EXPECT_FALSE(b->bind_oriented_spindle_stop(as_list(Path(stop.begin(), stop.end() - 1), new ListOfVeskObject(0))));
-    EXPECT_TRUE(b->bind_oriented_spindle_stop(as_list(stop, new ListOfVeskObject(0))));
+    EXPECT_FALSE(b->bind_coolant_pressure(as_list(stop)));
+    EXPECT_FALSE(b->bind_oriented_spindle_stop(as_list(Path(stop.begin(), stop.end() - 1))));
+    EXPECT_TRUE(b->bind_oriented_spindle_stop(as_list(stop)));
     EXPECT_EQ(Milling_machine_functions::find(obj(make<stp_action_method>())), nullptr);
 }
 

@@ -199,7 +199,7 @@ TEST_F(ArmProjectSetup, AReleaseOnAnotherFormationIsKeptBesideTheHeldOne) {
     EXPECT_TRUE(fresh->find_its_owner(false));
     EXPECT_FALSE(fresh->find_its_release(false));
     // Bound, the release keeps its own formation beside the held one.
-    EXPECT_TRUE(fresh->bind_its_release(as_list(release, new ListOfVeskObject(0))));
+    EXPECT_TRUE(fresh->bind_its_release(as_list(release)));
     ListOfVeskObject other(0);
     fresh->get_its_release_path(&other);
     EXPECT_EQ(fresh->get_its_release(), q->get_its_release());
@@ -209,6 +209,27 @@ TEST_F(ArmProjectSetup, AReleaseOnAnotherFormationIsKeptBesideTheHeldOne) {
     EXPECT_NE(owner[1], second);
 }
 
+// Of two owners on the formation, a project that holds no formation yet
+// takes the one delivered last; one that holds it takes the first.
+TEST_F(ArmProjectSetup, TheHeldFormationDecidesBetweenTwoOwners) {
+    Project* p = Project::create(design_);
+    p->put_its_owner(nullptr, false);
+    p->put_its_id("x");
+    Project* q = Project::create_for_root(p->root(), false);
+    ASSERT_TRUE(q->find_its_id(false));
+    q->put_its_owner(nullptr, false);
+    ASSERT_NE(p->get_its_owner(), q->get_its_owner());
+    ListOfVeskObject a(0), b(0);
+    ASSERT_EQ(path(p->get_its_owner_path(&a))[1], path(q->get_its_owner_path(&b))[1]);
+
+    Project* fresh = Project::create_for_root(p->root(), false);
+    ASSERT_TRUE(fresh->find_its_owner(false));
+    Project* holding = Project::create_for_root(p->root(), false);
+    ASSERT_TRUE(holding->find_its_id(false));
+    ASSERT_TRUE(holding->find_its_owner(false));
+    EXPECT_NE(fresh->get_its_owner(), holding->get_its_owner());
+}
+
 TEST_F(ArmProjectSetup, BindsCheckLengthAndTypes) {
     Project* p = Project::create(design_);
     p->put_its_owner(nullptr, false);
@@ -216,15 +237,15 @@ TEST_F(ArmProjectSetup, BindsCheckLengthAndTypes) {
     Path owner = path(p->get_its_owner_path(&list));
     Project* b = Project::create_for_root(p->root(), false);
     Path shorter(owner.begin(), owner.end() - 1);
-    EXPECT_FALSE(b->bind_its_owner(as_list(shorter, new ListOfVeskObject(0))));
+    EXPECT_FALSE(b->bind_its_owner(as_list(shorter)));
     Path longer = owner;
     longer.push_back(owner[4]);
-    EXPECT_FALSE(b->bind_its_owner(as_list(longer, new ListOfVeskObject(0))));
+    EXPECT_FALSE(b->bind_its_owner(as_list(longer)));
     Path wrong = owner;
     wrong[3] = owner[2];
-    EXPECT_FALSE(b->bind_its_owner(as_list(wrong, new ListOfVeskObject(0))));
+    EXPECT_FALSE(b->bind_its_owner(as_list(wrong)));
     EXPECT_EQ(b->get_its_owner(), nullptr);
-    EXPECT_TRUE(b->bind_its_owner(as_list(owner, new ListOfVeskObject(0))));
+    EXPECT_TRUE(b->bind_its_owner(as_list(owner)));
     EXPECT_EQ(path(b->get_its_owner_path(&list)), owner);
 }
 
@@ -317,6 +338,29 @@ TEST_F(ArmProjectSetup, ANewSetupHoldsItsProductAndNothingIsSet) {
     EXPECT_STREQ(root->id(), "");
 }
 
+TEST_F(ArmProjectSetup, DisplaysFollowTheDescriptorOrder) {
+    Project* p = Project::create(design_);
+    ::Setup* s = ::Setup::create(design_);
+    testing::internal::CaptureStdout();
+    p->display();
+    s->display();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Project: #0 (product_definition)\n"
+              "    its_owner: <UNSET>\n"
+              "    its_manufacturer: <UNSET>\n"
+              "    its_owner_organization: <UNSET>\n"
+              "    its_release: <UNSET>\n"
+              "    its_id: <UNSET>\n"
+              "    its_manufacturer_organization: <UNSET>\n"
+              "    its_status: <UNSET>\n"
+              "    main_workplan: <UNSET>\n"
+              "Setup: #0 (product_definition_formation)\n"
+              "    its_fixture_usage: <UNSET>\n"
+              "    its_origin: <UNSET>\n"
+              "    its_id: <UNSET>\n"
+              "    its_secplane: <UNSET>\n");
+}
+
 TEST_F(ArmProjectSetup, TheOriginIsAPlacementNamedOrientation) {
     ::Setup* s = ::Setup::create(design_);
     auto* placement = make<stp_axis2_placement_3d>();
@@ -394,12 +438,12 @@ TEST_F(ArmProjectSetup, WorkpieceSetupsAreFoundInOrderAndBindTakesLongerPaths) {
     ASSERT_EQ(element.size(), 3u);
     ::Setup* b = ::Setup::create_for_root(s->root(), false);
     Path two(element.begin(), element.begin() + 2);
-    EXPECT_FALSE(b->bind_its_workpiece_setup_element(as_list(two, new ListOfVeskObject(0))));
+    EXPECT_FALSE(b->bind_its_workpiece_setup_element(as_list(two)));
     EXPECT_EQ(b->size_its_workpiece_setup(), 0u);
     // A wrong length for a single-valued attribute fills nothing.
     s->put_its_secplane(nullptr, false);
     const Path plane = path(s->get_its_secplane_path(&list));
-    EXPECT_FALSE(b->bind_its_secplane_rep(as_list(plane, new ListOfVeskObject(0))));
+    EXPECT_FALSE(b->bind_its_secplane_rep(as_list(plane)));
     EXPECT_EQ(b->get_its_secplane_rep(), nullptr);
 }
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -133,13 +134,15 @@ protected:
         for (uint32_t i = 0; list && i < list->count(); ++i) out.push_back(static_cast<VeskObject*>(list->getRaw(i)));
         return out;
     }
-    // A path handed to a bind (the list outlives the call).
-    static ListOfVeskObject* as_list(const Path& p, ListOfVeskObject* list) {
-        for (VeskObject* o : p) list->addTransient(o);
-        return list;
+    // A path handed to a bind, as a list the suite keeps to its end.
+    ListOfVeskObject* as_list(const Path& p) {
+        lists_.push_back(std::make_unique<ListOfVeskObject>(0));
+        for (VeskObject* o : p) lists_.back()->addTransient(o);
+        return lists_.back().get();
     }
 
     ScratchDir dir_;
     std::string file_;
     VeskDesign* design_ = nullptr;
+    std::vector<std::unique_ptr<ListOfVeskObject>> lists_;
 };
