@@ -72,11 +72,7 @@ extern const ArmClassDef arm_engine_def_Cutter_location_trajectory = {
 
 ARM_ENGINE_CLASS_DEF(Cutter_location_trajectory, kBinds)
 
-Cutter_location_trajectory_IF* Cutter_location_trajectory::find_attached(VeskObject* instance) {
-    const uint32_t code = arm_class_code(arm_class_info(&arm_engine_def_Cutter_location_trajectory)->position);
-    auto* found = static_cast<ARMObject*>(arm_find_arm_object(instance, code));
-    return found ? found->cast_to_Cutter_location_trajectory_IF() : nullptr;
-}
+ARM_ENGINE_FIND_ATTACHED_DEF(Cutter_location_trajectory)
 
 // set_rapid_speed cuts the other speed choices on every call; the rapid
 // chain itself is kept, so a second call makes nothing new.

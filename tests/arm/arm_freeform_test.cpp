@@ -5,6 +5,7 @@
 // operation holding two trajectories written and read back.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -227,10 +228,11 @@ TEST_F(ArmFreeform, FindRefusesNearNamesAndWrongLeaves) {
 
 TEST_F(ArmFreeform, BindsCheckLengthAndTypes) {
     Freeform_operation* op = Freeform_operation::create(design_);
-    auto list_of = [](std::vector<VeskObject*> v) {
-        auto* l = new ListOfVeskObject(0);
-        for (VeskObject* o : v) l->addTransient(o);
-        return l;
+    std::vector<std::unique_ptr<ListOfVeskObject>> lists;
+    auto list_of = [&](std::vector<VeskObject*> v) {
+        lists.push_back(std::make_unique<ListOfVeskObject>(0));
+        for (VeskObject* o : v) lists.back()->addTransient(o);
+        return lists.back().get();
     };
     VeskObject* r = op->root();
     auto* tool = make<stp_machining_tool>();

@@ -436,4 +436,18 @@ TEST_F(ArmToolpath, ATrajectoryWithEveryAttributeIsWrittenInClassOrder) {
     }
 }
 
+// A search reads only: a representation without an item set keeps none.
+TEST_F(ArmToolpath, FindWritesNothingIntoTheDesign) {
+    Cutter_location_trajectory* t = create();
+    t->put_basiccurve_rep_keep(nullptr);
+    auto* rep = t->get_basiccurve_rep();
+    ASSERT_NE(rep, nullptr);
+    VeskAttribute* items = rep->getAttribute("items");
+    rep->putObjectAttr(items, 0, nullptr);
+    Cutter_location_trajectory* f = fresh(t);
+    EXPECT_FALSE(f->find_basiccurve(false));
+    EXPECT_EQ(rep->getObject(items, 0), nullptr);
+    EXPECT_TRUE(f->find_basiccurve_rep(false));
+}
+
 }  // namespace
