@@ -8,10 +8,10 @@
 #include "aim_classes.h"
 #include "arm/framework/arm_class_macros.h"
 
-#define ARM_ATTRS_Cutting_component(X)                                                     \
-    X(Cutting_component, SINGLE, its_material, stp_material_designation)                   \
-    X(Cutting_component, SINGLE, expected_tool_life, stp_measure_representation_item)      \
-    X(Cutting_component, SINGLE, its_technology, stp_machining_technology)                 \
+#define ARM_ATTRS_Cutting_component(X)                                                \
+    X(Cutting_component, SINGLE, its_material, stp_material_designation)              \
+    X(Cutting_component, SINGLE, expected_tool_life, stp_measure_representation_item) \
+    X(Cutting_component, SINGLE, its_technology, stp_machining_technology)            \
     X(Cutting_component, SINGLE, tool_functional_length, stp_measure_representation_item)
 
 class Cutting_component_IF : public virtual ARMObject {
@@ -24,10 +24,10 @@ class Cutting_component : public Cutting_component_IF, public ArmPathObject {
     ARM_CAST_TO(Cutting_component)
     ARM_ATTRS_Cutting_component(ARM_IMPLEMENT)
 
-public:
-    // The Cutting_component already attached to the instance; null for a
-    // null instance or when none is.
-    static Cutting_component_IF* find_attached(VeskObject* instance);
+        public :
+        // The Cutting_component already attached to the instance; null for a
+        // null instance or when none is.
+        static Cutting_component_IF* find_attached(VeskObject* instance);
 };
 
 extern const ArmClassDef arm_engine_def_Cutting_component;

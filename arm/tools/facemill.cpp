@@ -4,9 +4,11 @@
 
 namespace {
 
-const ArmFragment* const kFragments[] = {&kArmMachiningToolFragment, &kArmMillingMachineCuttingToolFragment, &kArmMillingCuttingToolFragment, &kArmToolCuttingEdgeAngleFragment};
+const ArmFragment* const kFragments[] = {&kArmMachiningToolFragment, &kArmMillingMachineCuttingToolFragment,
+                                         &kArmMillingCuttingToolFragment, &kArmToolCuttingEdgeAngleFragment};
 
-constexpr ArmBindEntry kBinds[] = {ARM_MACHINING_TOOL_BINDS ARM_ATTRS_Facemill(ARM_BIND_ENTRY) ARM_ATTRS_Milling_cutting_tool(ARM_BIND_ENTRY)};
+constexpr ArmBindEntry kBinds[] = {ARM_MACHINING_TOOL_BINDS ARM_ATTRS_Facemill(ARM_BIND_ENTRY)
+                                       ARM_ATTRS_Milling_cutting_tool(ARM_BIND_ENTRY)};
 
 }  // namespace
 

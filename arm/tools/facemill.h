@@ -6,8 +6,7 @@
 
 #include "arm/tools/machining_tool.h"
 
-#define ARM_ATTRS_Facemill(X) \
-    X(Facemill, SINGLE, tool_cutting_edge_angle, stp_measure_representation_item)
+#define ARM_ATTRS_Facemill(X) X(Facemill, SINGLE, tool_cutting_edge_angle, stp_measure_representation_item)
 
 class Facemill_IF : public virtual Milling_cutting_tool_IF, public virtual ARMObject {
 public:
@@ -18,9 +17,7 @@ class Facemill : public Facemill_IF, public ArmPathObject {
     ARM_ENGINE_CLASS_DECL(Facemill)
     ARM_MACHINING_TOOL_IMPLEMENT
     ARM_CAST_TO(Facemill)
-    ARM_ATTRS_Facemill(ARM_IMPLEMENT)
-    ARM_CAST_TO(Milling_cutting_tool)
-    ARM_ATTRS_Milling_cutting_tool(ARM_IMPLEMENT)
+    ARM_ATTRS_Facemill(ARM_IMPLEMENT) ARM_CAST_TO(Milling_cutting_tool) ARM_ATTRS_Milling_cutting_tool(ARM_IMPLEMENT)
 };
 
 extern const ArmClassDef arm_engine_def_Facemill;

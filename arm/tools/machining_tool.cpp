@@ -13,9 +13,8 @@ constexpr ArmNodeRow kMachiningToolNodes[] = {
      "name=milling cutting tool", nullptr, nullptr, nullptr, 0},
     {"usage_requirement", nullptr, "requirement_for_action_resource", nullptr, nullptr, ArmLink::kInverseAggregate,
      "resources", nullptr, "name=;description=$", nullptr, nullptr, nullptr, nullptr, 0},
-    {"usage", "usage_requirement", "machining_tool_usage", nullptr, nullptr, ArmLink::kForwardAggregate,
-     "operations", "_action_method", "description=$;purpose=;consequence=;name=", nullptr, nullptr, nullptr, nullptr,
-     0},
+    {"usage", "usage_requirement", "machining_tool_usage", nullptr, nullptr, ArmLink::kForwardAggregate, "operations",
+     "_action_method", "description=$;purpose=;consequence=;name=", nullptr, nullptr, nullptr, nullptr, 0},
 };
 
 constexpr ArmAttrRow kMachiningToolAttributes[] = {
@@ -33,7 +32,8 @@ constexpr ArmNodeRow kMillingMachineCuttingToolNodes[] = {
      "relating_resource", nullptr, "name=;description=$", nullptr, nullptr, nullptr, "its_cutting_edges", 0},
     {"edge_component", "edge_relationship", "machining_cutting_component", nullptr, nullptr, ArmLink::kForward,
      "related_resource", nullptr,
-     "action_resource.name=;action_resource.description=$;characterized_object.name=;characterized_object.description=$",
+     "action_resource.name=;action_resource.description=$;characterized_object.name=;characterized_object.description="
+     "$",
      nullptr, nullptr, nullptr, "its_cutting_edges", 0},
 };
 

@@ -84,10 +84,15 @@ inline VeskObject* arm_factory_tool_body_representation(VeskDesign* d) {
 }
 inline VeskObject* arm_factory_count_item(VeskDesign* d) { return arm_new_count_measure_item(d); }
 
-// The value item kinds: (entity the search asks for, entity made, further
-// types the search asks for).
-#define ARM_TOOL_LENGTH "measure_representation_item", "length_measure_with_unit_and_measure_representation_item", nullptr, "length_measure_with_unit"
-#define ARM_TOOL_ANGLE "measure_representation_item", "measure_representation_item_and_plane_angle_measure_with_unit", nullptr, "plane_angle_measure_with_unit"
+// The value item kinds: the entity the search asks for, the entity made
+// (null: that one), the factory that makes it instead (a count item in the
+// design's count unit), further types the search asks for.
+#define ARM_TOOL_LENGTH                                                                                 \
+    "measure_representation_item", "length_measure_with_unit_and_measure_representation_item", nullptr, \
+        "length_measure_with_unit"
+#define ARM_TOOL_ANGLE                                                                                       \
+    "measure_representation_item", "measure_representation_item_and_plane_angle_measure_with_unit", nullptr, \
+        "plane_angle_measure_with_unit"
 #define ARM_TOOL_COUNT "measure_representation_item", nullptr, nullptr, nullptr
 #define ARM_TOOL_COUNT_UNIT "measure_representation_item", nullptr, arm_factory_count_item, nullptr
 #define ARM_TOOL_TEXT "descriptive_representation_item", nullptr, nullptr, nullptr

@@ -6,9 +6,9 @@
 #include "aim_classes.h"
 #include "arm/framework/arm_class_macros.h"
 
-#define ARM_ATTRS_Material(X)                                          \
-    X(Material, TEXT, standard_identifier, char)                       \
-    X(Material, TEXT, material_identifier, char)                       \
+#define ARM_ATTRS_Material(X)                    \
+    X(Material, TEXT, standard_identifier, char) \
+    X(Material, TEXT, material_identifier, char) \
     X(Material, AGGREGATE, material_property, stp_representation_item)
 
 class Material_IF : public virtual ARMObject {
@@ -21,10 +21,10 @@ class Material : public Material_IF, public ArmPathObject {
     ARM_CAST_TO(Material)
     ARM_ATTRS_Material(ARM_IMPLEMENT)
 
-public:
-    // The Material already attached to the instance; null for a null
-    // instance or when none is.
-    static Material_IF* find_attached(VeskObject* instance);
+        public :
+        // The Material already attached to the instance; null for a null
+        // instance or when none is.
+        static Material_IF* find_attached(VeskObject* instance);
 };
 
 extern const ArmClassDef arm_engine_def_Material;

@@ -6,8 +6,7 @@
 
 #include "arm/tools/machining_tool.h"
 
-class Spotdrill_IF : public virtual Drilling_cutting_tool_IF, public virtual ARMObject {
-};
+class Spotdrill_IF : public virtual Drilling_cutting_tool_IF, public virtual ARMObject {};
 
 class Spotdrill : public Spotdrill_IF, public ArmPathObject {
     ARM_ENGINE_CLASS_DECL(Spotdrill)

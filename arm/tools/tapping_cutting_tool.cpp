@@ -25,4 +25,5 @@ constexpr ArmBindEntry kBinds[] = {ARM_MACHINING_TOOL_BINDS ARM_ATTRS_Tapping_cu
 
 }  // namespace
 
-ARM_MACHINING_TOOL_CLASS_DEF(Tapping_cutting_tool, "tapping tool", nullptr)
+ARM_MACHINING_TOOL_CLASS_DEF(Tapping_cutting_tool, "tapping tool",
+                             "its_cutting_edges: root edge_relationship edge_component")

@@ -7,9 +7,9 @@
 
 #include "arm/tools/machining_tool.h"
 
-#define ARM_ATTRS_Tapping_cutting_tool_base(X) \
-    X(Tapping_cutting_tool_base, REAL, taper_thread_count, double) \
-    X(Tapping_cutting_tool_base, TEXT, thread_form_type, char) \
+#define ARM_ATTRS_Tapping_cutting_tool_base(X)                                          \
+    X(Tapping_cutting_tool_base, REAL, taper_thread_count, double)                      \
+    X(Tapping_cutting_tool_base, TEXT, thread_form_type, char)                          \
     X(Tapping_cutting_tool_base, SINGLE, thread_pitch, stp_measure_representation_item) \
     X(Tapping_cutting_tool_base, SINGLE, thread_size, stp_measure_representation_item)
 
@@ -18,15 +18,13 @@ public:
     ARM_ATTRS_Tapping_cutting_tool_base(ARM_DECLARE)
 };
 
-class Tapping_cutting_tool_IF : public virtual Tapping_cutting_tool_base_IF, public virtual ARMObject {
-};
+class Tapping_cutting_tool_IF : public virtual Tapping_cutting_tool_base_IF, public virtual ARMObject {};
 
 class Tapping_cutting_tool : public Tapping_cutting_tool_IF, public ArmPathObject {
     ARM_ENGINE_CLASS_DECL(Tapping_cutting_tool)
     ARM_MACHINING_TOOL_IMPLEMENT
     ARM_CAST_TO(Tapping_cutting_tool_base)
-    ARM_ATTRS_Tapping_cutting_tool_base(ARM_IMPLEMENT)
-    ARM_CAST_TO(Tapping_cutting_tool)
+    ARM_ATTRS_Tapping_cutting_tool_base(ARM_IMPLEMENT) ARM_CAST_TO(Tapping_cutting_tool)
 };
 
 extern const ArmClassDef arm_engine_def_Tapping_cutting_tool;

@@ -60,7 +60,8 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Tool_usage(ARM_BIND_ENTRY)};
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Tool_usage = {
-    "Tool_usage", "machining_tool_usage", "", "name=;description=;consequence=;purpose=", kFragments, nullptr, nullptr, nullptr,
+    "Tool_usage", "machining_tool_usage", "", "name=;description=;consequence=;purpose=", kFragments, nullptr,
+    nullptr, nullptr,
     &Tool_usage::engine_create_for_root,
     nullptr,
 };

@@ -7,13 +7,13 @@
 #include "aim_classes.h"
 #include "arm/framework/arm_class_macros.h"
 
-#define ARM_ATTRS_Tool_usage(X)                                                                  \
-    X(Tool_usage, TEXT, its_position, char)                                                      \
+#define ARM_ATTRS_Tool_usage(X)                                                                         \
+    X(Tool_usage, TEXT, its_position, char)                                                             \
     X(Tool_usage, SINGLE, its_library_reference, stp_externally_defined_representation_with_parameters) \
-    X(Tool_usage, TEXT, its_carousel, char)                                                      \
-    X(Tool_usage, SINGLE, its_product, stp_product_definition)                                   \
-    X(Tool_usage, SINGLE, tool_end_placement, stp_axis2_placement_3d)                            \
-    X(Tool_usage, SINGLE, gage_placement, stp_axis2_placement_3d)                                \
+    X(Tool_usage, TEXT, its_carousel, char)                                                             \
+    X(Tool_usage, SINGLE, its_product, stp_product_definition)                                          \
+    X(Tool_usage, SINGLE, tool_end_placement, stp_axis2_placement_3d)                                   \
+    X(Tool_usage, SINGLE, gage_placement, stp_axis2_placement_3d)                                       \
     X(Tool_usage, TEXT, its_id, char)
 
 class Tool_usage_IF : public virtual ARMObject {

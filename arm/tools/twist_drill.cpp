@@ -3,10 +3,11 @@
 
 namespace {
 
-const ArmFragment* const kFragments[] = {&kArmMachiningToolFragment, &kArmMillingMachineCuttingToolFragment, &kArmDrillingCuttingToolFragment};
+const ArmFragment* const kFragments[] = {&kArmMachiningToolFragment, &kArmMillingMachineCuttingToolFragment,
+                                         &kArmDrillingCuttingToolFragment};
 
 constexpr ArmBindEntry kBinds[] = {ARM_MACHINING_TOOL_BINDS ARM_ATTRS_Drilling_cutting_tool(ARM_BIND_ENTRY)};
 
 }  // namespace
 
-ARM_MACHINING_TOOL_CLASS_DEF(Twist_drill, "twist drill", nullptr)
+ARM_MACHINING_TOOL_CLASS_DEF(Twist_drill, "twist drill", "its_cutting_edges: root edge_relationship edge_component")

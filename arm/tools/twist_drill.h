@@ -5,11 +5,9 @@
 
 #include "arm/tools/machining_tool.h"
 
-class Twist_drill_base_IF : public virtual Drilling_cutting_tool_IF, public virtual ARMObject {
-};
+class Twist_drill_base_IF : public virtual Drilling_cutting_tool_IF, public virtual ARMObject {};
 
-class Twist_drill_IF : public virtual Twist_drill_base_IF, public virtual ARMObject {
-};
+class Twist_drill_IF : public virtual Twist_drill_base_IF, public virtual ARMObject {};
 
 class Twist_drill : public Twist_drill_IF, public ArmPathObject {
     ARM_ENGINE_CLASS_DECL(Twist_drill)

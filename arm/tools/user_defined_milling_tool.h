@@ -7,12 +7,12 @@
 
 #include "arm/tools/machining_tool.h"
 
-#define ARM_ATTRS_User_defined_milling_tool(X) \
-    X(User_defined_milling_tool, SINGLE, corner_radius_center_vertical, stp_measure_representation_item) \
+#define ARM_ATTRS_User_defined_milling_tool(X)                                                             \
+    X(User_defined_milling_tool, SINGLE, corner_radius_center_vertical, stp_measure_representation_item)   \
     X(User_defined_milling_tool, SINGLE, corner_radius_center_horizontal, stp_measure_representation_item) \
-    X(User_defined_milling_tool, SINGLE, tip_outer_angle, stp_measure_representation_item) \
-    X(User_defined_milling_tool, TEXT, identifier, char) \
-    X(User_defined_milling_tool, SINGLE, corner_radius, stp_measure_representation_item) \
+    X(User_defined_milling_tool, SINGLE, tip_outer_angle, stp_measure_representation_item)                 \
+    X(User_defined_milling_tool, TEXT, identifier, char)                                                   \
+    X(User_defined_milling_tool, SINGLE, corner_radius, stp_measure_representation_item)                   \
     X(User_defined_milling_tool, SINGLE, taper_angle, stp_measure_representation_item)
 
 class User_defined_milling_tool_IF : public virtual Milling_machine_cutting_tool_IF, public virtual ARMObject {

@@ -85,7 +85,8 @@ TEST_F(ArmTools, ANewToolCarriesItsKindWordAndTheMillingResourceKind) {
     } cases[] = {
         {[](VeskDesign* d) -> ArmPathObject* { return Endmill::create(d); }, "endmill"},
         {[](VeskDesign* d) -> ArmPathObject* { return Facemill::create(d); }, "facemill"},
-        {[](VeskDesign* d) -> ArmPathObject* { return User_defined_milling_tool::create(d); }, "user defined milling tool"},
+        {[](VeskDesign* d) -> ArmPathObject* { return User_defined_milling_tool::create(d); },
+         "user defined milling tool"},
         {[](VeskDesign* d) -> ArmPathObject* { return Tapping_cutting_tool::create(d); }, "tapping tool"},
         {[](VeskDesign* d) -> ArmPathObject* { return Twist_drill::create(d); }, "twist drill"},
         {[](VeskDesign* d) -> ArmPathObject* { return Spotdrill::create(d); }, "spot drill"},
@@ -317,7 +318,8 @@ T* first(VeskDesign* design) {
 
 TEST_F(ArmTools, AToolWrittenByAnotherSystemIsReadAsTheLeafTestsSay) {
     VeskDesign* read = nullptr;
-    captureMessages([&] { read = vesk_read_file((std::string(VESK_TEST_FIXTURES) + "/tool_from_elsewhere.stp").c_str()); });
+    captureMessages(
+        [&] { read = vesk_read_file((std::string(VESK_TEST_FIXTURES) + "/tool_from_elsewhere.stp").c_str()); });
     ASSERT_NE(read, nullptr);
     auto* root = first<stp_machining_tool>(read);
     ASSERT_NE(root, nullptr);
@@ -328,10 +330,10 @@ TEST_F(ArmTools, AToolWrittenByAnotherSystemIsReadAsTheLeafTestsSay) {
     // Two items of one name: the later one in the item set.
     ASSERT_TRUE(t->isset_corner_radius());
     EXPECT_EQ(t->get_corner_radius()->entityNumber(), 6);
-    EXPECT_FALSE(t->isset_taper_angle());               // a length unit
-    EXPECT_FALSE(t->isset_overall_assembly_length());   // "Tool body"
+    EXPECT_FALSE(t->isset_taper_angle());                     // a length unit
+    EXPECT_FALSE(t->isset_overall_assembly_length());         // "Tool body"
     EXPECT_EQ(std::string(t->get_hand_of_cut()), "neutral");  // "Left" is no hand of cut
-    EXPECT_FALSE(t->isset_coolant_through_tool());      // "supported " with a blank
+    EXPECT_FALSE(t->isset_coolant_through_tool());            // "supported " with a blank
     EXPECT_EQ(std::string(t->get_identifier()), "9-flute");
     ASSERT_TRUE(t->isset_its_usage());
     EXPECT_EQ(t->get_its_usage()->entityNumber(), 41);
@@ -420,7 +422,8 @@ TEST_F(ArmTools, TheFileHoldsEachToolClass) {
     b->put_its_usage(nullptr, true);
     Tool_usage* usage = Tool_usage::create_for_root(b->get_its_usage(), false);
     usage->put_its_position("7");
-    for (Milling_machine_cutting_tool_IF* t : std::initializer_list<Milling_machine_cutting_tool_IF*>{u, f, tap, d, s, b})
+    for (Milling_machine_cutting_tool_IF* t :
+         std::initializer_list<Milling_machine_cutting_tool_IF*>{u, f, tap, d, s, b})
         t->new_its_cutting_edges_element(
             arm_view_as<stp_machining_cutting_component>(Cutting_component::create(design_)->root()));
     bool ok = false;
@@ -429,6 +432,106 @@ TEST_F(ArmTools, TheFileHoldsEachToolClass) {
     const std::string got = masked(readFile(dir_ / "tools.stp"));
     const std::string want = readFile(std::string(VESK_TEST_FIXTURES) + "/tool_classes.stp");
     EXPECT_EQ(got, want);
+}
+
+TEST_F(ArmTools, ADetachedToolKeepsItsChainsAndMakesNothingMore) {
+    Endmill* e = exporters_endmill(design_);
+    VeskObject* root = e->root();
+    stp_measure_representation_item* diameter = e->get_effective_cutting_diameter();
+    e->detach();
+    EXPECT_EQ(e->root(), nullptr);
+    EXPECT_EQ(arm_view_as<stp_machining_tool>(root)->name(), nullptr);
+    EXPECT_EQ(e->size_its_cutting_edges(), 0u);
+    EXPECT_FALSE(e->isset_effective_cutting_diameter());
+    EXPECT_EQ(countExact<stp_resource_property>(design_), 6);  // cut, not deleted
+    EXPECT_NE(diameter->design(), nullptr);
+    stp_measure_representation_item* other = inch(1.0);
+    const int before = countAll(design_);
+    // Without a root the puts and finds have nothing to hang on.
+    e->put_its_id("T1");
+    e->put_effective_cutting_diameter_replace(other);
+    e->put_number_of_effective_teeth(2.0);
+    e->put_its_usage(nullptr, true);
+    EXPECT_EQ(countAll(design_), before);
+    EXPECT_FALSE(e->find_overall_assembly_length(false));
+    EXPECT_EQ(e->find_all_its_cutting_edges(false), 0);
+    e->detach();
+}
+
+TEST_F(ArmTools, DisplayAndReportOfANewToolAndOfAHandOfCut) {
+    User_defined_milling_tool* t = User_defined_milling_tool::create(design_);
+    testing::internal::CaptureStdout();
+    t->display();
+    const std::string shown = testing::internal::GetCapturedStdout();
+    const std::string n = std::to_string(t->root()->entityNumber());
+    EXPECT_EQ(shown.find("User_defined_milling_tool: #" + n + " (machining_tool)\n"), 0u) << shown;
+    EXPECT_NE(shown.find("    its_id: #" + n + " ['']\n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("    corner_radius: <UNSET>\n"), std::string::npos);
+    EXPECT_EQ(shown.find("Its_cutting_edges"), std::string::npos);
+    const std::string report = t->report().text();
+    EXPECT_NE(report.find(" * ITS_ID: #" + n), std::string::npos) << report;
+    EXPECT_EQ(report.find("CORNER_RADIUS"), std::string::npos);
+
+    t->put_hand_of_cut("right");
+    ListOfVeskObject list(0);
+    std::vector<VeskObject*> p = path(t->get_hand_of_cut_path(&list));
+    ASSERT_EQ(p.size(), 5u);
+    std::string refs;
+    for (VeskObject* o : p) refs += (refs.empty() ? "#" : ", #") + std::to_string(o->entityNumber());
+    testing::internal::CaptureStdout();
+    t->display_hand_of_cut();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "    hand_of_cut: " + refs + " ['right']\n");
+    EXPECT_EQ(std::string(t->hand_of_cut_report().text()), "HAND_OF_CUT: " + refs + ", ['right']");
+}
+
+TEST_F(ArmTools, EachToolAnswersTheCastsOfItsInterfacesOnly) {
+    struct Case {
+        ARMObject* tool;
+        bool milling_cutting, drilling, endmill_base, twist_base, tapping_base;
+    } cases[] = {
+        {Endmill::create(design_), true, false, true, false, false},
+        {Facemill::create(design_), true, false, false, false, false},
+        {User_defined_milling_tool::create(design_), false, false, false, false, false},
+        {Tapping_cutting_tool::create(design_), false, false, false, false, true},
+        {Twist_drill::create(design_), false, true, false, true, false},
+        {Spotdrill::create(design_), false, true, false, false, false},
+        {Rotating_boring_cutting_tool::create(design_), false, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.tool->type_name();
+        EXPECT_NE(c.tool->cast_to_Machining_tool_IF(), nullptr) << name;
+        EXPECT_NE(c.tool->cast_to_Milling_machine_cutting_tool_IF(), nullptr) << name;
+        EXPECT_EQ(c.tool->cast_to_Milling_cutting_tool_IF() != nullptr, c.milling_cutting) << name;
+        EXPECT_EQ(c.tool->cast_to_Drilling_cutting_tool_IF() != nullptr, c.drilling) << name;
+        EXPECT_EQ(c.tool->cast_to_Endmill_base_IF() != nullptr, c.endmill_base) << name;
+        EXPECT_EQ(c.tool->cast_to_Twist_drill_base_IF() != nullptr, c.twist_base) << name;
+        EXPECT_EQ(c.tool->cast_to_Tapping_cutting_tool_base_IF() != nullptr, c.tapping_base) << name;
+        EXPECT_EQ(c.tool->cast_to_Cutting_component_IF(), nullptr) << name;
+    }
+}
+
+TEST_F(ArmTools, TheExportersToolIsRecognisedInTheFileReadBack) {
+    exporters_endmill(design_);
+    std::string text;
+    VeskDesign* back = arm_write_and_read(design_, &text);
+    ASSERT_NE(back, nullptr);
+    auto* e = dynamic_cast<Endmill*>(Endmill::find(first<stp_machining_tool>(back)));
+    ASSERT_NE(e, nullptr);
+    e->populate(false);
+    EXPECT_EQ(std::string(e->get_its_id()), "T1");
+    EXPECT_DOUBLE_EQ(e->get_number_of_effective_teeth(), 4.0);
+    EXPECT_TRUE(e->isset_tool_cutting_edge_angle());
+    EXPECT_TRUE(e->isset_maximum_depth_of_cut());
+    ASSERT_EQ(e->size_its_cutting_edges(), 1u);
+    auto* c = dynamic_cast<Cutting_component*>(Cutting_component::find(e->get_its_cutting_edges_element(0)->value()));
+    ASSERT_NE(c, nullptr);
+    c->populate(false);
+    EXPECT_TRUE(c->isset_tool_functional_length());
+    auto* m = dynamic_cast<Material*>(Material::find(c->get_its_material()));
+    ASSERT_NE(m, nullptr);
+    m->populate(false);
+    EXPECT_EQ(std::string(m->get_standard_identifier()), "ISO 513");
+    delete back;
 }
 
 }  // namespace
