@@ -223,7 +223,7 @@ public:                                                              \
     ARM_CAST_TO_CLASS(C)
 
 #define ARM_ENGINE_CLASS_DEF(C, binds)                                                                   \
-    C::C(VeskObject* root) : ArmPathObject(&arm_engine_def_##C, root) {}                                \
+    C::C(VeskObject* root) : C::ArmEngineBase(&arm_engine_def_##C, root) {}                             \
     C* C::create(VeskDesign* design) {                                                                   \
         VeskObject* root = arm_engine_new_root(&arm_engine_def_##C, design);                            \
         return root ? create_for_root(root, true) : nullptr;                                             \

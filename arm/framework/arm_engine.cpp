@@ -78,7 +78,10 @@
 //               kArmForgetOverrides (put with unset-first forgets them first),
 //               kArmConstantText (the last two nodes are the design's
 //               constant text pair), kArmKeyed, kArmReportValueType (element
-//               report names the value's entity type), kArmBindAnySize
+//               report names the value's entity type), kArmBindAnySize,
+//               kArmKeepNodes (unset cuts the link and forgets nothing),
+//               kArmClearValue (unset of a value on a shared node clears the
+//               value and cuts no link)
 // The type-descriptor order, and with it every class-level walk, is the
 // class list's (arm_registry.h); the validator checks that both name the
 // same attributes.
@@ -485,6 +488,7 @@ struct ArmEngine {
     }
 
     void forget() const {
+        if (attr.row->flags & kArmKeepNodes) return;
         for (size_t k = 0; k < attr.path.size(); ++k) {
             if (!attr.shared[k]) slot(node(k).slot) = nullptr;
             if (VeskObject** o = override_slot(k)) *o = nullptr;
@@ -492,12 +496,13 @@ struct ArmEngine {
     }
 
     void unset() const {
-        if (attr.on_root()) {
+        if (attr.on_root() || (attr.row->flags & kArmClearValue)) {
             if (!isset() || !attr.value) return;
+            VeskObject* holder = leaf();
             switch (attr.row->kind) {
-                case ArmKind::kText: root()->putStringAttr(attr.value, 0, nullptr); break;
-                case ArmKind::kInteger: root()->putIntegerAttr(attr.value, 0, kArmUnsetInteger); break;
-                case ArmKind::kReal: root()->putDoubleAttr(attr.value, 0, kArmUnsetReal); break;
+                case ArmKind::kText: holder->putStringAttr(attr.value, 0, nullptr); break;
+                case ArmKind::kInteger: holder->putIntegerAttr(attr.value, 0, kArmUnsetInteger); break;
+                case ArmKind::kReal: holder->putDoubleAttr(attr.value, 0, kArmUnsetReal); break;
                 default: break;
             }
             return;
@@ -861,8 +866,23 @@ bool ArmPathObject::arm_find(int a, bool strict) {
     if (e.attr.on_root()) return e.isset() || root() != nullptr;
     if (e.isset()) return true;
     std::vector<VeskObject*>& cands = scratch().a;
+    // Candidates the class refuses leave the list before the choice.
+    auto drop_refused = [&] {
+        const size_t w = static_cast<size_t>(e.width());
+        size_t kept = 0;
+        for (size_t i = 0; i < cands.size(); i += w) {
+            if (refuse_candidate(a, &cands[i])) continue;
+            if (kept != i) std::copy(cands.begin() + i, cands.begin() + i + w, cands.begin() + kept);
+            kept += w;
+        }
+        cands.resize(kept);
+    };
     e.search(false, cands);
-    if (cands.empty() && !strict) e.search(true, cands);
+    drop_refused();
+    if (cands.empty() && !strict) {
+        e.search(true, cands);
+        drop_refused();
+    }
     if (cands.empty()) return false;
     const size_t c = e.choose(cands);
     e.fill(&cands[c], (e.attr.row->flags & kArmFindOverrides) != 0);

@@ -94,6 +94,8 @@ enum ArmAttrFlag : uint32_t {
     kArmKeyed = 1u << 6,           // aggregate: elements carry keys (`key`), kept sorted by find_all
     kArmReportValueType = 1u << 7, // element report: the value's entity type name appended as a text
     kArmBindAnySize = 1u << 8,     // bind takes a longer path (looks at the first nodes only)
+    kArmKeepNodes = 1u << 12,      // unset cuts its link but forgets no node (the class keeps them shared)
+    kArmClearValue = 1u << 13,     // value on a node: unset clears the value, cuts no link, forgets no node
 };
 
 // One attribute. Node names refer to ArmNodeRow::name; "root" is the root.
@@ -296,6 +298,10 @@ private:
 // drives. The concrete class derives from its interface and from this.
 class ArmPathObject : public virtual ARMObject {
 public:
+    // The engine base a class's constructor calls; a class with hooks
+    // derives from a subclass that redeclares it.
+    using ArmEngineBase = ArmPathObject;
+
     ArmPathObject(const ArmClassDef* def, VeskObject* root);
     ~ArmPathObject() override;
 
@@ -378,6 +384,9 @@ protected:
     // Hooks for classes with real quirks; the defaults do nothing.
     virtual void before_put(int /*a*/) {}
     virtual void after_put(int /*a*/) {}
+    // True when a single attribute's find must pass over the candidate
+    // (a tuple in the object's layout) although its path matches.
+    virtual bool refuse_candidate(int /*a*/, VeskObject* const* /*tuple*/) const { return false; }
     // A put with unset-first, before the attribute's own unset: classes
     // whose attributes are alternatives of one value cut the others here.
     virtual void before_unset_first(int /*a*/) {}

@@ -32,6 +32,9 @@
 #define ARM_BUILT_CLASS(Name) extern const ArmClassHooks arm_class_hooks_##Name;
 #include "arm/framework/arm_built_classes.inc"
 
+// The Workpiece's parts of arm_shared_hooks() (arm/workpiece/workpiece.cpp).
+void arm_workpiece_install_shared_hooks();
+
 namespace {
 
 enum ClassIndex : uint32_t {
@@ -292,6 +295,7 @@ bool arm_register_types() {
     static bool result = false;
     if (done) return result;
     done = true;
+    arm_workpiece_install_shared_hooks();
     result = registerList<ListOfARMProperty>("ListOfARMProperty");
     result = registerList<ListOfARMType>("ListOfARMType") && result;
     static DictionaryOfARMType dictionaryPrototype;

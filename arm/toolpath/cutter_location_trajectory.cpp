@@ -1,56 +1,18 @@
 // Cutter_location_trajectory's table: the toolpath and trajectory
-// fragments with "cutter location trajectory" as kind text, then the four
-// curve properties (a bounded curve in a representation: the basic curve
-// in the geometric context, the three directions in the unitless tool
-// axis context) and the two maximum deviations.
+// fragments with "cutter location trajectory" as kind text, then the
+// shared curves and deviations (trajectory_curves.h) with the surface
+// normal's representation as surface_normal_rep.
 #include "arm/toolpath/cutter_location_trajectory.h"
 
-#include "arm/framework/arm_table_patterns.h"
+#include "arm/toolpath/trajectory_curves.h"
 
 namespace {
 
-#define ARM_CURVE_NODES(prefix, name, factory)                                                                  \
-    ARM_PROPERTY_CHAIN_NODES(prefix, name, prefix "_rep", "representation", factory, "$"),                      \
-        {prefix "_curve", prefix "_rep", "bounded_curve", nullptr, nullptr, ArmLink::kForwardAggregate, "items", \
-         nullptr, "name=", nullptr, nullptr, nullptr, nullptr, 0}
-#define ARM_CURVE_ATTRS(attr, rep_attr, prefix)                                                                  \
-    {attr, ArmKind::kSingle, prefix "_curve", nullptr,                                                           \
-     prefix "_property " prefix "_property_rep " prefix "_rep " prefix "_curve", nullptr, nullptr, nullptr, nullptr, 0}, \
-    {rep_attr, ArmKind::kSingle, prefix "_rep", nullptr, prefix "_property " prefix "_property_rep " prefix "_rep",    \
-     nullptr, prefix "_curve", nullptr, nullptr, kArmSkipWalk}
-#define ARM_DEVIATION_NODES(prefix, name, factory, entity, made, types)                                         \
-    ARM_PROPERTY_CHAIN_NODES(prefix, name, prefix "_rep", "representation", factory, "$"),                      \
-        {prefix "_item", prefix "_rep", entity, made, nullptr, ArmLink::kForwardAggregate, "items", nullptr, "name=", \
-         nullptr, nullptr, types, nullptr, 0}
+constexpr ArmAttrRow kAttributes[] = {ARM_SURFACE_NORMAL_REP("surface_normal_rep")};
 
-constexpr ArmNodeRow kNodes[] = {
-    ARM_CURVE_NODES("basiccurve", "basic curve", arm_factory_context_representation),
-    ARM_CURVE_NODES("toolaxis", "tool axis", arm_factory_tool_axis_representation),
-    ARM_CURVE_NODES("toolref", "tool reference direction", arm_factory_tool_axis_representation),
-    ARM_CURVE_NODES("surface_normal", "surface normal", arm_factory_tool_axis_representation),
-    ARM_DEVIATION_NODES("path_deviation", "path maximum deviation", arm_factory_context_representation,
-                        "measure_representation_item", "length_measure_with_unit_and_measure_representation_item",
-                        "length_measure_with_unit"),
-    ARM_DEVIATION_NODES("axis_deviation", "tool axis maximum deviation", arm_factory_representation,
-                        "measure_representation_item", "measure_representation_item_and_plane_angle_measure_with_unit",
-                        "plane_angle_measure_with_unit"),
-};
-
-constexpr ArmAttrRow kAttributes[] = {
-    ARM_CURVE_ATTRS("surface_normal", "surface_normal_rep", "surface_normal"),
-    ARM_CURVE_ATTRS("basiccurve", "basiccurve_rep", "basiccurve"),
-    ARM_CURVE_ATTRS("its_toolref_direction", "its_toolref_direction_rep", "toolref"),
-    ARM_CURVE_ATTRS("its_toolaxis", "its_toolaxis_rep", "toolaxis"),
-    {"path_maximum_deviation", ArmKind::kSingle, "path_deviation_item", nullptr,
-     "path_deviation_property path_deviation_property_rep path_deviation_rep path_deviation_item", nullptr, nullptr,
-     nullptr, nullptr, 0},
-    {"tool_axis_maximum_deviation", ArmKind::kSingle, "axis_deviation_item", nullptr,
-     "axis_deviation_property axis_deviation_property_rep axis_deviation_rep axis_deviation_item", nullptr, nullptr,
-     nullptr, nullptr, 0},
-};
-
-constexpr ArmFragment kOwn{kNodes, kAttributes};
-const ArmFragment* const kFragments[] = {&kArmToolpathFragment, &kArmTrajectoryFragment, &kOwn};
+constexpr ArmFragment kOwn{{}, kAttributes};
+const ArmFragment* const kFragments[] = {&kArmToolpathFragment, &kArmTrajectoryFragment, &kArmTrajectoryCurvesFragment,
+                                         &kOwn};
 
 constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Cutter_location_trajectory(ARM_BIND_ENTRY) ARM_ATTRS_Trajectory(
     ARM_BIND_ENTRY) ARM_ATTRS_Toolpath(ARM_BIND_ENTRY)};

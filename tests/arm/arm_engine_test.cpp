@@ -72,6 +72,23 @@ std::vector<Path> paths_of(ArmPathObject* o, const ArmAttrInfo& a) {
     return out;
 }
 
+// An aggregate whose element path is the same AIM pattern as another
+// aggregate's of the class (a workpiece's two security classification
+// groups): a find cannot tell their elements apart.
+bool twin_of(const ArmClassInfo* info, const ArmAttrInfo& a) {
+    if (a.row->kind != ArmKind::kAggregate) return false;
+    auto same = [](const ArmNodeRow* x, const ArmNodeRow* y) {
+        auto eq = [](const char* p, const char* q) { return (!p && !q) || (p && q && std::string(p) == q); };
+        return eq(x->parent, y->parent) && eq(x->entity, y->entity) && x->link == y->link &&
+               eq(x->attribute, y->attribute) && eq(x->selects, y->selects) && eq(x->accept, y->accept);
+    };
+    for (const ArmAttrInfo& b : info->attributes)
+        if (&b != &a && b.row->kind == ArmKind::kAggregate && b.path.size() == a.path.size() &&
+            same(info->nodes[a.path.back()].row, info->nodes[b.path.back()].row))
+            return true;
+    return false;
+}
+
 // Entity numbers of the paths (objects of two designs compared).
 std::vector<std::vector<int32_t>> numbers(const std::vector<Path>& paths) {
     std::vector<std::vector<int32_t>> out;
@@ -157,7 +174,14 @@ TEST_F(ArmEngineClasses, WhatIsPutIsFoundOnAFreshObject) {
             EXPECT_TRUE(set(with)) << def->name << "." << a.row->name;
             const std::vector<Path> want = paths_of(with, a);
             EXPECT_FALSE(want.empty()) << def->name << "." << a.row->name;
-            EXPECT_EQ(paths_of(in, a), want) << def->name << "." << a.row->name;
+            if (twin_of(o->info(), a)) {
+                // Twins find each other's elements too.
+                const std::vector<Path> got = paths_of(in, a);
+                EXPECT_TRUE(std::includes(got.begin(), got.end(), want.begin(), want.end()))
+                    << def->name << "." << a.row->name;
+            } else {
+                EXPECT_EQ(paths_of(in, a), want) << def->name << "." << a.row->name;
+            }
         }
         // The type descriptor's bind callbacks take the paths back.
         ArmPathObject* b = def->create_for_root(o->root(), false);
@@ -196,7 +220,13 @@ TEST_F(ArmEngineClasses, ADesignReadBackIsRecognised) {
             // An alternative that a later put cut may be found on the chain
             // of the choice that stayed (a speed profile representation).
             if (a.row->kind != ArmKind::kAggregate && !o->arm_isset(a.index)) continue;
-            EXPECT_EQ(numbers(paths_of(f, a)), numbers(paths_of(o, a))) << def->name << "." << a.row->name;
+            const auto got = numbers(paths_of(f, a));
+            const auto want = numbers(paths_of(o, a));
+            if (twin_of(o->info(), a))
+                EXPECT_TRUE(std::includes(got.begin(), got.end(), want.begin(), want.end()))
+                    << def->name << "." << a.row->name;
+            else
+                EXPECT_EQ(got, want) << def->name << "." << a.row->name;
         }
     }
 }
@@ -207,6 +237,7 @@ TEST_F(ArmEngineClasses, UnsetForgetsAndAPutSetsAgain) {
         for (const ArmAttrInfo& a : o->info()->attributes) {
             if (a.row->kind == ArmKind::kAggregate) {
                 ArmPathElement* e = o->arm_element(a.index, 0);
+                ASSERT_NE(e, nullptr) << def->name << "." << a.row->name;
                 e->unset();
                 EXPECT_FALSE(e->isset()) << def->name << "." << a.row->name;
                 EXPECT_EQ(e->value(), nullptr) << def->name << "." << a.row->name;

@@ -420,14 +420,15 @@ TEST_F(ArmShared, FixedPatternBuilders) {
 }
 
 TEST_F(ArmShared, WorkpieceShapeThroughTheWorkpieceHooks) {
+    ArmSharedHooks saved = arm_shared_hooks();
+    arm_shared_hooks().workpiece_of = nullptr;
     stp_product_definition* root = arm_new_workpiece_definition(design());
     stp_product_definition_shape* out = reinterpret_cast<stp_product_definition_shape*>(&out);
     workpiece_shape(design(), root, &out);
-    EXPECT_EQ(out, nullptr);  // no Workpiece class installed
+    EXPECT_EQ(out, nullptr);  // no Workpiece hooks
 
     static std::map<void*, stp_product_definition_shape*> shapes;
     shapes.clear();
-    ArmSharedHooks saved = arm_shared_hooks();
     arm_shared_hooks().workpiece_of = [](VeskObject* r) -> void* { return r; };
     arm_shared_hooks().workpiece_shape_definition = [](void* w) { return shapes.count(w) ? shapes[w] : nullptr; };
     arm_shared_hooks().put_workpiece_shape_definition = [](void* w, stp_product_definition_shape* s) {

@@ -1,0 +1,118 @@
+// The tables of the feature interfaces. Every path starts at the root's
+// shape_aspect view: its name is its_id, its of_shape the workpiece's shape
+// node; the property paths (placement, depth, explicit shape) select the
+// root through characterized_definition / shape_definition.
+#include "arm/features/manufacturing_feature.h"
+
+#include "arm/framework/arm_table_patterns.h"
+
+namespace {
+
+// Nodes that a feature never makes: its_workpiece's shape and value come
+// from the workpiece.
+VeskObject* no_node(VeskDesign*) { return nullptr; }
+VeskObject* factory_shape_representation(VeskDesign* d) { return arm_new_shape_representation(d); }
+VeskObject* factory_shape_representation_with_parameters(VeskDesign* d) {
+    return arm_new_shape_representation_with_parameters(d);
+}
+
+// A property of the root (made as `made`), its shape definition
+// representation and its representation.
+#define ARM_FEATURE_PROPERTY_NODES(prefix, entity, made, texts, rep, factory, rep_every, rep_accept, rep_types) \
+    {prefix "_property", nullptr, entity, made, nullptr, ArmLink::kInverse, "definition",                        \
+     "_shape_definition _shape_aspect", texts, nullptr, nullptr, nullptr, nullptr, 0},                          \
+    {prefix "_sdr", prefix "_property", "property_definition_representation", "shape_definition_representation", \
+     nullptr, ArmLink::kInverse, "definition", "_property_definition", nullptr, nullptr, nullptr, nullptr,       \
+     nullptr, 0},                                                                                                \
+    {prefix "_rep", prefix "_sdr", rep, nullptr, factory, ArmLink::kForward, "used_representation", nullptr,     \
+     nullptr, rep_every, rep_accept, rep_types, nullptr, 0}
+
+constexpr ArmNodeRow kManufacturingNodes[] = {
+    {"workpiece_shape", nullptr, "product_definition_shape", nullptr, no_node, ArmLink::kForward, "of_shape",
+     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {"workpiece", "workpiece_shape", "product_definition", nullptr, no_node, ArmLink::kForward, "definition",
+     "_characterized_product_definition _product_definition", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    ARM_FEATURE_PROPERTY_NODES("explicit", "property_definition", nullptr, "name=;description=$", "representation",
+                               factory_shape_representation, "name=explicit feature shape",
+                               "name=explicit feature shape", "shape_representation"),
+    {"explicit_item", "explicit_rep", "geometric_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate,
+     "items", nullptr, "name=", nullptr, nullptr, nullptr, "explicit_representation", 0},
+};
+
+constexpr ArmAttrRow kManufacturingAttributes[] = {
+    {"explicit_representation", ArmKind::kAggregate, "explicit_item", nullptr,
+     "explicit_sdr explicit_rep explicit_item explicit_property root", nullptr, nullptr, nullptr,
+     kArmInverseExplicitRepresentation, 0},
+    {"its_workpiece", ArmKind::kSingle, "workpiece", nullptr, "workpiece_shape workpiece", nullptr, nullptr, nullptr,
+     nullptr, 0},
+    {"its_id", ArmKind::kText, nullptr, "shape_aspect.name", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+};
+
+constexpr ArmNodeRow kTwo5dNodes[] = {
+    ARM_FEATURE_PROPERTY_NODES("placement", "property_definition", "product_definition_shape",
+                               "name=orientation;description=$", "shape_representation_with_parameters",
+                               factory_shape_representation_with_parameters, nullptr, nullptr, nullptr),
+    {"placement", "placement_rep", "axis2_placement_3d", nullptr, nullptr, ArmLink::kForwardAggregate, "items",
+     nullptr, nullptr, "name=orientation", "name=orientation", nullptr, nullptr, 0},
+    // The root is the related side; "applied shape" in the description.
+    {"applied_relationship", nullptr, "shape_defining_relationship", nullptr, nullptr, ArmLink::kInverse,
+     "related_shape_aspect", nullptr, "name=", "description=applied shape", "description=applied shape", nullptr,
+     nullptr, 0},
+    {"applied_face", "applied_relationship", "shape_aspect", nullptr, nullptr, ArmLink::kForward,
+     "relating_shape_aspect", nullptr, "name=;description=$", nullptr, nullptr, nullptr, nullptr, 0},
+    // The root is the relating side; "applied shape" in the name.
+    {"applied_relationship_224e1", nullptr, "shape_defining_relationship", nullptr, nullptr, ArmLink::kInverse,
+     "relating_shape_aspect", nullptr, "description=$", "name=applied shape", "name=applied shape", nullptr,
+     nullptr, 0},
+    {"applied_face_224e1", "applied_relationship_224e1", "shape_aspect", nullptr, nullptr, ArmLink::kForward,
+     "related_shape_aspect", nullptr, "name=;description=$", nullptr, nullptr, nullptr, nullptr, 0},
+};
+
+constexpr ArmAttrRow kTwo5dAttributes[] = {
+    {"scra_applied_to_face_224e1", ArmKind::kSingle, "applied_face_224e1", nullptr,
+     "applied_relationship_224e1 applied_face_224e1", nullptr, nullptr, nullptr, nullptr, 0},
+    // A prefix of feature_placement: put forgets the placement, the walks
+    // leave it out.
+    {"feature_placement_rep", ArmKind::kSingle, "placement_rep", nullptr,
+     "placement_rep placement_property placement_sdr", nullptr, "placement", nullptr, nullptr, kArmSkipWalk},
+    {"feature_placement", ArmKind::kSingle, "placement", nullptr,
+     "placement placement_rep placement_property placement_sdr", nullptr, nullptr, nullptr, nullptr, 0},
+    {"scra_applied_to_face", ArmKind::kSingle, "applied_face", nullptr, "applied_face applied_relationship", nullptr,
+     nullptr, nullptr, nullptr, 0},
+};
+
+constexpr ArmNodeRow kMachiningNodes[] = {
+    ARM_FEATURE_PROPERTY_NODES("depth", "product_definition_shape", nullptr, "name=;description=$",
+                               "shape_representation", factory_shape_representation, "name=maximum feature limit",
+                               "name=maximum feature limit", nullptr),
+    {"depth_surface", "depth_rep", "elementary_surface", nullptr, nullptr, ArmLink::kForwardAggregate, "items",
+     nullptr, "name=", nullptr, nullptr, nullptr, nullptr, 0},
+};
+
+constexpr ArmAttrRow kMachiningAttributes[] = {
+    {"depth", ArmKind::kSingle, "depth_surface", nullptr, "depth_property depth_sdr depth_rep depth_surface", nullptr,
+     nullptr, nullptr, nullptr, 0},
+};
+
+}  // namespace
+
+const ArmFragment kArmManufacturingFeatureFragment{kManufacturingNodes, kManufacturingAttributes};
+const ArmFragment kArmTwo5dFeatureFragment{kTwo5dNodes, kTwo5dAttributes};
+const ArmFragment kArmMachiningFeatureFragment{kMachiningNodes, kMachiningAttributes};
+
+void ArmFeatureObject::before_put(int a) {
+    // Looked up per call: each feature class has its own table.
+    if (a < 0 || a != info()->attribute("its_workpiece")) return;
+    const int shape = info()->node("workpiece_shape");
+    const int workpiece = info()->node("workpiece");
+    VeskObject* value = slot(workpiece);
+    // No workpiece given: the feature gets a workpiece of its own rather
+    // than a shape without product.
+    if (!value && root()) {
+        value = arm_new_workpiece_definition(root()->design());
+        set_slot(workpiece, value);
+    }
+    stp_product_definition_shape* s = nullptr;
+    if (value && root()) workpiece_shape(root()->design(), value, &s);
+    set_slot(shape, s);
+}

@@ -1,0 +1,239 @@
+// Workpiece's table. Shared nodes: the formation and product (its_id,
+// revision_id, categories and the revision and product level assignments),
+// the shape, its shape definition representation and representation
+// (shape_definition, its_geometry, its_related_geometry), and the shared
+// property paths of the global tolerance and the clamping positions. The
+// material, rawpiece and bounding geometry each hang on a make-from usage
+// of their own whose relating product definition is the root.
+#include "arm/workpiece/workpiece.h"
+
+#include "arm/framework/arm_table_patterns.h"
+#include "arm/workpiece/assignment_groups.h"
+#include "vesk/design.h"
+#include "arm/framework/arm_aim_view.h"
+#include "vesk/aggregate.h"
+
+namespace {
+
+VeskObject* factory_product(VeskDesign* d) { return arm_new_ap238_product(d); }
+VeskObject* factory_shape_representation(VeskDesign* d) { return arm_new_shape_representation(d); }
+VeskObject* factory_context_shape_representation(VeskDesign* d) {
+    return arm_new_context_shape_representation(d);
+}
+VeskObject* factory_rawpiece_usage(VeskDesign* d) { return arm_new_make_from_usage_option(d); }
+// The material and bounding usages: empty texts and ranking 0, no quantity.
+VeskObject* factory_plain_usage(VeskDesign* d) {
+    auto* u = arm_make<stp_make_from_usage_option>(d);
+    if (!u) return nullptr;
+    u->id("");
+    u->name("");
+    u->description("");
+    u->ranking_rationale("");
+    u->ranking(0);
+    return u;
+}
+
+#define ARM_PRODUCT_SELECT "_characterized_product_definition _product_definition"
+
+// A property of `parent` named by `every` (a characterized product
+// definition), its property representation and representation.
+#define ARM_WORKPIECE_PROPERTY_NODES(prefix, parent, entity, created, every, rep_entity, factory, element)     \
+    {prefix "_property", parent, entity, nullptr, nullptr, ArmLink::kInverse, "definition", ARM_PRODUCT_SELECT, \
+     created, every, every, nullptr, element, 0},                                                               \
+    {prefix "_pdr", prefix "_property", "property_definition_representation", nullptr, nullptr,                \
+     ArmLink::kInverse, "definition", "_property_definition", nullptr, nullptr, nullptr, nullptr, element, 0},   \
+    {prefix "_rep", prefix "_pdr", rep_entity, nullptr, factory, ArmLink::kForward, "used_representation",      \
+     nullptr, nullptr, nullptr, nullptr, nullptr, element, 0}
+
+#define ARM_USAGE_NODES(prefix, usage_factory)                                                                  \
+    {prefix "_usage", nullptr, "make_from_usage_option", nullptr, usage_factory, ArmLink::kInverse,              \
+     "relating_product_definition", "_product_definition", nullptr, nullptr, nullptr, nullptr, nullptr, 0},     \
+    {prefix "_definition", prefix "_usage", "product_definition", nullptr, arm_factory_product_definition,        \
+     ArmLink::kForward, "related_product_definition", "_product_definition", nullptr, nullptr, nullptr, nullptr, \
+     nullptr, 0}
+
+constexpr ArmNodeRow kNodes[] = {
+    {"formation", nullptr, "product_definition_formation", nullptr, nullptr, ArmLink::kForward, "formation",
+     nullptr, "id=;description=", nullptr, nullptr, nullptr, nullptr, 0},
+    {"product", "formation", "product", nullptr, factory_product, ArmLink::kForward, "of_product", nullptr, nullptr,
+     nullptr, nullptr, nullptr, nullptr, 0},
+    {"shape", nullptr, "product_definition_shape", nullptr, nullptr, ArmLink::kInverse, "definition",
+     ARM_PRODUCT_SELECT, "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
+    {"shape_sdr", "shape", "shape_definition_representation", nullptr, nullptr, ArmLink::kInverse, "definition",
+     "_property_definition", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {"shape_rep", "shape_sdr", "shape_representation", nullptr, factory_shape_representation, ArmLink::kForward,
+     "used_representation", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    // Material, rawpiece and bounding geometry.
+    ARM_USAGE_NODES("material", factory_plain_usage),
+    {"material", "material_definition", "material_designation", nullptr, nullptr, ArmLink::kInverseAggregate,
+     "definitions", ARM_PRODUCT_SELECT, "name=", nullptr, nullptr, nullptr, nullptr, 0},
+    ARM_USAGE_NODES("rawpiece", factory_rawpiece_usage),
+    ARM_USAGE_NODES("bounding", factory_plain_usage),
+    {"bounding_shape", "bounding_definition", "product_definition_shape", nullptr, nullptr, ArmLink::kInverse,
+     "definition", ARM_PRODUCT_SELECT, "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
+    {"bounding_sdr", "bounding_shape", "shape_definition_representation", nullptr, nullptr, ArmLink::kInverse,
+     "definition", "_property_definition", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {"bounding_rep", "bounding_sdr", "shape_representation", nullptr, factory_shape_representation,
+     ArmLink::kForward, "used_representation", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    // Global tolerance and the clamping positions' shared representation.
+    ARM_WORKPIECE_PROPERTY_NODES("tolerance", nullptr, "property_definition", "description=",
+                                 "name=global tolerance", "shape_representation", factory_shape_representation,
+                                 nullptr),
+    {"tolerance", "tolerance_rep", "measure_representation_item", "length_measure_with_unit_and_measure_representation_item",
+     nullptr, ArmLink::kForwardAggregate, "items", nullptr, "name=", nullptr, nullptr, "length_measure_with_unit",
+     nullptr, 0},
+    ARM_WORKPIECE_PROPERTY_NODES("clamping", nullptr, "property_definition", "description=",
+                                 "name=clamping position", "shape_representation",
+                                 factory_context_shape_representation, nullptr),
+    {"clamping_point", "clamping_rep", "cartesian_point", nullptr, nullptr, ArmLink::kForwardAggregate, "items",
+     nullptr, "name=", nullptr, nullptr, nullptr, "clamping_positions", 0},
+    // Geometry elements.
+    {"related_relationship", "shape_rep", "shape_representation_relationship", nullptr, nullptr, ArmLink::kInverse,
+     "rep_1", nullptr, "name=;description=", nullptr, nullptr, nullptr, "its_related_geometry", 0},
+    {"related", "related_relationship", "shape_representation", nullptr, factory_shape_representation,
+     ArmLink::kForward, "rep_2", nullptr, nullptr, nullptr, nullptr, nullptr, "its_related_geometry", 0},
+    ARM_WORKPIECE_PROPERTY_NODES("styled", nullptr, "property_definition", "description=", "name=styled model",
+                                 "representation", arm_factory_representation, "its_styled_models"),
+    // Categories and components.
+    {"category", "product", "product_related_product_category", nullptr, nullptr, ArmLink::kInverseAggregate,
+     "products", nullptr, "name=;description=", nullptr, nullptr, nullptr, "its_categories", 0},
+    {"component", nullptr, "next_assembly_usage_occurrence", nullptr, nullptr, ArmLink::kInverse,
+     "relating_product_definition", "_product_definition", "id=;name=;description=;reference_designator=", nullptr,
+     nullptr, nullptr, "its_components", 0},
+    // Assignments on the three levels.
+    ARM_ASSIGNMENT_NODE("its_people", nullptr, "applied_person_and_organization_assignment", "_product_definition",
+                        "its_people"),
+    ARM_ASSIGNMENT_NODE("revision_people", "formation", "applied_person_and_organization_assignment",
+                        "_product_definition_formation", "revision_people"),
+    ARM_ASSIGNMENT_NODE("product_people", "product", "applied_person_and_organization_assignment", "_product",
+                        "product_people"),
+    ARM_ASSIGNMENT_NODE("its_orgs", nullptr, "applied_organization_assignment", "_product_definition", "its_orgs"),
+    ARM_ASSIGNMENT_NODE("revision_orgs", "formation", "applied_organization_assignment",
+                        "_product_definition_formation", "revision_orgs"),
+    ARM_ASSIGNMENT_NODE("product_orgs", "product", "applied_organization_assignment", "_product", "product_orgs"),
+    ARM_ASSIGNMENT_NODE("its_datestamps", nullptr, "applied_date_assignment", "_product_definition",
+                        "its_datestamps"),
+    ARM_ASSIGNMENT_NODE("revision_datestamps", "formation", "applied_date_assignment",
+                        "_product_definition_formation", "revision_datestamps"),
+    ARM_ASSIGNMENT_NODE("product_datestamps", "product", "applied_date_assignment", "_product",
+                        "product_datestamps"),
+    ARM_ASSIGNMENT_NODE("its_timestamps", nullptr, "applied_date_and_time_assignment", "_product_definition",
+                        "its_timestamps"),
+    ARM_ASSIGNMENT_NODE("revision_timestamps", "formation", "applied_date_and_time_assignment",
+                        "_product_definition_formation", "revision_timestamps"),
+    ARM_ASSIGNMENT_NODE("product_timestamps", "product", "applied_date_and_time_assignment", "_product",
+                        "product_timestamps"),
+    ARM_APPROVAL_NODES("its_approval", nullptr, "_product_definition", "its_approvals"),
+    ARM_APPROVAL_NODES("revision_approval", "formation", "_product_definition_formation", "revision_approvals"),
+    ARM_APPROVAL_NODES("product_approval", "product", "_product", "product_approvals"),
+    ARM_ASSIGNMENT_NODE("security", nullptr, "applied_security_classification_assignment", "_product_definition",
+                        "security_classification"),
+    ARM_ASSIGNMENT_NODE("its_security", nullptr, "applied_security_classification_assignment",
+                        "_product_definition", "its_security_classification"),
+    ARM_ASSIGNMENT_NODE("revision_security", "formation", "applied_security_classification_assignment",
+                        "_product_definition_formation", "revision_security_classification"),
+};
+
+#define ARM_ELEMENT(attr, leaf, claim) \
+    {attr, ArmKind::kAggregate, leaf, nullptr, claim, nullptr, nullptr, nullptr, nullptr, 0}
+#define ARM_SINGLE(attr, leaf, claim) \
+    {attr, ArmKind::kSingle, leaf, nullptr, claim, nullptr, nullptr, nullptr, nullptr, 0}
+
+constexpr ArmAttrRow kAttributes[] = {
+    // The shape attributes first: each put replaces a node that the next
+    // one's path runs through.
+    {"shape_definition", ArmKind::kSingle, "shape", nullptr, "shape", nullptr, nullptr, nullptr, nullptr,
+     kArmKeepNodes},
+    // Unset cuts the used representation; the shared nodes stay known.
+    {"its_geometry", ArmKind::kSingle, "shape_rep", nullptr, "shape shape_sdr shape_rep", "shape_rep", nullptr,
+     nullptr, nullptr, kArmKeepNodes},
+    ARM_ELEMENT("its_related_geometry", "related", "shape shape_sdr shape_rep related_relationship related"),
+    ARM_ELEMENT("revision_datestamps", "revision_datestamps", "formation root revision_datestamps"),
+    ARM_SINGLE("its_material", "material", "material_usage material_definition material"),
+    // Unset clears the text: cutting the formation off the root would cut
+    // every product and revision level attribute with it.
+    {"revision_id", ArmKind::kText, "formation", "id", "formation", nullptr, nullptr, nullptr, nullptr,
+     kArmClearValue},
+    ARM_ELEMENT("its_orgs", "its_orgs", "root its_orgs"),
+    ARM_ELEMENT("its_timestamps", "its_timestamps", "root its_timestamps"),
+    ARM_ELEMENT("its_people", "its_people", "root its_people"),
+    ARM_ELEMENT("product_timestamps", "product_timestamps", "formation product root product_timestamps"),
+    ARM_ELEMENT("its_styled_models", "styled_rep", "styled_property styled_pdr styled_rep"),
+    ARM_SINGLE("its_bounding_geometry", "bounding_rep",
+               "bounding_usage bounding_definition bounding_shape bounding_sdr bounding_rep"),
+    ARM_SINGLE("its_rawpiece", "rawpiece_definition", "rawpiece_usage rawpiece_definition"),
+    ARM_ELEMENT("revision_approvals", "revision_approval",
+                "formation root revision_approval_assignment revision_approval"),
+    ARM_ELEMENT("security_classification", "security", "root security"),
+    ARM_ELEMENT("clamping_positions", "clamping_point",
+                "clamping_property clamping_pdr clamping_rep clamping_point"),
+    ARM_ELEMENT("revision_orgs", "revision_orgs", "formation root revision_orgs"),
+    ARM_ELEMENT("revision_security_classification", "revision_security", "formation root revision_security"),
+    ARM_SINGLE("global_tolerance", "tolerance", "tolerance_property tolerance_pdr tolerance_rep tolerance"),
+    ARM_ELEMENT("revision_timestamps", "revision_timestamps", "formation root revision_timestamps"),
+    ARM_ELEMENT("product_orgs", "product_orgs", "formation product root product_orgs"),
+    ARM_ELEMENT("product_datestamps", "product_datestamps", "formation product root product_datestamps"),
+    ARM_ELEMENT("product_approvals", "product_approval",
+                "formation product root product_approval_assignment product_approval"),
+    ARM_ELEMENT("its_categories", "category", "formation product category"),
+    ARM_ELEMENT("revision_people", "revision_people", "formation root revision_people"),
+    ARM_ELEMENT("product_people", "product_people", "formation product root product_people"),
+    ARM_ELEMENT("its_approvals", "its_approval", "root its_approval_assignment its_approval"),
+    ARM_ELEMENT("its_datestamps", "its_datestamps", "root its_datestamps"),
+    ARM_ELEMENT("its_security_classification", "its_security", "root its_security"),
+    ARM_ELEMENT("its_components", "component", "component"),
+    {"its_id", ArmKind::kText, "product", "id", "formation product", nullptr, nullptr, nullptr, nullptr,
+     kArmClearValue},
+};
+
+constexpr ArmFragment kOwn{kNodes, kAttributes};
+const ArmFragment* const kFragments[] = {&kOwn};
+
+constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Workpiece(ARM_BIND_ENTRY)};
+
+stp_product_definition* workpiece_root_factory(VeskDesign* d) { return arm_new_workpiece_definition(d); }
+VeskObject* factory_root(VeskDesign* d) { return workpiece_root_factory(d); }
+
+}  // namespace
+
+extern const ArmClassDef arm_engine_def_Workpiece = {
+    "Workpiece",
+    "product_definition",
+    "",
+    "id=;description=",
+    kFragments,
+    nullptr,
+    nullptr,
+    "product",
+    &Workpiece::engine_create_for_root,
+    factory_root,
+};
+
+ARM_ENGINE_CLASS_DEF(Workpiece, kBinds)
+ARM_ENGINE_FIND_ATTACHED_DEF(Workpiece)
+
+void Workpiece::get_extra_objects(VeskPtrSet& set) {
+    if (VeskObject* shape = slot(info()->node("shape"))) set.add(shape, &VeskObject::typePtr);
+}
+
+bool Workpiece::refuse_candidate(int a, VeskObject* const* tuple) const {
+    const ArmClassInfo* i = info();
+    if (a != i->attribute("its_rawpiece")) return false;
+    VeskObject* usage = tuple[i->node("rawpiece_usage")];
+    return usage && (usage == slot(i->node("material_usage")) || usage == slot(i->node("bounding_usage")));
+}
+
+void arm_workpiece_install_shared_hooks() {
+    ArmSharedHooks& hooks = arm_shared_hooks();
+    hooks.workpiece_of = [](VeskObject* root) -> void* {
+        Workpiece_IF* w = Workpiece::find_attached(root);
+        if (!w) w = Workpiece::create_for_root(root, true);
+        return w;
+    };
+    hooks.workpiece_shape_definition = [](void* w) {
+        return static_cast<Workpiece_IF*>(w)->get_shape_definition();
+    };
+    hooks.put_workpiece_shape_definition = [](void* w, stp_product_definition_shape* shape) {
+        static_cast<Workpiece_IF*>(w)->put_shape_definition(shape, true);
+    };
+}

@@ -1,0 +1,347 @@
+// Tests of Workpiece and Toolpath_feature: the exporter's default feature
+// and workpiece, the shared shape node reached through workpiece_shape,
+// the Workpiece's extra object in the save, the texts of the applied-face
+// relationships, the feature representations and the assignment groups.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "arm_fixture.h"
+#include "arm_golden.h"
+#include "arm_test_support.h"
+#include "arm/features/toolpath_feature.h"
+#include "arm/framework/arm_aim_view.h"
+#include "arm/framework/arm_save.h"
+#include "arm/framework/arm_shared.h"
+#include "arm/framework/plax_transform.h"
+#include "arm/workpiece/workpiece.h"
+#include "vesk/cursor.h"
+#include "vesk/design.h"
+#include "vesk/formats/format_registry.h"
+#include "vesk/aggregate.h"
+#include "vesk/union.h"
+#include "vesk/object.h"
+
+namespace {
+
+class ArmWorkpieceFeature : public testing::Test {
+protected:
+    static void SetUpTestSuite() { arm_test_setup(); }
+    void SetUp() override { design_ = arm_test_design((dir_ / "workpiece.stp").c_str()); }
+    void TearDown() override { delete design_; }
+
+    template <class T>
+    T* make() {
+        return vesk_make_in_design<T>(design_, nullptr);
+    }
+
+    // The exporter's default workpiece and feature.
+    Toolpath_feature* default_feature(Workpiece** wp = nullptr) {
+        Workpiece* w = Workpiece::create(design_);
+        w->put_its_id("default");
+        Toolpath_feature* f = Toolpath_feature::create(design_);
+        PlaxMtrx m;
+        m.identity();
+        f->put_feature_placement(plax_axis2_from_matrix(m, design_, nullptr), true);
+        f->put_its_id("default");
+        f->put_its_workpiece(arm_view_as<stp_product_definition>(w->root()), true);
+        if (wp) *wp = w;
+        return f;
+    }
+
+    ScratchDir dir_;
+    VeskDesign* design_ = nullptr;
+};
+
+TEST_F(ArmWorkpieceFeature, TheExportersPutsBuildTheWholeFeature) {
+    Workpiece* w = nullptr;
+    Toolpath_feature* f = default_feature(&w);
+    EXPECT_STREQ(w->get_its_id(), "default");
+    EXPECT_STREQ(f->get_its_id(), "default");
+    EXPECT_TRUE(f->isset_feature_placement());
+    EXPECT_STREQ(f->get_feature_placement()->name(), "orientation");
+    EXPECT_TRUE(f->isset_feature_placement_rep());
+    ASSERT_TRUE(f->isset_its_workpiece());
+    EXPECT_EQ(static_cast<VeskObject*>(f->get_its_workpiece()), w->root());
+    // The feature shares the workpiece's shape node.
+    ASSERT_NE(w->get_shape_definition(), nullptr);
+    EXPECT_EQ(arm_view_as<stp_shape_aspect>(f->root())->of_shape(), w->get_shape_definition());
+    auto* root = arm_view_as<stp_shape_aspect>(f->root());
+    EXPECT_STREQ(root->description(), "toolpath");
+}
+
+TEST_F(ArmWorkpieceFeature, AWorkpieceFromCreateHasEmptyRootTextsAndTheAp238Product) {
+    Workpiece* w = Workpiece::create(design_);
+    auto* root = arm_view_as<stp_product_definition>(w->root());
+    EXPECT_STREQ(root->id(), "");
+    EXPECT_STREQ(root->description(), "");  // the factory's text is overwritten
+    ASSERT_NE(root->formation(), nullptr);
+    ASSERT_NE(root->formation()->of_product(), nullptr);
+    EXPECT_STREQ(root->formation()->of_product()->name(), "AP-238");
+    EXPECT_FALSE(w->isset_its_id());  // the product's id stays unset until put
+    w->put_its_id("part 7");
+    EXPECT_STREQ(root->formation()->of_product()->id(), "part 7");
+    w->put_revision_id("B");
+    EXPECT_STREQ(root->formation()->id(), "B");
+    EXPECT_EQ(Workpiece::find_attached(root), static_cast<Workpiece_IF*>(w));
+    EXPECT_EQ(Workpiece::find_attached(make<stp_product_definition>()), nullptr);
+}
+
+// Unsetting an identifier clears its text only: cutting the formation (or
+// the product) off the root would cut every level's assignments with it.
+TEST_F(ArmWorkpieceFeature, UnsettingAnIdentifierKeepsTheProductStructure) {
+    Workpiece* w = Workpiece::create(design_);
+    w->put_its_id("P");
+    w->put_revision_id("R");
+    w->new_product_people_element(nullptr);
+    w->new_revision_orgs_element(nullptr);
+    w->unset_revision_id();
+    EXPECT_FALSE(w->isset_revision_id());
+    EXPECT_TRUE(w->isset_its_id());
+    w->unset_its_id();
+    EXPECT_FALSE(w->isset_its_id());
+    EXPECT_TRUE(w->get_product_people_element(0)->isset());
+    EXPECT_TRUE(w->get_revision_orgs_element(0)->isset());
+    w->refresh();
+    EXPECT_EQ(w->size_product_people(), 1u);
+    EXPECT_EQ(w->size_revision_orgs(), 1u);
+}
+
+// Each level's assignment holds a select of its own node in its items.
+TEST_F(ArmWorkpieceFeature, AssignmentsNameTheirLevelNode) {
+    Workpiece* w = Workpiece::create(design_);
+    auto* root = arm_view_as<stp_product_definition>(w->root());
+    struct Case {
+        ArmPathElement* element;
+        VeskObject* level;
+        const char* alternative;
+    } cases[] = {
+        {w->new_its_people_element(nullptr), root, "_product_definition"},
+        {w->new_revision_datestamps_element(nullptr), root->formation(), "_product_definition_formation"},
+        {w->new_product_timestamps_element(nullptr), root->formation()->of_product(), "_product"},
+        {w->new_its_security_classification_element(nullptr), root, "_product_definition"},
+        {w->new_revision_security_classification_element(nullptr), root->formation(), "_product_definition_formation"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.element, nullptr);
+        VeskObject* assignment = c.element->value();
+        ASSERT_NE(assignment, nullptr);
+        VeskObject* set = assignment->getObject(assignment->getAttribute("items"), 0);
+        auto* items = set ? static_cast<VeskAggregate*>(vesk_cast(set, &VeskAggregate::typePtr)) : nullptr;
+        ASSERT_NE(items, nullptr) << c.alternative;
+        ASSERT_EQ(items->count(), 1u);
+        VeskObject* member = arm_element(items, 0);
+        EXPECT_STREQ(static_cast<VeskUnion*>(vesk_cast(member, &VeskUnion::typePtr))->chosenName(), c.alternative);
+        EXPECT_TRUE(arm_path_reaches(member, c.level, 0)) << c.alternative;
+    }
+    // An approval element's value is the approval its assignment assigns.
+    ArmPathElement* approval = w->new_its_approvals_element(nullptr);
+    ASSERT_NE(approval->value(), nullptr);
+    EXPECT_EQ(className(approval->value()), "approval");
+}
+
+// Material, rawpiece and bounding geometry each hang on a make-from usage
+// of the root; the rawpiece's path alone does not tell its usage from the
+// other two, so a read-back must not take theirs.
+TEST_F(ArmWorkpieceFeature, TheRawpieceIsNotTakenFromTheMaterialOrBoundingUsage) {
+    Workpiece* w = Workpiece::create(design_);
+    w->put_its_rawpiece(nullptr, true);
+    w->put_its_material(nullptr, true);
+    w->put_its_bounding_geometry(nullptr, true);
+    stp_product_definition* rawpiece = w->get_its_rawpiece();
+    ASSERT_NE(rawpiece, nullptr);
+    Workpiece* fresh = Workpiece::create_for_root(w->root(), false);
+    fresh->populate(false);
+    EXPECT_EQ(fresh->get_its_rawpiece(), rawpiece);
+    EXPECT_EQ(fresh->get_its_material(), w->get_its_material());
+    EXPECT_EQ(fresh->get_its_bounding_geometry(), w->get_its_bounding_geometry());
+}
+
+TEST_F(ArmWorkpieceFeature, TheSaveNumbersTheShapeWithTheWorkpieceEvenWhenAFeatureCameFirst) {
+    // The feature exists before the workpiece: creation order alone would
+    // let it take the shared shape node.
+    Toolpath_feature* f = Toolpath_feature::create(design_);
+    Workpiece* w = Workpiece::create(design_);
+    f->put_its_workpiece_replace(arm_view_as<stp_product_definition>(w->root()));
+    VeskPtrSet extra;
+    w->get_extra_objects(extra);
+    ASSERT_EQ(extra.count(), 1u);
+    VeskObject* shape = w->slot(w->info()->node("shape"));
+    EXPECT_EQ(extra.getRaw(0), static_cast<void*>(shape));
+    bool ok = false;
+    captureMessages([&] { ok = arm_save(design_); });
+    ASSERT_TRUE(ok);
+    // Owned by the workpiece: numbered right after its root.
+    EXPECT_EQ(shape->entityNumber(), w->root()->entityNumber() + 1);
+}
+
+TEST_F(ArmWorkpieceFeature, AWorkpieceIsMadeOverADefinitionThatHasNone) {
+    auto* pd = make<stp_product_definition>();
+    pd->id("P-1");
+    pd->description("given");
+    Toolpath_feature* f = Toolpath_feature::create(design_);
+    f->put_its_workpiece_replace(pd);
+    Workpiece_IF* w = Workpiece::find_attached(pd);
+    ASSERT_NE(w, nullptr);
+    EXPECT_STREQ(pd->id(), "");
+    EXPECT_STREQ(pd->description(), "");
+    EXPECT_EQ(w->get_shape_definition(), arm_view_as<stp_shape_aspect>(f->root())->of_shape());
+}
+
+// A null workpiece gives the feature a workpiece of its own instead of a
+// shape node that no workpiece holds.
+TEST_F(ArmWorkpieceFeature, ANullWorkpieceGetsANewOne) {
+    Toolpath_feature* f = Toolpath_feature::create(design_);
+    f->put_its_workpiece(nullptr, true);
+    ASSERT_TRUE(f->isset_its_workpiece());
+    Workpiece_IF* w = Workpiece::find_attached(f->get_its_workpiece());
+    ASSERT_NE(w, nullptr);
+    EXPECT_STREQ(f->get_its_workpiece()->description(), "");
+}
+
+TEST_F(ArmWorkpieceFeature, TwoFeaturesShareTheShapeAndUnsetOnlyTheirOwnLink) {
+    Workpiece* w = nullptr;
+    Toolpath_feature* a = default_feature(&w);
+    Toolpath_feature* b = Toolpath_feature::create(design_);
+    b->put_its_workpiece_replace(arm_view_as<stp_product_definition>(w->root()));
+    EXPECT_EQ(arm_view_as<stp_shape_aspect>(a->root())->of_shape(), arm_view_as<stp_shape_aspect>(b->root())->of_shape());
+    EXPECT_EQ(countExact<stp_product_definition_shape>(design_), 2);  // the workpiece's and the placement's
+    a->unset_its_workpiece();
+    EXPECT_FALSE(a->isset_its_workpiece());
+    EXPECT_EQ(arm_view_as<stp_shape_aspect>(a->root())->of_shape(), nullptr);
+    EXPECT_TRUE(b->isset_its_workpiece());
+    EXPECT_TRUE(w->isset_shape_definition());
+}
+
+// The two applied-face attributes differ in the side the root takes and in
+// the text that says "applied shape"; the texts are compared whole.
+TEST_F(ArmWorkpieceFeature, AppliedFacesAreFoundOnlyThroughTheirOwnSideAndText) {
+    Toolpath_feature* f = Toolpath_feature::create(design_);
+    auto* face = make<stp_shape_aspect>();
+    f->put_scra_applied_to_face_replace(face);
+    auto* other = make<stp_shape_aspect>();
+    f->put_scra_applied_to_face_224e1_replace(other);
+    Toolpath_feature* g = Toolpath_feature::create_for_root(f->root(), false);
+    g->populate(false);
+    EXPECT_EQ(g->get_scra_applied_to_face(), face);
+    EXPECT_EQ(g->get_scra_applied_to_face_224e1(), other);
+    struct Case {
+        const char* name;
+        const char* description;
+        bool related;  // the root is the relationship's related side
+        bool found, found_224e1;
+    } cases[] = {
+        {"", "applied shape", true, true, false},
+        {"applied shape", "toolpath", false, false, true},
+        {"", "Applied shape", true, false, false},
+        {"applied shape ", "toolpath", false, false, false},
+        {"applied shape", "applied shape", true, true, false},  // 224e1's text, but on the other side
+    };
+    for (const Case& c : cases) {
+        Toolpath_feature* t = Toolpath_feature::create(design_);
+        auto* r = make<stp_shape_defining_relationship>();
+        r->name(c.name);
+        r->description(c.description);
+        auto* target = make<stp_shape_aspect>();
+        auto* root = arm_view_as<stp_shape_aspect>(t->root());
+        if (c.related) {
+            r->related_shape_aspect(root);
+            r->relating_shape_aspect(target);
+        } else {
+            r->relating_shape_aspect(root);
+            r->related_shape_aspect(target);
+        }
+        EXPECT_EQ(t->find_scra_applied_to_face(false), c.found) << c.name << "/" << c.description;
+        EXPECT_EQ(t->find_scra_applied_to_face_224e1(false), c.found_224e1) << c.name << "/" << c.description;
+    }
+}
+
+TEST_F(ArmWorkpieceFeature, PlacementPutsNameThePlacementAndTheRepPutForgetsIt) {
+    Toolpath_feature* f = Toolpath_feature::create(design_);
+    auto* p = make<stp_axis2_placement_3d>();
+    p->name("mine");
+    f->put_feature_placement_replace(p);
+    EXPECT_STREQ(p->name(), "orientation");
+    stp_shape_representation_with_parameters* rep = f->get_feature_placement_rep();
+    ASSERT_NE(rep, nullptr);
+    f->put_feature_placement_rep_keep(rep);
+    EXPECT_FALSE(f->isset_feature_placement());
+    EXPECT_TRUE(f->find_feature_placement(false));
+    EXPECT_EQ(f->get_feature_placement(), p);
+    // A placement named otherwise is not found.
+    Toolpath_feature* g = Toolpath_feature::create(design_);
+    g->put_feature_placement_replace(make<stp_axis2_placement_3d>());
+    g->get_feature_placement()->name("orientation2");
+    Toolpath_feature* h = Toolpath_feature::create_for_root(g->root(), false);
+    EXPECT_FALSE(h->find_feature_placement(false));
+}
+
+TEST_F(ArmWorkpieceFeature, FindIsByRootTypeOnly) {
+    auto* feature = make<stp_instanced_feature>();
+    arm_view_as<stp_shape_aspect>(feature)->description("pocket");
+    ARMObject* o = Toolpath_feature::find(feature);
+    ASSERT_NE(o, nullptr);
+    EXPECT_NE(o->cast_to_Toolpath_feature_IF(), nullptr);
+    EXPECT_NE(o->cast_to_Manufacturing_feature_IF(), nullptr);
+    EXPECT_EQ(o->cast_to_Workpiece_IF(), nullptr);
+    EXPECT_EQ(Toolpath_feature::find(make<stp_shape_aspect>()), nullptr);
+    EXPECT_EQ(Toolpath_feature::find(nullptr), nullptr);
+    EXPECT_EQ(Workpiece::find(make<stp_product_definition_formation>()), nullptr);
+}
+
+TEST_F(ArmWorkpieceFeature, ExplicitItemsGoIntoOneRepresentation) {
+    Toolpath_feature* f = Toolpath_feature::create(design_);
+    ArmPathElement* a = f->new_explicit_representation_element(nullptr);
+    ArmPathElement* b = f->new_explicit_representation_element(make<stp_cartesian_point>());
+    ASSERT_TRUE(a->isset());
+    ASSERT_TRUE(b->isset());
+    EXPECT_EQ(className(a->value()), "geometric_representation_item");
+    EXPECT_EQ(countExact<stp_shape_representation>(design_), 1);
+    Toolpath_feature* g = Toolpath_feature::create_for_root(f->root(), false);
+    EXPECT_EQ(g->find_all_explicit_representation(true), 2);
+    EXPECT_EQ(g->size_explicit_representation(), 2u);
+    EXPECT_EQ(f->explicit_representation_report().text(),
+              std::string(a->report().text()) + "\n * " + b->report().text());
+}
+
+// The exporter's workpiece and feature as written, then read back and
+// recognised.
+TEST_F(ArmWorkpieceFeature, TheFileHoldsTheDefaultWorkpieceAndFeatureAndReadsBack) {
+    default_feature();
+    bool ok = false;
+    captureMessages([&] { ok = arm_save(design_); });
+    ASSERT_TRUE(ok);
+    const std::string text = arm_masked_file(dir_ / "workpiece.stp");
+    EXPECT_EQ(text, readFile(std::string(VESK_TEST_FIXTURES) + "/workpiece.stp"));
+
+    VeskDesign* back = nullptr;
+    captureMessages([&] { back = vesk_read_file((dir_ / "workpiece.stp").c_str()); });
+    ASSERT_NE(back, nullptr);
+    VeskCursor cursor;
+    cursor.traverse(back);
+    Workpiece* w = nullptr;
+    Toolpath_feature* f = nullptr;
+    while (VeskObject* o = cursor.next()) {
+        if (!w && o->typeName() == std::string("product_definition")) {
+            ARMObject* a = Workpiece::find(o);
+            w = static_cast<Workpiece*>(a->cast_to_Workpiece_IF());
+        }
+        if (!f && o->typeName() == std::string("instanced_feature"))
+            f = static_cast<Toolpath_feature*>(Toolpath_feature::find(o)->cast_to_Toolpath_feature_IF());
+    }
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(f, nullptr);
+    w->populate(false);
+    f->populate(false);
+    EXPECT_STREQ(w->get_its_id(), "default");
+    EXPECT_STREQ(f->get_its_id(), "default");
+    EXPECT_TRUE(f->isset_feature_placement());
+    EXPECT_TRUE(f->isset_feature_placement_rep());  // filled by the placement's find
+    EXPECT_TRUE(f->isset_its_workpiece());
+    EXPECT_EQ(static_cast<VeskObject*>(f->get_its_workpiece()), w->root());
+    EXPECT_TRUE(w->isset_shape_definition());
+    EXPECT_FALSE(w->isset_its_geometry());
+    delete back;
+}
+
+}  // namespace
