@@ -16,7 +16,7 @@
 //
 // The default toolpath feature of the workingsteps needs the Workpiece and
 // Toolpath_feature classes; a build without them says so once per export in
-// the maker trace and leaves its_feature unset.
+// the feature trace and leaves its_feature unset.
 #include <cstring>
 #include <string>
 #include <vector>

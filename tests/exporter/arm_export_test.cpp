@@ -95,6 +95,10 @@ TEST_F(ArmExportTest, TheSampleJobsStructureIsInTheFile) {
     const std::string text = checked("sample.stpnc");
     EXPECT_EQ(count(text, "MACHINING_WORKINGSTEP("), 2);
     EXPECT_EQ(count(text, "VIA_ARC_POINT("), 4);
+    // Both workingsteps on the one default feature of the one default workpiece.
+    EXPECT_EQ(count(text, "Application object: TOOLPATH_FEATURE"), 1);
+    EXPECT_EQ(count(text, "Application object: WORKPIECE"), 1);
+    EXPECT_EQ(count(text, " * ITS_FEATURE: "), 2);
     EXPECT_NE(text.find("'Contour (2D)'"), std::string::npos);
     EXPECT_NE(text.find("'Drill/Counterbore'"), std::string::npos);
     EXPECT_NE(text.find("'Toolpath Group-1'"), std::string::npos);  // the main workplan renamed
