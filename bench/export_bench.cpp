@@ -3,7 +3,10 @@
 // host, and the plug-in's export builds the model, writes both traces and
 // saves the file. Prints time, records per second and peak bytes per record
 // for each size; the per-record costs of the sizes should agree.
-//   export_bench [N,N,...] [DIR]
+//   export_bench [N,N,...] [DIR] [--no-header]
+// A design stays in memory after its export, so peak memory is exact only
+// for the first size of a run: scripts/bench runs each size in a process of
+// its own.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +45,11 @@ std::string job_of(long moves) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    bool header = true;
+    if (argc > 1 && std::string(argv[argc - 1]) == "--no-header") {
+        header = false;
+        --argc;
+    }
     std::vector<long> sizes{10000, 100000, 1000000};
     if (argc > 1) {
         sizes.clear();
@@ -52,7 +60,8 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(dir);
     auto& session = qv::session();
     session.user.show = [](const std::string&) {};
-    std::printf("%10s %10s %12s %14s %12s\n", "moves", "seconds", "records/s", "peak B/record", "file MB");
+    if (header)
+        std::printf("%10s %10s %12s %14s %12s\n", "moves", "seconds", "records/s", "peak B/record", "file MB");
     for (long n : sizes) {
         std::string error;
         if (!qvjob::load_job(job_of(n), session, &error)) {
