@@ -216,6 +216,20 @@ void Workpiece::get_extra_objects(VeskPtrSet& set) {
     if (VeskObject* shape = slot(info()->node("shape"))) set.add(shape, &VeskObject::typePtr);
 }
 
+ArmPathElement* Workpiece::new_its_categories_text(const char* text) {
+    if (!root()) return nullptr;
+    ArmPathElement* e = new_its_categories_element(nullptr);
+    if (VeskObject* category = e ? e->value() : nullptr)
+        arm_view_as<stp_product_category>(category)->name(text ? text : "");
+    return e;
+}
+
+const char* Workpiece::its_categories_text(uint32_t i) {
+    ArmPathElement* e = get_its_categories_element(i);
+    VeskObject* category = e ? e->value() : nullptr;
+    return category ? arm_view_as<stp_product_category>(category)->name() : nullptr;
+}
+
 bool Workpiece::refuse_candidate(int a, VeskObject* const* tuple) const {
     const ArmClassInfo* i = info();
     if (a != i->attribute("its_rawpiece")) return false;

@@ -53,6 +53,11 @@ class Workpiece : public Workpiece_IF, public ArmPathObject {
 
 public:
     static Workpiece_IF* find_attached(VeskObject* obj);
+    // The categories as texts: a new element whose category is named by
+    // the text (null when the workpiece has no root), and the name of the
+    // category of element i (null beyond the count or when unset).
+    ArmPathElement* new_its_categories_text(const char* text);
+    const char* its_categories_text(uint32_t i);
     // The shape node, so that the save owns and numbers it with the
     // workpiece before any feature that shares it.
     void get_extra_objects(VeskPtrSet& set) override;

@@ -4,7 +4,9 @@
 // relationships, the feature representations and the assignment groups.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "arm_fixture.h"
 #include "arm_golden.h"
@@ -157,6 +159,69 @@ TEST_F(ArmWorkpieceFeature, TheRawpieceIsNotTakenFromTheMaterialOrBoundingUsage)
     EXPECT_EQ(fresh->get_its_bounding_geometry(), w->get_its_bounding_geometry());
 }
 
+TEST_F(ArmWorkpieceFeature, CategoriesAreNamedByTheirTextsAndFoundOnTheProduct) {
+    Workpiece* w = Workpiece::create(design_);
+    w->new_its_categories_text("part");
+    w->new_its_categories_text("cast");
+    EXPECT_STREQ(w->its_categories_text(1), "cast");
+    EXPECT_EQ(w->its_categories_text(2), nullptr);
+    Workpiece* fresh = Workpiece::create_for_root(w->root(), false);
+    EXPECT_EQ(fresh->find_all_its_categories(false), 2);
+    std::vector<std::string> names;
+    for (uint32_t i = 0; i < fresh->size_its_categories(); ++i) names.push_back(fresh->its_categories_text(i));
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"cast", "part"}));
+}
+
+// A read-back finds each assignment on its own level only.
+TEST_F(ArmWorkpieceFeature, PopulateTellsTheAssignmentLevelsApart) {
+    Workpiece* w = Workpiece::create(design_);
+    w->new_product_people_element(nullptr);
+    w->new_revision_datestamps_element(nullptr);
+    w->new_its_approvals_element(nullptr);
+    w->new_its_approvals_element(nullptr);
+    Workpiece* fresh = Workpiece::create_for_root(w->root(), false);
+    fresh->populate(false);
+    struct Case {
+        uint32_t size;
+        uint32_t want;
+        const char* name;
+    } cases[] = {
+        {fresh->size_product_people(), 1, "product_people"},
+        {fresh->size_its_people(), 0, "its_people"},
+        {fresh->size_revision_people(), 0, "revision_people"},
+        {fresh->size_revision_datestamps(), 1, "revision_datestamps"},
+        {fresh->size_its_datestamps(), 0, "its_datestamps"},
+        {fresh->size_product_datestamps(), 0, "product_datestamps"},
+        {fresh->size_its_timestamps(), 0, "its_timestamps"},
+        {fresh->size_its_approvals(), 2, "its_approvals"},
+        {fresh->size_product_approvals(), 0, "product_approvals"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.size, c.want) << c.name;
+    // A path of the wrong kind is refused and adds nothing.
+    VeskPtrList path(0);
+    w->get_product_people_element(0)->get_path(path);
+    EXPECT_FALSE(fresh->bind_its_orgs_element(&path));
+    EXPECT_EQ(fresh->size_its_orgs(), 0u);
+}
+
+// The visiting order: feature_placement_rep is left out, the empty
+// collection prints nothing.
+TEST_F(ArmWorkpieceFeature, DisplayOfTheDefaultFeatureFollowsTheVisitingOrder) {
+    Toolpath_feature* f = default_feature();
+    testing::internal::CaptureStdout();
+    f->display();
+    const std::string shown = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(shown,
+              "Toolpath_feature: #0 (instanced_feature)\n"
+              "    its_id: #0 ['default']\n"
+              "    feature_placement: #0, #0, #0, #0, #0 (axis2_placement_3d) \n"
+              "    scra_applied_to_face_224e1: <UNSET>\n"
+              "    depth: <UNSET>\n"
+              "    scra_applied_to_face: <UNSET>\n"
+              "    its_workpiece: #0, #0, #0 (product_definition) \n");
+}
+
 TEST_F(ArmWorkpieceFeature, TheSaveNumbersTheShapeWithTheWorkpieceEvenWhenAFeatureCameFirst) {
     // The feature exists before the workpiece: creation order alone would
     // let it take the shared shape node.
@@ -186,6 +251,49 @@ TEST_F(ArmWorkpieceFeature, AWorkpieceIsMadeOverADefinitionThatHasNone) {
     EXPECT_STREQ(pd->id(), "");
     EXPECT_STREQ(pd->description(), "");
     EXPECT_EQ(w->get_shape_definition(), arm_view_as<stp_shape_aspect>(f->root())->of_shape());
+}
+
+// The tolerance and the clamping positions hang on properties of the root
+// that only their names tell apart.
+TEST_F(ArmWorkpieceFeature, ToleranceAndClampingPropertiesAreFoundByName) {
+    Workpiece* w = Workpiece::create(design_);
+    w->put_global_tolerance(nullptr, true);
+    w->new_clamping_positions_element(nullptr);
+    w->new_clamping_positions_element(make<stp_cartesian_point>());
+    EXPECT_EQ(countExact<stp_property_definition>(design_), 2);  // one clamping property for both points
+    Workpiece* fresh = Workpiece::create_for_root(w->root(), false);
+    EXPECT_TRUE(fresh->find_global_tolerance(false));
+    EXPECT_EQ(fresh->get_global_tolerance(), w->get_global_tolerance());
+    EXPECT_EQ(fresh->find_all_clamping_positions(false), 2);
+    // Renamed, the tolerance's property is no longer its.
+    VeskPtrList path(0);
+    ASSERT_NE(w->get_global_tolerance_path(&path), nullptr);
+    arm_view_as<stp_property_definition>(static_cast<VeskObject*>(path.getRaw(1)))->name("Global tolerance");
+    Workpiece* other = Workpiece::create_for_root(w->root(), false);
+    EXPECT_FALSE(other->find_global_tolerance(false));
+}
+
+// The framework's shape service, as feature classes call it.
+TEST_F(ArmWorkpieceFeature, WorkpieceShapeMakesTheWorkpieceAndItsShapeOnce) {
+    auto* pd = make<stp_product_definition>();
+    stp_product_definition_shape* out = nullptr;
+    workpiece_shape(design_, pd, &out);
+    ASSERT_NE(out, nullptr);
+    Workpiece_IF* w = Workpiece::find_attached(pd);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->get_shape_definition(), out);
+    EXPECT_TRUE(w->isset_shape_definition());
+    stp_product_definition_shape* again = nullptr;
+    workpiece_shape(design_, pd, &again);
+    EXPECT_EQ(again, out);
+    EXPECT_EQ(Workpiece::find_attached(pd), w);
+    EXPECT_EQ(countExact<stp_product_definition_shape>(design_), 1);
+    // A workpiece with a shape of its own keeps it.
+    Workpiece* given = Workpiece::create(design_);
+    given->put_its_geometry(nullptr, true);
+    stp_product_definition_shape* held = given->get_shape_definition();
+    workpiece_shape(design_, given->root(), &out);
+    EXPECT_EQ(out, held);
 }
 
 // A null workpiece gives the feature a workpiece of its own instead of a
@@ -341,6 +449,8 @@ TEST_F(ArmWorkpieceFeature, TheFileHoldsTheDefaultWorkpieceAndFeatureAndReadsBac
     EXPECT_EQ(static_cast<VeskObject*>(f->get_its_workpiece()), w->root());
     EXPECT_TRUE(w->isset_shape_definition());
     EXPECT_FALSE(w->isset_its_geometry());
+    // The placement's representation is no explicit shape, even loosely.
+    EXPECT_EQ(f->size_explicit_representation(), 0u);
     delete back;
 }
 
