@@ -9,9 +9,9 @@
 // null one ("<label>: function called with NULL arguments") and returns a
 // null reference, and the caller goes on.
 //
-// pending_model() is the model of a build without the ARM classes: it makes
-// nothing and its save refuses, so an export reads and traces the whole job
-// but writes no file.
+// arm_model() is the model on the ARM classes, the build's default.
+// pending_model() makes nothing and its save refuses, so an export with it
+// reads and traces the whole job but writes no file.
 #pragma once
 
 #include <memory>
@@ -131,7 +131,9 @@ public:
     virtual ToolpathRef set_toolpath_technology(ToolpathRef toolpath, TechnologyRef technology) = 0;
 };
 
-// The model of this build (see above); one per process.
+// The model on the ARM classes (see above); one per process, the default.
+Model& arm_model();
+// The model that builds nothing; one per process.
 Model& pending_model();
 // The model the next exports use (tests put their own); null restores the build's.
 void use_model(Model* model);

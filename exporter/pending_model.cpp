@@ -1,5 +1,5 @@
-// The model of a build without the ARM classes. Every maker answers with a
-// placeholder so that the export reads and traces the whole job as it would
+// The model that builds nothing, and the choice of the current model. Every
+// maker of the empty model answers with a placeholder so that the export reads and traces the whole job as it would
 // for a real model; nothing is built, and the save refuses with the counts of
 // what the export would have written, so no run pretends to have succeeded.
 #include <deque>
@@ -101,6 +101,6 @@ Model& pending_model() {
 
 void use_model(Model* model) { g_model = model; }
 
-Model& current_model() { return g_model ? *g_model : pending_model(); }
+Model& current_model() { return g_model ? *g_model : arm_model(); }
 
 }  // namespace pavlent

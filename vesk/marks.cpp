@@ -3,6 +3,8 @@
 // sets leave null holes below open ones until those end too).
 #include "vesk/marks.h"
 
+#include <new>
+
 #include "vesk/messages.h"
 
 namespace {
@@ -15,9 +17,13 @@ struct MarkSet {
 
 constexpr uint32_t kNestingLimit = 10;
 
-// Process-wide and never freed, records included.
-VeskVectorOf<MarkSet*>& g_pool = *new VeskVectorOf<MarkSet*>;
-VeskVectorOf<MarkSet*>& g_open = *new VeskVectorOf<MarkSet*>;
+// Process-wide and never freed, records included. The two lists live in
+// static storage, not on the heap, so that a plug-in that holds the library
+// and is unloaded leaves no allocation of its start-up behind.
+alignas(VeskVectorOf<MarkSet*>) unsigned char g_poolBytes[sizeof(VeskVectorOf<MarkSet*>)];
+alignas(VeskVectorOf<MarkSet*>) unsigned char g_openBytes[sizeof(VeskVectorOf<MarkSet*>)];
+VeskVectorOf<MarkSet*>& g_pool = *new (g_poolBytes) VeskVectorOf<MarkSet*>;
+VeskVectorOf<MarkSet*>& g_open = *new (g_openBytes) VeskVectorOf<MarkSet*>;
 
 // The set of that id; id 0 is the innermost open set. Null when none.
 MarkSet* findSet(uint32_t id) {

@@ -14,25 +14,6 @@
 namespace testing_exporter {
 namespace {
 
-struct Result {
-    int status;
-    std::string output;
-};
-
-// Runs a shell command in a folder; its stdout and stderr together.
-Result shell(const std::filesystem::path& folder, const std::string& command) {
-    std::string full = "cd '" + folder.string() + "' && " + command + " 2>&1";
-    FILE* p = popen(full.c_str(), "r");
-    Result r{-1, {}};
-    if (!p) return r;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) r.output.append(buffer, n);
-    int status = pclose(p);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
 const std::string kQvhost = QVHOST_PROGRAM;
 const std::string kPlugin = PAVLENT_PLUGIN;
 
@@ -77,21 +58,18 @@ TEST_F(QvhostTest, CommandLineErrors) {
     EXPECT_NE(r.output.find("cannot load the plug-in"), std::string::npos);
 }
 
-// Without the model builder the run reads and traces the whole job, writes no
-// file and says so; qvhost's status tells the caller.
-TEST_F(QvhostTest, ExportWithoutTheModelBuilderWritesNoFileAndSaysSo) {
+TEST_F(QvhostTest, ExportWritesTheFileAndItsTraces) {
     write_job();
     Result r = shell(dir, kQvhost + " job.json --save out.stpnc --answer yes");
-    EXPECT_EQ(r.status, 4) << r.output;
+    EXPECT_EQ(r.status, 0) << r.output;
     auto out = split_lines(r.output);
-    ASSERT_EQ(out.size(), 4u) << r.output;
+    ASSERT_EQ(out.size(), 3u) << r.output;
     EXPECT_EQ(out[0], "qvhost: dialog save \"export.stpnc\" (.stpnc, overwrite prompt, no read-only box) -> out.stpnc");
     EXPECT_EQ(out[1], "qvhost: box (information, yes/no): Export all data with no more questions -> yes");
-    EXPECT_NE(out[2].find("qvhost: box (error): STEP-NC file not written: the AP238 model builder is not part of"),
-              std::string::npos);
-    EXPECT_NE(out[2].find("1 tools, 1 workingsteps, 2 toolpaths of 4 points"), std::string::npos);
-    EXPECT_EQ(out[3], "qvhost: no file written to out.stpnc");
-    EXPECT_FALSE(std::filesystem::exists(dir / "out.stpnc"));
+    EXPECT_EQ(out[2], "qvhost: box (plain): Quorvex STEP-NC export done!");
+    const std::string file = read_file(dir / "out.stpnc");
+    EXPECT_EQ(file.rfind("ISO-10303-21;", 0), 0u);
+    EXPECT_NE(file.find("'out.stpnc'"), std::string::npos);
     // A bare file name puts the traces in the current folder.
     const std::string trace = read_file(dir / "qv_trace.txt");
     EXPECT_EQ(trace.rfind("QV EXPORT\tCall#0: initialize_pavlent\n", 0), 0u);
@@ -100,11 +78,24 @@ TEST_F(QvhostTest, ExportWithoutTheModelBuilderWritesNoFileAndSaysSo) {
               std::string::npos);
 }
 
-TEST_F(QvhostTest, ExportThatWritesNothingLeavesAnEarlierFileAlone) {
+// A save that cannot write says so, and qvhost's status tells the caller.
+TEST_F(QvhostTest, ASaveThatCannotWriteSaysSo) {
     write_job();
+    Result r = shell(dir, kQvhost + " job.json --save missing/out.stpnc");
+    EXPECT_EQ(r.status, 4) << r.output;
+    EXPECT_NE(r.output.find("qvhost: box (error): STEP-NC file not written: "), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("qvhost: no file written to missing/out.stpnc"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("export done!"), std::string::npos) << r.output;
+}
+
+TEST_F(QvhostTest, ExportThatFailsLeavesAnEarlierFileAlone) {
+    // The operation's group is the machine group: the run ends on its exception path.
+    write_job(R"({"groups":[{"id":1,"name":"M"}],"tools":[{"slot":1,"number":7,"kind":"endmill"}],
+                  "operations":[{"group":1,"tool":7}]})");
     std::ofstream(dir / "out.stpnc") << "earlier";
     Result r = shell(dir, kQvhost + " job.json --save out.stpnc");
     EXPECT_EQ(r.status, 4) << r.output;
+    EXPECT_NE(r.output.find("Can't export toolpaths."), std::string::npos) << r.output;
     EXPECT_EQ(read_file(dir / "out.stpnc"), "earlier");
 }
 
@@ -115,8 +106,8 @@ TEST_F(QvhostTest, SampleJobsRun) {
         ++samples;
         SCOPED_TRACE(entry.path().filename().string());
         Result r = shell(dir, kQvhost + " '" + entry.path().string() + "' --save '" + (dir / "out.stpnc").string() + "'");
-        EXPECT_EQ(r.status, 4) << r.output;
-        EXPECT_NE(r.output.find("STEP-NC file not written"), std::string::npos) << r.output;
+        EXPECT_EQ(r.status, 0) << r.output;
+        EXPECT_NE(r.output.find("export done!"), std::string::npos) << r.output;
         EXPECT_EQ(r.output.find("WARNING"), std::string::npos) << r.output;
         EXPECT_NE(read_file(dir / "qv_trace.txt").find("HERE IS THE NEW GCODE"), std::string::npos);
     }
@@ -138,7 +129,9 @@ TEST_F(QvhostTest, TwoExportsInOneProcessNumberTheTraceOn) {
     auto second = split_lines(read_file(dir / "qv_trace.txt"));  // truncated and rewritten
     ASSERT_EQ(second.size(), first.size());
     EXPECT_EQ(second[0], "QV EXPORT\tCall#" + std::to_string(start + int(first.size())) + ": initialize_pavlent");
-    EXPECT_EQ(lines_with("STEP-NC file not written"), 2);
+    EXPECT_EQ(lines_with("export done!"), 2);
+    EXPECT_TRUE(std::filesystem::exists(dir / "a.stpnc"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "b.stpnc"));
     EXPECT_EQ(lines_with("dialog save"), 2);
 }
 

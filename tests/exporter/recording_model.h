@@ -3,6 +3,8 @@
 #pragma once
 
 #include <stdint.h>
+#include <stdio.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -259,6 +261,26 @@ inline std::vector<std::string> split_lines(const std::string& text) {
     std::istringstream in(text);
     for (std::string l; std::getline(in, l);) out.push_back(l);
     return out;
+}
+
+// The exit status and output of a command run through the shell.
+struct Result {
+    int status;
+    std::string output;
+};
+
+// Runs a shell command in a folder; its stdout and stderr together.
+inline Result shell(const std::filesystem::path& folder, const std::string& command) {
+    std::string full = "cd '" + folder.string() + "' && " + command + " 2>&1";
+    FILE* p = popen(full.c_str(), "r");
+    Result r{-1, {}};
+    if (!p) return r;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) r.output.append(buffer, n);
+    int status = pclose(p);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
 }
 
 }  // namespace testing_exporter

@@ -1,0 +1,295 @@
+// The export with the model on the ARM classes: the files qvhost writes pass
+// the independent exchange-file check and hold what the job describes, the
+// trace files keep their line formats, two exports run in one process, and
+// the makers refuse what they cannot build, with their own texts.
+#include <functional>
+#include <regex>
+
+#include "arm/framework/arm_object.h"
+#include "arm/milling/milling_technology.h"
+#include "arm/program/machining_workingstep.h"
+#include "arm/toolpath/cutter_location_trajectory.h"
+#include "arm/tools/cutting_component.h"
+#include "arm/tools/machining_tool.h"
+#include "arm/tools/material.h"
+#include "exporter/trace.h"
+#include "host/job.h"
+#include "tests/arm/p21_check.h"
+#include "tests/exporter/recording_model.h"
+#include "vesk/design.h"
+#include "vesk/interface.h"
+
+namespace testing_exporter {
+namespace {
+
+// The schema the checker reads; the model's start-up loads it once.
+VeskDesign* schema() {
+    arm_model().start_up();
+    return vesk_interface().findLoadedDesign("step_manufacturing_schema");
+}
+
+int count(const std::string& text, const std::string& word) {
+    int k = 0;
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++k;
+    return k;
+}
+
+// Every line of a trace is a numbered line of one of its groups or an error
+// line of a maker group.
+void expect_trace_format(const std::string& text, const char* groups) {
+    const std::regex line(std::string("(") + groups + ")\t(Call#[0-9]+: .*|ERROR: .*)");
+    ASSERT_FALSE(text.empty());
+    for (const std::string& l : split_lines(text))
+        if (!l.empty()) {
+            EXPECT_TRUE(std::regex_match(l, line)) << l;
+        }
+}
+
+class ArmExportTest : public SessionTest {
+protected:
+    // One export of the job in this process with the build's model.
+    void export_here(const std::string& job, const std::string& file) {
+        std::string error;
+        ASSERT_TRUE(qvjob::load_job(job, qv::session(), &error)) << error;
+        qv::session().user.save_path = (dir / file).string();
+        pavlent::use_model(nullptr);
+        pavlent::export_main();
+    }
+    std::string checked(const std::string& file) {
+        const std::string text = read_file(dir / file);
+        EXPECT_EQ(p21_check(text, schema()), "") << file;
+        return text;
+    }
+};
+
+const char* const kQvhost = QVHOST_PROGRAM;
+
+TEST_F(ArmExportTest, SampleJobsWriteCheckedFilesAndTraces) {
+    size_t samples = 0;
+    for (auto& entry : std::filesystem::directory_iterator(EXAMPLES_DIR)) {
+        if (entry.path().extension() != ".json") continue;
+        ++samples;
+        SCOPED_TRACE(entry.path().filename().string());
+        std::filesystem::remove(dir / "out.stpnc");
+        Result r = shell(dir, std::string(kQvhost) + " '" + entry.path().string() + "' --save out.stpnc");
+        ASSERT_EQ(r.status, 0) << r.output;
+        EXPECT_NE(r.output.find("qvhost: box (plain): Quorvex STEP-NC export done!"), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find("WARNING"), std::string::npos) << r.output;
+        const std::string text = checked("out.stpnc");
+        EXPECT_GT(p21_instance_count(text), 100u);
+        for (const char* word : {"MACHINING_WORKINGSTEP(", "MACHINING_WORKPLAN(", "POLYLINE(", "VIA_ARC_POINT("})
+            EXPECT_GT(count(text, word), 0) << word;
+        EXPECT_NE(text.find("ap238_arm_schema"), std::string::npos);
+        expect_trace_format(read_file(dir / "qv_trace.txt"), "QV EXPORT");
+        expect_trace_format(read_file(dir / "ap238_trace.txt"), "Tool_maker|Operation_maker|Feature_maker");
+    }
+    EXPECT_GE(samples, 1u);
+}
+
+// The sample job as the model builds it: one workingstep per operation, the
+// drilling holes as feed toolpaths down and rapid toolpaths up, one via-arc
+// point per partial arc and two per full circle.
+TEST_F(ArmExportTest, TheSampleJobsStructureIsInTheFile) {
+    export_here(read_file(std::filesystem::path(EXAMPLES_DIR) / "sample_job.json"), "sample.stpnc");
+    ASSERT_EQ(lines.back(), "qvhost: box (plain): Quorvex STEP-NC export done!");
+    const std::string text = checked("sample.stpnc");
+    EXPECT_EQ(count(text, "MACHINING_WORKINGSTEP("), 2);
+    EXPECT_EQ(count(text, "VIA_ARC_POINT("), 4);
+    // Both workingsteps on the one default feature of the one default workpiece.
+    EXPECT_EQ(count(text, "Application object: TOOLPATH_FEATURE"), 1);
+    EXPECT_EQ(count(text, "Application object: WORKPIECE"), 1);
+    EXPECT_EQ(count(text, " * ITS_FEATURE: "), 2);
+    EXPECT_NE(text.find("'Contour (2D)'"), std::string::npos);
+    EXPECT_NE(text.find("'Drill/Counterbore'"), std::string::npos);
+    EXPECT_NE(text.find("'Toolpath Group-1'"), std::string::npos);  // the main workplan renamed
+    const std::string ops = read_file(dir / "ap238_trace.txt");
+    EXPECT_NE(ops.find("Operation_maker\tCall#"), std::string::npos);
+    EXPECT_NE(ops.find("New rapid toolpath for operation Contour (2D) unit = mm"), std::string::npos) << ops;
+    EXPECT_NE(ops.find("Material for tool 1 component 0 set to Carbide standard Quorvex"),
+              std::string::npos);
+}
+
+TEST_F(ArmExportTest, TwoExportsInOneProcessWriteTwoEqualFiles) {
+    const std::string job = read_file(std::filesystem::path(EXAMPLES_DIR) / "sample_job.json");
+    export_here(job, "a.stpnc");
+    export_here(job, "b.stpnc");
+    EXPECT_EQ(lines_with("export done!"), 2);
+    const std::string a = checked("a.stpnc"), b = checked("b.stpnc");
+    EXPECT_EQ(p21_instance_count(a), p21_instance_count(b));
+    EXPECT_EQ(count(a, "POLYLINE("), count(b, "POLYLINE("));
+    EXPECT_NE(b.find("'b.stpnc'"), std::string::npos);  // the second project is its own
+    EXPECT_EQ(b.find("'a.stpnc'"), std::string::npos);
+}
+
+TEST_F(ArmExportTest, TheExceptionPathWritesNoFile) {
+    // The first operation's group is the machine group itself: the path has
+    // one name and the host's string array throws.
+    export_here(R"({"groups":[{"id":1,"name":"M"}],"tools":[{"slot":1,"number":7,"kind":"endmill"}],
+                    "operations":[{"group":1,"tool":7,"records":[{"rapid":[0,0,1]}]}]})",
+                "out.stpnc");
+    EXPECT_EQ(lines.back(), "qvhost: box (error): Can't export toolpaths.");
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.stpnc"));
+}
+
+// ---- The makers, called directly -----------------------------------------------------
+
+class ArmMakerTest : public SessionTest {
+protected:
+    void SetUp() override {
+        SessionTest::SetUp();
+        schema();
+        pavlent::open_traces(dir.string());
+        // Design names are process-wide: each test its own.
+        design = m.new_design((dir / (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                                      ".stpnc")).string());
+        ASSERT_TRUE(design);
+        project = m.make_project(design, "m.stpnc");
+        plan = m.make_main_workplan(project, "m.stpnc");
+        ws = m.make_workingstep(plan, "ws");
+        ASSERT_TRUE(ws);
+    }
+    void TearDown() override {
+        pavlent::close_traces();
+        SessionTest::TearDown();
+    }
+    ToolRef endmill(const char* id) {
+        ToolValues v;
+        v.diameter = 10;
+        return m.make_tool(design, ToolClass::Endmill, id, v, kMillimetre);
+    }
+    OperationRef operation() {
+        return m.make_freeform_operation(ws, endmill("t"), m.find_or_make_technology(ws, 100, kMmPerMinute, 2000),
+                                         m.find_or_make_functions(ws, "coolant on", "mist off", "x"));
+    }
+    static Cutting_component_IF* component(ToolRef t) {
+        auto* tool = static_cast<ARMObject*>(t.p)->cast_to_Milling_machine_cutting_tool_IF();
+        return tool->size_its_cutting_edges() == 0
+                   ? nullptr
+                   : Cutting_component::find_attached(
+                         arm_element_value<stp_machining_cutting_component>(tool->get_its_cutting_edges_element(0)));
+    }
+
+    Model& m = arm_model();
+    DesignRef design;
+    ProjectRef project;
+    WorkplanRef plan;
+    WorkingstepRef ws;
+};
+
+TEST_F(ArmMakerTest, NullReferencesAreReportedWithTheirLabels) {
+    const Placement p;
+    struct Case {
+        std::function<void()> call;
+        const char* text;
+    } cases[] = {
+        {[&] { m.make_main_workplan({}, "x"); }, "Main workplan: function called with NULL arguments"},
+        {[&] { m.make_sub_workplan({}, "x"); }, "new workplan: function called with NULL arguments"},
+        {[&] { m.make_workingstep({}, "x"); }, "New workingstep: function called with NULL arguments"},
+        {[&] { m.set_toolpath_orientation({}, p); }, "Set toolpath orientation: function called with NULL arguments"},
+        {[&] { m.find_or_make_technology({}, 1, kMmPerMinute, 1); },
+         "Find or make technology: function called with NULL arguments"},
+        {[&] { m.make_freeform_operation(ws, {}, {}, {}); },
+         "New freeform operation: function called with NULL arguments"},
+        {[&] { m.make_toolpath({}, "x", false); }, "New toolpath: function called with NULL arguments"},
+        {[&] { m.make_toolpath({}, "x", true); }, "New toolpath rapid: function called with NULL arguments"},
+        {[&] { m.goto_xyz({}, {0, 0, 0}); }, "Goto xyz: function called with NULL arguments"},
+        {[&] { m.set_tool_material({}, "HSS"); }, "Set tool material: function called with NULL arguments"},
+        {[&] { m.set_tool_recommended_feed({}, 1, kMmPerMinute); },
+         "Set tool recommended feed: function called with NULL arguments"},
+    };
+    for (auto& c : cases) {
+        lines.clear();
+        c.call();
+        ASSERT_EQ(lines.size(), 1u) << c.text;
+        EXPECT_NE(lines[0].find(c.text), std::string::npos) << lines[0];
+    }
+}
+
+TEST_F(ArmMakerTest, ToolpathsNeedUnitsAndAStartedPolyline) {
+    OperationRef op = operation();
+    ASSERT_TRUE(op);
+    lines.clear();
+    EXPECT_FALSE(m.make_toolpath(op, "p", false));
+    EXPECT_EQ(lines_with("New toolpath: no units set for new toolpath (see set_toolpath_units)"), 1);
+    m.set_toolpath_units(op, kMillimetre);
+    ToolpathRef path = m.make_toolpath(op, "p", false);
+    ASSERT_TRUE(path);
+    lines.clear();
+    EXPECT_FALSE(m.goto_xyz(path, {1, 2, 3}));
+    EXPECT_EQ(lines_with("Goto xyz: path has not been started"), 1);
+    EXPECT_TRUE(m.start_tool_tip_curve(path, {0, 0, 0}));
+    EXPECT_FALSE(m.start_tool_tip_curve(path, {9, 9, 9}));
+    EXPECT_EQ(lines_with("Start tool tip curve: path has already been started"), 1);
+    lines.clear();
+    // Another toolpath in between: the points still go to their own polyline.
+    ToolpathRef other = m.make_toolpath(op, "q", true);
+    EXPECT_TRUE(m.start_tool_tip_curve(other, {5, 5, 5}));
+    EXPECT_TRUE(m.goto_xyz_via_arc(path, {1, 1, 0}));
+    EXPECT_TRUE(m.goto_xyz(other, {6, 6, 6}));
+    EXPECT_TRUE(m.goto_xyz(path, {2, 0, 0}));
+    auto* cl = static_cast<ARMObject*>(path.p)->cast_to_Cutter_location_trajectory_IF();
+    auto* line = arm_view_as<stp_polyline>(cl->get_basiccurve());
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(line->points()->count(), 3u);
+    const char* names[] = {"", "via_arc", ""};
+    for (uint32_t i = 0; i < 3; ++i) {
+        auto* pt = static_cast<stp_cartesian_point*>(line->points()->get(i));
+        EXPECT_STREQ(pt->name(), names[i]) << i;
+        EXPECT_EQ(pt->coordinates()->count(), 3u);
+    }
+    // The list holds its elements as cartesian points.
+    VeskObject* via = static_cast<stp_cartesian_point*>(line->points()->get(1));
+    EXPECT_NE(arm_view_as<stp_via_arc_point>(via), nullptr);
+    EXPECT_TRUE(lines.empty()) << lines[0];
+}
+
+TEST_F(ArmMakerTest, TechnologiesAndFunctionsAreSharedByValue) {
+    TechnologyRef a = m.find_or_make_technology(ws, 300, kMmPerMinute, 5000);
+    EXPECT_EQ(m.find_or_make_technology(ws, 300, kMmPerMinute, 5000), a);
+    EXPECT_NE(m.find_or_make_technology(ws, 300, kInchPerMinute, 5000), a);
+    EXPECT_NE(m.find_or_make_technology(ws, 300, kMmPerMinute, -5000), a);
+    FunctionsRef f = m.find_or_make_functions(ws, "coolant on", "mist off", "through spindle coolant off");
+    EXPECT_EQ(m.find_or_make_functions(ws, "coolant on", "mist off", "through spindle coolant off"), f);
+    EXPECT_NE(m.find_or_make_functions(ws, "coolant off", "mist off", "through spindle coolant off"), f);
+}
+
+TEST_F(ArmMakerTest, ToolSettersShareOneComponentMaterialAndTechnology) {
+    ToolRef t = endmill("e");
+    Cutting_component_IF* c = component(t);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(m.set_tool_material(t, "HSS"), t);
+    EXPECT_EQ(m.set_tool_material(t, "Carbide"), t);
+    Material_IF* mat = Material::find_attached(c->get_its_material());
+    ASSERT_NE(mat, nullptr);
+    EXPECT_STREQ(mat->get_material_identifier(), "Carbide");
+    EXPECT_STREQ(mat->get_standard_identifier(), "Quorvex");
+    m.set_tool_recommended_speed(t, 3000);
+    m.set_tool_recommended_feed(t, 250, kMmPerMinute);
+    Milling_technology_IF* tech = Milling_technology::find_attached(c->get_its_technology());
+    ASSERT_NE(tech, nullptr);
+    EXPECT_NE(tech->get_spindle(), nullptr);
+    EXPECT_NE(tech->get_feedrate(), nullptr);
+
+    // A user-defined milling tool has no component until a setter needs one.
+    ToolValues v;
+    ToolRef u = m.make_tool(design, ToolClass::User_defined_milling_tool, "u", v, kMillimetre);
+    EXPECT_EQ(component(u), nullptr);
+    m.set_tool_recommended_speed(u, 100);
+    EXPECT_NE(component(u), nullptr);
+}
+
+// Mended: element 0 of the cutting edges that carries no cutting component
+// is reported instead of being used.
+TEST_F(ArmMakerTest, AMissingCuttingComponentIsReported) {
+    ToolRef t = endmill("bare");
+    auto* tool = static_cast<ARMObject*>(t.p)->cast_to_Milling_machine_cutting_tool_IF();
+    tool->clear_its_cutting_edges();
+    auto* plain = arm_make<stp_machining_cutting_component>(static_cast<VeskDesign*>(design.p));
+    tool->new_its_cutting_edges_element(plain);
+    lines.clear();
+    EXPECT_FALSE(m.set_tool_material(t, "HSS"));
+    EXPECT_EQ(lines_with("Set tool material: tool bare has no cutting component"), 1);
+}
+
+}  // namespace
+}  // namespace testing_exporter
