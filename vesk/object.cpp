@@ -295,6 +295,10 @@ void VeskObject::setOid(uint32_t id) {
         addManager(new (isPersistent() && design() ? design()->arena() : nullptr) VeskOIDManager(id));
 }
 
+void VeskObject::addOidManager(uint32_t id, VeskArena* arena) {
+    addManager(new (arena) VeskOIDManager(id));
+}
+
 void VeskObject::storeDouble(double* slot, double value) {
     modified();
     *slot = value;

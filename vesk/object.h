@@ -238,6 +238,10 @@ public:
     // Identifier held by the first VeskOIDManager; 0 when none.
     uint32_t oid() const;
     void setOid(uint32_t id);
+    // Gives an object without an identifier its first one, in a manager
+    // from `arena`, telling no one: for the caller that enters the object
+    // in its design's identifier table itself.
+    void addOidManager(uint32_t id, VeskArena* arena);
 
     // Mark the object modified, then write the value into the slot.
     void storeDouble(double* slot, double value);

@@ -341,3 +341,48 @@ TEST(P21Text, LongStringsBreakButNeverBeforeADot) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string text17(double v) {
+    char buf[40];
+    return std::string(buf, vesk_real_text17(buf, buf + sizeof buf, v));
+}
+
+std::string printf17(double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.17g", v);
+    return buf;
+}
+
+}  // namespace
+
+// The 17-digit text takes its own road for 1e-6 to 2^53; it must be the
+// "%.17g" text everywhere, exact ties at the 17th digit included (m/4 and
+// m/8 for odd m near 2^53 end in a 5 one digit past the 17 kept), and
+// around the powers of ten and the edges of that road.
+TEST(P21Text, SeventeenDigitRealsMatchPrintf) {
+    std::mt19937_64 rng(17);
+    std::vector<double> values = {0.1, 0.2, 0.3, 1.0 / 3, 2.5, 1e-6, 9.999999999999999e-7, 1.0000000000000002e-6,
+                                  9007199254740991.0, 9007199254740992.0, 9007199254740993.0, 1e16, 1e17, 123.456,
+                                  1000000000000000.25, 1000000000000000.75, 5e-324, 2.2250738585072014e-308,
+                                  1.7976931348623157e308, 0.0, -0.0, 99999999999999999.0, 0.000099999999999999991};
+    for (int p = -8; p <= 17; ++p) {
+        const double ten = std::pow(10.0, p);
+        values.insert(values.end(), {ten, std::nextafter(ten, 0.0), std::nextafter(ten, 1e300)});
+    }
+    for (int i = 0; i < 20000; ++i) {
+        const uint64_t odd = (4000000000000000ull + rng() % 5000000000000000ull) | 1;
+        values.push_back(static_cast<double>(odd) / (i % 2 ? 4 : 8));
+        uint64_t bits = rng();
+        double any;
+        std::memcpy(&any, &bits, sizeof any);
+        if (std::isfinite(any)) values.push_back(any);
+        values.push_back(static_cast<double>(rng() % 2000000) * 0.001 - 1000.0);
+        values.push_back(std::ldexp(static_cast<double>(rng() >> 11), -static_cast<int>(rng() % 80)));
+    }
+    for (size_t i = 0; i < values.size(); ++i) {
+        const double v = i % 2 ? -values[i] : values[i];
+        ASSERT_EQ(text17(v), printf17(v)) << i;
+    }
+}

@@ -255,7 +255,17 @@ VeskObject* vesk_io_new_object(IORoot* codec, VeskIOEnv* env, VeskDomain* domain
         vesk_io_abort(codec, env);
     }
     vesk_note_unmarked_write(o);
-    if (oid) o->setOid(oid);
+    if (!oid) return o;
+    // A fresh object of the design read into: entered in the table and
+    // given its manager directly; setOid's change notice would only look
+    // for an old entry there is none of.
+    VeskOIDTable* table = vesk_interface().oidTable();
+    if (table && o->oid() == 0 && o->design() == env->design) {
+        table->put(oid, env->design, o);
+        o->addOidManager(oid, env->design->arena());
+    } else {
+        o->setOid(oid);
+    }
     return o;
 }
 

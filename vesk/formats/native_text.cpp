@@ -706,8 +706,12 @@ void writeRealT(IORoot* c, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, i
     T v;
     std::memcpy(&v, s, sizeof v);
     char buf[40];
-    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, Digits);
-    out(c, e, buf, static_cast<size_t>(r.ptr - buf));
+    char* end;
+    if constexpr (Digits == 17)
+        end = vesk_real_text17(buf, buf + sizeof buf, v);
+    else
+        end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, Digits).ptr;
+    out(c, e, buf, static_cast<size_t>(end - buf));
 }
 void writeString(IORoot* c, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t) {
     const char* text;

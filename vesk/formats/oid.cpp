@@ -109,6 +109,33 @@ VeskOIDObjectTable* tableFor(VeskOIDAllocator* allocator, VeskOIDPrefix* record,
     return make ? newObjectTable(allocator, record) : nullptr;
 }
 
+// Stores (or, for null, clears) the object at `serial` of table t; the
+// cell blocks are made on first use.
+void placeObject(VeskOIDObjectTable* t, uint32_t serial, VeskObject* object) {
+    VeskObject***& block = t->cells[serial >> 8];
+    if (!block) {
+        if (!object) return;
+        block = new (std::nothrow) VeskObject**[16]();
+        if (!block) {
+            vesk_report(vesk_general_messages(), 2);
+            return;
+        }
+    }
+    VeskObject**& cells = block[(serial >> 4) & 15];
+    if (!cells) {
+        if (!object) return;
+        cells = new (std::nothrow) VeskObject*[16]();
+        if (!cells) {
+            vesk_report(vesk_general_messages(), 2);
+            return;
+        }
+    }
+    VeskObject*& cell = cells[serial & 15];
+    if (!cell && object) ++t->count;
+    if (cell && !object) --t->count;
+    cell = object;
+}
+
 template <typename F>
 void forEachObject(VeskOIDObjectTable* t, F visit) {
     for (VeskObject*** block : t->cells) {
@@ -279,29 +306,7 @@ void VeskOIDTable::put(uint32_t index, VeskDesign* design, VeskObject* object) {
         if (object) vesk_report(vesk_general_messages(), 2);
         return;
     }
-    uint32_t serial = index & kVeskOidSerialMask;
-    VeskObject***& block = t->cells[serial >> 8];
-    if (!block) {
-        if (!object) return;
-        block = new (std::nothrow) VeskObject**[16]();
-        if (!block) {
-            vesk_report(vesk_general_messages(), 2);
-            return;
-        }
-    }
-    VeskObject**& cells = block[(serial >> 4) & 15];
-    if (!cells) {
-        if (!object) return;
-        cells = new (std::nothrow) VeskObject*[16]();
-        if (!cells) {
-            vesk_report(vesk_general_messages(), 2);
-            return;
-        }
-    }
-    VeskObject*& cell = cells[serial & 15];
-    if (!cell && object) ++t->count;
-    if (cell && !object) --t->count;
-    cell = object;
+    placeObject(t, index & kVeskOidSerialMask, object);
 }
 
 // ---- Marking ------------------------------------------------------------------------
@@ -486,10 +491,26 @@ void vesk_oid_assign_all(VeskOIDTable* table, VeskDesign* design) {
     for (VeskDesignSection* s = design->firstSection(); s; s = s->next()) {
         VeskOIDAllocator* a = vesk_oid_allocator_for(design, s->kind());
         if (!a) continue;
+        // In bulk: straight into the allocator's table and a manager from the
+        // arena, without the per-object change notice setOid sends (the
+        // objects are fresh to the table: they had no identifier).
+        VeskArena* arena = design->arena();
+        VeskOIDObjectTable* t = nullptr;
         VeskCursor c;
         c.traverseSection(s);
-        while (VeskObject* o = c.next())
-            if (o->oid() == 0) o->setOid(a->next());
+        while (VeskObject* o = c.next()) {
+            if (o->oid() != 0) continue;
+            const uint32_t id = a->next();
+            if (id == 0) return;
+            VeskOIDPrefix* r = table->recordOf(id);
+            if (!t || t->prefix != r) t = r ? tableFor(a, r, true) : nullptr;
+            if (!t) {
+                vesk_report(vesk_general_messages(), 2);
+                return;
+            }
+            placeObject(t, id & kVeskOidSerialMask, o);
+            o->addOidManager(id, arena);
+        }
     }
 }
 

@@ -185,6 +185,87 @@ char* vesk_format_int(char* buf, int64_t v) {
     return vesk_format_uint(buf, static_cast<uint64_t>(v));
 }
 
+char* vesk_real_text17(char* buf, char* end, double v) {
+    uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    const uint64_t mantissa = (bits & ((uint64_t(1) << 52) - 1)) | (uint64_t(1) << 52);
+    // a = mantissa * 2^-shift exactly; only a < 2^53 (shift > 0) is taken.
+    const int shift = 1075 - biased;
+    const double a = std::fabs(v);
+    if (biased != 0 && shift > 0 && a >= 1e-6) {
+        // The decimal exponent: the estimate of fastDigits, or one above,
+        // decided exactly (a * 10^6 may round up to 1 from below).
+        int e = ((biased - 1023) * 78913) >> 18;
+        const int up = e + 1;
+        if (up >= 0 ? a >= kPowersOfTen[up]
+                    : static_cast<unsigned __int128>(mantissa) * kIntPowersOfTen[-up] >=
+                          static_cast<unsigned __int128>(1) << shift)
+            e = up;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            // 17 digits: round(a * 10^k), k = 16 - e in [0, 22], from the
+            // exact product mantissa * 10^k (< 2^128) and the half-even
+            // rule on the bits shifted out, as "%.17g" rounds.
+            const int k = 16 - e;
+            if (k < 0 || k > 22 || shift > 127) break;
+            unsigned __int128 product = static_cast<unsigned __int128>(mantissa) * kIntPowersOfTen[k < 15 ? k : 15];
+            if (k > 15) product *= kIntPowersOfTen[k - 15];
+            unsigned __int128 n = product >> shift;
+            const unsigned __int128 rest = product - (n << shift);
+            const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+            if (rest > half || (rest == half && (n & 1))) ++n;
+            if (n < kIntPowersOfTen[15] * 10) {
+                --e;
+                continue;
+            }
+            if (n > kIntPowersOfTen[15] * 100) {
+                ++e;
+                continue;
+            }
+            if (n == kIntPowersOfTen[15] * 100) {
+                n /= 10;
+                ++e;
+            }
+            char d[24];
+            const uint64_t digits = static_cast<uint64_t>(n);
+            d[0] = static_cast<char>('0' + digits / 10000000000000000ull);
+            const uint64_t low16 = digits % 10000000000000000ull;
+            eightDigits(d + 1, static_cast<uint32_t>(low16 / 100000000));
+            eightDigits(d + 9, static_cast<uint32_t>(low16 % 100000000));
+            int m = 17;
+            while (m > 1 && d[m - 1] == '0') --m;
+            char* out = buf;
+            if (v < 0) *out++ = '-';
+            if (e < -4) {
+                *out++ = d[0];
+                if (m > 1) {
+                    *out++ = '.';
+                    std::memcpy(out, d + 1, size_t(m - 1));
+                    out += m - 1;
+                }
+                std::memcpy(out, "e-0", 3);
+                out[3] = static_cast<char>('0' - e);
+                return out + 4;
+            }
+            if (e < 0) {
+                std::memcpy(out, "0.0000", size_t(1 - e));
+                out += 1 - e;
+                std::memcpy(out, d, size_t(m));
+                return out + m;
+            }
+            std::memcpy(out, d, size_t(e + 1));
+            out += e + 1;
+            if (m > e + 1) {
+                *out++ = '.';
+                std::memcpy(out, d + e + 1, size_t(m - e - 1));
+                out += m - e - 1;
+            }
+            return out;
+        }
+    }
+    return std::to_chars(buf, end, v, std::chars_format::general, 17).ptr;
+}
+
 char* vesk_p21_integer_text(char* buf, int32_t v) {
     if (v == kVeskUnsetInteger) return copyText(buf, "$");
     return vesk_format_int(buf, v);

@@ -63,7 +63,7 @@ int64_t VeskOutputStream::puts(const char* s) {
     return n;
 }
 
-int64_t VeskOutputStream::write(const char* p, uint64_t n) {
+int64_t VeskOutputStream::writeBlocks(const char* p, uint64_t n) {
     uint64_t done = 0;
     while (done < n) {
         if (length >= capacity && flush() != 0) return -1;

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdio>
+#include <cstring>
 
 #include "vesk/base.h"
 #include "vesk/refstring.h"
@@ -121,7 +122,15 @@ public:
     // put fails.
     int64_t puts(const char* s);
     // n bytes of p in block copies: n, or -1 as soon as a flush fails.
-    int64_t write(const char* p, uint64_t n);
+    int64_t write(const char* p, uint64_t n) {
+        // The common case, all of it fitting, without a call.
+        if (n <= capacity - length) {
+            std::memcpy(buffer + length, p, n);
+            length += n;
+            return static_cast<int64_t>(n);
+        }
+        return writeBlocks(p, n);
+    }
     // 0 until a write to the target failed, then 1 for good.
     int32_t error() const { return error_; }
     const char* name() const { return name_.text(); }
@@ -136,6 +145,8 @@ protected:
     void setError() { error_ = 1; }
 
 private:
+    int64_t writeBlocks(const char* p, uint64_t n);
+
     int32_t error_ = 0;
     VeskRefString name_;
 };
