@@ -142,6 +142,51 @@ TEST_F(ArmWorkpieceFeature, AssignmentsNameTheirLevelNode) {
     EXPECT_EQ(className(approval->value()), "approval");
 }
 
+// The save numbers what an object owns in the order it took it: the
+// product structure first, then each attribute's nodes in its own order.
+TEST_F(ArmWorkpieceFeature, ClaimsTakeTheProductStructureThenEachAttributesNodesInItsOrder) {
+    struct Case {
+        const char* attribute;
+        std::vector<const char*> nodes;  // after the formation and the product
+    } cases[] = {
+        {"its_approvals", {"its_approval_assignment", "its_approval"}},
+        {"product_approvals", {"product_approval_assignment", "product_approval"}},
+        {"revision_security_classification", {"revision_security"}},
+        {"its_geometry", {"shape_sdr", "shape_rep", "shape"}},
+        {"its_styled_models", {"styled_property", "styled_rep", "styled_pdr"}},
+        {"clamping_positions", {"clamping_rep", "clamping_property", "clamping_pdr", "clamping_point"}},
+        {"its_material", {"material_definition", "material", "material_usage"}},
+        {"its_rawpiece", {"rawpiece_definition", "rawpiece_usage"}},
+        {"global_tolerance", {"tolerance_property", "tolerance_pdr", "tolerance", "tolerance_rep"}},
+        {"its_bounding_geometry",
+         {"bounding_shape", "bounding_rep", "bounding_definition", "bounding_usage", "bounding_sdr"}},
+        {"its_categories", {"category"}},
+    };
+    for (const Case& c : cases) {
+        Workpiece* w = Workpiece::create(design_);
+        const ArmClassInfo* info = w->info();
+        const int a = info->attribute(c.attribute);
+        ASSERT_GE(a, 0) << c.attribute;
+        const ArmAttrInfo& at = info->attributes[a];
+        ArmPathElement* e = nullptr;
+        if (at.row->kind == ArmKind::kAggregate) e = w->arm_new_element(a, nullptr);
+        else w->arm_put(a, nullptr, true);
+        ASSERT_TRUE(e ? e->isset() : w->arm_isset(a)) << c.attribute;
+        auto node = [&](const char* name) -> VeskObject* {
+            const int t = info->node(name);
+            if (t < 0) return nullptr;
+            return t < info->slots ? w->slot(t) : e->slots()[t - at.element_base];
+        };
+        std::vector<VeskObject*> want{node("formation"), node("product")};
+        for (const char* n : c.nodes) want.push_back(node(n));
+        EXPECT_EQ(std::count(want.begin(), want.end(), nullptr), 0) << c.attribute;
+        w->claim_objects();
+        std::vector<VeskObject*> owned;
+        for (uint32_t i = 0; i < w->owned.count(); ++i) owned.push_back(static_cast<VeskObject*>(w->owned.getRaw(i)));
+        EXPECT_EQ(owned, want) << c.attribute;
+    }
+}
+
 // Material, rawpiece and bounding geometry each hang on a make-from usage
 // of the root; the rawpiece's path alone does not tell its usage from the
 // other two, so a read-back must not take theirs.
