@@ -458,6 +458,10 @@ struct Resolver {
                     a.shared[k] = n.element < 0;
                     continue;
                 }
+                if (a.row->flags & kArmSharedNodes) {
+                    a.shared[k] = 1;
+                    continue;
+                }
                 for (const ArmAttrInfo& b : info.attributes) {
                     if (&b == &a || b.row->kind == ArmKind::kAggregate) continue;
                     if (std::find(b.path.begin(), b.path.end(), a.path[k]) == b.path.end()) continue;
