@@ -61,7 +61,9 @@
 //   leaf        the node holding the value; its parents give the path. Null
 //               for a value held by the root itself
 //   value       value attributes: the attribute of the last node (or root)
-//               holding it, "attr/_alternative" when it is a select
+//               holding it, "attr/_alternative" when it is a select;
+//               aggregates: the text attribute of the value that element
+//               displays and reports show
 //   claim       the nodes claim_objects takes when the attribute (element)
 //               is set, in order; "root" is the owner's root
 //   cut         the node whose link unset cuts (default: the first node of
@@ -1306,6 +1308,11 @@ void ArmPathElement::display() {
     ListOfVeskObject list(0);
     e.path_into(&list);
     VeskRefString refs = arm_format_refs(&list);
+    if (e.attr.value) {
+        const char* text = e.text();
+        std::printf("%s ['%s']\n", refs.text() ? refs.text() : "", text ? text : "");
+        return;
+    }
     std::printf("%s #%lu (%s) \n", refs.text() ? refs.text() : "", static_cast<unsigned long>(v->entityNumber()),
                 v->typeName());
 }
@@ -1319,5 +1326,8 @@ VeskRefString ArmPathElement::report() {
     VeskRefString line = attribute_line(name, e);
     // An element whose unset forgot its nodes names no type.
     if ((e.attr.row->flags & kArmReportValueType) && value()) arm_print_string_value(line, value()->typeName());
+    // The element's text, when it has one to read.
+    if (e.attr.value && value())
+        if (const char* text = e.text()) arm_print_string_value(line, text);
     return line;
 }

@@ -188,7 +188,9 @@ constexpr ArmAttrRow kAttributes[] = {
     ARM_LEVEL_ELEMENT("product_datestamps", "product_datestamps", "product_datestamps root formation product"),
     ARM_LEVEL_ELEMENT("product_approvals", "product_approval",
                 "product_approval_assignment product_approval root formation product"),
-    ARM_LEVEL_ELEMENT("its_categories", "category", "formation product category root"),
+    // Each category shows its name.
+    {"its_categories", ArmKind::kAggregate, "category", "name", "formation product category root", nullptr, nullptr,
+     nullptr, nullptr, kArmOverrides | kArmFindOverrides | kArmForgetOnEmpty},
     ARM_LEVEL_ELEMENT("revision_people", "revision_people", "revision_people root formation"),
     ARM_LEVEL_ELEMENT("product_people", "product_people", "product_people root formation product"),
     ARM_ELEMENT("its_approvals", "its_approval", "its_approval_assignment its_approval root"),

@@ -361,6 +361,30 @@ TEST_F(ArmWorkpieceFeature, CategoriesAreNamedByTheirTextsAndFoundOnTheProduct) 
     EXPECT_EQ(names, (std::vector<std::string>{"cast", "part"}));
 }
 
+// A category element shows its name after its path, in the display and
+// in the report; one whose name is gone shows none and reads nothing.
+TEST_F(ArmWorkpieceFeature, CategoryElementsShowTheirNames) {
+    Workpiece* w = Workpiece::create(design_);
+    w->new_its_categories_text("cast part");
+    ArmPathElement* e = w->get_its_categories_element(0);
+    ASSERT_NE(e, nullptr);
+    const std::string report = e->report().text();
+    EXPECT_EQ(report.rfind("ITS_CATEGORIES [*]", 0), 0u) << report;
+    EXPECT_NE(report.find("cast part"), std::string::npos) << report;
+    EXPECT_NE(std::string(w->its_categories_report().text()).find("cast part"), std::string::npos);
+    testing::internal::CaptureStdout();
+    w->display_its_categories();
+    const std::string shown = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(shown.rfind("    Its_categories: [*] ", 0), 0u) << shown;
+    EXPECT_NE(shown.find(" ['cast part']\n"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("product_related_product_category"), std::string::npos) << shown;
+
+    arm_view_as<stp_product_category>(e->value())->name(nullptr);
+    const std::string nameless = e->report().text();
+    EXPECT_EQ(nameless.find("cast part"), std::string::npos);
+    EXPECT_EQ(nameless.rfind("ITS_CATEGORIES [*]", 0), 0u) << nameless;
+}
+
 // A read-back finds each assignment on its own level only.
 TEST_F(ArmWorkpieceFeature, PopulateTellsTheAssignmentLevelsApart) {
     Workpiece* w = Workpiece::create(design_);
