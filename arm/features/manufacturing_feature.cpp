@@ -42,7 +42,7 @@ constexpr ArmNodeRow kManufacturingNodes[] = {
 constexpr ArmAttrRow kManufacturingAttributes[] = {
     {"explicit_representation", ArmKind::kAggregate, "explicit_item", nullptr,
      "explicit_sdr explicit_rep explicit_item explicit_property root", nullptr, nullptr, nullptr,
-     kArmInverseExplicitRepresentation, 0},
+     kArmInverseExplicitRepresentation, kArmForgetOnEmpty},
     {"its_workpiece", ArmKind::kSingle, "workpiece", nullptr, "workpiece_shape workpiece", nullptr, nullptr, nullptr,
      nullptr, 0},
     {"its_id", ArmKind::kText, nullptr, "shape_aspect.name", nullptr, nullptr, nullptr, nullptr, nullptr, 0},

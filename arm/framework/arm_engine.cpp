@@ -61,7 +61,9 @@
 //   leaf        the node holding the value; its parents give the path. Null
 //               for a value held by the root itself
 //   value       value attributes: the attribute of the last node (or root)
-//               holding it, "attr/_alternative" when it is a select
+//               holding it, "attr/_alternative" when it is a select;
+//               aggregates: the text attribute of the value that element
+//               displays and reports show
 //   claim       the nodes claim_objects takes when the attribute (element)
 //               is set, in order; "root" is the owner's root
 //   cut         the node whose link unset cuts (default: the first node of
@@ -75,13 +77,17 @@
 //               get override slots), kArmChooseShared (candidate choice:
 //               first candidate whose shared nodes are the held ones, else the
 //               last), kArmFindOverrides (find fills the override slots),
-//               kArmForgetOverrides (put with unset-first forgets them first),
+//               kArmForgetOverrides (put with unset-first and text put forget
+//               them first),
 //               kArmConstantText (the last two nodes are the design's
 //               constant text pair), kArmKeyed, kArmReportValueType (element
 //               report names the value's entity type), kArmBindAnySize,
 //               kArmKeepNodes (unset cuts the link and forgets nothing),
 //               kArmClearValue (unset of a value on a shared node clears the
-//               value and cuts no link)
+//               value and cuts no link), kArmSharedNodes (the whole path
+//               is shared: overrides and the choice cover every node),
+//               kArmForgetOnEmpty (the remove that empties the collection
+//               forgets the owner's nodes the element did not override)
 // The type-descriptor order, and with it every class-level walk, is the
 // class list's (arm_registry.h); the validator checks that both name the
 // same attributes.
@@ -487,24 +493,34 @@ struct ArmEngine {
         link(parent, v, ni);
     }
 
+    // A put that asks for it starts from the shared nodes again.
+    void forget_overrides() const {
+        if (!(attr.row->flags & kArmForgetOverrides)) return;
+        for (size_t k = 0; k < attr.path.size(); ++k)
+            if (VeskObject** o = override_slot(k)) *o = nullptr;
+    }
+
+    // Overrides are the attribute's own, so they go in every case.
     void forget() const {
-        if (attr.row->flags & kArmKeepNodes) return;
+        const bool keep = attr.row->flags & (kArmKeepNodes | kArmClearValue);
         for (size_t k = 0; k < attr.path.size(); ++k) {
-            if (!attr.shared[k]) slot(node(k).slot) = nullptr;
+            if (!attr.shared[k] && !keep) slot(node(k).slot) = nullptr;
             if (VeskObject** o = override_slot(k)) *o = nullptr;
         }
     }
 
     void unset() const {
         if (attr.on_root() || (attr.row->flags & kArmClearValue)) {
-            if (!isset() || !attr.value) return;
-            VeskObject* holder = leaf();
-            switch (attr.row->kind) {
-                case ArmKind::kText: holder->putStringAttr(attr.value, 0, nullptr); break;
-                case ArmKind::kInteger: holder->putIntegerAttr(attr.value, 0, kArmUnsetInteger); break;
-                case ArmKind::kReal: holder->putDoubleAttr(attr.value, 0, kArmUnsetReal); break;
-                default: break;
+            if (isset() && attr.value) {
+                VeskObject* holder = leaf();
+                switch (attr.row->kind) {
+                    case ArmKind::kText: holder->putStringAttr(attr.value, 0, nullptr); break;
+                    case ArmKind::kInteger: holder->putIntegerAttr(attr.value, 0, kArmUnsetInteger); break;
+                    case ArmKind::kReal: holder->putDoubleAttr(attr.value, 0, kArmUnsetReal); break;
+                    default: break;
+                }
             }
+            forget();
             return;
         }
         if (isset() && attr.cut >= 0) cut(static_cast<size_t>(attr.cut));
@@ -964,9 +980,7 @@ void ArmPathObject::arm_put(int a, VeskObject* value, bool unset_first) {
     if (!unset_first) e.back_remove(e.leaf());
     if (unset_first) {
         before_unset_first(a);
-        if (e.attr.row->flags & kArmForgetOverrides)
-            for (size_t k = 0; k < e.attr.path.size(); ++k)
-                if (VeskObject** o = e.override_slot(k)) *o = nullptr;
+        e.forget_overrides();
         arm_unset(a);
     }
     for (int t : e.attr.clears) slots_[t] = nullptr;
@@ -1008,6 +1022,7 @@ void ArmPathObject::arm_put_text(int a, const char* text) {
         root()->putStringAttr(e.attr.value, 0, text);
         return;
     }
+    e.forget_overrides();
     if (e.attr.row->flags & kArmConstantText) {
         const size_t n = e.attr.path.size();
         VeskObject* rep = nullptr;
@@ -1114,12 +1129,11 @@ int ArmPathObject::arm_find_all(int a, bool strict) {
     const size_t w = static_cast<size_t>(e.width());
     const int found = static_cast<int>(cands.size() / w);
     for (size_t c = 0; c < cands.size(); c += w) {
-        for (int i = 0; i < info_->slots; ++i)
-            if (!slots_[i]) slots_[i] = cands[c + i];
         auto* el = new ArmPathElement(this, a);
-        for (int i = 0; i < e.attr.element_slots; ++i) el->slots_[i] = cands[c + info_->slots + i];
+        ArmEngine ee(this, a, el);
+        ee.fill(&cands[c], (e.attr.row->flags & kArmFindOverrides) != 0);
         coll->append(el);
-        ArmEngine(this, a, el).back_add(el->value());
+        ee.back_add(el->value());
     }
     if (coll->is_keyed()) coll->sort_by_key();
     return found;
@@ -1190,7 +1204,25 @@ bool ArmPathObject::arm_bind_element(int a, VeskAggregate* path) {
 
 bool ArmPathObject::arm_remove_element(int a, ARMCollectionElement* element) {
     ArmPathCollection* c = collection(a);
-    return c && element && c->remove(element);
+    if (!c || !element) return false;
+    const ArmAttrInfo& at = info_->attributes[a];
+    if (!(at.row->flags & kArmForgetOnEmpty)) return c->remove(element);
+    // The element's overrides are read before it goes; one of another
+    // attribute or object overrides nothing here.
+    auto* pe = dynamic_cast<ArmPathElement*>(element);
+    if (pe && (pe->owner_object() != this || pe->attribute_index() != a)) pe = nullptr;
+    std::vector<int> forget;
+    for (size_t k = 0; k < at.path.size(); ++k) {
+        const ArmNodeInfo& n = info_->nodes[at.path[k]];
+        if (n.element >= 0) continue;
+        const int o = at.override_of[k];
+        if (o >= 0 && pe && pe->slots_[o]) continue;
+        forget.push_back(n.slot);
+    }
+    const bool removed = c->remove(element);
+    if (c->count() == 0)
+        for (int t : forget) slots_[t] = nullptr;
+    return removed;
 }
 
 void ArmPathObject::arm_clear(int a) {
@@ -1276,6 +1308,11 @@ void ArmPathElement::display() {
     ListOfVeskObject list(0);
     e.path_into(&list);
     VeskRefString refs = arm_format_refs(&list);
+    if (e.attr.value) {
+        const char* text = e.text();
+        std::printf("%s ['%s']\n", refs.text() ? refs.text() : "", text ? text : "");
+        return;
+    }
     std::printf("%s #%lu (%s) \n", refs.text() ? refs.text() : "", static_cast<unsigned long>(v->entityNumber()),
                 v->typeName());
 }
@@ -1289,5 +1326,8 @@ VeskRefString ArmPathElement::report() {
     VeskRefString line = attribute_line(name, e);
     // An element whose unset forgot its nodes names no type.
     if ((e.attr.row->flags & kArmReportValueType) && value()) arm_print_string_value(line, value()->typeName());
+    // The element's text, when it has one to read.
+    if (e.attr.value && value())
+        if (const char* text = e.text()) arm_print_string_value(line, text);
     return line;
 }

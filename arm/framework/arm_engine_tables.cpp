@@ -377,7 +377,9 @@ struct Resolver {
             a.element_label = r->name;
             if (!a.element_label.empty()) a.element_label[0] = upper(a.element_label.substr(0, 1).c_str())[0];
         }
-        if (value_kind) {
+        // An aggregate's `value` names the text its elements show.
+        const bool element_text = r->kind == ArmKind::kAggregate && r->value;
+        if (value_kind || element_text) {
             VeskType* holder = a.path.empty() ? info.root_type : info.nodes[a.path.back()].type;
             const std::vector<std::string> v = split(r->value, '/');
             if (v.empty()) {
@@ -390,7 +392,7 @@ struct Resolver {
                     if (a.value && (!is_select_domain(d) || !d->findTypeAttribute(v[1].c_str())))
                         error(where + ": no alternative " + v[1]);
                 } else if (a.value) {
-                    const bool fits = (r->kind == ArmKind::kText && is_kind(a.value, kVeskNodeString)) ||
+                    const bool fits = ((r->kind == ArmKind::kText || element_text) && is_kind(a.value, kVeskNodeString)) ||
                                       (r->kind == ArmKind::kInteger && is_kind(a.value, kVeskNodeInt)) ||
                                       (r->kind == ArmKind::kReal && is_kind(a.value, kVeskNodeDouble));
                     if (!fits) error(where + ": " + v[0] + " has another value type");
@@ -456,6 +458,10 @@ struct Resolver {
                 const ArmNodeInfo& n = info.nodes[a.path[k]];
                 if (a.row->kind == ArmKind::kAggregate) {
                     a.shared[k] = n.element < 0;
+                    continue;
+                }
+                if (a.row->flags & kArmSharedNodes) {
+                    a.shared[k] = 1;
                     continue;
                 }
                 for (const ArmAttrInfo& b : info.attributes) {

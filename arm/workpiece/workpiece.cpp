@@ -136,54 +136,69 @@ constexpr ArmNodeRow kNodes[] = {
 
 #define ARM_ELEMENT(attr, leaf, claim) \
     {attr, ArmKind::kAggregate, leaf, nullptr, claim, nullptr, nullptr, nullptr, nullptr, 0}
+// An element over the formation, product or shape nodes keeps its own copy
+// of one it met that differs from the workpiece's; the remove that empties
+// the collection forgets the workpiece's nodes the element had no copy of.
+#define ARM_LEVEL_ELEMENT(attr, leaf, claim)                                                \
+    {attr, ArmKind::kAggregate, leaf, nullptr, claim, nullptr, nullptr, nullptr, nullptr, \
+     kArmOverrides | kArmFindOverrides | kArmForgetOnEmpty}
 #define ARM_SINGLE(attr, leaf, claim) \
     {attr, ArmKind::kSingle, leaf, nullptr, claim, nullptr, nullptr, nullptr, nullptr, 0}
+
+// The shape and product structure nodes are the class's, found or made
+// once: a find takes the candidate through the held ones, else the last,
+// and keeps a node it met that differs as the attribute's own copy.
+constexpr uint32_t kShared = kArmSharedNodes | kArmOverrides | kArmChooseShared | kArmFindOverrides;
 
 constexpr ArmAttrRow kAttributes[] = {
     // The shape attributes first: each put replaces a node that the next
     // one's path runs through.
-    {"shape_definition", ArmKind::kSingle, "shape", nullptr, "shape", nullptr, nullptr, nullptr, nullptr,
-     kArmKeepNodes},
+    {"shape_definition", ArmKind::kSingle, "shape", nullptr, "shape", "shape", nullptr, nullptr, nullptr,
+     kArmKeepNodes | kShared | kArmForgetOverrides},
     // Unset cuts the used representation; the shared nodes stay known.
-    {"its_geometry", ArmKind::kSingle, "shape_rep", nullptr, "shape shape_sdr shape_rep", "shape_rep", nullptr,
-     nullptr, nullptr, kArmKeepNodes},
-    ARM_ELEMENT("its_related_geometry", "related", "shape shape_sdr shape_rep related_relationship related"),
-    ARM_ELEMENT("revision_datestamps", "revision_datestamps", "formation root revision_datestamps"),
-    ARM_SINGLE("its_material", "material", "material_usage material_definition material"),
+    {"its_geometry", ArmKind::kSingle, "shape_rep", nullptr, "shape_sdr shape_rep shape", "shape_rep", nullptr,
+     nullptr, nullptr, kArmKeepNodes | kShared | kArmForgetOverrides},
+    ARM_LEVEL_ELEMENT("its_related_geometry", "related", "related_relationship shape_sdr root related shape_rep shape"),
+    ARM_LEVEL_ELEMENT("revision_datestamps", "revision_datestamps", "revision_datestamps root formation"),
+    ARM_SINGLE("its_material", "material", "material_definition material material_usage"),
     // Unset clears the text: cutting the formation off the root would cut
     // every product and revision level attribute with it.
     {"revision_id", ArmKind::kText, "formation", "id", "formation", nullptr, nullptr, nullptr, nullptr,
-     kArmClearValue},
-    ARM_ELEMENT("its_orgs", "its_orgs", "root its_orgs"),
-    ARM_ELEMENT("its_timestamps", "its_timestamps", "root its_timestamps"),
-    ARM_ELEMENT("its_people", "its_people", "root its_people"),
-    ARM_ELEMENT("product_timestamps", "product_timestamps", "formation product root product_timestamps"),
-    ARM_ELEMENT("its_styled_models", "styled_rep", "styled_property styled_pdr styled_rep"),
+     kArmClearValue | kShared | kArmForgetOverrides},
+    ARM_ELEMENT("its_orgs", "its_orgs", "its_orgs root"),
+    ARM_ELEMENT("its_timestamps", "its_timestamps", "its_timestamps root"),
+    ARM_ELEMENT("its_people", "its_people", "its_people root"),
+    ARM_LEVEL_ELEMENT("product_timestamps", "product_timestamps", "product_timestamps root formation product"),
+    ARM_ELEMENT("its_styled_models", "styled_rep", "styled_property root styled_rep styled_pdr"),
     ARM_SINGLE("its_bounding_geometry", "bounding_rep",
-               "bounding_usage bounding_definition bounding_shape bounding_sdr bounding_rep"),
-    ARM_SINGLE("its_rawpiece", "rawpiece_definition", "rawpiece_usage rawpiece_definition"),
-    ARM_ELEMENT("revision_approvals", "revision_approval",
-                "formation root revision_approval_assignment revision_approval"),
+               "bounding_shape bounding_rep bounding_definition bounding_usage bounding_sdr"),
+    ARM_SINGLE("its_rawpiece", "rawpiece_definition", "rawpiece_definition rawpiece_usage"),
+    ARM_LEVEL_ELEMENT("revision_approvals", "revision_approval",
+                "revision_approval_assignment revision_approval root formation"),
     ARM_ELEMENT("security_classification", "security", "root security"),
-    ARM_ELEMENT("clamping_positions", "clamping_point",
-                "clamping_property clamping_pdr clamping_rep clamping_point"),
-    ARM_ELEMENT("revision_orgs", "revision_orgs", "formation root revision_orgs"),
-    ARM_ELEMENT("revision_security_classification", "revision_security", "formation root revision_security"),
-    ARM_SINGLE("global_tolerance", "tolerance", "tolerance_property tolerance_pdr tolerance_rep tolerance"),
-    ARM_ELEMENT("revision_timestamps", "revision_timestamps", "formation root revision_timestamps"),
-    ARM_ELEMENT("product_orgs", "product_orgs", "formation product root product_orgs"),
-    ARM_ELEMENT("product_datestamps", "product_datestamps", "formation product root product_datestamps"),
-    ARM_ELEMENT("product_approvals", "product_approval",
-                "formation product root product_approval_assignment product_approval"),
-    ARM_ELEMENT("its_categories", "category", "formation product category"),
-    ARM_ELEMENT("revision_people", "revision_people", "formation root revision_people"),
-    ARM_ELEMENT("product_people", "product_people", "formation product root product_people"),
-    ARM_ELEMENT("its_approvals", "its_approval", "root its_approval_assignment its_approval"),
-    ARM_ELEMENT("its_datestamps", "its_datestamps", "root its_datestamps"),
+    // Emptied by a remove, the collection forgets the three clamping nodes.
+    {"clamping_positions", ArmKind::kAggregate, "clamping_point", nullptr,
+     "clamping_rep clamping_property clamping_pdr root clamping_point", nullptr, nullptr, nullptr, nullptr,
+     kArmForgetOnEmpty},
+    ARM_LEVEL_ELEMENT("revision_orgs", "revision_orgs", "revision_orgs root formation"),
+    ARM_LEVEL_ELEMENT("revision_security_classification", "revision_security", "formation root revision_security"),
+    ARM_SINGLE("global_tolerance", "tolerance", "tolerance_property tolerance_pdr tolerance tolerance_rep"),
+    ARM_LEVEL_ELEMENT("revision_timestamps", "revision_timestamps", "revision_timestamps root formation"),
+    ARM_LEVEL_ELEMENT("product_orgs", "product_orgs", "product_orgs root formation product"),
+    ARM_LEVEL_ELEMENT("product_datestamps", "product_datestamps", "product_datestamps root formation product"),
+    ARM_LEVEL_ELEMENT("product_approvals", "product_approval",
+                "product_approval_assignment product_approval root formation product"),
+    // Each category shows its name.
+    {"its_categories", ArmKind::kAggregate, "category", "name", "formation product category root", nullptr, nullptr,
+     nullptr, nullptr, kArmOverrides | kArmFindOverrides | kArmForgetOnEmpty},
+    ARM_LEVEL_ELEMENT("revision_people", "revision_people", "revision_people root formation"),
+    ARM_LEVEL_ELEMENT("product_people", "product_people", "product_people root formation product"),
+    ARM_ELEMENT("its_approvals", "its_approval", "its_approval_assignment its_approval root"),
+    ARM_ELEMENT("its_datestamps", "its_datestamps", "its_datestamps root"),
     ARM_ELEMENT("its_security_classification", "its_security", "root its_security"),
-    ARM_ELEMENT("its_components", "component", "component"),
+    ARM_ELEMENT("its_components", "component", "component root"),
     {"its_id", ArmKind::kText, "product", "id", "formation product", nullptr, nullptr, nullptr, nullptr,
-     kArmClearValue},
+     kArmClearValue | kShared | kArmForgetOverrides},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
@@ -203,7 +218,8 @@ extern const ArmClassDef arm_engine_def_Workpiece = {
     "id=;description=",
     kFragments,
     nullptr,
-    nullptr,
+    // The product structure is owned first, whatever is set.
+    "formation product",
     "product",
     &Workpiece::engine_create_for_root,
     factory_root,

@@ -142,6 +142,194 @@ TEST_F(ArmWorkpieceFeature, AssignmentsNameTheirLevelNode) {
     EXPECT_EQ(className(approval->value()), "approval");
 }
 
+// The save numbers what an object owns in the order it took it: the
+// product structure first, then each attribute's nodes in its own order.
+TEST_F(ArmWorkpieceFeature, ClaimsTakeTheProductStructureThenEachAttributesNodesInItsOrder) {
+    struct Case {
+        const char* attribute;
+        std::vector<const char*> nodes;  // after the formation and the product
+    } cases[] = {
+        {"its_approvals", {"its_approval_assignment", "its_approval"}},
+        {"product_approvals", {"product_approval_assignment", "product_approval"}},
+        {"revision_security_classification", {"revision_security"}},
+        {"its_geometry", {"shape_sdr", "shape_rep", "shape"}},
+        {"its_styled_models", {"styled_property", "styled_rep", "styled_pdr"}},
+        {"clamping_positions", {"clamping_rep", "clamping_property", "clamping_pdr", "clamping_point"}},
+        {"its_material", {"material_definition", "material", "material_usage"}},
+        {"its_rawpiece", {"rawpiece_definition", "rawpiece_usage"}},
+        {"global_tolerance", {"tolerance_property", "tolerance_pdr", "tolerance", "tolerance_rep"}},
+        {"its_bounding_geometry",
+         {"bounding_shape", "bounding_rep", "bounding_definition", "bounding_usage", "bounding_sdr"}},
+        {"its_categories", {"category"}},
+    };
+    for (const Case& c : cases) {
+        Workpiece* w = Workpiece::create(design_);
+        const ArmClassInfo* info = w->info();
+        const int a = info->attribute(c.attribute);
+        ASSERT_GE(a, 0) << c.attribute;
+        const ArmAttrInfo& at = info->attributes[a];
+        ArmPathElement* e = nullptr;
+        if (at.row->kind == ArmKind::kAggregate) e = w->arm_new_element(a, nullptr);
+        else w->arm_put(a, nullptr, true);
+        ASSERT_TRUE(e ? e->isset() : w->arm_isset(a)) << c.attribute;
+        auto node = [&](const char* name) -> VeskObject* {
+            const int t = info->node(name);
+            if (t < 0) return nullptr;
+            return t < info->slots ? w->slot(t) : e->slots()[t - at.element_base];
+        };
+        std::vector<VeskObject*> want{node("formation"), node("product")};
+        for (const char* n : c.nodes) want.push_back(node(n));
+        EXPECT_EQ(std::count(want.begin(), want.end(), nullptr), 0) << c.attribute;
+        w->claim_objects();
+        std::vector<VeskObject*> owned;
+        for (uint32_t i = 0; i < w->owned.count(); ++i) owned.push_back(static_cast<VeskObject*>(w->owned.getRaw(i)));
+        EXPECT_EQ(owned, want) << c.attribute;
+    }
+}
+
+// Two shape chains on one root: a workpiece whose shape has no
+// representation finds its geometry through the other shape and keeps that
+// shape as its own copy, so the geometry reads as set.
+TEST_F(ArmWorkpieceFeature, GeometryFoundThroughAnotherShapeKeepsItAsItsOwnCopy) {
+    Workpiece* w = Workpiece::create(design_);
+    w->put_shape_definition(nullptr, true);
+    VeskObject* first = w->get_shape_definition();
+    Workpiece* other = Workpiece::create_for_root(w->root(), false);
+    other->put_its_geometry(nullptr, true);
+    stp_shape_representation* rep = other->get_its_geometry();
+    ASSERT_NE(rep, nullptr);
+    ASSERT_NE(other->get_shape_definition(), first);
+
+    Workpiece* fresh = Workpiece::create_for_root(w->root(), false);
+    ListOfVeskObject path(0);
+    path.addTransient(w->root());
+    path.addTransient(first);
+    ASSERT_TRUE(fresh->bind_shape_definition(&path));
+    ASSERT_TRUE(fresh->find_its_geometry(false));
+    EXPECT_TRUE(fresh->isset_its_geometry());
+    EXPECT_EQ(fresh->get_its_geometry(), rep);
+    EXPECT_EQ(fresh->get_shape_definition(), first);  // the shared node stays
+    // A put that starts afresh forgets the copy and builds on the held shape.
+    fresh->put_its_geometry(nullptr, true);
+    EXPECT_NE(fresh->get_its_geometry(), rep);
+    EXPECT_TRUE(fresh->isset_its_geometry());
+}
+
+// Related geometry on two shape chains: the first found takes the shared
+// nodes, the second keeps its own; removing the last element forgets only
+// the shared nodes that element had no copy of.
+TEST_F(ArmWorkpieceFeature, RelatedGeometryElementsKeepTheirOwnShapeNodes) {
+    Workpiece* a = Workpiece::create(design_);
+    a->new_its_related_geometry_element(nullptr);
+    Workpiece* b = Workpiece::create_for_root(a->root(), false);
+    b->new_its_related_geometry_element(nullptr);
+    ASSERT_NE(a->get_shape_definition(), b->get_shape_definition());
+
+    Workpiece* fresh = Workpiece::create_for_root(a->root(), false);
+    ASSERT_EQ(fresh->find_all_its_related_geometry(true), 2);
+    std::vector<VeskObject*> shapes;
+    for (uint32_t i = 0; i < 2; ++i) {
+        ArmPathElement* e = fresh->get_its_related_geometry_element(i);
+        EXPECT_TRUE(e->isset()) << i;
+        ListOfVeskObject path(0);
+        e->get_path(path);
+        ASSERT_EQ(path.count(), 6u) << i;
+        shapes.push_back(static_cast<VeskObject*>(path.getRaw(1)));
+    }
+    VeskObject* held = fresh->get_shape_definition();
+    ASSERT_NE(held, nullptr);
+    EXPECT_NE(shapes[0], shapes[1]);
+    EXPECT_TRUE(shapes[0] == held || shapes[1] == held);
+
+    // The element on the held shape goes first; the last one has copies of
+    // all three shape nodes, so the held ones stay.
+    const uint32_t on_held = shapes[0] == held ? 0 : 1;
+    ASSERT_TRUE(fresh->remove_its_related_geometry_element(fresh->get_its_related_geometry_element(on_held)));
+    ASSERT_TRUE(fresh->remove_its_related_geometry_element(fresh->get_its_related_geometry_element(0)));
+    EXPECT_EQ(fresh->size_its_related_geometry(), 0u);
+    EXPECT_EQ(fresh->get_shape_definition(), held);
+
+    // An element without copies takes them with it.
+    fresh->new_its_related_geometry_element(nullptr);
+    ASSERT_TRUE(fresh->remove_its_related_geometry_element(fresh->get_its_related_geometry_element(0)));
+    EXPECT_EQ(fresh->get_shape_definition(), nullptr);
+    EXPECT_EQ(fresh->get_its_geometry(), nullptr);
+}
+
+// Removing the last element of a level's assignments forgets that level's
+// nodes (not clear, and never on the root level); the next put builds anew.
+TEST_F(ArmWorkpieceFeature, RemovingTheLastLevelElementForgetsTheLevelNodes) {
+    struct Case {
+        const char* attribute;
+        std::vector<const char*> forgotten;
+    } cases[] = {
+        {"its_people", {}},
+        {"revision_people", {"formation"}},
+        {"product_orgs", {"formation", "product"}},
+        {"revision_approvals", {"formation"}},
+        {"its_categories", {"formation", "product"}},
+        {"clamping_positions", {"clamping_property", "clamping_pdr", "clamping_rep"}},
+    };
+    for (const Case& c : cases) {
+        Workpiece* w = Workpiece::create(design_);
+        const ArmClassInfo* info = w->info();
+        const int a = info->attribute(c.attribute);
+        ASSERT_GE(a, 0) << c.attribute;
+        ArmPathElement* first = w->arm_new_element(a, nullptr);
+        ArmPathElement* second = w->arm_new_element(a, nullptr);
+        ASSERT_TRUE(first && second) << c.attribute;
+        auto held = [&] {
+            std::vector<VeskObject*> nodes;
+            for (const char* n : {"formation", "product", "clamping_property", "clamping_pdr", "clamping_rep"})
+                nodes.push_back(w->slot(info->node(n)));
+            return nodes;
+        };
+        const std::vector<VeskObject*> before = held();
+        EXPECT_TRUE(w->arm_remove_element(a, first)) << c.attribute;
+        EXPECT_EQ(held(), before) << c.attribute;  // not empty yet
+        EXPECT_TRUE(w->arm_remove_element(a, second)) << c.attribute;
+        std::vector<VeskObject*> want = before;
+        for (const char* n : c.forgotten) {
+            const std::vector<const char*> names{"formation", "product", "clamping_property", "clamping_pdr",
+                                                 "clamping_rep"};
+            want[std::find_if(names.begin(), names.end(), [&](const char* x) { return std::string(x) == n; }) -
+                 names.begin()] = nullptr;
+        }
+        EXPECT_EQ(held(), want) << c.attribute;
+
+        // clear keeps them.
+        Workpiece* kept = Workpiece::create(design_);
+        kept->arm_new_element(a, nullptr);
+        const VeskObject* formation = kept->slot(info->node("formation"));
+        kept->arm_clear(a);
+        EXPECT_EQ(kept->slot(info->node("formation")), formation) << c.attribute;
+    }
+}
+
+// The feature's explicit representation: removing the last element forgets
+// the property, its representation link and the representation, so the
+// next element gets new ones; clear keeps them for the next element.
+TEST_F(ArmWorkpieceFeature, RemovingTheLastExplicitItemForgetsTheRepresentation) {
+    Toolpath_feature* f = Toolpath_feature::create(design_);
+    const ArmClassInfo* info = f->info();
+    const int rep = info->node("explicit_rep");
+    ArmPathElement* e = f->new_explicit_representation_element(nullptr);
+    ASSERT_NE(e, nullptr);
+    VeskObject* first = f->slot(rep);
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(f->remove_explicit_representation_element(e));
+    for (const char* n : {"explicit_property", "explicit_sdr", "explicit_rep"})
+        EXPECT_EQ(f->slot(info->node(n)), nullptr) << n;
+    f->new_explicit_representation_element(nullptr);
+    VeskObject* second = f->slot(rep);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    f->clear_explicit_representation();
+    EXPECT_EQ(f->slot(rep), second);
+    f->new_explicit_representation_element(nullptr);
+    EXPECT_EQ(f->slot(rep), second);
+}
+
 // Material, rawpiece and bounding geometry each hang on a make-from usage
 // of the root; the rawpiece's path alone does not tell its usage from the
 // other two, so a read-back must not take theirs.
@@ -171,6 +359,30 @@ TEST_F(ArmWorkpieceFeature, CategoriesAreNamedByTheirTextsAndFoundOnTheProduct) 
     for (uint32_t i = 0; i < fresh->size_its_categories(); ++i) names.push_back(fresh->its_categories_text(i));
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"cast", "part"}));
+}
+
+// A category element shows its name after its path, in the display and
+// in the report; one whose name is gone shows none and reads nothing.
+TEST_F(ArmWorkpieceFeature, CategoryElementsShowTheirNames) {
+    Workpiece* w = Workpiece::create(design_);
+    w->new_its_categories_text("cast part");
+    ArmPathElement* e = w->get_its_categories_element(0);
+    ASSERT_NE(e, nullptr);
+    const std::string report = e->report().text();
+    EXPECT_EQ(report.rfind("ITS_CATEGORIES [*]", 0), 0u) << report;
+    EXPECT_NE(report.find("cast part"), std::string::npos) << report;
+    EXPECT_NE(std::string(w->its_categories_report().text()).find("cast part"), std::string::npos);
+    testing::internal::CaptureStdout();
+    w->display_its_categories();
+    const std::string shown = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(shown.rfind("    Its_categories: [*] ", 0), 0u) << shown;
+    EXPECT_NE(shown.find(" ['cast part']\n"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("product_related_product_category"), std::string::npos) << shown;
+
+    arm_view_as<stp_product_category>(e->value())->name(nullptr);
+    const std::string nameless = e->report().text();
+    EXPECT_EQ(nameless.find("cast part"), std::string::npos);
+    EXPECT_EQ(nameless.rfind("ITS_CATEGORIES [*]", 0), 0u) << nameless;
 }
 
 // A read-back finds each assignment on its own level only.
