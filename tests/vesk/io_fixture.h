@@ -142,5 +142,58 @@ class P21ReaderTest : public SchemaTest {
     const VeskIoSchemas* io = nullptr;
 };
 
+// A new aggregate in the section of `owner`.
+template <class L>
+L* vesk_test_list(VeskObject* owner) {
+    return vesk_make_in_section<L>(owner->section(), nullptr, 0u);
+}
+
+// An aggregate of every value kind with selects down to a nested select, as
+// the round-trip suites fill it: `a` refers to `sub`, `p` and `other`; the
+// integer list ends in `lastInt`, and `emptySelect` adds a select without a
+// member to the select list.
+inline void vesk_test_fill_io_all(VeskDesign* design, t_io_all* a, t_io_point* p, t_io_sub* sub,
+                                  t_io_other* other, int32_t lastInt, bool emptySelect) {
+    vesk_store_string(a, &a->bin, "30F");
+    a->e = 2;
+    a->ref = sub;
+    a->sel = vesk_make_in_design<t_io_select>(design, nullptr);
+    auto* inner = vesk_make_in_design<t_io_inner>(design, nullptr);
+    inner->chooseAndStore("_t_io_other", static_cast<void*>(other));
+    a->sel->chooseAndStore("_t_io_inner", static_cast<void*>(inner));
+    a->ints = vesk_test_list<ListOfInteger>(a);
+    for (int32_t v : {0, -1, 2147483647, lastInt}) a->ints->add(v);
+    a->strs = vesk_test_list<ListOfString>(a);
+    for (const char* t : {"", "x", "two words"}) a->strs->add(t);
+    a->pts = vesk_test_list<ListOft_io_point>(a);
+    a->pts->add(p, &t_io_point::typePtr);
+    a->pts->add(static_cast<t_io_point*>(sub), &t_io_point::typePtr);
+    a->nested = vesk_test_list<ListOfListOft_io_point>(a);
+    auto* n1 = vesk_test_list<ListOft_io_point>(a);
+    n1->add(static_cast<t_io_point*>(sub), &t_io_point::typePtr);
+    a->nested->add(n1, &ListOft_io_point::typePtr);
+    a->nested->add(vesk_test_list<ListOft_io_point>(a), &ListOft_io_point::typePtr);
+    a->colors = vesk_test_list<SetOft_io_color>(a);
+    a->colors->add(0);
+    a->colors->add(2);
+    a->sels = vesk_test_list<ListOft_io_select>(a);
+    auto select = [&](auto&& fill) {
+        auto* s = vesk_make_in_design<t_io_select>(design, nullptr);
+        fill(s);
+        a->sels->add(s, &t_io_select::typePtr);
+    };
+    select([](t_io_select* s) { s->chooseAndStore("_length", 25.4); });
+    select([](t_io_select* s) { s->chooseAndStore("_count", int32_t{-3}); });
+    select([](t_io_select* s) { s->setAttribute("_label"), s->storeTextValue("it's"); });
+    select([](t_io_select* s) { s->chooseAndStore("_t_io_color", int32_t{1}); });
+    select([&](t_io_select* s) { s->chooseAndStore("_t_io_point", static_cast<void*>(p)); });
+    select([&](t_io_select* s) {
+        auto* in = vesk_make_in_design<t_io_inner>(design, nullptr);
+        in->chooseAndStore("_ratio", 0.25f);
+        s->chooseAndStore("_t_io_inner", static_cast<void*>(in));
+    });
+    if (emptySelect) select([](t_io_select*) {});  // no member
+}
+
 // Frame of a small exchange file of "io_schema" around the data lines.
 std::string p21_file(const std::string& data, const std::string& level = "2;1");

@@ -132,44 +132,7 @@ TEST_F(P21RoundTrip, EveryValueKind) {
     a->l = kVeskUnknown;
     vesk_store_string(a, &a->s,
                       "line\nfeed 'quoted' \\ back \xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80 end.");
-    vesk_store_string(a, &a->bin, "30F");
-    a->e = 2;
-    a->ref = sub;
-    a->sel = vesk_make_in_design<t_io_select>(data, nullptr);
-    auto* inner = vesk_make_in_design<t_io_inner>(data, nullptr);
-    inner->chooseAndStore("_t_io_other", static_cast<void*>(other));
-    a->sel->chooseAndStore("_t_io_inner", static_cast<void*>(inner));
-    a->ints = list<ListOfInteger>(a);
-    for (int32_t v : {0, -1, 2147483647, -2147483647}) a->ints->add(v);
-    a->strs = list<ListOfString>(a);
-    for (const char* t : {"", "x", "two words"}) a->strs->add(t);
-    a->pts = list<ListOft_io_point>(a);
-    a->pts->add(p, &t_io_point::typePtr);
-    a->pts->add(static_cast<t_io_point*>(sub), &t_io_point::typePtr);
-    a->nested = list<ListOfListOft_io_point>(a);
-    auto* n1 = list<ListOft_io_point>(a);
-    n1->add(static_cast<t_io_point*>(sub), &t_io_point::typePtr);
-    a->nested->add(n1, &ListOft_io_point::typePtr);
-    a->nested->add(list<ListOft_io_point>(a), &ListOft_io_point::typePtr);
-    a->colors = list<SetOft_io_color>(a);
-    a->colors->add(0);
-    a->colors->add(2);
-    a->sels = list<ListOft_io_select>(a);
-    auto select = [&](auto&& fill) {
-        auto* s = vesk_make_in_design<t_io_select>(data, nullptr);
-        fill(s);
-        a->sels->add(s, &t_io_select::typePtr);
-    };
-    select([](t_io_select* s) { s->chooseAndStore("_length", 25.4); });
-    select([](t_io_select* s) { s->chooseAndStore("_count", int32_t{-3}); });
-    select([](t_io_select* s) { s->setAttribute("_label"), s->storeTextValue("it's"); });
-    select([](t_io_select* s) { s->chooseAndStore("_t_io_color", int32_t{1}); });
-    select([&](t_io_select* s) { s->chooseAndStore("_t_io_point", static_cast<void*>(p)); });
-    select([&](t_io_select* s) {
-        auto* in = vesk_make_in_design<t_io_inner>(data, nullptr);
-        in->chooseAndStore("_ratio", 0.25f);
-        s->chooseAndStore("_t_io_inner", static_cast<void*>(in));
-    });
+    vesk_test_fill_io_all(data, a, p, sub, other, -2147483647, false);
     a->flags = list<ListOfBoolean>(a);
     a->flags->add(kVeskTrue);
     a->flags->add(kVeskFalse);
