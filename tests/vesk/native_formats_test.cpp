@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -419,6 +420,54 @@ TEST_F(NativeFormats, MalformedTextFiles) {
     auto* o = static_cast<t_io_other*>(vesk_cast(others.next(), &t_io_other::typePtr));
     ASSERT_NE(o, nullptr);
     EXPECT_EQ(o->x, 2.0);
+}
+
+// Tokens are taken whole from the stream's buffer where they fit and byte
+// by byte where they cross its end: a file of every token form, odd ones
+// included, gives the same design and the same messages (lines included)
+// whatever the buffer's size.
+TEST_F(NativeFormats, TextTokensReadAlikeAcrossBufferEnds) {
+    const std::string text =
+        "Format = \"vesk_r3.0\"\n"
+        "VESK_OIDS (\n\t(0 = 0x01000004D20000000000000000000000FE000000)\n)\n"
+        "VESK_DESIGN (VeskDesign\n\tname: \"x\"\n\tschemas: (<0-1> ListOfVeskDesign\n\t\t<\"io_schema\">))\n"
+        "STEP_OBJECTS (\n"
+        "\t/* note */ (<0-2> t_io_all /* its * comment */\n"
+        "\t\tnope: (1.5E3 -2 +7 0x1F \"x\\ty\" <0-3> $ 1e 2.5e+ 7.)\n"
+        "\t\ti: +42\n\t\tr: -0001.2500e+02\n\t\tf: 3.14159274\n"
+        "\t\ts: \"line\nbreak \\\"q\\\" \\101\\0101 \\7x\"\n"
+        "\t\tref: < 0 - 3 >\n\t\tb: true\n\t\tl: UNKNOWN\n\t\tBIN: \"30F\"\n"
+        "\t\tints: (<0-6> ListOfInteger 12345678901234567890 -0 00017 2.9 +1.5 $)\n"
+        "\t\t12: 5\n\t\tx 3 4)\n"
+        "\t(<0-3> t_io_point\n\t\tname: \"two\nlines\"\n"
+        "\t\tcoords: (<0-5> ListOfDouble\n\t\t\t0.1 1e-300 2.2250738585072014e-308 123456789012345678901234\n"
+        "\t\t\t17976931348623157e292 +1.5 -0 1.2.3 00012.50 9007199254740993 1e400 1e-400 4.9e-324\n"
+        "\t\t\t101.99994374422209 100.02500059893087 -24.986664740536185 0.30000000000000004))\n"
+        "\t(<#4> t_io_other\n\t\tx: 2E0\n\t\tzz: 1)\n"
+        ")\n";
+    const std::regex name("native_back_[0-9]+");
+    std::string expectedMessages;
+    VeskDesign* whole = read(text, &expectedMessages);
+    ASSERT_NE(whole, nullptr) << expectedMessages;
+    // The local number's object gets a new prefix on every read.
+    const std::regex prefix("0x[0-9A-F]{40}");
+    const std::string expected = std::regex_replace(write(whole, kText), prefix, "P");
+    expectedMessages = std::regex_replace(expectedMessages, name, "N");
+    EXPECT_THAT(expectedMessages, HasSubstr("N(22): \"12\" is not an attribute in \"t_io_all\", skipping value"));
+    EXPECT_THAT(expectedMessages, HasSubstr("N(33): \"zz\" is not an attribute in \"t_io_other\""));
+    EXPECT_THAT(expected, HasSubstr("\ts: \"line\\nbreak \\\"q\\\" A\\b1 \\7x\"\n"));
+    EXPECT_THAT(expected, HasSubstr("\tr: -125\n"));
+    EXPECT_THAT(expected, HasSubstr("\t\t\t\t1.2345678901234569e+23\n\t\t\t\t1.7976931348623157e+308\n\t\t\t\t1.5\n"
+                                    "\t\t\t\t-0\n\t\t\t\t1.2\n\t\t\t\t12.5\n\t\t\t\t9007199254740992\n\t\t\t\t0\n\t\t\t\t0\n"));
+    EXPECT_THAT(expected, HasSubstr("\tints: (<0-6> ListOfint\n\t\t\t0\n\t\t\t0\n\t\t\t17\n\t\t\t2\n\t\t\t0\n\t\t\t-2147483648)"));
+    for (uint64_t block = 20; block < 110; ++block) {
+        SCOPED_TRACE(block);
+        std::string messages;
+        VeskDesign* d = read(text, &messages, block);
+        ASSERT_NE(d, nullptr) << messages;
+        EXPECT_EQ(std::regex_replace(messages, name, "N"), expectedMessages);
+        EXPECT_EQ(std::regex_replace(write(d, kText), prefix, "P"), expected);
+    }
 }
 
 // A design read from either format writes the same ISO 10303-21 data

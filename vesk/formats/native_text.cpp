@@ -21,10 +21,13 @@
 // length, and resolves references to objects defined later through the
 // forward-reference records of ioref.h (one table for OIDs, one for local
 // numbers `<#n>`).
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <new>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "vesk/aggregate.h"
@@ -37,6 +40,7 @@
 #include "vesk/formats/native_io.h"
 #include "vesk/formats/oid.h"
 #include "vesk/formats/p21_text.h"
+#include "vesk/formats/real_parse.h"
 #include "vesk/interface.h"
 #include "vesk/messages.h"
 #include "vesk/object.h"
@@ -144,6 +148,25 @@ enum Token : int32_t {
     kEquals = 20,
 };
 
+// Byte classes of the tokenizer's fast path.
+enum : uint8_t { kOther = 0, kBlank = 1, kLineFeed = 2, kNameByte = 3, kDigitByte = 4 };
+constexpr auto kByteClass = [] {
+    std::array<uint8_t, 256> t{};
+    for (int c : {' ', '\t', '\r', '\f', '\v'}) t[c] = kBlank;
+    t['\n'] = kLineFeed;
+    for (int c = 0; c < 256; ++c) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_') t[c] = kNameByte;
+        if (c >= '0' && c <= '9') t[c] = kDigitByte;
+    }
+    return t;
+}();
+
+// Tokens are taken whole from the stream's buffer where they end inside it
+// (names, strings and numbers are then views of the buffer); a token that
+// reaches the buffer's end, and every rare form (escapes, comments, spaced
+// or local references, hex, upper-case exponents, long numbers), goes
+// through the byte-wise scan, which refills. Both give the same tokens,
+// texts and values.
 class Tokenizer {
   public:
     Tokenizer(IORoot* codec, VeskIOEnv* env, const char* name) : trace(name), c_(codec), e_(env) {
@@ -151,11 +174,24 @@ class Tokenizer {
     }
 
     int32_t next();
+    // The token's text: names, strings, numbers; the design name of an
+    // external reference; one byte for an unexpected one. Tokens that carry
+    // no text ("(", "$", local references, ...) keep the previous token's.
+    // Valid until the next token.
+    std::string_view text() const { return {textData_, textSize_}; }
+    // The text with a terminating zero (a copy when it is a view).
+    const char* textZ() {
+        if (textData_ != text_.data()) {
+            text_.assign(textData_, textSize_);
+            textData_ = text_.data();
+        }
+        return text_.c_str();
+    }
     int32_t kind = kError;
-    std::string text;  // names, strings, numbers; the design name of an external reference
     std::string comment;  // the comments skipped before the token
     int64_t integer = 0;
     double real = 0;
+    double value = 0;      // kReal, kInteger: the text as a double, 0 when out of range
     uint32_t oid = 0;      // kOid, kExternalRef
     uint32_t local = 0;    // kLocal
     bool integerOverflow = false;
@@ -163,6 +199,19 @@ class Tokenizer {
     VeskErrorFileTrace trace;
 
   private:
+    int32_t view(int32_t k, const uint8_t* from, uint64_t size, uint64_t after) {
+        textData_ = reinterpret_cast<const char*>(from);
+        textSize_ = size;
+        e_->in->position = after;
+        return kind = k;
+    }
+    // The number that starts at p, when it ends inside the buffer in a
+    // plain form; false to leave it to the byte-wise scan.
+    bool plainNumber(const uint8_t* b, uint64_t p, uint64_t end);
+    // The byte-wise scan from the stream's position, its text in text_.
+    int32_t scan();
+    int32_t scanToken();
+
     int get() {
         const int ch = e_->in->get();
         if (ch == '\n') ++trace.line;
@@ -187,7 +236,7 @@ class Tokenizer {
         for (;;) {
             uint64_t p = in->position;
             while (p < in->end && inClass(in->buffer[p])) ++p;
-            text.append(reinterpret_cast<const char*>(in->buffer + in->position), p - in->position);
+            text_.append(reinterpret_cast<const char*>(in->buffer + in->position), p - in->position);
             in->position = p;
             if (p < in->end || in->fill() == 0) return;
         }
@@ -198,7 +247,142 @@ class Tokenizer {
 
     IORoot* c_;
     VeskIOEnv* e_;
+    const char* textData_ = "";
+    size_t textSize_ = 0;
+    std::string text_;  // the text when it is no view of the buffer
 };
+
+int32_t Tokenizer::next() {
+    comment.clear();
+    VeskInputStream* in = e_->in;
+    const uint8_t* b = in->buffer;
+    uint64_t p = in->position;
+    const uint64_t end = in->end;
+    while (p < end) {
+        const uint8_t cls = kByteClass[b[p]];
+        if (cls == kBlank) {
+            ++p;
+            continue;
+        }
+        if (cls != kLineFeed) break;
+        ++trace.line;
+        ++p;
+        // The indentation after a line feed, eight tabs at a time.
+        if constexpr (std::endian::native == std::endian::little)
+            while (p + 8 <= end) {
+                uint64_t word;
+                std::memcpy(&word, b + p, 8);
+                if (const uint64_t other = word ^ 0x0909090909090909ull) {
+                    p += static_cast<uint64_t>(std::countr_zero(other) >> 3);
+                    break;
+                }
+                p += 8;
+            }
+    }
+    in->position = p;
+    if (p >= end) return kind = scan();
+    switch (b[p]) {
+        case '(': ++depth; in->position = p + 1; return kind = kOpen;
+        case ')': --depth; in->position = p + 1; return kind = kClose;
+        case ':': in->position = p + 1; return kind = kColon;
+        case '$': in->position = p + 1; return kind = kDollar;
+        case '=': in->position = p + 1; return kind = kEquals;
+        case '"': {
+            uint64_t q = p + 1;
+            while (q < end && b[q] != '"' && b[q] != '\\' && b[q] != '\n') ++q;
+            if (q < end && b[q] == '"') return view(kString, b + p + 1, q - p - 1, q + 1);
+            return kind = scan();
+        }
+        case '<': {
+            // <position-serial>, nine digits at most each.
+            uint64_t q = p + 1;
+            uint32_t v[2] = {0, 0};
+            for (int part = 0; part < 2; ++part) {
+                const uint64_t from = q;
+                while (q < end && q - from < 10 && kByteClass[b[q]] == kDigitByte) v[part] = v[part] * 10 + (b[q++] - '0');
+                if (q == from || q - from > 9 || q >= end || b[q] != (part ? '>' : '-')) return kind = scan();
+                ++q;
+            }
+            oid = v[1] <= kVeskOidSerialMask ? e_->translate(v[0], v[1]) : 0;
+            if (oid == 0) vesk_io_fail(c_, e_, "Bad Object Identifier.");
+            return view(kOid, b, 0, q);
+        }
+        default: break;
+    }
+    const uint8_t cls = kByteClass[b[p]];
+    if (cls == kNameByte) {
+        uint64_t q = p + 1;
+        while (q < end && kByteClass[b[q]] >= kNameByte) ++q;
+        if (q >= end) return kind = scan();
+        const std::string_view name(reinterpret_cast<const char*>(b + p), q - p);
+        int32_t k = kName;
+        if (name == "VESK_OIDS")
+            k = kOidsKeyword;
+        else if (name == "VESK_DESIGN")
+            k = kDesignKeyword;
+        else if (name == "STEP_OBJECTS")
+            k = kObjectsKeyword;
+        return view(k, b + p, q - p, q);
+    }
+    if ((cls == kDigitByte || b[p] == '-' || b[p] == '+') && plainNumber(b, p, end)) return kind;
+    return kind = scan();
+}
+
+bool Tokenizer::plainNumber(const uint8_t* b, uint64_t p, uint64_t end) {
+    uint64_t q = p;
+    const bool negative = b[q] == '-', plus = b[q] == '+';
+    if (negative || plus) ++q;
+    if (q + 1 >= end || kByteClass[b[q]] != kDigitByte) return false;
+    if (b[q] == '0' && (b[q + 1] | 0x20) == 'x') return false;  // hex
+    uint64_t mantissa = 0;
+    int significant = 0;
+    const uint64_t first = q;
+    for (; q < end && kByteClass[b[q]] == kDigitByte; ++q) {
+        mantissa = mantissa * 10 + (b[q] - '0');
+        significant += significant || b[q] != '0';
+    }
+    if (q >= end) return false;
+    const uint64_t intDigits = q - first;
+    bool isReal = false;
+    int32_t fraction = 0, exponent = 0;
+    if (b[q] == '.') {
+        isReal = true;
+        for (++q; q < end && kByteClass[b[q]] == kDigitByte; ++q) {
+            mantissa = mantissa * 10 + (b[q] - '0');
+            significant += significant || b[q] != '0';
+            ++fraction;
+        }
+        if (q >= end) return false;
+    }
+    // An 'E' becomes 'e' in the byte-wise scan's text: that one is its.
+    if (b[q] == 'e') {
+        uint64_t r = q + 1;
+        const bool down = r < end && b[r] == '-';
+        if (r < end && (b[r] == '-' || b[r] == '+')) ++r;
+        const uint64_t from = r;
+        for (; r < end && r - from < 5 && kByteClass[b[r]] == kDigitByte; ++r) exponent = exponent * 10 + (b[r] - '0');
+        if (r == from || r >= end || r - from > 4) return false;
+        if (down) exponent = -exponent;
+        isReal = true;
+        q = r;
+    }
+    // What could continue the token is the byte-wise scan's to decide.
+    if (b[q] == '.' || b[q] == 'e' || b[q] == 'E' || kByteClass[b[q]] == kDigitByte) return false;
+    if (significant > 19 || fraction > 400) return false;
+    if (!isReal) {
+        if (intDigits > 18) return false;
+        integer = negative ? -static_cast<int64_t>(mantissa) : static_cast<int64_t>(mantissa);
+        integerOverflow = false;
+        real = static_cast<double>(integer);
+        value = negative ? -static_cast<double>(mantissa) : static_cast<double>(mantissa);
+        view(kInteger, b + p, q - p, q);
+        return true;
+    }
+    if (!vesk_real_from_decimal(mantissa, exponent - fraction, negative, &value)) return false;
+    real = plus ? 0.0 : value;  // the byte-wise scan's from_chars takes no "+"
+    view(kReal, b + p, q - p, q);
+    return true;
+}
 
 bool Tokenizer::digits(uint32_t* value) {
     int ch = get();
@@ -222,12 +406,12 @@ int32_t Tokenizer::reference() {
         return kLocal;
     }
     bool external = false;
-    text.clear();
+    text_.clear();
     if (ch == '"') {
         external = true;
         while ((ch = get()) != '"') {
             if (ch < 0) return kError;
-            text.push_back(static_cast<char>(ch));
+            text_.push_back(static_cast<char>(ch));
         }
         ch = skipSpaces();
         if (ch == '>') {
@@ -245,13 +429,13 @@ int32_t Tokenizer::reference() {
     if (skipSpaces() != '>') return kError;
     oid = s <= kVeskOidSerialMask ? e_->translate(p, s) : 0;
     if (oid == 0) vesk_io_fail(c_, e_, "Bad Object Identifier.");
-    return external && !text.empty() ? kExternalRef : kOid;
+    return external && !text_.empty() ? kExternalRef : kOid;
 }
 
 int32_t Tokenizer::number(int ch) {
-    text.clear();
+    text_.clear();
     if (ch == '+' || ch == '-') {
-        text.push_back(static_cast<char>(ch));
+        text_.push_back(static_cast<char>(ch));
         ch = get();
         if (ch < '0' || ch > '9') {
             unget(ch);
@@ -261,26 +445,26 @@ int32_t Tokenizer::number(int ch) {
     if (ch == '0') {
         const int x = get();
         if (x == 'x' || x == 'X') {
-            text.clear();
-            text.push_back('0');
-            text.push_back('x');
-            while (isHexDigit(ch = get())) text.push_back(static_cast<char>(ch));
+            text_.clear();
+            text_.push_back('0');
+            text_.push_back('x');
+            while (isHexDigit(ch = get())) text_.push_back(static_cast<char>(ch));
             unget(ch);
             return kHex;
         }
         unget(x);
     }
     bool isReal = false;
-    text.push_back(static_cast<char>(ch));
+    text_.push_back(static_cast<char>(ch));
     appendRun(isDigit);
     ch = get();
     for (;;) {
         if (ch == '.') {
             isReal = true;
-            text.push_back('.');
+            text_.push_back('.');
             appendRun(isDigit);
             ch = get();
-        } else if ((ch == 'e' || ch == 'E') && text.find_first_of("eE") == std::string::npos) {
+        } else if ((ch == 'e' || ch == 'E') && text_.find_first_of("eE") == std::string::npos) {
             const int sign = get();
             const int first = sign == '+' || sign == '-' ? get() : sign;
             if (first < '0' || first > '9') {
@@ -289,16 +473,18 @@ int32_t Tokenizer::number(int ch) {
                 break;
             }
             isReal = true;
-            text.push_back('e');
-            if (first != sign) text.push_back(static_cast<char>(sign));
-            for (ch = first; ch >= '0' && ch <= '9'; ch = get()) text.push_back(static_cast<char>(ch));
+            text_.push_back('e');
+            if (first != sign) text_.push_back(static_cast<char>(sign));
+            for (ch = first; ch >= '0' && ch <= '9'; ch = get()) text_.push_back(static_cast<char>(ch));
         } else {
             break;
         }
     }
     unget(ch);
-    const char* b = text.data();
-    const char* end = b + text.size();
+    const char* b = text_.data();
+    const char* end = b + text_.size();
+    double v = 0;
+    value = vesk_real_parse(*b == '+' ? b + 1 : b, end, v).ec == std::errc() ? v : 0;
     if (isReal) {
         auto r = std::from_chars(b, end, real);
         if (r.ec != std::errc()) real = 0;
@@ -313,23 +499,23 @@ int32_t Tokenizer::number(int ch) {
 }
 
 int32_t Tokenizer::string() {
-    text.clear();
+    text_.clear();
     for (;;) {
         int ch = get();
         if (ch < 0) return kError;
         if (ch == '"') return kString;
         if (ch != '\\') {
-            text.push_back(static_cast<char>(ch));
+            text_.push_back(static_cast<char>(ch));
             continue;
         }
         ch = get();
         switch (ch) {
             case -1: return kError;
-            case 'b': text.push_back('\b'); break;
-            case 't': text.push_back('\t'); break;
-            case 'n': text.push_back('\n'); break;
-            case 'v': text.push_back('\v'); break;
-            case 'f': text.push_back('\f'); break;
+            case 'b': text_.push_back('\b'); break;
+            case 't': text_.push_back('\t'); break;
+            case 'n': text_.push_back('\n'); break;
+            case 'v': text_.push_back('\v'); break;
+            case 'f': text_.push_back('\f'); break;
             default:
                 if (isOctal(static_cast<char>(ch))) {
                     int v = ch - '0';
@@ -341,57 +527,65 @@ int32_t Tokenizer::string() {
                         }
                         v = v * 8 + (d - '0');
                     }
-                    text.push_back(static_cast<char>(v & 0xFF));
+                    text_.push_back(static_cast<char>(v & 0xFF));
                 } else {
-                    text.push_back(static_cast<char>(ch));
+                    text_.push_back(static_cast<char>(ch));
                 }
                 break;
         }
     }
 }
 
-int32_t Tokenizer::next() {
-    comment.clear();
+int32_t Tokenizer::scan() {
+    // The previous text may be a view of the bytes a refill replaces.
+    if (textData_ != text_.data()) text_.assign(textData_, textSize_);
+    const int32_t k = scanToken();
+    textData_ = text_.data();
+    textSize_ = text_.size();
+    return k;
+}
+
+int32_t Tokenizer::scanToken() {
     for (;;) {
         int ch = skipSpaces();
-        if (ch < 0) return kind = kEnd;
+        if (ch < 0) return kEnd;
         switch (ch) {
-            case '(': ++depth; return kind = kOpen;
-            case ')': --depth; return kind = kClose;
-            case ':': return kind = kColon;
-            case '$': return kind = kDollar;
-            case '=': return kind = kEquals;
-            case '"': return kind = string();
-            case '<': return kind = reference();
+            case '(': ++depth; return kOpen;
+            case ')': --depth; return kClose;
+            case ':': return kColon;
+            case '$': return kDollar;
+            case '=': return kEquals;
+            case '"': return string();
+            case '<': return reference();
             case '/': {
                 const int x = get();
                 if (x != '*') {
                     unget(x);
-                    text.assign(1, '/');
-                    return kind = kError;
+                    text_.assign(1, '/');
+                    return kError;
                 }
                 int previous = 0;
                 for (ch = get(); ch >= 0 && !(previous == '*' && ch == '/'); ch = get()) {
                     comment.push_back(static_cast<char>(ch));
                     previous = ch;
                 }
-                if (ch < 0) return kind = kEnd;
+                if (ch < 0) return kEnd;
                 comment.pop_back();  // the '*' of the end
                 continue;
             }
             default: break;
         }
-        if (ch == '+' || ch == '-' || (ch >= '0' && ch <= '9')) return kind = number(ch);
+        if (ch == '+' || ch == '-' || (ch >= '0' && ch <= '9')) return number(ch);
         if (isLetter(ch)) {
-            text.assign(1, static_cast<char>(ch));
+            text_.assign(1, static_cast<char>(ch));
             appendRun(isNameChar);
-            if (text == "VESK_OIDS") return kind = kOidsKeyword;
-            if (text == "VESK_DESIGN") return kind = kDesignKeyword;
-            if (text == "STEP_OBJECTS") return kind = kObjectsKeyword;
-            return kind = kName;
+            if (text_ == "VESK_OIDS") return kOidsKeyword;
+            if (text_ == "VESK_DESIGN") return kDesignKeyword;
+            if (text_ == "STEP_OBJECTS") return kObjectsKeyword;
+            return kName;
         }
-        text.assign(1, static_cast<char>(ch));
-        return kind = kError;
+        text_.assign(1, static_cast<char>(ch));
+        return kError;
     }
 }
 
@@ -758,10 +952,32 @@ class TextReader {
     IORoot* c_;
     VeskIOEnv* e_;
     VeskDesign* made_ = nullptr;
-    std::vector<VeskIOFrame> stack_;
+    // A frame of the walk with what its values need every time.
+    struct Frame {
+        VeskIOFrame io;
+        VeskAggregate* aggregate = nullptr;  // aggregate: the object as one
+        // Entity: the attribute the next line most likely names (files
+        // give them in order), usable when no two attribute names of the
+        // domain differ in case only, so that an exact match is the one
+        // the search by name would find.
+        uint32_t hint = 0;
+        bool byOrder = false;
+    };
+    struct DomainEntry {
+        VeskDomain* domain = nullptr;
+        bool byOrder = false;
+    };
+    // The domain named by the current token (null when none); looked up
+    // once per name.
+    DomainEntry* domainNamed();
+    // The attribute of an entity frame named by the current name token.
+    VeskAttribute* attributeNamed(Frame& f);
+
+    std::vector<Frame> stack_;
     VeskIorefTable oids_;
     VeskIorefTable locals_;
-    std::unordered_map<std::string, VeskDomain*> domains_;
+    std::unordered_map<std::string, DomainEntry> domains_;
+    DomainEntry* recent_[64] = {};  // by a hash of the name: entries of domains_
 
   public:
     Tokenizer t;
@@ -785,7 +1001,7 @@ void readLogical(IORoot*, VeskIOEnv* e, void* s, VeskAttribute* a, VeskObject*, 
     Tokenizer& t = r->t;
     auto* slot = static_cast<uint8_t*>(s);
     if (t.kind == kName) {
-        const char* n = t.text.c_str();
+        const char* n = t.textZ();
         if (vesk_strcasecmp(n, "TRUE") == 0)
             *slot = 1;
         else if (vesk_strcasecmp(n, "FALSE") == 0)
@@ -827,10 +1043,15 @@ void readRealT(IORoot*, VeskIOEnv* e, void* s, VeskAttribute* a, VeskObject*, in
     Tokenizer& t = r->t;
     T v = 0;
     if (t.kind == kReal || t.kind == kInteger) {
-        // From the text itself: a float read through a double could round twice.
-        const char* b = t.text.data();
-        if (*b == '+') ++b;
-        if (std::from_chars(b, t.text.data() + t.text.size(), v).ec != std::errc()) v = static_cast<T>(t.real);
+        if constexpr (sizeof(T) == sizeof(double)) {
+            v = t.value;
+        } else {
+            // From the text itself: a float read through a double could round twice.
+            const std::string_view text = t.text();
+            const char* b = text.data();
+            if (*b == '+') ++b;
+            if (std::from_chars(b, text.data() + text.size(), v).ec != std::errc()) v = static_cast<T>(t.real);
+        }
     } else {
         r->problem("real", a);
         if (t.kind == kDollar) v = sizeof(T) == 8 ? static_cast<T>(kVeskUnsetReal) : T(0);
@@ -844,7 +1065,7 @@ void readString(IORoot* c, VeskIOEnv* e, void* s, VeskAttribute* a, VeskObject*,
     Tokenizer& t = r->t;
     char* v = nullptr;
     if (t.kind == kString)
-        v = vesk_io_store_string(c, e, t.text.data(), t.text.size());
+        v = vesk_io_store_string(c, e, t.text().data(), t.text().size());
     else
         r->problem("string", a);
     std::memcpy(s, &v, sizeof v);
@@ -917,13 +1138,13 @@ void TextReader::readReference(void* slot, VeskAttribute* a, VeskObject* owner, 
             return;
         }
         case kExternalRef: {
-            if (t.text.empty()) {
+            if (t.text().empty()) {
                 store(e_->design);
                 t.next();
                 return;
             }
             if (t.oid == 0)
-                if (VeskDesign* whole = vesk_interface().findDesign(t.text.c_str())) {
+                if (VeskDesign* whole = vesk_interface().findDesign(t.textZ())) {
                     store(whole);
                     t.next();
                     return;
@@ -933,7 +1154,7 @@ void TextReader::readReference(void* slot, VeskAttribute* a, VeskObject* owner, 
                 t.next();
                 return;
             }
-            char* name = vesk_io_store_string(c_, e_, t.text.data(), t.text.size());
+            char* name = vesk_io_store_string(c_, e_, t.text().data(), t.text().size());
             void* marker = vesk_unresolved_marker();
             std::memcpy(slot, &marker, sizeof marker);
             auto* r = new VeskExternal;
@@ -988,17 +1209,16 @@ VeskObject* TextReader::define(void* slot, VeskAttribute* a) {
             oid = vesk_oid_next(vesk_interface().oidTable(), e_->design);
             break;
         case kExternalRef:
-            inform("OID <%s> is an external reference, skipping.", t.text.c_str());
+            inform("OID <%s> is an external reference, skipping.", t.textZ());
             skipTo(depth);
             t.next();
             return nullptr;
         default: vesk_io_fail(c_, e_, "Object identifier missing.");
     }
     if (t.next() != kName) vesk_io_fail(c_, e_, "Domain name missing.");
-    // Files name a few domains over and over: look each name up once.
-    VeskDomain*& d = domains_[t.text];
-    if (!d) d = vesk_find_domain(e_->design, t.text.c_str());
-    if (!d) vesk_io_fail(c_, e_, "Unknown domain \"%s\".", t.text.c_str());
+    DomainEntry* entry = domainNamed();
+    if (!entry) vesk_io_fail(c_, e_, "Unknown domain \"%s\".", t.textZ());
+    VeskDomain* d = entry->domain;
     const VeskNodeType kind = vesk_domain_node_type(d);
     if (kind != kVeskNodeEntity && kind != kVeskNodeSelect && kind != kVeskNodeAggregate && kind != kVeskNodeObject)
         vesk_io_fail(c_, e_, "bad type");
@@ -1012,15 +1232,19 @@ VeskObject* TextReader::define(void* slot, VeskAttribute* a) {
     }
     // Nothing was added to the tables since the handle was taken.
     if (ref) ref.resolve(o);
-    VeskIOFrame f;
-    f.object = o;
-    f.domain = d;
-    f.kind = kind;
-    f.depth = static_cast<uint32_t>(depth);
-    if (kind == kVeskNodeEntity) f.attributes = d->allAttributes();
+    Frame f;
+    f.io.object = o;
+    f.io.domain = d;
+    f.io.kind = kind;
+    f.io.depth = static_cast<uint32_t>(depth);
+    if (kind == kVeskNodeEntity) {
+        f.io.attributes = d->allAttributes();
+        f.byOrder = entry->byOrder && f.io.attributes;
+    }
     if (kind == kVeskNodeAggregate) {
-        f.element = vesk_io_element_attribute(d);
-        if (!f.element) vesk_io_fail(c_, e_, "bad type");
+        f.io.element = vesk_io_element_attribute(d);
+        if (!f.io.element) vesk_io_fail(c_, e_, "bad type");
+        f.aggregate = static_cast<VeskAggregate*>(vesk_cast(o, &VeskAggregate::typePtr));
     }
     stack_.push_back(f);
     t.next();
@@ -1029,9 +1253,50 @@ VeskObject* TextReader::define(void* slot, VeskAttribute* a) {
     return o;
 }
 
+TextReader::DomainEntry* TextReader::domainNamed() {
+    const std::string_view name = t.text();
+    const size_t n = name.size();
+    DomainEntry*& cached = recent_[(n * 7 + static_cast<uint8_t>(name[0]) * 3 + static_cast<uint8_t>(name[n / 2]) +
+                                    static_cast<uint8_t>(name[n - 1])) & 63];
+    if (cached && cached->domain && vesk_str_or(cached->domain->name(), "") == name) return cached;
+    DomainEntry& entry = domains_[t.textZ()];
+    if (!entry.domain) {
+        entry.domain = vesk_find_domain(e_->design, t.textZ());
+        if (!entry.domain) return nullptr;
+        ListOfVeskAttribute* all = entry.domain->isActive() ? entry.domain->allAttributes() : nullptr;
+        entry.byOrder = all != nullptr;
+        for (uint32_t i = 0; all && i < all->count() && entry.byOrder; ++i)
+            for (uint32_t j = 0; j < i && entry.byOrder; ++j) {
+                VeskAttribute* x = all->at(static_cast<int32_t>(i));
+                VeskAttribute* y = all->at(static_cast<int32_t>(j));
+                entry.byOrder = x && y && x->name() && y->name() && vesk_strcasecmp(x->name(), y->name()) != 0;
+            }
+    }
+    // Only a domain found under exactly this name may answer it again.
+    if (vesk_str_or(entry.domain->name(), "") == name) cached = &entry;
+    return &entry;
+}
+
+VeskAttribute* TextReader::attributeNamed(Frame& f) {
+    ListOfVeskAttribute* all = f.io.attributes;
+    if (f.byOrder && f.io.domain->isActive() && f.hint < all->count()) {
+        VeskAttribute* a = all->at(static_cast<int32_t>(f.hint));
+        if (a && a->name() && a->name() == t.text()) {
+            ++f.hint;
+            return a;
+        }
+    }
+    VeskAttribute* a = f.io.domain->findTypeAttribute(t.textZ());
+    if (a && f.byOrder)
+        for (uint32_t i = 0; i < all->count(); ++i)
+            if (all->at(static_cast<int32_t>(i)) == a) f.hint = i + 1;
+    return a;
+}
+
 void TextReader::run(uint32_t base) {
     while (stack_.size() > base) {
-        VeskIOFrame& f = stack_.back();
+        Frame& top = stack_.back();
+        VeskIOFrame& f = top.io;
         if (t.kind == kClose && t.depth < static_cast<int32_t>(f.depth)) {
             vesk_io_frame_finish_read(&f);
             stack_.pop_back();
@@ -1042,8 +1307,7 @@ void TextReader::run(uint32_t base) {
         VeskObject* owner = f.object;
         if (f.kind == kVeskNodeAggregate) {
             const uint32_t i = f.nextIndex++;
-            auto* agg = static_cast<VeskAggregate*>(vesk_cast(owner, &VeskAggregate::typePtr));
-            void* slot = agg ? agg->slotAddressGrow(i) : nullptr;
+            void* slot = top.aggregate ? top.aggregate->slotAddressGrow(i) : nullptr;
             if (!slot) {
                 vesk_report(vesk_io_messages(), 2);
                 vesk_io_abort(c_, e_);
@@ -1054,9 +1318,9 @@ void TextReader::run(uint32_t base) {
             continue;
         }
         const int32_t objectDepth = static_cast<int32_t>(f.depth);
-        VeskAttribute* a = t.kind == kName ? f.domain->findTypeAttribute(t.text.c_str()) : nullptr;
+        VeskAttribute* a = t.kind == kName ? attributeNamed(top) : nullptr;
         if (!a) {
-            inform("\"%s\" is not an attribute in \"%s\", skipping value", t.text.c_str(),
+            inform("\"%s\" is not an attribute in \"%s\", skipping value", t.textZ(),
                    vesk_str_or(f.domain->name(), ""));
             if (t.next() == kColon) {
                 t.next();
@@ -1103,7 +1367,7 @@ void TextReader::readOids() {
             continue;
         }
         VeskOIDPrefix* record = nullptr;
-        if (!table->parsePrefix(t.text.c_str(), &record) || !record || record->index == 0) {
+        if (!table->parsePrefix(t.textZ(), &record) || !record || record->index == 0) {
             vesk_report(vesk_io_messages(), 2011);
             vesk_io_abort(c_, e_);
         }
@@ -1124,10 +1388,10 @@ VeskDesign* TextReader::readDesign(const char* name) {
     if (t.next() != kOpen) vesk_io_fail(c_, e_, "Opening paren missing.");
     const int32_t designDepth = t.depth;
     if (t.next() != kName) vesk_io_fail(c_, e_, "Design domain missing.");
-    VeskDomain* d = vesk_find_domain(vesk_default_schema(), t.text.c_str());
-    if (!d) vesk_io_fail(c_, e_, "Domain \"%s\" not found.", t.text.c_str());
+    VeskDomain* d = vesk_find_domain(vesk_default_schema(), t.textZ());
+    if (!d) vesk_io_fail(c_, e_, "Domain \"%s\" not found.", t.textZ());
     made_ = vesk_io_make_design(c_, e_, d, name, "Domain \"%s\" is not a type of VeskDesign.");
-    stack_.push_back(vesk_io_design_frame(made_, d, static_cast<uint32_t>(designDepth)));
+    stack_.push_back(Frame{vesk_io_design_frame(made_, d, static_cast<uint32_t>(designDepth))});
     t.next();
     run(0);
 
