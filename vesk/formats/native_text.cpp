@@ -29,6 +29,9 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "vesk/aggregate.h"
 #include "vesk/cursor.h"
@@ -252,6 +255,71 @@ class Tokenizer {
     std::string text_;  // the text when it is no view of the buffer
 };
 
+constexpr uint64_t kPowersOfTen8[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
+// The value of eight ASCII digits in a little-endian word (the first byte
+// the most significant digit): pairs, then quads, then the eight.
+uint32_t eightDigits(uint64_t v) {
+    v -= 0x3030303030303030ull;
+    v = v * 10 + (v >> 8);
+    return static_cast<uint32_t>(((v & 0x000000FF000000FFull) * 0x000F424000000064ull +
+                                  ((v >> 16) & 0x000000FF000000FFull) * 0x0000271000000001ull) >>
+                                 32);
+}
+
+// The digits from b[q] on appended to `mantissa` (wrapping past 19),
+// eight bytes at a time while eight are at hand. Returns the position of
+// the first byte that is no digit, or end.
+uint64_t takeDigits(const uint8_t* b, uint64_t q, uint64_t end, uint64_t& mantissa) {
+    if constexpr (std::endian::native == std::endian::little)
+        while (q + 8 <= end) {
+            uint64_t v;
+            std::memcpy(&v, b + q, 8);
+            // A byte's high nibble is non-zero here unless it is a digit
+            // (a carry out of a byte of 0xFA and above only reaches bytes
+            // after that non-digit).
+            const uint64_t other = ((v & 0xF0F0F0F0F0F0F0F0ull) ^ 0x3030303030303030ull) |
+                                   (((v + 0x0606060606060606ull) & 0xF0F0F0F0F0F0F0F0ull) ^ 0x3030303030303030ull);
+            if (!other) {
+                mantissa = mantissa * 100000000 + eightDigits(v);
+                q += 8;
+                continue;
+            }
+            const int n = std::countr_zero(other) >> 3;
+            if (n) {
+                // The n digits moved to the top, '0's below them.
+                const uint64_t shifted = (v << (8 * (8 - n))) | (0x3030303030303030ull >> (8 * n));
+                mantissa = mantissa * kPowersOfTen8[n] + eightDigits(shifted);
+            }
+            return q + static_cast<uint64_t>(n);
+        }
+    for (; q < end && kByteClass[b[q]] == kDigitByte; ++q) mantissa = mantissa * 10 + (b[q] - '0');
+    return q;
+}
+
+// The end of the run of name bytes from q: sixteen bytes at a time where
+// the vector unit has them, else one by one. Returns end when the run
+// reaches it.
+uint64_t nameEnd(const uint8_t* b, uint64_t q, uint64_t end) {
+#if defined(__SSE2__)
+    while (q + 16 <= end) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + q));
+        // Signed compares: bytes from 0x80 up are below every bound.
+        const __m128i lower = _mm_or_si128(v, _mm_set1_epi8(0x20));
+        const __m128i letter = _mm_and_si128(_mm_cmpgt_epi8(lower, _mm_set1_epi8('a' - 1)),
+                                             _mm_cmplt_epi8(lower, _mm_set1_epi8('z' + 1)));
+        const __m128i digit = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('0' - 1)),
+                                            _mm_cmplt_epi8(v, _mm_set1_epi8('9' + 1)));
+        const __m128i name = _mm_or_si128(_mm_or_si128(letter, digit), _mm_cmpeq_epi8(v, _mm_set1_epi8('_')));
+        const auto mask = static_cast<uint32_t>(_mm_movemask_epi8(name));
+        if (mask != 0xFFFF) return q + static_cast<uint64_t>(std::countr_one(mask));
+        q += 16;
+    }
+#endif
+    while (q < end && kByteClass[b[q]] >= kNameByte) ++q;
+    return q;
+}
+
 int32_t Tokenizer::next() {
     comment.clear();
     VeskInputStream* in = e_->in;
@@ -311,8 +379,7 @@ int32_t Tokenizer::next() {
     }
     const uint8_t cls = kByteClass[b[p]];
     if (cls == kNameByte) {
-        uint64_t q = p + 1;
-        while (q < end && kByteClass[b[q]] >= kNameByte) ++q;
+        const uint64_t q = nameEnd(b, p + 1, end);
         if (q >= end) return kind = scan();
         const std::string_view name(reinterpret_cast<const char*>(b + p), q - p);
         int32_t k = kName;
@@ -335,24 +402,19 @@ bool Tokenizer::plainNumber(const uint8_t* b, uint64_t p, uint64_t end) {
     if (q + 1 >= end || kByteClass[b[q]] != kDigitByte) return false;
     if (b[q] == '0' && (b[q + 1] | 0x20) == 'x') return false;  // hex
     uint64_t mantissa = 0;
-    int significant = 0;
     const uint64_t first = q;
-    for (; q < end && kByteClass[b[q]] == kDigitByte; ++q) {
-        mantissa = mantissa * 10 + (b[q] - '0');
-        significant += significant || b[q] != '0';
-    }
+    // Integer parts are short; fractions take eight digits at a time.
+    for (; q < end && kByteClass[b[q]] == kDigitByte; ++q) mantissa = mantissa * 10 + (b[q] - '0');
     if (q >= end) return false;
     const uint64_t intDigits = q - first;
     bool isReal = false;
     int32_t fraction = 0, exponent = 0;
     if (b[q] == '.') {
         isReal = true;
-        for (++q; q < end && kByteClass[b[q]] == kDigitByte; ++q) {
-            mantissa = mantissa * 10 + (b[q] - '0');
-            significant += significant || b[q] != '0';
-            ++fraction;
-        }
-        if (q >= end) return false;
+        const uint64_t from = ++q;
+        q = takeDigits(b, q, end, mantissa);
+        if (q >= end || q - from > 400) return false;
+        fraction = static_cast<int32_t>(q - from);
     }
     // An 'E' becomes 'e' in the byte-wise scan's text: that one is its.
     if (b[q] == 'e') {
@@ -368,7 +430,13 @@ bool Tokenizer::plainNumber(const uint8_t* b, uint64_t p, uint64_t end) {
     }
     // What could continue the token is the byte-wise scan's to decide.
     if (b[q] == '.' || b[q] == 'e' || b[q] == 'E' || kByteClass[b[q]] == kDigitByte) return false;
-    if (significant > 19 || fraction > 400) return false;
+    if (intDigits + static_cast<uint64_t>(fraction) > 19) {
+        // More than 19 digits: exact only when the leading zeros make up
+        // the difference (the mantissa did not wrap).
+        uint64_t zeros = 0;
+        for (uint64_t z = first; z < q && (b[z] == '0' || b[z] == '.'); ++z) zeros += b[z] == '0';
+        if (intDigits + static_cast<uint64_t>(fraction) - zeros > 19) return false;
+    }
     if (!isReal) {
         if (intDigits > 18) return false;
         integer = negative ? -static_cast<int64_t>(mantissa) : static_cast<int64_t>(mantissa);
@@ -956,6 +1024,9 @@ class TextReader {
     struct Frame {
         VeskIOFrame io;
         VeskAggregate* aggregate = nullptr;  // aggregate: the object as one
+        // Aggregate: the element kind whose plain values go straight into
+        // the next slot (doubles, references), else kVeskNodeUnset.
+        VeskNodeType direct = kVeskNodeUnset;
         // Entity: the attribute the next line most likely names (files
         // give them in order), usable when no two attribute names of the
         // domain differ in case only, so that an exact match is the one
@@ -1222,7 +1293,9 @@ VeskObject* TextReader::define(void* slot, VeskAttribute* a) {
     const VeskNodeType kind = vesk_domain_node_type(d);
     if (kind != kVeskNodeEntity && kind != kVeskNodeSelect && kind != kVeskNodeAggregate && kind != kVeskNodeObject)
         vesk_io_fail(c_, e_, "bad type");
-    VeskObject* o = vesk_io_new_object(c_, e_, d, oid, 1);
+    // Room for three elements, as the exchange-file reader gives (a point's
+    // coordinates).
+    VeskObject* o = vesk_io_new_object(c_, e_, d, oid, kind == kVeskNodeAggregate ? 3 : 1);
     if (kind == kVeskNodeAggregate) o->resize(0, -1);
     if (slot) {
         if (a)
@@ -1245,6 +1318,10 @@ VeskObject* TextReader::define(void* slot, VeskAttribute* a) {
         f.io.element = vesk_io_element_attribute(d);
         if (!f.io.element) vesk_io_fail(c_, e_, "bad type");
         f.aggregate = static_cast<VeskAggregate*>(vesk_cast(o, &VeskAggregate::typePtr));
+        const VeskNodeType k = vesk_io_node_type(f.io.element);
+        if (f.aggregate && ((k == kVeskNodeDouble && f.aggregate->elementSize() == sizeof(double)) ||
+                            (isObjectKind(k) && f.aggregate->elementSize() == sizeof(void*))))
+            f.direct = k;
     }
     stack_.push_back(f);
     t.next();
@@ -1307,10 +1384,23 @@ void TextReader::run(uint32_t base) {
         VeskObject* owner = f.object;
         if (f.kind == kVeskNodeAggregate) {
             const uint32_t i = f.nextIndex++;
-            void* slot = top.aggregate ? top.aggregate->slotAddressGrow(i) : nullptr;
+            // Values that always fill their whole slot need no fresh fill
+            // first (the aggregate was noted as written when it was made).
+            const bool direct = top.direct == kVeskNodeDouble ? t.kind == kReal || t.kind == kInteger
+                                : top.direct != kVeskNodeUnset
+                                    ? t.kind == kOid || t.kind == kLocal || t.kind == kDollar || t.kind == kExternalRef
+                                    : false;
+            void* slot = !top.aggregate ? nullptr
+                         : direct       ? top.aggregate->nextSlotFilled(i, top.aggregate->elementSize())
+                                        : top.aggregate->slotAddressGrow(i);
             if (!slot) {
                 vesk_report(vesk_io_messages(), 2);
                 vesk_io_abort(c_, e_);
+            }
+            if (direct && top.direct == kVeskNodeDouble) {
+                std::memcpy(slot, &t.value, sizeof(double));
+                t.next();
+                continue;
             }
             const VeskNodeType k = vesk_io_node_type(f.element);
             c_->read[k < 32 ? static_cast<uint32_t>(k) : 0u](c_, e_, slot, f.element, owner,
