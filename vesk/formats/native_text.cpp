@@ -151,6 +151,34 @@ enum Token : int32_t {
     kEquals = 20,
 };
 
+// Whether n bytes at a and b are the same (short names: no library call).
+bool sameBytes(const char* a, const char* b, size_t n) {
+    if (n < 4) {
+        for (; n; ++a, ++b, --n)
+            if (*a != *b) return false;
+        return true;
+    }
+    // Words from the start, then the last word, which may overlap the one
+    // before it.
+    auto same = [](const char* x, const char* y, size_t w) {
+        uint64_t u = 0, v = 0;
+        if (w == 8) {
+            std::memcpy(&u, x, 8);
+            std::memcpy(&v, y, 8);
+        } else {
+            std::memcpy(&u, x, 4);
+            std::memcpy(&v, y, 4);
+        }
+        return u == v;
+    };
+    const size_t w = n < 8 ? 4 : 8;
+    const char* lastA = a + n - w;
+    const char* lastB = b + n - w;
+    for (; n > w; a += w, b += w, n -= w)
+        if (!same(a, b, w)) return false;
+    return same(lastA, lastB, w);
+}
+
 // Byte classes of the tokenizer's fast path.
 enum : uint8_t { kOther = 0, kBlank = 1, kLineFeed = 2, kNameByte = 3, kDigitByte = 4 };
 constexpr auto kByteClass = [] {
@@ -177,6 +205,8 @@ class Tokenizer {
     }
 
     int32_t next();
+    // The token after the blanks, but punctuation (at the stream's position).
+    int32_t token();
     // The token's text: names, strings, numbers; the design name of an
     // external reference; one byte for an unexpected one. Tokens that carry
     // no text ("(", "$", local references, ...) keep the previous token's.
@@ -320,7 +350,7 @@ uint64_t nameEnd(const uint8_t* b, uint64_t q, uint64_t end) {
     return q;
 }
 
-int32_t Tokenizer::next() {
+inline int32_t Tokenizer::next() {
     comment.clear();
     VeskInputStream* in = e_->in;
     const uint8_t* b = in->buffer;
@@ -347,14 +377,25 @@ int32_t Tokenizer::next() {
                 p += 8;
             }
     }
+    if (p < end) switch (b[p]) {
+            case '(': ++depth; in->position = p + 1; return kind = kOpen;
+            case ')': --depth; in->position = p + 1; return kind = kClose;
+            case ':': in->position = p + 1; return kind = kColon;
+            case '$': in->position = p + 1; return kind = kDollar;
+            case '=': in->position = p + 1; return kind = kEquals;
+            default: break;
+        }
     in->position = p;
-    if (p >= end) return kind = scan();
+    return kind = token();
+}
+
+int32_t Tokenizer::token() {
+    VeskInputStream* in = e_->in;
+    const uint8_t* b = in->buffer;
+    const uint64_t p = in->position;
+    const uint64_t end = in->end;
+    if (p >= end) return scan();
     switch (b[p]) {
-        case '(': ++depth; in->position = p + 1; return kind = kOpen;
-        case ')': --depth; in->position = p + 1; return kind = kClose;
-        case ':': in->position = p + 1; return kind = kColon;
-        case '$': in->position = p + 1; return kind = kDollar;
-        case '=': in->position = p + 1; return kind = kEquals;
         case '"': {
             uint64_t q = p + 1;
             while (q < end && b[q] != '"' && b[q] != '\\' && b[q] != '\n') ++q;
@@ -371,7 +412,10 @@ int32_t Tokenizer::next() {
                 if (q == from || q - from > 9 || q >= end || b[q] != (part ? '>' : '-')) return kind = scan();
                 ++q;
             }
-            oid = v[1] <= kVeskOidSerialMask ? e_->translate(v[0], v[1]) : 0;
+            // VeskIOEnv::translate, without the call.
+            oid = v[1] <= kVeskOidSerialMask && v[0] < e_->count
+                      ? (e_->prefixes[v[0]] & ~kVeskOidSerialMask) | (v[1] & kVeskOidSerialMask)
+                      : 0;
             if (oid == 0) vesk_io_fail(c_, e_, "Bad Object Identifier.");
             return view(kOid, b, 0, q);
         }
@@ -1004,6 +1048,16 @@ class TextReader {
     // "Problems reading ..." for the current token; the slot gets `value`.
     void problem(const char* kind, VeskAttribute* a);
     VeskDesign* made() const { return made_; }
+    // The text stored in the design being read; every empty one shares one
+    // stored text, as in the exchange-file reader.
+    char* storeText(IORoot* c, VeskIOEnv* e, std::string_view text) {
+        if (!text.empty()) return vesk_io_store_string(c, e, text.data(), text.size());
+        if (!emptyText_ || emptyTextDesign_ != e->design) {
+            emptyText_ = vesk_io_store_string(c, e, "", 0);
+            emptyTextDesign_ = e->design;
+        }
+        return emptyText_;
+    }
 
   private:
     void readOids();
@@ -1020,6 +1074,25 @@ class TextReader {
     IORoot* c_;
     VeskIOEnv* e_;
     VeskDesign* made_ = nullptr;
+    char* emptyText_ = nullptr;
+    VeskDesign* emptyTextDesign_ = nullptr;
+    struct DomainEntry {
+        VeskDomain* domain = nullptr;
+        const std::string* name = nullptr;  // the key it is found under
+        // Its type's create function once the domain passed the checks of
+        // VeskDomain::newObject (active, no primitive, a create function),
+        // which hold for the whole read; null before.
+        VeskCreateFn create = nullptr;
+        // Aggregates, once the first was made: its element attribute, the
+        // offset of the VeskAggregate view in the object, Frame::direct.
+        bool aggregateKnown = false;
+        VeskAttribute* element = nullptr;
+        ptrdiff_t aggregateOffset = 0;
+        VeskNodeType direct = kVeskNodeUnset;
+        // The names of its attributes, in order, when no two of them differ
+        // in case only (see Frame::byOrder); else empty.
+        std::vector<std::string_view> byOrder;
+    };
     // A frame of the walk with what its values need every time.
     struct Frame {
         VeskIOFrame io;
@@ -1032,17 +1105,23 @@ class TextReader {
         // domain differ in case only, so that an exact match is the one
         // the search by name would find.
         uint32_t hint = 0;
-        bool byOrder = false;
-    };
-    struct DomainEntry {
-        VeskDomain* domain = nullptr;
-        bool byOrder = false;
+        const DomainEntry* byOrder = nullptr;
     };
     // The domain named by the current token (null when none); looked up
     // once per name.
     DomainEntry* domainNamed();
     // The attribute of an entity frame named by the current name token.
     VeskAttribute* attributeNamed(Frame& f);
+
+    // The OID table's object table of the design for the prefix of the OID
+    // (made when `make`), remembered per prefix position: a file names few
+    // prefixes, object after object.
+    VeskOIDObjectTable* objectTableOf(uint32_t oid, bool make);
+    struct RecentTable {
+        uint32_t position = 0;
+        VeskOIDObjectTable* table = nullptr;
+    };
+    RecentTable recentTables_[16];
 
     std::vector<Frame> stack_;
     VeskIorefTable oids_;
@@ -1136,7 +1215,7 @@ void readString(IORoot* c, VeskIOEnv* e, void* s, VeskAttribute* a, VeskObject*,
     Tokenizer& t = r->t;
     char* v = nullptr;
     if (t.kind == kString)
-        v = vesk_io_store_string(c, e, t.text().data(), t.text().size());
+        v = r->storeText(c, e, t.text());
     else
         r->problem("string", a);
     std::memcpy(s, &v, sizeof v);
@@ -1247,9 +1326,10 @@ VeskObject* TextReader::define(void* slot, VeskAttribute* a) {
     uint32_t oid = 0;
     char label[64];
     switch (t.kind) {
-        case kOid:
+        case kOid: {
             oid = t.oid;
-            if (VeskObject* existing = e_->design->findById(oid)) {
+            const VeskOIDObjectTable* table = objectTableOf(oid, false);
+            if (VeskObject* existing = table ? VeskOIDTable::objectAt(table, oid) : nullptr) {
                 std::snprintf(label, sizeof label, "%u-%u", oid >> kVeskOidSerialBits, oid & kVeskOidSerialMask);
                 inform("Object <%s> already defined, skipping.", label);
                 skipTo(depth);
@@ -1264,6 +1344,7 @@ VeskObject* TextReader::define(void* slot, VeskAttribute* a) {
             }
             ref = oids_.find(oid);
             break;
+        }
         case kLocal:
             ref = locals_.findOrAdd(t.local);
             if (!ref) {
@@ -1295,7 +1376,32 @@ VeskObject* TextReader::define(void* slot, VeskAttribute* a) {
         vesk_io_fail(c_, e_, "bad type");
     // Room for three elements, as the exchange-file reader gives (a point's
     // coordinates).
-    VeskObject* o = vesk_io_new_object(c_, e_, d, oid, kind == kVeskNodeAggregate ? 3 : 1);
+    const uint32_t capacity = kind == kVeskNodeAggregate ? 3 : 1;
+    VeskObject* o;
+    VeskDesign* home;
+    if (entry->create && made_ && e_->design == made_) {
+        // vesk_io_new_object with the domain's checks made once.
+        o = entry->create(made_->dflt_section(), d, capacity);
+        if (!o) {
+            vesk_report(vesk_io_messages(), 2);
+            vesk_io_abort(c_, e_);
+        }
+        home = o->design();
+        if (home && home->referrerIndex()) vesk_note_unmarked_write(o);
+    } else {
+        o = vesk_io_new_object(c_, e_, d, 0, capacity);
+        home = o->design();
+    }
+    // What vesk_io_new_object does with the OID, through the remembered table.
+    if (VeskOIDTable* oids = oid ? vesk_interface().oidTable() : nullptr; oids && o->oid() == 0 && home == e_->design) {
+        if (VeskOIDObjectTable* table = objectTableOf(oid, true))
+            VeskOIDTable::placeAt(table, oid, o);
+        else
+            oids->put(oid, e_->design, o);
+        o->assignOid(oid);
+    } else if (oid) {
+        o->setOid(oid);
+    }
     if (kind == kVeskNodeAggregate) o->resize(0, -1);
     if (slot) {
         if (a)
@@ -1312,16 +1418,26 @@ VeskObject* TextReader::define(void* slot, VeskAttribute* a) {
     f.io.depth = static_cast<uint32_t>(depth);
     if (kind == kVeskNodeEntity) {
         f.io.attributes = d->allAttributes();
-        f.byOrder = entry->byOrder && f.io.attributes;
+        if (f.io.attributes && !entry->byOrder.empty()) f.byOrder = entry;
     }
     if (kind == kVeskNodeAggregate) {
-        f.io.element = vesk_io_element_attribute(d);
-        if (!f.io.element) vesk_io_fail(c_, e_, "bad type");
-        f.aggregate = static_cast<VeskAggregate*>(vesk_cast(o, &VeskAggregate::typePtr));
-        const VeskNodeType k = vesk_io_node_type(f.io.element);
-        if (f.aggregate && ((k == kVeskNodeDouble && f.aggregate->elementSize() == sizeof(double)) ||
-                            (isObjectKind(k) && f.aggregate->elementSize() == sizeof(void*))))
-            f.direct = k;
+        if (!entry->aggregateKnown) {
+            // The same for every aggregate of the domain (one class, one layout).
+            entry->element = vesk_io_element_attribute(d);
+            if (!entry->element) vesk_io_fail(c_, e_, "bad type");
+            void* view = vesk_cast(o, &VeskAggregate::typePtr);
+            if (!view) vesk_io_fail(c_, e_, "bad type");
+            entry->aggregateOffset = reinterpret_cast<char*>(view) - reinterpret_cast<char*>(o);
+            auto* aggregate = static_cast<VeskAggregate*>(view);
+            const VeskNodeType k = vesk_io_node_type(entry->element);
+            if ((k == kVeskNodeDouble && aggregate->elementSize() == sizeof(double)) ||
+                (isObjectKind(k) && aggregate->elementSize() == sizeof(void*)))
+                entry->direct = k;
+            entry->aggregateKnown = true;
+        }
+        f.io.element = entry->element;
+        f.aggregate = static_cast<VeskAggregate*>(static_cast<void*>(reinterpret_cast<char*>(o) + entry->aggregateOffset));
+        f.direct = entry->direct;
     }
     stack_.push_back(f);
     t.next();
@@ -1330,24 +1446,41 @@ VeskObject* TextReader::define(void* slot, VeskAttribute* a) {
     return o;
 }
 
+VeskOIDObjectTable* TextReader::objectTableOf(uint32_t oid, bool make) {
+    const uint32_t position = oid >> kVeskOidSerialBits;
+    RecentTable& recent = recentTables_[position & 15];
+    if (recent.table && recent.position == position) return recent.table;
+    VeskOIDTable* oids = vesk_interface().oidTable();
+    VeskOIDObjectTable* table = oids ? oids->objectTable(oid, e_->design, make) : nullptr;
+    if (table) recent = {position, table};
+    return table;
+}
+
 TextReader::DomainEntry* TextReader::domainNamed() {
     const std::string_view name = t.text();
     const size_t n = name.size();
     DomainEntry*& cached = recent_[(n * 7 + static_cast<uint8_t>(name[0]) * 3 + static_cast<uint8_t>(name[n / 2]) +
                                     static_cast<uint8_t>(name[n - 1])) & 63];
-    if (cached && cached->domain && vesk_str_or(cached->domain->name(), "") == name) return cached;
-    DomainEntry& entry = domains_[t.textZ()];
+    if (cached && cached->name->size() == n && sameBytes(cached->name->data(), name.data(), n)) return cached;
+    auto [at, fresh] = domains_.try_emplace(t.textZ());
+    DomainEntry& entry = at->second;
     if (!entry.domain) {
         entry.domain = vesk_find_domain(e_->design, t.textZ());
         if (!entry.domain) return nullptr;
+        entry.name = &at->first;
+        VeskDomain* d = entry.domain;
+        VeskType* type = d->isActive() && !d->isPrimitive() ? d->type() : nullptr;
+        entry.create = type ? type->create : nullptr;
         ListOfVeskAttribute* all = entry.domain->isActive() ? entry.domain->allAttributes() : nullptr;
-        entry.byOrder = all != nullptr;
-        for (uint32_t i = 0; all && i < all->count() && entry.byOrder; ++i)
-            for (uint32_t j = 0; j < i && entry.byOrder; ++j) {
-                VeskAttribute* x = all->at(static_cast<int32_t>(i));
-                VeskAttribute* y = all->at(static_cast<int32_t>(j));
-                entry.byOrder = x && y && x->name() && y->name() && vesk_strcasecmp(x->name(), y->name()) != 0;
-            }
+        bool byOrder = all != nullptr;
+        for (uint32_t i = 0; all && i < all->count() && byOrder; ++i) {
+            VeskAttribute* x = all->at(static_cast<int32_t>(i));
+            byOrder = x && x->name();
+            for (uint32_t j = 0; j < i && byOrder; ++j)
+                byOrder = vesk_strcasecmp(x->name(), all->at(static_cast<int32_t>(j))->name()) != 0;
+            if (byOrder) entry.byOrder.emplace_back(x->name());
+        }
+        if (!byOrder) entry.byOrder.clear();
     }
     // Only a domain found under exactly this name may answer it again.
     if (vesk_str_or(entry.domain->name(), "") == name) cached = &entry;
@@ -1356,12 +1489,11 @@ TextReader::DomainEntry* TextReader::domainNamed() {
 
 VeskAttribute* TextReader::attributeNamed(Frame& f) {
     ListOfVeskAttribute* all = f.io.attributes;
-    if (f.byOrder && f.io.domain->isActive() && f.hint < all->count()) {
-        VeskAttribute* a = all->at(static_cast<int32_t>(f.hint));
-        if (a && a->name() && a->name() == t.text()) {
-            ++f.hint;
-            return a;
-        }
+    if (f.byOrder && f.io.domain->isActive() && f.hint < f.byOrder->byOrder.size() && f.hint < all->count()) {
+        const std::string_view expected = f.byOrder->byOrder[f.hint];
+        const std::string_view name = t.text();
+        if (expected.size() == name.size() && sameBytes(expected.data(), name.data(), name.size()))
+            return all->at(static_cast<int32_t>(f.hint++));
     }
     VeskAttribute* a = f.io.domain->findTypeAttribute(t.textZ());
     if (a && f.byOrder)
@@ -1436,7 +1568,16 @@ void TextReader::run(uint32_t base) {
         }
         if (!slot) vesk_io_unknown_type(c_, e_, a, owner, true);
         const VeskNodeType k = vesk_io_node_type(a);
-        c_->read[k < 32 ? static_cast<uint32_t>(k) : 0u](c_, e_, slot, a, owner, 0);
+        const VeskIOReadFn read = c_->read[k < 32 ? static_cast<uint32_t>(k) : 0u];
+        // The codec's own functions for the common values, without the call.
+        if (read == readReferenceFn) {
+            readReference(slot, a, owner, 0);
+        } else if (read == readRealT<double> && (t.kind == kReal || t.kind == kInteger)) {
+            std::memcpy(slot, &t.value, sizeof(double));
+            t.next();
+        } else {
+            read(c_, e_, slot, a, owner, 0);
+        }
     }
 }
 

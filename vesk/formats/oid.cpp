@@ -287,12 +287,26 @@ VeskObject* VeskOIDTable::find(uint32_t index, VeskDesign* design) const {
     if (!r || !design) return nullptr;
     for (VeskOIDObjectTable* t = r->tables; t; t = t->nextInPrefix) {
         if (!t->allocator || t->allocator->design != design) continue;
-        uint32_t serial = index & kVeskOidSerialMask;
-        VeskObject*** block = t->cells[serial >> 8];
-        VeskObject** cells = block ? block[(serial >> 4) & 15] : nullptr;
-        return cells ? cells[serial & 15] : nullptr;
+        return objectAt(t, index);
     }
     return nullptr;
+}
+
+VeskOIDObjectTable* VeskOIDTable::objectTable(uint32_t index, VeskDesign* design, bool make) {
+    VeskOIDPrefix* r = index && design ? recordOf(index) : nullptr;
+    VeskOIDAllocator* allocator = r ? design->oidAllocator(allocatorSlot(r->kind)) : nullptr;
+    return allocator ? tableFor(allocator, r, make) : nullptr;
+}
+
+VeskObject* VeskOIDTable::objectAt(const VeskOIDObjectTable* t, uint32_t index) {
+    const uint32_t serial = index & kVeskOidSerialMask;
+    VeskObject*** block = t->cells[serial >> 8];
+    VeskObject** cells = block ? block[(serial >> 4) & 15] : nullptr;
+    return cells ? cells[serial & 15] : nullptr;
+}
+
+void VeskOIDTable::placeAt(VeskOIDObjectTable* t, uint32_t index, VeskObject* object) {
+    placeObject(t, index & kVeskOidSerialMask, object);
 }
 
 void VeskOIDTable::put(uint32_t index, VeskDesign* design, VeskObject* object) {

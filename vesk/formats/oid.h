@@ -137,6 +137,13 @@ public:
     // are ignored.
     void put(uint32_t index, VeskDesign* design, VeskObject* object);
     void clear(uint32_t index, VeskDesign* design) { put(index, design, nullptr); }
+    // For readers that enter many objects under few prefixes: the table put
+    // uses for the index's prefix in the design (made when `make`), null
+    // when there is none (or it cannot be made: put reports that). find
+    // and put on such a table are objectAt and placeAt.
+    VeskOIDObjectTable* objectTable(uint32_t index, VeskDesign* design, bool make);
+    static VeskObject* objectAt(const VeskOIDObjectTable* table, uint32_t index);
+    static void placeAt(VeskOIDObjectTable* table, uint32_t index, VeskObject* object);
 
     // Marking for the native writers: each pass numbers the prefixes that a
     // file uses 0, 1, 2, ... in marking order (positions shifted left 12).

@@ -22,18 +22,6 @@
 
 namespace {
 
-constexpr int32_t kMinPower = -342;  // below, any 19 digits give less than the least subnormal
-constexpr int32_t kMaxPower = 308;   // above, any non-zero digits overflow
-constexpr int32_t kPowerCount = kMaxPower - kMinPower + 1;
-
-// 5^q for q in [kMinPower, kMaxPower]: the top 128 bits (hi, lo) and the
-// power of two e with 5^q = (hi:lo + d) * 2^e, |d| < 1.
-struct PowersOfFive {
-    uint64_t hi[kPowerCount];
-    uint64_t lo[kPowerCount];
-    int16_t exponent[kPowerCount];
-};
-
 using Limbs = uint64_t[24];  // 1,536 bits, little-endian
 
 constexpr int bitLength(const Limbs& x) {
@@ -53,7 +41,7 @@ constexpr uint64_t bitsAt(const Limbs& x, int from) {
 }
 
 // Stores the top 128 bits of x (truncated) at index for 5^q = x * 2^scale.
-constexpr void store(PowersOfFive& t, int index, const Limbs& x, int scale) {
+constexpr void store(VeskPowersOfFive& t, int index, const Limbs& x, int scale) {
     const int length = bitLength(x);
     t.hi[index] = bitsAt(x, length - 64);
     t.lo[index] = bitsAt(x, length - 128);
@@ -64,11 +52,11 @@ constexpr void store(PowersOfFive& t, int index, const Limbs& x, int scale) {
 // multiplication for q >= 0; floor(2^1400 / 5^n) by repeated division by
 // 5 for q = -n (floor(floor(a/b)/c) = floor(a/(bc)), so each step stays
 // exact); 2^1400 / 5^342 still has about 600 bits, far more than 128.
-constexpr PowersOfFive makePowersOfFive() {
-    PowersOfFive t{};
+constexpr VeskPowersOfFive makePowersOfFive() {
+    VeskPowersOfFive t{};
     Limbs x{};
     x[0] = 1;
-    for (int q = 0; q <= kMaxPower; ++q) {
+    for (int q = 0; q <= kVeskMaxPower; ++q) {
         if (q > 0) {
             unsigned __int128 carry = 0;
             for (auto& limb : x) {
@@ -77,71 +65,29 @@ constexpr PowersOfFive makePowersOfFive() {
                 carry = p >> 64;
             }
         }
-        store(t, q - kMinPower, x, 0);
+        store(t, q - kVeskMinPower, x, 0);
     }
     constexpr int kScale = 1400;
     Limbs y{};
     y[kScale / 64] = uint64_t{1} << (kScale % 64);
-    for (int n = 1; n <= -kMinPower; ++n) {
+    for (int n = 1; n <= -kVeskMinPower; ++n) {
         unsigned __int128 rest = 0;
         for (int i = 23; i >= 0; --i) {
             const unsigned __int128 part = (rest << 64) | y[i];
             y[i] = static_cast<uint64_t>(part / 5);
             rest = part % 5;
         }
-        store(t, -n - kMinPower, y, -kScale);
+        store(t, -n - kVeskMinPower, y, -kScale);
     }
     return t;
 }
 
-constexpr PowersOfFive kPowersOfFive = makePowersOfFive();
-
-constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-bool vesk_real_from_decimal(uint64_t digits, int32_t exponent10, bool negative, double* out) {
-    if (digits == 0) {
-        *out = negative ? -0.0 : 0.0;
-        return true;
-    }
-    // Clinger: both factors exact doubles, so the one operation rounds once.
-    if (digits <= (uint64_t{1} << 53) && exponent10 >= -22 && exponent10 <= 22) {
-        double v = static_cast<double>(digits);
-        v = exponent10 < 0 ? v / kExactPowersOfTen[-exponent10] : v * kExactPowersOfTen[exponent10];
-        *out = negative ? -v : v;
-        return true;
-    }
-    if (exponent10 < kMinPower || exponent10 > kMaxPower) return false;
-    const int i = exponent10 - kMinPower;
-    const int lz = std::countl_zero(digits);
-    const uint64_t w = digits << lz;
-    const unsigned __int128 low = static_cast<unsigned __int128>(w) * kPowersOfFive.lo[i];
-    const unsigned __int128 high = static_cast<unsigned __int128>(w) * kPowersOfFive.hi[i];
-    const unsigned __int128 middle = (low >> 64) + static_cast<uint64_t>(high);
-    const uint64_t c1 = static_cast<uint64_t>(middle);
-    const uint64_t c2 = static_cast<uint64_t>(high >> 64) + static_cast<uint64_t>(middle >> 64);
-    // C = c2:c1:c0 lies in [2^190, 2^192): keep 53 bits of c2.
-    const int shift = c2 >> 63 ? 11 : 10;
-    const uint64_t half = uint64_t{1} << (shift - 1);
-    const uint64_t dropped = c2 & ((uint64_t{1} << shift) - 1);
-    if ((dropped == half && c1 == 0) || (dropped == half - 1 && c1 == ~uint64_t{0})) return false;
-    uint64_t mantissa = (c2 >> shift) + (dropped >= half ? 1 : 0);
-    int32_t power = shift + 128 + kPowersOfFive.exponent[i] + exponent10 - lz;
-    if (mantissa == uint64_t{1} << 53) {
-        mantissa >>= 1;
-        ++power;
-    }
-    const int32_t biased = power + 52 + 1023;
-    if (biased < 1 || biased > 2046) return false;
-    const uint64_t bits = (negative ? uint64_t{1} << 63 : 0) | (static_cast<uint64_t>(biased) << 52) |
-                          (mantissa & ((uint64_t{1} << 52) - 1));
-    std::memcpy(out, &bits, sizeof bits);
-    return true;
-}
+constinit const VeskPowersOfFive kVeskPowersOfFive = makePowersOfFive();
 
 std::from_chars_result vesk_real_parse(const char* first, const char* last, double& value) {
     const char* p = first;
