@@ -152,31 +152,28 @@ enum Token : int32_t {
 };
 
 // Whether n bytes at a and b are the same (short names: no library call).
-bool sameBytes(const char* a, const char* b, size_t n) {
-    if (n < 4) {
-        for (; n; ++a, ++b, --n)
-            if (*a != *b) return false;
-        return true;
-    }
+inline uint64_t load8(const char* p) {
+    uint64_t v;
+    std::memcpy(&v, p, 8);
+    return v;
+}
+inline uint32_t load4(const char* p) {
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+inline bool sameBytes(const char* a, const char* b, size_t n) {
     // Words from the start, then the last word, which may overlap the one
     // before it.
-    auto same = [](const char* x, const char* y, size_t w) {
-        uint64_t u = 0, v = 0;
-        if (w == 8) {
-            std::memcpy(&u, x, 8);
-            std::memcpy(&v, y, 8);
-        } else {
-            std::memcpy(&u, x, 4);
-            std::memcpy(&v, y, 4);
-        }
-        return u == v;
-    };
-    const size_t w = n < 8 ? 4 : 8;
-    const char* lastA = a + n - w;
-    const char* lastB = b + n - w;
-    for (; n > w; a += w, b += w, n -= w)
-        if (!same(a, b, w)) return false;
-    return same(lastA, lastB, w);
+    if (n >= 8) {
+        for (size_t i = 0; i + 8 < n; i += 8)
+            if (load8(a + i) != load8(b + i)) return false;
+        return load8(a + n - 8) == load8(b + n - 8);
+    }
+    if (n >= 4) return load4(a) == load4(b) && load4(a + n - 4) == load4(b + n - 4);
+    for (; n; ++a, ++b, --n)
+        if (*a != *b) return false;
+    return true;
 }
 
 // Byte classes of the tokenizer's fast path.
@@ -246,14 +243,35 @@ class Tokenizer {
     int32_t scanToken();
 
     int get() {
-        const int ch = e_->in->get();
+        int ch;
+        if (given_) {
+            ch = back_[--given_];
+            if (!given_) e_->in->end = streamEnd_;
+        } else {
+            ch = e_->in->get();
+        }
         if (ch == '\n') ++trace.line;
         return ch;
     }
+    // The stream takes back one byte more than it gave since its last fill;
+    // a number's exponent may give back three across a refill, and what the
+    // stream has no room for waits in back_ (read first, newest first).
+    // Meanwhile the stream's end is its position, so that the fast path
+    // finds no bytes and leaves the token to the byte-wise scan.
     void unget(int ch) {
         if (ch < 0) return;
         if (ch == '\n') --trace.line;
-        e_->in->unget(ch);
+        VeskInputStream* in = e_->in;
+        if (given_ == 0 && in->position > 0) {
+            in->unget(ch);
+            return;
+        }
+        if (given_ == sizeof back_) return;
+        if (given_ == 0) {
+            streamEnd_ = in->end;
+            in->end = in->position;
+        }
+        back_[given_++] = static_cast<uint8_t>(ch);
     }
     int skipSpaces() {
         int ch;
@@ -265,6 +283,8 @@ class Tokenizer {
     // Appends the run of characters of the class that follows, taken from
     // the stream buffer a block at a time (never a line feed).
     void appendRun(bool (*inClass)(int)) {
+        while (given_ && inClass(back_[given_ - 1])) text_.push_back(static_cast<char>(get()));
+        if (given_) return;
         VeskInputStream* in = e_->in;
         for (;;) {
             uint64_t p = in->position;
@@ -283,6 +303,9 @@ class Tokenizer {
     const char* textData_ = "";
     size_t textSize_ = 0;
     std::string text_;  // the text when it is no view of the buffer
+    uint8_t back_[4] = {};
+    uint32_t given_ = 0;      // bytes in back_
+    uint64_t streamEnd_ = 0;  // the stream's end while back_ holds bytes
 };
 
 constexpr uint64_t kPowersOfTen8[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
