@@ -1099,6 +1099,7 @@ class TextReader {
     VeskDesign* made_ = nullptr;
     char* emptyText_ = nullptr;
     VeskDesign* emptyTextDesign_ = nullptr;
+    VeskOIDTable* const oidTable_ = vesk_interface().oidTable();
     struct DomainEntry {
         VeskDomain* domain = nullptr;
         const std::string* name = nullptr;  // the key it is found under
@@ -1416,7 +1417,7 @@ VeskObject* TextReader::define(void* slot, VeskAttribute* a) {
         home = o->design();
     }
     // What vesk_io_new_object does with the OID, through the remembered table.
-    if (VeskOIDTable* oids = oid ? vesk_interface().oidTable() : nullptr; oids && o->oid() == 0 && home == e_->design) {
+    if (VeskOIDTable* oids = oid ? oidTable_ : nullptr; oids && o->oid() == 0 && home == e_->design) {
         if (VeskOIDObjectTable* table = objectTableOf(oid, true))
             VeskOIDTable::placeAt(table, oid, o);
         else
@@ -1434,7 +1435,7 @@ VeskObject* TextReader::define(void* slot, VeskAttribute* a) {
     }
     // Nothing was added to the tables since the handle was taken.
     if (ref) ref.resolve(o);
-    Frame f;
+    Frame& f = stack_.emplace_back();
     f.io.object = o;
     f.io.domain = d;
     f.io.kind = kind;
@@ -1462,7 +1463,6 @@ VeskObject* TextReader::define(void* slot, VeskAttribute* a) {
         f.aggregate = static_cast<VeskAggregate*>(static_cast<void*>(reinterpret_cast<char*>(o) + entry->aggregateOffset));
         f.direct = entry->direct;
     }
-    stack_.push_back(f);
     t.next();
     // A comment right after the domain is the object's.
     if (!t.comment.empty()) o->setComment(t.comment.c_str());
@@ -1473,8 +1473,7 @@ VeskOIDObjectTable* TextReader::objectTableOf(uint32_t oid, bool make) {
     const uint32_t position = oid >> kVeskOidSerialBits;
     RecentTable& recent = recentTables_[position & 15];
     if (recent.table && recent.position == position) return recent.table;
-    VeskOIDTable* oids = vesk_interface().oidTable();
-    VeskOIDObjectTable* table = oids ? oids->objectTable(oid, e_->design, make) : nullptr;
+    VeskOIDObjectTable* table = oidTable_ ? oidTable_->objectTable(oid, e_->design, make) : nullptr;
     if (table) recent = {position, table};
     return table;
 }
@@ -1538,24 +1537,31 @@ void TextReader::run(uint32_t base) {
         if (t.kind == kEnd) vesk_io_fail(c_, e_, "Closing parenthesis not found.");
         VeskObject* owner = f.object;
         if (f.kind == kVeskNodeAggregate) {
+            if (top.direct == kVeskNodeDouble && (t.kind == kReal || t.kind == kInteger)) {
+                // A run of reals, each straight into the next slot: the
+                // slots need no fresh fill first (the aggregate was noted as
+                // written when it was made).
+                do {
+                    void* slot = top.aggregate->nextSlotFilled(f.nextIndex++, sizeof(double));
+                    if (!slot) {
+                        vesk_report(vesk_io_messages(), 2);
+                        vesk_io_abort(c_, e_);
+                    }
+                    std::memcpy(slot, &t.value, sizeof(double));
+                } while (t.next() == kReal || t.kind == kInteger);
+                continue;
+            }
             const uint32_t i = f.nextIndex++;
             // Values that always fill their whole slot need no fresh fill
             // first (the aggregate was noted as written when it was made).
-            const bool direct = top.direct == kVeskNodeDouble ? t.kind == kReal || t.kind == kInteger
-                                : top.direct != kVeskNodeUnset
-                                    ? t.kind == kOid || t.kind == kLocal || t.kind == kDollar || t.kind == kExternalRef
-                                    : false;
+            const bool direct = isObjectKind(top.direct) && (t.kind == kOid || t.kind == kLocal ||
+                                                             t.kind == kDollar || t.kind == kExternalRef);
             void* slot = !top.aggregate ? nullptr
-                         : direct       ? top.aggregate->nextSlotFilled(i, top.aggregate->elementSize())
+                         : direct       ? top.aggregate->nextSlotFilled(i, sizeof(void*))
                                         : top.aggregate->slotAddressGrow(i);
             if (!slot) {
                 vesk_report(vesk_io_messages(), 2);
                 vesk_io_abort(c_, e_);
-            }
-            if (direct && top.direct == kVeskNodeDouble) {
-                std::memcpy(slot, &t.value, sizeof(double));
-                t.next();
-                continue;
             }
             const VeskNodeType k = vesk_io_node_type(f.element);
             c_->read[k < 32 ? static_cast<uint32_t>(k) : 0u](c_, e_, slot, f.element, owner,
