@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "vesk/aggregate.h"
+#include "vesk/arena.h"
 #include "vesk/cursor.h"
 #include "vesk/design.h"
 #include "vesk/domain.h"
@@ -83,11 +84,25 @@ void unlinkFromPrefix(VeskOIDObjectTable* t) {
     t->nextInPrefix = t->previousInPrefix = nullptr;
 }
 
+// Cell arrays and blocks come from an arena of the allocator (made on
+// first use, closed with its tables): a design of a million objects has
+// two million cells, which on the heap's 4 KiB pages cost more page faults
+// than the objects themselves on the arena's huge pages. Zeroed; null
+// after message 2 when memory runs out.
+template <typename T>
+T* newCells(VeskOIDObjectTable* t) {
+    VeskOIDAllocator* a = t->allocator;
+    if (a && !a->cells) a->cells = vesk_arena_new();
+    auto* p = static_cast<T*>(vesk_object_alloc(16 * sizeof(T), a ? a->cells : nullptr));
+    if (p) std::memset(p, 0, 16 * sizeof(T));
+    return p;
+}
+
 void freeObjectTable(VeskOIDObjectTable* t) {
     for (VeskObject*** block : t->cells) {
         if (!block) continue;
-        for (int i = 0; i < 16; ++i) delete[] block[i];
-        delete[] block;
+        for (int i = 0; i < 16; ++i) vesk_object_free(block[i]);
+        vesk_object_free(block);
     }
     delete t;
 }
@@ -115,20 +130,14 @@ void placeObject(VeskOIDObjectTable* t, uint32_t serial, VeskObject* object) {
     VeskObject***& block = t->cells[serial >> 8];
     if (!block) {
         if (!object) return;
-        block = new (std::nothrow) VeskObject**[16]();
-        if (!block) {
-            vesk_report(vesk_general_messages(), 2);
-            return;
-        }
+        block = newCells<VeskObject**>(t);
+        if (!block) return;  // message 2 given
     }
     VeskObject**& cells = block[(serial >> 4) & 15];
     if (!cells) {
         if (!object) return;
-        cells = new (std::nothrow) VeskObject*[16]();
-        if (!cells) {
-            vesk_report(vesk_general_messages(), 2);
-            return;
-        }
+        cells = newCells<VeskObject*>(t);
+        if (!cells) return;  // message 2 given
     }
     VeskObject*& cell = cells[serial & 15];
     if (!cell && object) ++t->count;
@@ -483,6 +492,8 @@ void VeskOIDAllocator::releaseTables() {
         unlinkFromPrefix(t);
         freeObjectTable(t);
     }
+    vesk_arena_close(cells);
+    cells = nullptr;
     currentPrefix = 0;
     used = 0;
 }

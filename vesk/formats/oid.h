@@ -41,6 +41,7 @@
 
 class VeskDesign;
 class VeskObject;
+struct VeskArena;
 struct VeskOIDObjectTable;
 class VeskOIDTable;
 
@@ -70,6 +71,7 @@ struct VeskOIDAllocator {
     uint8_t kind = 0;
     uint32_t currentPrefix = 0;  // index of the prefix in use; 0: none yet
     uint32_t used = 0;           // serials handed out under it
+    VeskArena* cells = nullptr;  // the object tables' cell arrays; made on first use
 
     // The next index; a new prefix (with an object table for it) is made
     // when none is in use or 4,096 serials are used. 0 after message 1060
