@@ -1366,7 +1366,7 @@ VeskObject* TextReader::define(void* slot, VeskAttribute* a) {
                 }
                 return nullptr;
             }
-            ref = oids_.find(oid);
+            if (oids_.count()) ref = oids_.find(oid);
             break;
         }
         case kLocal:
@@ -1603,6 +1603,10 @@ void TextReader::run(uint32_t base) {
             readReference(slot, a, owner, 0);
         } else if (read == readRealT<double> && (t.kind == kReal || t.kind == kInteger)) {
             std::memcpy(slot, &t.value, sizeof(double));
+            t.next();
+        } else if (read == readString && t.kind == kString) {
+            char* text = storeText(c_, e_, t.text());
+            std::memcpy(slot, &text, sizeof text);
             t.next();
         } else {
             read(c_, e_, slot, a, owner, 0);
