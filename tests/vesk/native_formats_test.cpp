@@ -272,6 +272,38 @@ TEST_P(NativeFormats, LongChainWithoutRecursion) {
     (void)head;
 }
 
+// More objects than one OID prefix holds, some named before the write and
+// some with comments, points listed by another object ahead of their own
+// records: every object comes back under its OID with its comment and its
+// reals, and a second write gives the same bytes.
+TEST_P(NativeFormats, ManyObjectsKeepTheirOidsAndComments) {
+    VeskOIDTable* table = vesk_interface().oidTable();
+    auto* all = makeIo<t_io_all>();
+    all->pts = list<ListOft_io_point>(all);
+    std::vector<t_io_point*> points;
+    for (int i = 0; i < 3000; ++i) {
+        auto* p = makeIo<t_io_point>();
+        p->coords = list<ListOfDouble>(p);
+        for (double x : {i * 0.5, -1.0 / (i + 1), 1e300}) p->coords->add(x);
+        if (i % 7 == 0) vesk_oid_ensure(table, p);
+        if (i % 500 == 3) p->setComment(("point " + std::to_string(i)).c_str());
+        if (i % 3 == 0) all->pts->add(static_cast<void*>(p), &t_io_point::typePtr);
+        points.push_back(p);
+    }
+    const uint32_t named = points[700]->oid();
+    roundTrip(data);
+    EXPECT_EQ(points[700]->oid(), named);
+    VeskDesign* back = read_.back();
+    for (t_io_point* p : points) {
+        auto* q = static_cast<t_io_point*>(vesk_cast(back->findById(p->oid()), &t_io_point::typePtr));
+        ASSERT_NE(q, nullptr);
+        EXPECT_STREQ(q->comment(), p->comment());
+        ASSERT_NE(q->coords, nullptr);
+        ASSERT_EQ(q->coords->count(), 3u);
+        for (int32_t k = 0; k < 3; ++k) EXPECT_EQ(q->coords->get(k), p->coords->get(k));
+    }
+}
+
 }  // namespace
 
 namespace {

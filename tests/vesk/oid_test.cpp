@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 
@@ -266,6 +267,50 @@ TEST_F(OidTest, AssignAllGivesEverySectionItsAllocator) {
     EXPECT_EQ(table->recordOf(h->oid())->kind, 1);
     EXPECT_EQ(table->recordOf(s->oid())->kind, 2);
     EXPECT_EQ(table->recordOf(a->oid())->kind, 0);
+    delete design;
+}
+
+// More objects than one prefix holds, in two extents, the allocator's run
+// begun before and some objects named already: the fresh ones take the
+// serials in walk order, across the prefix change, each registered once.
+TEST_F(OidTest, AssignAllRunsAcrossPrefixes) {
+    auto* design = new VeskDesign("oid_runs");
+    std::vector<VeskObject*> walk;  // cursor order: extents newest first
+    std::vector<VeskObject*> lefts, roots;
+    for (int i = 0; i < 3000; ++i) roots.push_back(vesk_make_in_design<t_root>(design, nullptr));
+    for (int i = 0; i < 3000; ++i) lefts.push_back(vesk_make_in_design<t_left>(design, nullptr));
+    for (VeskObject* o : lefts) walk.push_back(o);
+    for (VeskObject* o : roots) walk.push_back(o);
+    const uint32_t before = vesk_oid_next(table, design);  // the run starts one in
+    std::map<VeskObject*, uint32_t> kept;
+    for (size_t i = 5; i < walk.size(); i += 997) {
+        walk[i]->setOid(vesk_oid_next(table, design));
+        kept[walk[i]] = walk[i]->oid();
+    }
+    vesk_oid_assign_all(table, design);
+    uint32_t last = before + static_cast<uint32_t>(kept.size());  // the run's last serial so far
+    std::set<uint32_t> seen;
+    uint32_t prefixes = 0;
+    for (VeskObject* o : walk) {
+        const uint32_t oid = o->oid();
+        ASSERT_NE(oid, 0u);
+        EXPECT_TRUE(seen.insert(oid).second);
+        EXPECT_EQ(design->findById(oid), o);
+        if (kept.count(o)) {
+            EXPECT_EQ(oid, kept[o]);
+            continue;
+        }
+        // A used-up prefix gives way to a fresh one at serial 0.
+        if (oid >> kVeskOidSerialBits != last >> kVeskOidSerialBits) {
+            EXPECT_EQ(last & kVeskOidSerialMask, kVeskOidSerialMask);
+            EXPECT_EQ(oid & kVeskOidSerialMask, 0u);
+            ++prefixes;
+        } else {
+            EXPECT_EQ(oid, last + 1);
+        }
+        last = oid;
+    }
+    EXPECT_EQ(prefixes, 1u);
     delete design;
 }
 

@@ -22,13 +22,16 @@
 // Booleans and logicals travel as their byte, the unset value 3 included
 // (so that it survives); other values above 2 are written as 2.
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "vesk/aggregate.h"
 #include "vesk/cursor.h"
 #include "vesk/design.h"
 #include "vesk/domain.h"
+#include "vesk/extent.h"
 #include "vesk/external.h"
 #include "vesk/formats/format_registry.h"
 #include "vesk/formats/ioref.h"
@@ -264,6 +267,34 @@ void readOidFn(IORoot* c, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, in
 }
 
 // ---- Writer ------------------------------------------------------------------------------
+//
+// Most objects of a design are written through a plan made once per extent
+// of the design: the domain's attributes with their node types, slot offsets
+// and casts, so that a value costs a load and a test instead of the frame
+// walk's calls. Everything else (objects of other designs, designs, selects,
+// domains that are not active, overflow values without a slot) takes the
+// general road, which is what the plan stands for in the common cases.
+
+// One value the plan of a domain writes: an entity attribute or an
+// aggregate's element attribute.
+struct ValuePlan {
+    VeskAttribute* attribute = nullptr;
+    VeskNodeType node = kVeskNodeUnset;
+    int32_t offset = 0;     // the slot's distance from the VeskObject part
+    bool overflow = false;  // the slot is found through the attribute
+    bool cast = false;      // object kinds: castFn is what asObject would call
+    VeskCastFn castFn = nullptr;
+};
+
+// What the writer needs of the domain of an extent of the written design.
+// `values` is empty when the content takes the general road.
+struct DomainPlan {
+    VeskDomain* domain = nullptr;
+    VeskNodeType kind = kVeskNodeUnset;
+    bool foreign = false;  // the domain lies in another design
+    bool reals = false;    // aggregate of reals
+    std::vector<ValuePlan> values;
+};
 
 class BinaryWriter {
   public:
@@ -277,6 +308,22 @@ class BinaryWriter {
     void run(uint32_t base);
 
   private:
+    // A planned frame walks `plan->values` (entity) or `count` elements of
+    // `stride` bytes from `elements` (aggregate); the others walk the top
+    // of `general_`. Small: a chain of nested objects stacks one each.
+    struct Frame {
+        VeskObject* object = nullptr;
+        const DomainPlan* plan = nullptr;
+        uint8_t* elements = nullptr;
+        uint32_t stride = 0;
+        uint32_t next = 0;
+        uint32_t count = 0;
+    };
+    struct ExtentSlot {
+        const VeskExtent* extent = nullptr;
+        DomainPlan* plan = nullptr;  // null: the general road
+    };
+
     void writeValue(void* slot, VeskAttribute* a, VeskObject* owner, int32_t index) {
         const VeskNodeType k = vesk_io_node_type(a);
         if (isObjectKind(k))
@@ -284,31 +331,230 @@ class BinaryWriter {
         else
             c_->write[k < 32 ? static_cast<uint32_t>(k) : 0u](c_, e_, slot, a, owner, index);
     }
+    void writePlanned(void* slot, const ValuePlan& p, VeskObject* owner, int32_t index);
+    void writeObject(VeskObject* v, const DomainPlan* plan, VeskAttribute* a);
+    void writeGeneral(VeskObject* v, VeskAttribute* a, VeskObject* owner, int32_t index);
+    void putDefinitionHead(VeskObject* v, VeskDomain* d, VeskAttribute* a, bool foreignDomain);
     void pushContent(VeskObject* v, VeskDomain* d);
+    void pushPlanned(VeskObject* v, const DomainPlan* plan);
+    void pushGeneral(const VeskIOFrame& f) {
+        general_.push_back(f);
+        Frame top;
+        top.object = f.object;
+        stack_.push_back(top);
+    }
+    void putReals(const uint8_t* values, uint32_t count);
+    void putOidFast(uint32_t index);
+    // The plan of an extent, made at its first object; null for the
+    // general road.
+    DomainPlan* planOf(const VeskExtent* x) {
+        const uint32_t mask = static_cast<uint32_t>(extents_.size()) - 1;
+        if (!extents_.empty())
+            for (uint32_t i = hashExtent(x) & mask;; i = (i + 1) & mask) {
+                if (extents_[i].extent == x) return extents_[i].plan;
+                if (!extents_[i].extent) break;
+            }
+        return addPlan(x);
+    }
+    static uint32_t hashExtent(const VeskExtent* x) {
+        return static_cast<uint32_t>((reinterpret_cast<uintptr_t>(x) * 0x9E3779B97F4A7C15ull) >> 32);
+    }
+    DomainPlan* addPlan(const VeskExtent* x);
+    DomainPlan* makePlan(VeskDomain* d);
+    bool isAggregateClass(VeskObject* v) {
+        VeskTypePtr* cell = v->getTypePtr();
+        if (cell != aggregateCell_) {
+            aggregateCell_ = cell;
+            aggregateClass_ = v->isaType(&VeskAggregate::typePtr);
+        }
+        return aggregateClass_;
+    }
 
     IORoot* c_;
     VeskIOEnv* e_;
+    VeskOIDTable* table_ = nullptr;
     VeskIOObjectSet written_;
-    std::vector<VeskIOFrame> stack_;
+    std::vector<Frame> stack_;
+    std::vector<VeskIOFrame> general_;
     uint32_t domainDepth_ = 0;
+    std::vector<ExtentSlot> extents_;  // a power of two in size
+    uint32_t extentCount_ = 0;
+    std::vector<std::unique_ptr<DomainPlan>> plans_;
+    VeskTypePtr* aggregateCell_ = nullptr;
+    bool aggregateClass_ = false;
+    alignas(16) uint8_t zero_[16] = {};
 };
 
 void writeReferenceFn(IORoot*, VeskIOEnv* e, void* s, VeskAttribute* a, VeskObject* owner, int32_t index) {
     static_cast<BinaryWriter*>(e->engine)->writeReference(vesk_io_slot_object(s, a), a, owner, index);
 }
 
+DomainPlan* BinaryWriter::addPlan(const VeskExtent* x) {
+    if ((extentCount_ + 1) * 2 > extents_.size()) {
+        std::vector<ExtentSlot> bigger(extents_.empty() ? 64 : extents_.size() * 2);
+        const uint32_t mask = static_cast<uint32_t>(bigger.size()) - 1;
+        for (const ExtentSlot& s : extents_)
+            if (s.extent) {
+                uint32_t i = hashExtent(s.extent) & mask;
+                while (bigger[i].extent) i = (i + 1) & mask;
+                bigger[i] = s;
+            }
+        extents_.swap(bigger);
+    }
+    // Objects of the written design in a live extent of a known domain are
+    // planned; the general road decides everything about the others.
+    VeskDesign* home = x->section ? x->section->design() : nullptr;
+    DomainPlan* plan = home && home == e_->design && !home->isTrash() && x->domain ? makePlan(x->domain) : nullptr;
+    const uint32_t mask = static_cast<uint32_t>(extents_.size()) - 1;
+    uint32_t i = hashExtent(x) & mask;
+    while (extents_[i].extent) i = (i + 1) & mask;
+    extents_[i] = ExtentSlot{x, plan};
+    ++extentCount_;
+    return plan;
+}
+
+DomainPlan* BinaryWriter::makePlan(VeskDomain* d) {
+    auto plan = std::make_unique<DomainPlan>();
+    plan->domain = d;
+    plan->kind = vesk_domain_node_type(d);
+    plan->foreign = d->design() != e_->design;
+    auto valuePlan = [](VeskAttribute* a) {
+        ValuePlan p;
+        p.attribute = a;
+        p.node = a->nodeType();
+        p.overflow = a->isOverflow();
+        p.offset = a->slotOffset();
+        // With a value domain the slot type resolves without a message, so
+        // the cast it gives is the one every value would get.
+        if (isObjectKind(p.node) && a->domain()) {
+            VeskTypePtr* cell = a->slotType();
+            if (VeskType* t = cell ? cell->get() : nullptr) {
+                p.cast = true;
+                p.castFn = t->cast;
+            }
+        }
+        return p;
+    };
+    // Only what the general road would write without a message is planned:
+    // an inactive domain, a missing attribute or element leave `values`
+    // empty (and the general road reports them, object by object).
+    ListOfVeskAttribute* all = d->isActive() ? d->allAttributes() : nullptr;
+    const uint32_t n = all ? all->count() : 0;
+    if (plan->kind == kVeskNodeEntity && n) {
+        for (uint32_t i = 0; i < n; ++i) {
+            VeskAttribute* a = all->at(static_cast<int32_t>(i));
+            if (!a) {
+                plan->values.clear();
+                break;
+            }
+            plan->values.push_back(valuePlan(a));
+        }
+    } else if (plan->kind == kVeskNodeAggregate && n) {
+        if (VeskAttribute* element = all->at(0)) {
+            plan->values.push_back(valuePlan(element));
+            plan->reals = plan->values[0].node == kVeskNodeDouble;
+        }
+    }
+    plans_.push_back(std::move(plan));
+    return plans_.back().get();
+}
+
 void BinaryWriter::run(uint32_t base) {
     while (stack_.size() > base) {
+        Frame& f = stack_.back();
+        VeskObject* owner = f.object;
+        if (const DomainPlan* p = f.plan) {
+            if (f.next >= f.count) {
+                stack_.pop_back();
+                continue;
+            }
+            const uint32_t i = f.next++;
+            if (f.elements) {
+                writePlanned(f.elements + size_t{i} * f.stride, p->values[0], owner, static_cast<int32_t>(i));
+                continue;
+            }
+            const ValuePlan& v = p->values[i];
+            void* slot = reinterpret_cast<char*>(owner) + v.offset;
+            if (v.overflow && !(slot = v.attribute->slotAddress(owner))) {
+                std::memset(zero_, 0, sizeof zero_);
+                slot = zero_;
+            }
+            writePlanned(slot, v, owner, 0);  // may push
+            continue;
+        }
         void* slot;
         VeskAttribute* a;
         int32_t index;
-        VeskIOFrame& f = stack_.back();
-        VeskObject* owner = f.object;
-        if (!vesk_io_frame_next(&f, &slot, &a, &index)) {
+        if (!vesk_io_frame_next(&general_.back(), &slot, &a, &index)) {
             stack_.pop_back();
+            general_.pop_back();
             continue;
         }
         writeValue(slot, a, owner, index);  // may push
+    }
+}
+
+void BinaryWriter::writePlanned(void* slot, const ValuePlan& p, VeskObject* owner, int32_t index) {
+    if (isObjectKind(p.node)) {
+        VeskObject* v;
+        if (p.cast) {
+            void* value;
+            std::memcpy(&value, slot, sizeof value);
+            v = !value || vesk_is_unresolved(value) ? static_cast<VeskObject*>(value)
+                : p.castFn                          ? p.castFn(value)
+                                                    : nullptr;
+        } else {
+            v = vesk_io_slot_object(slot, p.attribute);
+        }
+        writeReference(v, p.attribute, owner, index);
+    } else if (p.node == kVeskNodeString) {
+        const char* text;
+        std::memcpy(&text, slot, sizeof text);
+        putString(c_, e_, text);
+    } else {
+        c_->write[p.node < 32 ? static_cast<uint32_t>(p.node) : 0u](c_, e_, slot, p.attribute, owner, index);
+    }
+}
+
+void BinaryWriter::putOidFast(uint32_t index) {
+    // A prefix already in the file: the 5-byte form in one write.
+    const VeskOIDPrefix* r = index ? table_->recordOf(index) : nullptr;
+    if (r && table_->isMarked(r)) {
+        const uint32_t v = r->markPosition | (index & kVeskOidSerialMask);
+        const uint8_t b[5] = {kOidShort, uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)};
+        putBytes(c_, e_, b, sizeof b);
+        return;
+    }
+    putOid(c_, e_, index);
+}
+
+// Reals, the bulk of geometry, straight from the element buffer: swapped to
+// big-endian into the stream's buffer, a block at a time.
+void BinaryWriter::putReals(const uint8_t* values, uint32_t count) {
+    VeskOutputStream* out = e_->out;
+    while (count > 0) {
+        uint64_t room = (out->capacity - out->length) / sizeof(double);
+        if (room == 0) {
+            uint8_t b[8];
+            uint64_t bits;
+            std::memcpy(&bits, values, sizeof bits);
+            for (int i = 7; i >= 0; --i, bits >>= 8) b[i] = static_cast<uint8_t>(bits);
+            putBytes(c_, e_, b, sizeof b);  // flushes
+            values += sizeof bits;
+            --count;
+            continue;
+        }
+        if (room > count) room = count;
+        auto* to = reinterpret_cast<uint8_t*>(out->buffer + out->length);
+        for (uint64_t i = 0; i < room; ++i) {
+            uint64_t bits;
+            std::memcpy(&bits, values + i * sizeof bits, sizeof bits);
+            bits = __builtin_bswap64(bits);
+            std::memcpy(to + i * sizeof bits, &bits, sizeof bits);
+        }
+        out->length += room * sizeof(double);
+        values += room * sizeof(double);
+        count -= static_cast<uint32_t>(room);
     }
 }
 
@@ -329,22 +575,82 @@ void BinaryWriter::pushContent(VeskObject* v, VeskDomain* d) {
         put32(c_, e_, member);
     } else if (f.kind == kVeskNodeAggregate) {
         put32(c_, e_, f.count);
-        // Reals, the bulk of geometry, straight from the element buffer.
         if (f.count && vesk_io_node_type(f.element) == kVeskNodeDouble && v->isaType(&VeskAggregate::typePtr) &&
             v->elementSize() == sizeof(double)) {
-            const auto* values = static_cast<const uint8_t*>(v->data());
-            for (uint32_t i = 0; i < f.count; ++i) {
-                uint64_t bits;
-                std::memcpy(&bits, values + size_t{i} * sizeof bits, sizeof bits);
-                put64(c_, e_, bits);
-            }
+            putReals(static_cast<const uint8_t*>(v->data()), f.count);
             return;
         }
     }
-    if (f.count) stack_.push_back(f);
+    if (f.count) pushGeneral(f);
+}
+
+// The content of a planned object: what pushContent would do, from the plan.
+void BinaryWriter::pushPlanned(VeskObject* v, const DomainPlan* plan) {
+    if (plan->values.empty()) return pushContent(v, plan->domain);
+    Frame f;
+    f.object = v;
+    f.plan = plan;
+    if (plan->kind == kVeskNodeEntity) {
+        f.count = static_cast<uint32_t>(plan->values.size());
+        stack_.push_back(f);
+        return;
+    }
+    if (!isAggregateClass(v)) return pushContent(v, plan->domain);
+    f.count = v->size();
+    put32(c_, e_, f.count);
+    if (!f.count) return;
+    f.elements = static_cast<uint8_t*>(v->data());
+    f.stride = v->elementSize();
+    if (plan->reals && f.stride == sizeof(double)) {
+        putReals(f.elements, f.count);
+        return;
+    }
+    if (!f.elements) {
+        // Slots the general walk would give as zero.
+        VeskIOFrame g;
+        vesk_io_frame_for_write(&g, v, plan->domain);
+        return pushGeneral(g);
+    }
+    stack_.push_back(f);
 }
 
 void BinaryWriter::writeReference(VeskObject* v, VeskAttribute* a, VeskObject* owner, int32_t index) {
+    if (v && !vesk_is_unresolved(v))
+        if (const VeskExtent* x = v->extent())
+            if (const DomainPlan* plan = planOf(x)) return writeObject(v, plan, a);
+    writeGeneral(v, a, owner, index);
+}
+
+// An object of the written design with a plan: as writeGeneral.
+void BinaryWriter::writeObject(VeskObject* v, const DomainPlan* plan, VeskAttribute* a) {
+    const uint32_t oid = v->oid();
+    if (oid ? !written_.insertOid(oid) : !written_.insert(v)) {
+        putByte(c_, e_, kWritten);
+        putOidFast(oid);
+        return;
+    }
+    putDefinitionHead(v, plan->domain, a, plan->foreign);
+    pushPlanned(v, plan);
+}
+
+// How the object's domain is given (the attribute's, or inline), then its OID.
+void BinaryWriter::putDefinitionHead(VeskObject* v, VeskDomain* d, VeskAttribute* a, bool foreignDomain) {
+    if (a && a->domain() == d && (foreignDomain || written_.contains(d))) {
+        putByte(c_, e_, kOfAttribute);
+    } else {
+        putByte(c_, e_, kWithDomain);
+        // A domain given inline (a schema design's own domain) is written
+        // whole before the object: a short, bounded nesting.
+        if (++domainDepth_ > kVeskIOMaxDomainDepth) vesk_io_fail(c_, e_, "Unknown object type.");
+        const uint32_t base = stack_.size();
+        writeReference(d, nullptr, nullptr, 0);
+        run(base);
+        --domainDepth_;
+    }
+    putOidFast(v->oid());
+}
+
+void BinaryWriter::writeGeneral(VeskObject* v, VeskAttribute* a, VeskObject* owner, int32_t index) {
     if (!v) {
         putByte(c_, e_, kNull);
         return;
@@ -375,7 +681,7 @@ void BinaryWriter::writeReference(VeskObject* v, VeskAttribute* a, VeskObject* o
     if (home != e_->design) {
         putByte(c_, e_, kExternal);
         putString(c_, e_, home->name());
-        putOid(c_, e_, vesk_oid_ensure(vesk_interface().oidTable(), v));
+        putOid(c_, e_, vesk_oid_ensure(table_, v));
         return;
     }
     if (written_.contains(v)) {
@@ -386,26 +692,14 @@ void BinaryWriter::writeReference(VeskObject* v, VeskAttribute* a, VeskObject* o
     written_.insert(v);
     VeskDomain* d = vesk_object_domain(v);
     if (!d) vesk_io_fail(c_, e_, "Unknown object type.");
-    if (a && a->domain() == d && (d->design() != e_->design || written_.contains(d))) {
-        putByte(c_, e_, kOfAttribute);
-    } else {
-        putByte(c_, e_, kWithDomain);
-        // A domain given inline (a schema design's own domain) is written
-        // whole before the object: a short, bounded nesting.
-        if (++domainDepth_ > kVeskIOMaxDomainDepth) vesk_io_fail(c_, e_, "Unknown object type.");
-        const uint32_t base = stack_.size();
-        writeReference(d, nullptr, nullptr, 0);
-        run(base);
-        --domainDepth_;
-    }
-    putOid(c_, e_, v->oid());
+    putDefinitionHead(v, d, a, d->design() != e_->design);
     pushContent(v, d);
 }
 
 void BinaryWriter::writeDesign(VeskDesign* design) {
-    VeskOIDTable* table = vesk_interface().oidTable();
-    vesk_oid_assign_all(table, design);
-    table->beginMarkPass();
+    table_ = vesk_interface().oidTable();
+    vesk_oid_assign_all(table_, design);
+    table_->beginMarkPass();
     putBytes(c_, e_, kFirstLine, sizeof kFirstLine - 1);
     VeskDomain* d = vesk_object_domain(design);
     if (!d || !d->checkActive()) vesk_io_fail(c_, e_, "Unknown object type.");
@@ -415,27 +709,39 @@ void BinaryWriter::writeDesign(VeskDesign* design) {
     const uint8_t head[3] = {kRecord, kWithDomain, kExternal};
     putBytes(c_, e_, head, 3);
     putString(c_, e_, schema ? schema->name() : "");
-    putOid(c_, e_, vesk_oid_ensure(table, d));
-    stack_.push_back(vesk_io_design_frame(design, d, 0));
+    putOid(c_, e_, vesk_oid_ensure(table_, d));
+    pushGeneral(vesk_io_design_frame(design, d, 0));
     run(0);
-    VeskCursor cursor;
-    cursor.traverse(design);
-    while (VeskObject* o = cursor.next()) {
-        if (written_.contains(o)) continue;
-        putByte(c_, e_, kRecord);
-        writeReference(o, nullptr, nullptr, 0);
-        run(0);
+    // Objects in cursor order (data sections, extents in section order,
+    // objects oldest first), walked directly: writing moves none of them.
+    for (VeskDesignSection* s = design->firstSection(); s; s = s->next()) {
+        if (s->kind() != kVeskDataSection) continue;
+        for (VeskExtent* x = s->firstExtent(); x; x = x->nextInSection) {
+            if (x->count <= 0) continue;
+            for (VeskObject* o = x->first; o; o = o->nextInExtent()) {
+                const uint32_t oid = o->oid();
+                if (oid ? written_.containsOid(oid) : written_.contains(o)) continue;
+                putByte(c_, e_, kRecord);
+                writeReference(o, nullptr, nullptr, 0);
+                run(0);
+            }
+        }
     }
     // Comments follow the objects as records of their own, which readers
-    // that know only object records stop at.
-    cursor.sectionType(0);
-    while (VeskObject* o = cursor.next()) {
-        const char* comment = o->comment();
-        if (!comment || !written_.contains(o)) continue;
-        putByte(c_, e_, kComment);
-        putOid(c_, e_, o->oid());
-        putString(c_, e_, comment);
-    }
+    // that know only object records stop at. Sections of every kind; an
+    // object without managers has no comment.
+    for (VeskDesignSection* s = design->firstSection(); s; s = s->next())
+        for (VeskExtent* x = s->firstExtent(); x; x = x->nextInSection) {
+            if (x->count <= 0) continue;
+            for (VeskObject* o = x->first; o; o = o->nextInExtent()) {
+                if (!o->managers()) continue;
+                const char* comment = o->comment();
+                if (!comment || !written_.contains(o)) continue;
+                putByte(c_, e_, kComment);
+                putOid(c_, e_, o->oid());
+                putString(c_, e_, comment);
+            }
+        }
 }
 
 // ---- Reader ------------------------------------------------------------------------------

@@ -353,16 +353,17 @@ VeskIOObjectSet::~VeskIOObjectSet() {
 
 bool VeskIOObjectSet::contains(const VeskObject* o) const {
     const uint32_t oid = o->oid();
-    if (!oid) return containsAddress(o);
-    const uint32_t position = oid >> kVeskOidSerialBits, serial = oid & kVeskOidSerialMask;
-    const uint64_t* page = position < pageCount_ ? pages_[position] : nullptr;
-    return page && (page[serial >> 6] >> (serial & 63) & 1);
+    return oid ? containsOid(oid) : containsAddress(o);
 }
 
 bool VeskIOObjectSet::insert(const VeskObject* o) {
     const uint32_t oid = o->oid();
-    if (!oid) return insertAddress(o);
-    const uint32_t position = oid >> kVeskOidSerialBits, serial = oid & kVeskOidSerialMask;
+    return oid ? insertOid(oid) : insertAddress(o);
+}
+
+bool VeskIOObjectSet::insertNewPage(uint32_t oid) {
+    static_assert(kVeskOidSerialBits == 12 && kVeskOidSerialMask == 0xFFF, "pages are indexed by prefix position");
+    const uint32_t position = oid >> kVeskOidSerialBits;
     if (position >= pageCount_) {
         uint32_t n = pageCount_ ? pageCount_ : 64;
         while (n <= position) n *= 2;
@@ -374,11 +375,7 @@ bool VeskIOObjectSet::insert(const VeskObject* o) {
     }
     uint64_t*& page = pages_[position];
     if (!page) page = new uint64_t[(kVeskOidSerialMask + 1) / 64]();
-    uint64_t& word = page[serial >> 6];
-    const uint64_t bit = uint64_t{1} << (serial & 63);
-    if (word & bit) return false;
-    word |= bit;
-    return true;
+    return insertOid(oid);
 }
 
 bool VeskIOObjectSet::containsAddress(const VeskObject* o) const {

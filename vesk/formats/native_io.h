@@ -144,8 +144,26 @@ class VeskIOObjectSet {
     // True when it was not in the set before. Throws std::bad_alloc when
     // memory runs out.
     bool insert(const VeskObject* o);
+    // The same for the object whose OID (not 0) the caller holds: one test
+    // of its bit, with no call while its prefix has a page.
+    bool containsOid(uint32_t oid) const {
+        const uint32_t position = oid >> 12, serial = oid & 0xFFF;
+        const uint64_t* page = position < pageCount_ ? pages_[position] : nullptr;
+        return page && (page[serial >> 6] >> (serial & 63) & 1);
+    }
+    bool insertOid(uint32_t oid) {
+        const uint32_t position = oid >> 12, serial = oid & 0xFFF;
+        uint64_t* page = position < pageCount_ ? pages_[position] : nullptr;
+        if (!page) return insertNewPage(oid);
+        uint64_t& word = page[serial >> 6];
+        const uint64_t bit = uint64_t{1} << (serial & 63);
+        if (word & bit) return false;
+        word |= bit;
+        return true;
+    }
 
   private:
+    bool insertNewPage(uint32_t oid);
     bool containsAddress(const VeskObject* o) const;
     bool insertAddress(const VeskObject* o);
     void grow();

@@ -13,9 +13,9 @@
 #include <thread>
 
 #include "vesk/aggregate.h"
-#include "vesk/cursor.h"
 #include "vesk/design.h"
 #include "vesk/domain.h"
+#include "vesk/extent.h"
 #include "vesk/messages.h"
 #include "vesk/union.h"
 
@@ -493,22 +493,45 @@ void vesk_oid_assign_all(VeskOIDTable* table, VeskDesign* design) {
         if (!a) continue;
         // In bulk: straight into the allocator's table, without the
         // per-object change notice setOid sends (the objects are fresh to
-        // the table: they had no identifier).
+        // the table: they had no identifier). Serials are taken from the
+        // allocator's run directly and the table's leaf of 16 cells is kept
+        // while consecutive serials fall into it; next() is asked only for a
+        // new prefix. The extents are walked directly, in cursor order:
+        // nothing leaves them meanwhile.
         VeskOIDObjectTable* t = nullptr;
-        VeskCursor c;
-        c.traverseSection(s);
-        while (VeskObject* o = c.next()) {
-            if (o->oid() != 0) continue;
-            const uint32_t id = a->next();
-            if (id == 0) return;
-            VeskOIDPrefix* r = table->recordOf(id);
-            if (!t || t->prefix != r) t = r ? tableFor(a, r, true) : nullptr;
-            if (!t) {
-                vesk_report(vesk_general_messages(), 2);
-                return;
+        VeskObject** leaf = nullptr;
+        uint32_t leafKey = 0;  // index >> 4 of the leaf's cells
+        for (VeskExtent* x = s->firstExtent(); x; x = x->nextInSection) {
+            if (x->count <= 0) continue;
+            for (VeskObject* o = x->first; o; o = o->nextInExtent()) {
+                if (o->oid() != 0) continue;
+                uint32_t id;
+                if (t && a->currentPrefix && a->used <= kVeskOidSerialMask) {
+                    id = a->currentPrefix | a->used++;
+                } else {
+                    id = a->next();
+                    if (id == 0) return;
+                    VeskOIDPrefix* r = table->recordOf(id);
+                    if (!t || t->prefix != r) t = r ? tableFor(a, r, true) : nullptr;
+                    if (!t) {
+                        vesk_report(vesk_general_messages(), 2);
+                        return;
+                    }
+                    leaf = nullptr;
+                }
+                const uint32_t serial = id & kVeskOidSerialMask;
+                if (!leaf || (id >> 4) != leafKey) {
+                    placeObject(t, serial, o);
+                    VeskObject*** block = t->cells[serial >> 8];
+                    leaf = block ? block[(serial >> 4) & 15] : nullptr;
+                    leafKey = id >> 4;
+                } else {
+                    VeskObject*& cell = leaf[serial & 15];
+                    if (!cell) ++t->count;
+                    cell = o;
+                }
+                o->assignOid(id);
             }
-            placeObject(t, id & kVeskOidSerialMask, o);
-            o->assignOid(id);
         }
     }
 }
