@@ -334,7 +334,7 @@ class BinaryWriter {
     void writePlanned(void* slot, const ValuePlan& p, VeskObject* owner, int32_t index);
     void writeObject(VeskObject* v, const DomainPlan* plan, VeskAttribute* a);
     void writeGeneral(VeskObject* v, VeskAttribute* a, VeskObject* owner, int32_t index);
-    void putDefinitionHead(VeskObject* v, VeskDomain* d, VeskAttribute* a, bool foreignDomain);
+    void putDomain(VeskDomain* d);
     void pushContent(VeskObject* v, VeskDomain* d);
     void pushPlanned(VeskObject* v, const DomainPlan* plan);
     void pushGeneral(const VeskIOFrame& f) {
@@ -629,25 +629,24 @@ void BinaryWriter::writeObject(VeskObject* v, const DomainPlan* plan, VeskAttrib
         putOidFast(oid);
         return;
     }
-    putDefinitionHead(v, plan->domain, a, plan->foreign);
+    VeskDomain* d = plan->domain;
+    if (a && a->domain() == d && (plan->foreign || written_.contains(d)))
+        putByte(c_, e_, kOfAttribute);
+    else
+        putDomain(d);
+    putOidFast(v->oid());
     pushPlanned(v, plan);
 }
 
-// How the object's domain is given (the attribute's, or inline), then its OID.
-void BinaryWriter::putDefinitionHead(VeskObject* v, VeskDomain* d, VeskAttribute* a, bool foreignDomain) {
-    if (a && a->domain() == d && (foreignDomain || written_.contains(d))) {
-        putByte(c_, e_, kOfAttribute);
-    } else {
-        putByte(c_, e_, kWithDomain);
-        // A domain given inline (a schema design's own domain) is written
-        // whole before the object: a short, bounded nesting.
-        if (++domainDepth_ > kVeskIOMaxDomainDepth) vesk_io_fail(c_, e_, "Unknown object type.");
-        const uint32_t base = stack_.size();
-        writeReference(d, nullptr, nullptr, 0);
-        run(base);
-        --domainDepth_;
-    }
-    putOidFast(v->oid());
+// A domain given inline (a schema design's own domain) is written whole
+// before the object: a short, bounded nesting.
+void BinaryWriter::putDomain(VeskDomain* d) {
+    putByte(c_, e_, kWithDomain);
+    if (++domainDepth_ > kVeskIOMaxDomainDepth) vesk_io_fail(c_, e_, "Unknown object type.");
+    const uint32_t base = stack_.size();
+    writeReference(d, nullptr, nullptr, 0);
+    run(base);
+    --domainDepth_;
 }
 
 void BinaryWriter::writeGeneral(VeskObject* v, VeskAttribute* a, VeskObject* owner, int32_t index) {
@@ -692,7 +691,11 @@ void BinaryWriter::writeGeneral(VeskObject* v, VeskAttribute* a, VeskObject* own
     written_.insert(v);
     VeskDomain* d = vesk_object_domain(v);
     if (!d) vesk_io_fail(c_, e_, "Unknown object type.");
-    putDefinitionHead(v, d, a, d->design() != e_->design);
+    if (a && a->domain() == d && (d->design() != e_->design || written_.contains(d)))
+        putByte(c_, e_, kOfAttribute);
+    else
+        putDomain(d);
+    putOidFast(v->oid());
     pushContent(v, d);
 }
 
@@ -714,11 +717,14 @@ void BinaryWriter::writeDesign(VeskDesign* design) {
     run(0);
     // Objects in cursor order (data sections, extents in section order,
     // objects oldest first), walked directly: writing moves none of them.
+    // Those with managers are noted for the comments.
+    std::vector<VeskObject*> managed;
     for (VeskDesignSection* s = design->firstSection(); s; s = s->next()) {
         if (s->kind() != kVeskDataSection) continue;
         for (VeskExtent* x = s->firstExtent(); x; x = x->nextInSection) {
             if (x->count <= 0) continue;
             for (VeskObject* o = x->first; o; o = o->nextInExtent()) {
+                if (o->managers()) managed.push_back(o);
                 const uint32_t oid = o->oid();
                 if (oid ? written_.containsOid(oid) : written_.contains(o)) continue;
                 putByte(c_, e_, kRecord);
@@ -728,20 +734,28 @@ void BinaryWriter::writeDesign(VeskDesign* design) {
         }
     }
     // Comments follow the objects as records of their own, which readers
-    // that know only object records stop at. Sections of every kind; an
-    // object without managers has no comment.
-    for (VeskDesignSection* s = design->firstSection(); s; s = s->next())
+    // that know only object records stop at: sections of every kind in
+    // cursor order, data sections from the objects noted above (an object
+    // without managers has no comment).
+    auto putComment = [&](VeskObject* o) {
+        const char* comment = o->comment();
+        if (!comment || !written_.contains(o)) return;
+        putByte(c_, e_, kComment);
+        putOid(c_, e_, o->oid());
+        putString(c_, e_, comment);
+    };
+    size_t next = 0;
+    for (VeskDesignSection* s = design->firstSection(); s; s = s->next()) {
+        if (s->kind() == kVeskDataSection) {
+            for (; next < managed.size() && managed[next]->section() == s; ++next) putComment(managed[next]);
+            continue;
+        }
         for (VeskExtent* x = s->firstExtent(); x; x = x->nextInSection) {
             if (x->count <= 0) continue;
-            for (VeskObject* o = x->first; o; o = o->nextInExtent()) {
-                if (!o->managers()) continue;
-                const char* comment = o->comment();
-                if (!comment || !written_.contains(o)) continue;
-                putByte(c_, e_, kComment);
-                putOid(c_, e_, o->oid());
-                putString(c_, e_, comment);
-            }
+            for (VeskObject* o = x->first; o; o = o->nextInExtent())
+                if (o->managers()) putComment(o);
         }
+    }
 }
 
 // ---- Reader ------------------------------------------------------------------------------
