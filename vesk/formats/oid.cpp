@@ -13,9 +13,9 @@
 #include <thread>
 
 #include "vesk/aggregate.h"
+#include "vesk/cursor.h"
 #include "vesk/design.h"
 #include "vesk/domain.h"
-#include "vesk/extent.h"
 #include "vesk/messages.h"
 #include "vesk/union.h"
 
@@ -84,14 +84,10 @@ void unlinkFromPrefix(VeskOIDObjectTable* t) {
 }
 
 void freeObjectTable(VeskOIDObjectTable* t) {
-    for (int b = 0; b < 16; ++b) {
-        VeskObject*** block = t->cells[b];
-        VeskObject** slab = t->slabs[b];
-        if (block)
-            for (int i = 0; i < 16; ++i)
-                if (!slab || block[i] != slab + 16 * i) delete[] block[i];
+    for (VeskObject*** block : t->cells) {
+        if (!block) continue;
+        for (int i = 0; i < 16; ++i) delete[] block[i];
         delete[] block;
-        delete[] slab;
     }
     delete t;
 }
@@ -138,22 +134,6 @@ void placeObject(VeskOIDObjectTable* t, uint32_t serial, VeskObject* object) {
     if (!cell && object) ++t->count;
     if (cell && !object) --t->count;
     cell = object;
-}
-
-// The leaf of 16 cells that holds `serial` for the bulk assignment, made
-// when missing: the leaves of a block come from one slab, not one
-// allocation each. Null (message 2) when memory runs out.
-VeskObject** bulkLeaf(VeskOIDObjectTable* t, uint32_t serial) {
-    VeskObject***& block = t->cells[serial >> 8];
-    if (!block) block = new (std::nothrow) VeskObject**[16]();
-    VeskObject** leaf = block ? block[(serial >> 4) & 15] : nullptr;
-    if (block && !leaf) {
-        VeskObject**& slab = t->slabs[serial >> 8];
-        if (!slab) slab = new (std::nothrow) VeskObject*[256]();
-        if (slab) leaf = block[(serial >> 4) & 15] = slab + 16 * ((serial >> 4) & 15);
-    }
-    if (!leaf) vesk_report(vesk_general_messages(), 2);
-    return leaf;
 }
 
 template <typename F>
@@ -539,12 +519,14 @@ void vesk_oid_assign_all(VeskOIDTable* table, VeskDesign* design) {
                     }
                     leaf = nullptr;
                 }
+                const uint32_t serial = id & kVeskOidSerialMask;
                 if (!leaf || (id >> 4) != leafKey) {
-                    leaf = bulkLeaf(t, id & kVeskOidSerialMask);
+                    placeObject(t, serial, o);
+                    VeskObject*** block = t->cells[serial >> 8];
+                    leaf = block ? block[(serial >> 4) & 15] : nullptr;
                     leafKey = id >> 4;
-                }
-                if (leaf) {
-                    VeskObject*& cell = leaf[id & 15];
+                } else {
+                    VeskObject*& cell = leaf[serial & 15];
                     if (!cell) ++t->count;
                     cell = o;
                 }

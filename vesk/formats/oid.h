@@ -90,9 +90,6 @@ struct VeskOIDObjectTable {
     VeskOIDObjectTable* nextInPrefix = nullptr;
     VeskOIDObjectTable* previousInPrefix = nullptr;
     VeskObject*** cells[16] = {};
-    // Per block, the 16 leaves the bulk assignment made in one allocation
-    // (leaf i at slabs[b] + 16 * i); other leaves are allocated one by one.
-    VeskObject** slabs[16] = {};
     int32_t count = 0;  // non-null object pointers
 };
 
