@@ -283,6 +283,7 @@ struct ValuePlan {
     int32_t offset = 0;     // the slot's distance from the VeskObject part
     bool overflow = false;  // the slot is found through the attribute
     bool cast = false;      // object kinds: castFn is what asObject would call
+    VeskDomain* domain = nullptr;  // the attribute's value domain
     VeskCastFn castFn = nullptr;
 };
 
@@ -302,8 +303,10 @@ class BinaryWriter {
 
     void writeDesign(VeskDesign* design);
     // An object-valued slot: a reference, or the object's definition whose
-    // content is pushed on the stack.
-    void writeReference(VeskObject* v, VeskAttribute* a, VeskObject* owner, int32_t index);
+    // content is pushed on the stack. `from`: the slot's plan, when the
+    // value came from one.
+    void writeReference(VeskObject* v, VeskAttribute* a, VeskObject* owner, int32_t index,
+                        const ValuePlan* from = nullptr);
     // Writes the values of the frames on the stack down to `base` frames.
     void run(uint32_t base);
 
@@ -332,7 +335,7 @@ class BinaryWriter {
             c_->write[k < 32 ? static_cast<uint32_t>(k) : 0u](c_, e_, slot, a, owner, index);
     }
     void writePlanned(void* slot, const ValuePlan& p, VeskObject* owner, int32_t index);
-    void writeObject(VeskObject* v, const DomainPlan* plan, VeskAttribute* a);
+    void writeObject(VeskObject* v, const DomainPlan* plan, VeskAttribute* a, const ValuePlan* from);
     void writeGeneral(VeskObject* v, VeskAttribute* a, VeskObject* owner, int32_t index);
     void putDomain(VeskDomain* d);
     void pushContent(VeskObject* v, VeskDomain* d);
@@ -424,6 +427,7 @@ DomainPlan* BinaryWriter::makePlan(VeskDomain* d) {
         p.node = a->nodeType();
         p.overflow = a->isOverflow();
         p.offset = a->slotOffset();
+        p.domain = a->domain();
         // With a value domain the slot type resolves without a message, so
         // the cast it gives is the one every value would get.
         if (isObjectKind(p.node) && a->domain()) {
@@ -506,11 +510,17 @@ void BinaryWriter::writePlanned(void* slot, const ValuePlan& p, VeskObject* owne
         } else {
             v = vesk_io_slot_object(slot, p.attribute);
         }
-        writeReference(v, p.attribute, owner, index);
+        writeReference(v, p.attribute, owner, index, &p);
     } else if (p.node == kVeskNodeString) {
         const char* text;
         std::memcpy(&text, slot, sizeof text);
-        putString(c_, e_, text);
+        if (text && *text) {
+            putString(c_, e_, text);
+        } else {
+            // Names are mostly empty: the length 0 alone.
+            const uint8_t none[4] = {};
+            putBytes(c_, e_, none, sizeof none);
+        }
     } else {
         c_->write[p.node < 32 ? static_cast<uint32_t>(p.node) : 0u](c_, e_, slot, p.attribute, owner, index);
     }
@@ -614,15 +624,16 @@ void BinaryWriter::pushPlanned(VeskObject* v, const DomainPlan* plan) {
     stack_.push_back(f);
 }
 
-void BinaryWriter::writeReference(VeskObject* v, VeskAttribute* a, VeskObject* owner, int32_t index) {
+void BinaryWriter::writeReference(VeskObject* v, VeskAttribute* a, VeskObject* owner, int32_t index,
+                                  const ValuePlan* from) {
     if (v && !vesk_is_unresolved(v))
         if (const VeskExtent* x = v->extent())
-            if (const DomainPlan* plan = planOf(x)) return writeObject(v, plan, a);
+            if (const DomainPlan* plan = planOf(x)) return writeObject(v, plan, a, from);
     writeGeneral(v, a, owner, index);
 }
 
 // An object of the written design with a plan: as writeGeneral.
-void BinaryWriter::writeObject(VeskObject* v, const DomainPlan* plan, VeskAttribute* a) {
+void BinaryWriter::writeObject(VeskObject* v, const DomainPlan* plan, VeskAttribute* a, const ValuePlan* from) {
     const uint32_t oid = v->oid();
     if (oid ? !written_.insertOid(oid) : !written_.insert(v)) {
         putByte(c_, e_, kWritten);
@@ -630,7 +641,7 @@ void BinaryWriter::writeObject(VeskObject* v, const DomainPlan* plan, VeskAttrib
         return;
     }
     VeskDomain* d = plan->domain;
-    if (a && a->domain() == d && (plan->foreign || written_.contains(d)))
+    if (a && (from ? from->domain : a->domain()) == d && (plan->foreign || written_.contains(d)))
         putByte(c_, e_, kOfAttribute);
     else
         putDomain(d);
