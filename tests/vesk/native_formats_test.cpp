@@ -304,6 +304,27 @@ TEST_P(NativeFormats, ManyObjectsKeepTheirOidsAndComments) {
     }
 }
 
+// Points with comments, all of them written inside a list of an object
+// made after them (so walked before them): their comments still follow the
+// objects, and each point comes back with its own.
+TEST_P(NativeFormats, CommentsOfObjectsWrittenInsideOthers) {
+    std::vector<t_io_point*> points;
+    for (int i = 0; i < 40; ++i) {
+        points.push_back(makeIo<t_io_point>());
+        if (i % 4 == 1) points.back()->setComment(("inside " + std::to_string(i)).c_str());
+    }
+    auto* all = makeIo<t_io_all>();
+    all->pts = list<ListOft_io_point>(all);
+    for (t_io_point* p : points) all->pts->add(static_cast<void*>(p), &t_io_point::typePtr);
+    VeskDesign* back = read(write(data));
+    ASSERT_NE(back, nullptr);
+    for (t_io_point* p : points) {
+        VeskObject* q = back->findById(p->oid());
+        ASSERT_NE(q, nullptr);
+        EXPECT_STREQ(q->comment(), p->comment());
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -287,14 +287,19 @@ struct ValuePlan {
     VeskCastFn castFn = nullptr;
 };
 
-// What the writer needs of the domain of an extent of the written design.
-// `values` is empty when the content takes the general road.
+// What the writer needs of the domain of an extent of the written design
+// (one plan an extent). `values` is empty when the content takes the
+// general road.
 struct DomainPlan {
     VeskDomain* domain = nullptr;
     VeskNodeType kind = kVeskNodeUnset;
     bool foreign = false;  // the domain lies in another design
     bool reals = false;    // aggregate of reals
     std::vector<ValuePlan> values;
+    // The extent's objects written so far, and whether one of them has
+    // managers: the record walk passes over an extent written whole.
+    uint32_t written = 0;
+    bool managed = false;
 };
 
 class BinaryWriter {
@@ -335,7 +340,7 @@ class BinaryWriter {
             c_->write[k < 32 ? static_cast<uint32_t>(k) : 0u](c_, e_, slot, a, owner, index);
     }
     void writePlanned(void* slot, const ValuePlan& p, VeskObject* owner, int32_t index);
-    void writeObject(VeskObject* v, const DomainPlan* plan, VeskAttribute* a, const ValuePlan* from);
+    void writeObject(VeskObject* v, DomainPlan* plan, VeskAttribute* a, const ValuePlan* from);
     void writeGeneral(VeskObject* v, VeskAttribute* a, VeskObject* owner, int32_t index);
     void putDomain(VeskDomain* d);
     void pushContent(VeskObject* v, VeskDomain* d);
@@ -628,18 +633,20 @@ void BinaryWriter::writeReference(VeskObject* v, VeskAttribute* a, VeskObject* o
                                   const ValuePlan* from) {
     if (v && !vesk_is_unresolved(v))
         if (const VeskExtent* x = v->extent())
-            if (const DomainPlan* plan = planOf(x)) return writeObject(v, plan, a, from);
+            if (DomainPlan* plan = planOf(x)) return writeObject(v, plan, a, from);
     writeGeneral(v, a, owner, index);
 }
 
 // An object of the written design with a plan: as writeGeneral.
-void BinaryWriter::writeObject(VeskObject* v, const DomainPlan* plan, VeskAttribute* a, const ValuePlan* from) {
+void BinaryWriter::writeObject(VeskObject* v, DomainPlan* plan, VeskAttribute* a, const ValuePlan* from) {
     const uint32_t oid = v->oid();
     if (oid ? !written_.insertOid(oid) : !written_.insert(v)) {
         putByte(c_, e_, kWritten);
         putOidFast(oid);
         return;
     }
+    ++plan->written;
+    if (v->managers()) plan->managed = true;
     VeskDomain* d = plan->domain;
     if (a && (from ? from->domain : a->domain()) == d && (plan->foreign || written_.contains(d)))
         putByte(c_, e_, kOfAttribute);
@@ -728,12 +735,16 @@ void BinaryWriter::writeDesign(VeskDesign* design) {
     run(0);
     // Objects in cursor order (data sections, extents in section order,
     // objects oldest first), walked directly: writing moves none of them.
-    // Those with managers are noted for the comments.
+    // Those with managers are noted for the comments; an extent whose
+    // objects were all written inside others, none with managers, is
+    // passed over.
     std::vector<VeskObject*> managed;
     for (VeskDesignSection* s = design->firstSection(); s; s = s->next()) {
         if (s->kind() != kVeskDataSection) continue;
         for (VeskExtent* x = s->firstExtent(); x; x = x->nextInSection) {
             if (x->count <= 0) continue;
+            const DomainPlan* plan = planOf(x);
+            if (plan && plan->written == static_cast<uint32_t>(x->count) && !plan->managed) continue;
             for (VeskObject* o = x->first; o; o = o->nextInExtent()) {
                 if (o->managers()) managed.push_back(o);
                 const uint32_t oid = o->oid();
