@@ -153,19 +153,41 @@ TEST_F(OidTest, PrefixesFollowTheLayoutAndCountUp) {
     EXPECT_NE(p0->index, p1->index);
 }
 
-TEST_F(OidTest, After256PrefixesTheGeneratorWaitsForTheClock) {
+// 256 prefixes a clock second would stall a save of millions of objects:
+// the time value runs ahead of a clock that stands still, by at most
+// kVeskOidClockLead seconds, and only then waits for the clock.
+TEST_F(OidTest, After256PrefixesTheTimeRunsAheadOfTheClockByABoundedLead) {
     const int64_t start = g_clock;
-    for (int i = 0; i < 256; ++i) {
-        VeskOIDPrefix* p = vesk_oid_new_prefix(table, 0);
-        ASSERT_NE(p, nullptr);
-        EXPECT_EQ(p->prefix[15], uint8_t(i));
+    std::set<std::string> seen;
+    g_clockReads = 0;
+    for (int64_t second = 0; second <= kVeskOidClockLead; ++second) {
+        for (int i = 0; i < 256; ++i) {
+            VeskOIDPrefix* p = vesk_oid_new_prefix(table, 0);
+            ASSERT_NE(p, nullptr);
+            expectLayout(p, uint32_t(start + second), g_pid, uint8_t(i), 0);
+            seen.insert(text(table, p->index));
+        }
     }
-    // The counter is used up: the next reset waits until the clock moves.
+    EXPECT_EQ(seen.size(), size_t(256 * (kVeskOidClockLead + 1)));
+    EXPECT_EQ(g_clockReads, kVeskOidClockLead + 1);  // one reading a reset, no waiting
+    // The lead is used up: the next reset waits until the clock moves.
     g_clockReads = 0;
     g_moveAfterReads = 3;
     VeskOIDPrefix* next = vesk_oid_new_prefix(table, 0);
     EXPECT_EQ(g_clockReads, 4);
+    expectLayout(next, uint32_t(start + kVeskOidClockLead + 1), g_pid, 0, 0);
+}
+
+// A clock set back is not waited for; the time value goes on from where it was.
+TEST_F(OidTest, AClockSetBackNeitherWaitsNorRepeatsATimeValue) {
+    const int64_t start = g_clock;
+    for (int i = 0; i < 256; ++i) ASSERT_NE(vesk_oid_new_prefix(table, 0), nullptr);
+    g_clock -= 3600;
+    g_clockReads = 0;
+    VeskOIDPrefix* next = vesk_oid_new_prefix(table, 0);
+    EXPECT_EQ(g_clockReads, 1);
     expectLayout(next, uint32_t(start + 1), g_pid, 0, 0);
+    g_clock += 3600;
 }
 
 TEST_F(OidTest, AKnownCandidateMovesTheTimeField) {

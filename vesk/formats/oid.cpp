@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstring>
@@ -151,8 +152,12 @@ void forEachObject(VeskOIDObjectTable* t, F visit) {
 }  // namespace
 
 void vesk_oid_set_sources(int64_t (*clock)(), uint32_t (*processId)()) {
-    generator().clock = clock ? clock : systemClock;
-    generator().pid = processId ? processId : systemProcessId;
+    Generator& g = generator();
+    g.clock = clock ? clock : systemClock;
+    g.pid = processId ? processId : systemProcessId;
+    // Time values of another clock say nothing of this one's.
+    g.freshStart = true;
+    g.time = 0;
 }
 
 // ---- Hash ----------------------------------------------------------------------
@@ -421,13 +426,20 @@ VeskOIDPrefix* vesk_oid_new_prefix(VeskOIDTable* table, uint8_t kind) {
         g.freshStart = false;
         g.counter = 0;
         g.processId = pid;
-        // A new clock value makes the series new; wait for the clock to move.
+        // A new time value makes the series new. The time value never
+        // repeats and may run up to kVeskOidClockLead seconds ahead of the
+        // clock, so that a save of millions of objects (256 prefixes a
+        // second) does not stall; only beyond that lead does it wait for
+        // the clock. A clock set back by more than the lead is not waited
+        // for (the table still refuses a repeated prefix).
         int64_t now = g.clock();
-        while (now == g.time) {
+        int64_t next = std::max(now, g.time + 1);
+        while (next - now == kVeskOidClockLead + 1) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             now = g.clock();
+            next = std::max(now, g.time + 1);
         }
-        g.time = now;
+        g.time = next;
         putBigEndian(g.host, kVeskOidHostNumber);
     } else {
         ++g.counter;

@@ -50,6 +50,8 @@ constexpr uint32_t kVeskOidTextSize = 43;
 constexpr uint32_t kVeskOidSerialBits = 12;
 constexpr uint32_t kVeskOidSerialMask = 0xFFF;
 constexpr uint32_t kVeskOidHostNumber = 1234;
+// Seconds by which the generator's time value may run ahead of the clock.
+constexpr int64_t kVeskOidClockLead = 8;
 // Positions must fit the upper 20 bits of an index.
 constexpr uint32_t kVeskOidMaxRecords = 1u << 20;
 
@@ -198,6 +200,6 @@ void vesk_oid_changed(VeskOIDTable* table, VeskObject* object, uint32_t oldIndex
 void vesk_oid_changes_design(VeskOIDTable* table, VeskObject* object, VeskDesign* from, VeskDesign* to);
 
 // Sources of the generator, replaceable for tests: the clock (seconds) and
-// the process id. Null restores the system's. Returns nothing; the
-// generator's state is not reset (a changed process id resets it).
+// the process id. Null restores the system's. The generator starts afresh
+// (its time value came from the old clock).
 void vesk_oid_set_sources(int64_t (*clock)(), uint32_t (*processId)());
