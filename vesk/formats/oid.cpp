@@ -309,6 +309,19 @@ void VeskOIDTable::put(uint32_t index, VeskDesign* design, VeskObject* object) {
     placeObject(t, index & kVeskOidSerialMask, object);
 }
 
+void VeskOIDPlacer::putSlow(uint32_t index, VeskObject* object) {
+    VeskOIDPrefix* r = table_ && index && design_ ? table_->recordOf(index) : nullptr;
+    VeskOIDAllocator* allocator = r ? design_->oidAllocator(allocatorSlot(r->kind)) : nullptr;
+    if (!allocator || VESK_NEVER(object == nullptr)) return;
+    VeskOIDObjectTable* t = tableFor(allocator, r, true);
+    if (!t) {
+        vesk_report(vesk_general_messages(), 2);
+        return;
+    }
+    kept_[(index >> kVeskOidSerialBits) % kKept] = Kept{t, index & ~kVeskOidSerialMask};
+    placeObject(t, index & kVeskOidSerialMask, object);
+}
+
 // ---- Marking ------------------------------------------------------------------------
 
 void VeskOIDTable::beginMarkPass() {
