@@ -264,13 +264,14 @@ TEST_F(OidTest, PlacerEntersRunsUnderManyPrefixes) {
     VeskOIDPlacer placer;
     for (VeskDesign* d : {design, other}) {
         placer.reset(table, d);
-        for (uint32_t serial : {0u, 1u, 17u, 4095u, 2u})
+        for (uint32_t serial : {0u, 1u, 17u, 4095u, 2u}) {
             for (uint32_t prefix : {data[0], data[16], data[1], data[17], header}) {
                 auto* o = vesk_make_in_design<t_root>(d, nullptr);
                 placer.put(prefix | serial, o);
                 o->assignOid(prefix | serial);
                 placed.push_back({prefix | serial, o, d});
             }
+        }
     }
     for (const Placed& p : placed) EXPECT_EQ(p.design->findById(p.id), p.object) << std::hex << p.id;
     // Index 0 and an index naming no record are ignored, as put ignores them.
@@ -279,7 +280,8 @@ TEST_F(OidTest, PlacerEntersRunsUnderManyPrefixes) {
     EXPECT_EQ(other->findById(0), nullptr);
     delete other;
     for (const Placed& p : placed) {
-        if (p.design == design) EXPECT_EQ(design->findById(p.id), p.object);
+        if (p.design != design) continue;
+        EXPECT_EQ(design->findById(p.id), p.object);
     }
     delete design;
 }

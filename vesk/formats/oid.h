@@ -81,7 +81,9 @@ struct VeskOIDAllocator {
 };
 
 // Objects of one allocator (design and kind) under one prefix: a sparse
-// 16 x 16 x 16 table indexed by serial bits 8-11, 4-7 and 0-3.
+// 16 x 16 x 16 table indexed by serial bits 8-11, 4-7 and 0-3; the
+// rows and cells under one first-level entry are one allocation, from the
+// design's arena.
 struct VeskOIDObjectTable {
     VeskOIDAllocator* allocator = nullptr;
     VeskOIDObjectTable* nextInAllocator = nullptr;
