@@ -80,6 +80,14 @@ class NativeFormats : public WriterTest, public testing::WithParamInterface<Form
     T* makeIo() {
         return vesk_make_in_design<T>(data, nullptr);
     }
+    // The first object of the io schema's domain `name` in the design.
+    template <class T>
+    T* firstOf(VeskDesign* d, const char* name) {
+        VeskCursor c;
+        c.traverse(d);
+        c.domain(test_domain(io->io, name));
+        return static_cast<T*>(vesk_cast(c.next(), &T::typePtr));
+    }
     template <class L>
     L* list(VeskObject* owner) {
         return vesk_make_in_section<L>(owner->section(), nullptr, 0u);
@@ -377,10 +385,7 @@ TEST_F(NativeFormats, NumberAggregatesReadInRuns) {
         VeskDesign* back = read(good, nullptr, block);
         ASSERT_NE(back, nullptr);
         EXPECT_TRUE(write(back, kBinary) == good);
-        VeskCursor c;
-        c.traverse(back);
-        c.domain(test_domain(io->io, "t_io_point"));
-        auto* p2 = static_cast<t_io_point*>(vesk_cast(c.next(), &t_io_point::typePtr));
+        auto* p2 = firstOf<t_io_point>(back, "t_io_point");
         ASSERT_NE(p2, nullptr);
         ASSERT_EQ(p2->coords->count(), 3000u);
         EXPECT_EQ(p2->coords->get(2999), p->coords->get(2999));
@@ -411,16 +416,25 @@ TEST_F(NativeFormats, NumberAggregatesReadInRuns) {
 }
 
 // Objects under many OID prefixes, read in runs that alternate between
-// them, are each found again by their OID.
+// them, are each found again by their OID; a list of them all, read in
+// blocks far smaller than its count, grows to hold them in order.
 TEST_F(NativeFormats, ObjectsUnderManyPrefixesAreFoundByTheirOids) {
+    auto* all = makeIo<t_io_all>();
+    all->pts = list<ListOft_io_point>(all);
     for (int i = 0; i < 9000; ++i) {
         auto* p = makeIo<t_io_point>();
         p->coords = list<ListOfDouble>(p);
         p->coords->add(i);
+        all->pts->add(p, &t_io_point::typePtr);
     }
     const std::string first = write(data, kBinary);
-    VeskDesign* back = read(first);
+    VeskDesign* back = read(first, nullptr, 61);
     ASSERT_NE(back, nullptr);
+    auto* all2 = firstOf<t_io_all>(back, "t_io_all");
+    ASSERT_NE(all2, nullptr);
+    ASSERT_EQ(all2->pts->count(), 9000u);
+    for (uint32_t i = 0; i < 9000; i += 997)
+        EXPECT_EQ(static_cast<t_io_point*>(all2->pts->getRaw(i))->coords->get(0), double(i));
     VeskCursor c;
     c.traverse(back);
     std::set<uint32_t> prefixes;
