@@ -6,6 +6,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "schema_fixture.h"
 #include "vesk/extent.h"
@@ -264,6 +265,46 @@ TEST_F(OidTest, ObjectsAreFoundByIndexInTheirDesign) {
     EXPECT_EQ(design->findById(headerId), header);  // the header section stays
     delete outside;
     delete other;
+    delete design;
+}
+
+// The placer readers enter their objects with: runs under several prefixes
+// at once, prefixes that share one kept slot (positions 16 apart), a header
+// prefix, and the same indexes in a second design all land where find looks.
+TEST_F(OidTest, PlacerEntersRunsUnderManyPrefixes) {
+    auto* design = new VeskDesign("oid_placer");
+    auto* other = new VeskDesign("oid_placer_other");
+    std::vector<uint32_t> data;
+    for (int i = 0; i < 18; ++i) data.push_back(vesk_oid_new_prefix(table, 0)->index);
+    const uint32_t header = vesk_oid_new_prefix(table, 1)->index;
+    struct Placed {
+        uint32_t id;
+        VeskObject* object;
+        VeskDesign* design;
+    };
+    std::vector<Placed> placed;
+    VeskOIDPlacer placer;
+    for (VeskDesign* d : {design, other}) {
+        placer.reset(table, d);
+        for (uint32_t serial : {0u, 1u, 17u, 4095u, 2u}) {
+            for (uint32_t prefix : {data[0], data[16], data[1], data[17], header}) {
+                auto* o = vesk_make_in_design<t_root>(d, nullptr);
+                placer.put(prefix | serial, o);
+                o->assignOid(prefix | serial);
+                placed.push_back({prefix | serial, o, d});
+            }
+        }
+    }
+    for (const Placed& p : placed) EXPECT_EQ(p.design->findById(p.id), p.object) << std::hex << p.id;
+    // Index 0 and an index naming no record are ignored, as put ignores them.
+    placer.put(0, placed[0].object);
+    placer.put((table->count() + 5) << kVeskOidSerialBits | 3, placed[0].object);
+    EXPECT_EQ(other->findById(0), nullptr);
+    delete other;
+    for (const Placed& p : placed) {
+        if (p.design != design) continue;
+        EXPECT_EQ(design->findById(p.id), p.object);
+    }
     delete design;
 }
 

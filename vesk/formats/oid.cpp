@@ -15,6 +15,7 @@
 
 #include "vesk/aggregate.h"
 #include "vesk/cursor.h"
+#include "vesk/arena.h"
 #include "vesk/design.h"
 #include "vesk/domain.h"
 #include "vesk/messages.h"
@@ -87,8 +88,7 @@ void unlinkFromPrefix(VeskOIDObjectTable* t) {
 void freeObjectTable(VeskOIDObjectTable* t) {
     for (VeskObject*** block : t->cells) {
         if (!block) continue;
-        for (int i = 0; i < 16; ++i) delete[] block[i];
-        delete[] block;
+        vesk_object_free(block);  // its 256 cells with it
     }
     delete t;
 }
@@ -110,28 +110,26 @@ VeskOIDObjectTable* tableFor(VeskOIDAllocator* allocator, VeskOIDPrefix* record,
     return make ? newObjectTable(allocator, record) : nullptr;
 }
 
-// Stores (or, for null, clears) the object at `serial` of table t; the
-// cell blocks are made on first use.
+// Stores (or, for null, clears) the object at `serial` of table t. A
+// block's 16 rows and their 256 cells are one allocation, made on first
+// use in the arena of the design (objects get their serials in runs, and
+// the arena's memory is on huge pages, which a million objects' cells
+// would otherwise fault in page by page).
 void placeObject(VeskOIDObjectTable* t, uint32_t serial, VeskObject* object) {
     VeskObject***& block = t->cells[serial >> 8];
     if (!block) {
         if (!object) return;
-        block = new (std::nothrow) VeskObject**[16]();
-        if (!block) {
-            vesk_report(vesk_general_messages(), 2);
-            return;
-        }
+        VeskDesign* design = t->allocator ? t->allocator->design : nullptr;
+        constexpr size_t kRows = 16 * sizeof(VeskObject**), kCells = 256 * sizeof(VeskObject*);
+        void* memory = vesk_object_alloc(kRows + kCells, design ? design->arena() : nullptr);
+        if (!memory) return;  // message 2 given
+        auto** rows = static_cast<VeskObject***>(memory);
+        auto** cells = reinterpret_cast<VeskObject**>(static_cast<char*>(memory) + kRows);
+        std::memset(cells, 0, kCells);
+        for (int i = 0; i < 16; ++i) rows[i] = cells + 16 * i;
+        block = rows;
     }
-    VeskObject**& cells = block[(serial >> 4) & 15];
-    if (!cells) {
-        if (!object) return;
-        cells = new (std::nothrow) VeskObject*[16]();
-        if (!cells) {
-            vesk_report(vesk_general_messages(), 2);
-            return;
-        }
-    }
-    VeskObject*& cell = cells[serial & 15];
+    VeskObject*& cell = block[(serial >> 4) & 15][serial & 15];
     if (!cell && object) ++t->count;
     if (cell && !object) --t->count;
     cell = object;
@@ -311,6 +309,19 @@ void VeskOIDTable::put(uint32_t index, VeskDesign* design, VeskObject* object) {
         if (object) vesk_report(vesk_general_messages(), 2);
         return;
     }
+    placeObject(t, index & kVeskOidSerialMask, object);
+}
+
+void VeskOIDPlacer::putSlow(uint32_t index, VeskObject* object) {
+    VeskOIDPrefix* r = table_ && index && design_ ? table_->recordOf(index) : nullptr;
+    VeskOIDAllocator* allocator = r ? design_->oidAllocator(allocatorSlot(r->kind)) : nullptr;
+    if (!allocator || VESK_NEVER(object == nullptr)) return;
+    VeskOIDObjectTable* t = tableFor(allocator, r, true);
+    if (!t) {
+        vesk_report(vesk_general_messages(), 2);
+        return;
+    }
+    kept_[(index >> kVeskOidSerialBits) % kKept] = Kept{t, index & ~kVeskOidSerialMask};
     placeObject(t, index & kVeskOidSerialMask, object);
 }
 
