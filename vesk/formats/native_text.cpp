@@ -21,6 +21,7 @@
 // length, and resolves references to objects defined later through the
 // forward-reference records of ioref.h (one table for OIDs, one for local
 // numbers `<#n>`).
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <new>
@@ -58,68 +59,12 @@ class IOVesk : public IORoot {
     void writePart(VeskOutputStream* stream, VeskObject* object) override;
 };
 
-// ---- Output ------------------------------------------------------------------------------
-
-void out(IORoot* c, VeskIOEnv* e, const char* p, size_t n) {
-    if (e->out->write(p, n) < 0) vesk_io_abort(c, e);
-}
-void out(IORoot* c, VeskIOEnv* e, const char* text) { out(c, e, text, std::strlen(text)); }
-void outChar(IORoot* c, VeskIOEnv* e, char ch) {
-    if (e->out->put(ch) < 0) vesk_io_abort(c, e);
-}
-void outUint(IORoot* c, VeskIOEnv* e, uint64_t v) {
-    char buf[24];
-    char* end = vesk_format_uint(buf, v);
-    out(c, e, buf, static_cast<size_t>(end - buf));
-}
-void outIndent(IORoot* c, VeskIOEnv* e, uint32_t depth) {
-    static const std::string tabs(255, '\t');
-    out(c, e, tabs.data(), depth < 255 ? depth : 255);
-}
-
 bool isOctal(char ch) { return ch >= '0' && ch <= '7'; }
 // ASCII classes, without the locale.
 bool isDigit(int ch) { return ch >= '0' && ch <= '9'; }
 bool isLetter(int ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || ch == '_'; }
 bool isNameChar(int ch) { return isLetter(ch) || isDigit(ch); }
 bool isHexDigit(int ch) { return isDigit(ch) || (ch >= 'a' && ch <= 'f') || (ch >= 'A' && ch <= 'F'); }
-
-void outQuoted(IORoot* c, VeskIOEnv* e, const char* s) {
-    outChar(c, e, '"');
-    const char* run = s;
-    for (const char* p = s; *p; ++p) {
-        const auto b = static_cast<unsigned char>(*p);
-        const char* esc = nullptr;
-        switch (b) {
-            case '"': esc = "\\\""; break;
-            case '\\': esc = "\\\\"; break;
-            case '\b': esc = "\\b"; break;
-            case '\t': esc = "\\t"; break;
-            case '\n': esc = "\\n"; break;
-            case '\v': esc = "\\v"; break;
-            case '\f': esc = "\\f"; break;
-            default:
-                if (b >= 0x20 && b <= 0x7E) continue;
-                break;
-        }
-        out(c, e, run, static_cast<size_t>(p - run));
-        run = p + 1;
-        if (esc) {
-            out(c, e, esc);
-            continue;
-        }
-        // Octal without leading zeros, but always three digits when an octal
-        // digit follows, so that the reader's greedy decoding is exact.
-        char buf[5] = {'\\'};
-        int n = 1;
-        if (isOctal(p[1]) || b >= 0100) buf[n++] = static_cast<char>('0' + (b >> 6));
-        if (isOctal(p[1]) || b >= 010) buf[n++] = static_cast<char>('0' + ((b >> 3) & 7));
-        buf[n++] = static_cast<char>('0' + (b & 7));
-        out(c, e, buf, static_cast<size_t>(n));
-    }
-    out(c, e, run, std::strlen(run));
-    outChar(c, e, '"');
-}
 
 // ---- Tokenizer ---------------------------------------------------------------------------
 
@@ -396,73 +341,28 @@ int32_t Tokenizer::next() {
 }
 
 // ---- Writer ------------------------------------------------------------------------------
+//
+// Bytes go straight into the stream's buffer: a piece of bounded length
+// (a line's indentation and name, a number, an OID) asks for room once and
+// is written in place, so a line costs one check instead of a stream call
+// per token. Pieces of unbounded length (names, strings, comments) longer
+// than that take the stream's own write.
 
-class TextWriter {
-  public:
-    TextWriter(IORoot* codec, VeskIOEnv* env) : c_(codec), e_(env) { env->engine = this; }
+// The most bytes one request for room may ask for.
+constexpr size_t kRoom = 512;
+// Lines are indented by their depth up to this many tabs.
+constexpr uint32_t kMaxIndent = 255;
+// The room vesk_real_text17 asks for (its text is at most 24 bytes,
+// "-1.2345678901234567e-308", but it moves whole 16-byte runs).
+constexpr size_t kRealRoom = 40;
+// Longest text of an OID reference: "<", the position, "-", the serial, ">".
+constexpr size_t kOidRoom = 24;
 
-    void writeDesign(VeskDesign* design);
-    void writePart(VeskObject* object);
-    void writeReference(VeskObject* v, VeskAttribute* a, VeskObject* owner, int32_t index);
-    void writeOid(uint32_t index);
-
-  private:
-    void writeValue(void* slot, VeskAttribute* a, VeskObject* owner, int32_t index) {
-        const VeskNodeType k = vesk_io_node_type(a);
-        if (isObjectKind(k))
-            writeReference(vesk_io_slot_object(slot, a), a, owner, index);
-        else
-            c_->write[k < 32 ? static_cast<uint32_t>(k) : 0u](c_, e_, slot, a, owner, index);
-    }
-    void external(const char* name, uint32_t oid);
-    void define(VeskObject* v, uint32_t depth);
-    void run();
-    void markForFile(VeskDesign* design);
-
-    IORoot* c_;
-    VeskIOEnv* e_;
-    VeskIOObjectSet written_;
-    std::vector<VeskIOFrame> stack_;
-    bool designValues_ = false;  // the values being written are the design object's
-    uint32_t depth_ = 0;         // indentation of the lines being written
-    uint32_t domainDepth_ = 0;
-};
-
-void writeReferenceFn(IORoot*, VeskIOEnv* e, void* s, VeskAttribute* a, VeskObject* owner, int32_t index) {
-    static_cast<TextWriter*>(e->engine)->writeReference(vesk_io_slot_object(s, a), a, owner, index);
-}
-
-void TextWriter::writeOid(uint32_t index) {
-    if (index == 0) {
-        outChar(c_, e_, '$');
-        return;
-    }
-    VeskOIDTable* table = vesk_interface().oidTable();
-    VeskOIDPrefix* record = table->recordOf(index);
-    if (!record || !table->isMarked(record)) vesk_io_fail(c_, e_, "Corrupted Object Identifier");
-    outChar(c_, e_, '<');
-    outUint(c_, e_, record->markPosition >> kVeskOidSerialBits);
-    outChar(c_, e_, '-');
-    outUint(c_, e_, index & kVeskOidSerialMask);
-    outChar(c_, e_, '>');
-}
-
-void TextWriter::external(const char* name, uint32_t oid) {
-    outChar(c_, e_, '<');
-    outChar(c_, e_, '"');
-    out(c_, e_, vesk_str_or(name, ""));
-    outChar(c_, e_, '"');
-    if (oid) {
-        outChar(c_, e_, ' ');
-        VeskOIDTable* table = vesk_interface().oidTable();
-        VeskOIDPrefix* record = table->recordOf(oid);
-        if (!record || !table->isMarked(record)) vesk_io_fail(c_, e_, "Corrupted Object Identifier");
-        outUint(c_, e_, record->markPosition >> kVeskOidSerialBits);
-        outChar(c_, e_, '-');
-        outUint(c_, e_, oid & kVeskOidSerialMask);
-    }
-    outChar(c_, e_, '>');
-}
+constexpr auto kTabs = [] {
+    std::array<char, kMaxIndent> tabs{};
+    for (char& t : tabs) t = '\t';
+    return tabs;
+}();
 
 // Whether the design object's attribute takes its value inline: designs and
 // lists of designs; every other object follows in the object section.
@@ -476,9 +376,205 @@ bool designValueInline(VeskAttribute* a) {
     return false;
 }
 
+void writeRealFn(IORoot* c, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t);
+
+class TextWriter {
+  public:
+    TextWriter(IORoot* codec, VeskIOEnv* env) : c_(codec), e_(env) { env->engine = this; }
+
+    void writeDesign(VeskDesign* design);
+    void writePart(VeskObject* object);
+    void writeReference(VeskObject* v, VeskAttribute* a, VeskObject* owner, int32_t index);
+    void writeOid(uint32_t index) {
+        char* p = room(kOidRoom);
+        commit(putOid(p, index));
+    }
+
+    // Room for n <= kRoom bytes: the stream's buffer, flushed first when it
+    // has less room left; a scratch buffer when the stream's whole buffer is
+    // smaller. Aborts when the flush fails. Every room() is followed by a
+    // commit() of the end of the bytes written.
+    char* room(size_t n) {
+        VeskOutputStream* s = e_->out;
+        if (s->capacity - s->length >= n) return s->buffer + s->length;
+        return roomAfterFlush(n);
+    }
+    void commit(char* end) {
+        if (scratchInUse_) {
+            commitScratch(end);
+            return;
+        }
+        e_->out->length = static_cast<uint64_t>(end - e_->out->buffer);
+    }
+    void put(const char* p, size_t n) {
+        if (e_->out->write(p, n) < 0) vesk_io_abort(c_, e_);
+    }
+    void put(const char* text) { put(text, std::strlen(text)); }
+    void putChar(char ch) {
+        if (e_->out->put(ch) < 0) vesk_io_abort(c_, e_);
+    }
+    void putUint(uint64_t v) {
+        char* p = room(24);
+        commit(vesk_format_uint(p, v));
+    }
+    void putQuoted(const char* s);
+
+  private:
+    char* roomAfterFlush(size_t n);
+    void commitScratch(char* end);
+    // "<position-serial>" or "$" for index 0, at p; the end.
+    char* putOid(char* p, uint32_t index);
+    // A line's start: the line feed and the indentation of `depth`.
+    char* putIndent(char* p, uint32_t depth) {
+        *p++ = '\n';
+        const uint32_t n = depth < kMaxIndent ? depth : kMaxIndent;
+        std::memcpy(p, kTabs.data(), n);
+        return p + n;
+    }
+    void writeValue(void* slot, VeskAttribute* a, VeskObject* owner, int32_t index) {
+        const VeskNodeType k = vesk_io_node_type(a);
+        if (isObjectKind(k))
+            writeReference(vesk_io_slot_object(slot, a), a, owner, index);
+        else
+            c_->write[k < 32 ? static_cast<uint32_t>(k) : 0u](c_, e_, slot, a, owner, index);
+    }
+    // Writes the reals of an aggregate frame whose elements sit in one
+    // buffer of doubles; false when the frame is not such.
+    bool writeReals(VeskIOFrame& f);
+    void external(const char* name, uint32_t oid);
+    void define(VeskObject* v, uint32_t depth);
+    // Writes the values of the frames above `base` on the stack, closing
+    // and popping each frame when it is done.
+    void run(size_t base);
+    void markForFile(VeskDesign* design);
+
+    IORoot* c_;
+    VeskIOEnv* e_;
+    VeskIOObjectSet written_;
+    std::vector<VeskIOFrame> stack_;
+    bool designValues_ = false;  // the values being written are the design object's
+    uint32_t depth_ = 0;         // indentation of the lines being written
+    uint32_t domainDepth_ = 0;
+    // The text "<position-" of the prefix last written, by its table
+    // position: objects come mostly in runs under one prefix.
+    uint32_t lastPrefix_ = UINT32_MAX;
+    char prefixText_[16] = {};
+    uint32_t prefixLength_ = 0;
+    bool scratchInUse_ = false;
+    char scratch_[kRoom];
+};
+
+char* TextWriter::roomAfterFlush(size_t n) {
+    VeskOutputStream* s = e_->out;
+    if (s->flush() != 0) vesk_io_abort(c_, e_);
+    if (s->capacity - s->length >= n) return s->buffer + s->length;
+    scratchInUse_ = true;
+    return scratch_;
+}
+
+void TextWriter::commitScratch(char* end) {
+    scratchInUse_ = false;
+    put(scratch_, static_cast<size_t>(end - scratch_));
+}
+
+void writeReferenceFn(IORoot*, VeskIOEnv* e, void* s, VeskAttribute* a, VeskObject* owner, int32_t index) {
+    static_cast<TextWriter*>(e->engine)->writeReference(vesk_io_slot_object(s, a), a, owner, index);
+}
+
+char* TextWriter::putOid(char* p, uint32_t index) {
+    if (index == 0) {
+        *p = '$';
+        return p + 1;
+    }
+    const uint32_t position = index >> kVeskOidSerialBits;
+    if (position != lastPrefix_) {
+        VeskOIDTable* table = vesk_interface().oidTable();
+        VeskOIDPrefix* record = table->recordOf(index);
+        if (!record || !table->isMarked(record)) vesk_io_fail(c_, e_, "Corrupted Object Identifier");
+        prefixText_[0] = '<';
+        char* end = vesk_format_uint(prefixText_ + 1, record->markPosition >> kVeskOidSerialBits);
+        *end++ = '-';
+        prefixLength_ = static_cast<uint32_t>(end - prefixText_);
+        lastPrefix_ = position;
+    }
+    std::memcpy(p, prefixText_, sizeof prefixText_);
+    p = vesk_format_uint(p + prefixLength_, index & kVeskOidSerialMask);
+    *p = '>';
+    return p + 1;
+}
+
+void TextWriter::putQuoted(const char* s) {
+    // Strings without a byte to escape, the common case, in one piece.
+    size_t n = 0;
+    for (;; ++n) {
+        const auto b = static_cast<unsigned char>(s[n]);
+        if (b < 0x20 || b > 0x7E || b == '"' || b == '\\') break;
+    }
+    if (s[n] == '\0' && n + 2 <= kRoom) {
+        char* p = room(n + 2);
+        *p++ = '"';
+        std::memcpy(p, s, n);
+        p += n;
+        *p++ = '"';
+        commit(p);
+        return;
+    }
+    putChar('"');
+    const char* run = s;
+    for (const char* p = s + n; *p; ++p) {
+        const auto b = static_cast<unsigned char>(*p);
+        const char* esc = nullptr;
+        switch (b) {
+            case '"': esc = "\\\""; break;
+            case '\\': esc = "\\\\"; break;
+            case '\b': esc = "\\b"; break;
+            case '\t': esc = "\\t"; break;
+            case '\n': esc = "\\n"; break;
+            case '\v': esc = "\\v"; break;
+            case '\f': esc = "\\f"; break;
+            default:
+                if (b >= 0x20 && b <= 0x7E) continue;
+                break;
+        }
+        put(run, static_cast<size_t>(p - run));
+        run = p + 1;
+        if (esc) {
+            put(esc, 2);
+            continue;
+        }
+        // Octal without leading zeros, but always three digits when an octal
+        // digit follows, so that the reader's greedy decoding is exact.
+        char buf[5] = {'\\'};
+        int k = 1;
+        if (isOctal(p[1]) || b >= 0100) buf[k++] = static_cast<char>('0' + (b >> 6));
+        if (isOctal(p[1]) || b >= 010) buf[k++] = static_cast<char>('0' + ((b >> 3) & 7));
+        buf[k++] = static_cast<char>('0' + (b & 7));
+        put(buf, static_cast<size_t>(k));
+    }
+    put(run, std::strlen(run));
+    putChar('"');
+}
+
+void TextWriter::external(const char* name, uint32_t oid) {
+    putChar('<');
+    putChar('"');
+    put(vesk_str_or(name, ""));
+    putChar('"');
+    if (oid) {
+        putChar(' ');
+        VeskOIDTable* table = vesk_interface().oidTable();
+        VeskOIDPrefix* record = table->recordOf(oid);
+        if (!record || !table->isMarked(record)) vesk_io_fail(c_, e_, "Corrupted Object Identifier");
+        putUint(record->markPosition >> kVeskOidSerialBits);
+        putChar('-');
+        putUint(oid & kVeskOidSerialMask);
+    }
+    putChar('>');
+}
+
 void TextWriter::writeReference(VeskObject* v, VeskAttribute* a, VeskObject* owner, int32_t index) {
     if (!v) {
-        outChar(c_, e_, '$');
+        putChar('$');
         return;
     }
     if (vesk_is_unresolved(v)) {
@@ -494,7 +590,7 @@ void TextWriter::writeReference(VeskObject* v, VeskAttribute* a, VeskObject* own
             return;
         }
         vesk_warning(vesk_io_messages(), "Nonpersistant or deleted object found, written as NULL");
-        outChar(c_, e_, '$');
+        putChar('$');
         return;
     }
     if (home != e_->design) {
@@ -514,32 +610,34 @@ void TextWriter::define(VeskObject* v, uint32_t depth) {
     written_.insert(v);
     VeskDomain* d = vesk_object_domain(v);
     if (!d) vesk_io_fail(c_, e_, "bad type");
-    outChar(c_, e_, '(');
-    writeOid(v->oid());
-    outChar(c_, e_, ' ');
+    char* p = room(kOidRoom + 2);
+    *p++ = '(';
+    p = putOid(p, v->oid());
+    *p++ = ' ';
+    commit(p);
     if (d->design() == e_->design && !written_.contains(d)) {
         // A domain of the design itself, not written yet: its definition
         // stands for the name (a short, bounded nesting).
         if (++domainDepth_ > kVeskIOMaxDomainDepth) vesk_io_fail(c_, e_, "bad type");
         const uint32_t saved = depth_;
-        const uint32_t base = stack_.size();
+        const size_t base = stack_.size();
         depth_ = depth;
         define(d, depth + 1);
-        while (stack_.size() > base) run();
+        run(base);
         depth_ = saved;
         --domainDepth_;
     } else {
-        out(c_, e_, vesk_str_or(d->name(), ""));
+        put(vesk_str_or(d->name(), ""));
     }
     if (const char* comment = v->comment()) {
         // After the domain: the reader gives it back to the object. A "*/"
         // inside would end it early and is written "* /".
-        out(c_, e_, " /*", 3);
-        for (const char* p = comment; *p; ++p) {
-            outChar(c_, e_, *p);
-            if (p[0] == '*' && p[1] == '/') outChar(c_, e_, ' ');
+        put(" /*", 3);
+        for (const char* q = comment; *q; ++q) {
+            putChar(*q);
+            if (q[0] == '*' && q[1] == '/') putChar(' ');
         }
-        out(c_, e_, "*/", 2);
+        put("*/", 2);
     }
     VeskIOFrame f;
     if (!vesk_io_frame_for_write(&f, v, d)) vesk_io_fail(c_, e_, "bad type");
@@ -547,27 +645,58 @@ void TextWriter::define(VeskObject* v, uint32_t depth) {
     stack_.push_back(f);
 }
 
-// Writes the top frame's values until it is done or a value pushes a new
-// frame; a finished frame is closed and popped.
-void TextWriter::run() {
-    VeskIOFrame& f = stack_.back();
-    void* slot;
-    VeskAttribute* a;
-    int32_t index;
-    VeskObject* owner = f.object;
-    if (!vesk_io_frame_next(&f, &slot, &a, &index)) {
-        outChar(c_, e_, ')');
-        stack_.pop_back();
-        return;
+bool TextWriter::writeReals(VeskIOFrame& f) {
+    if (vesk_io_node_type(f.element) != kVeskNodeDouble || c_->write[kVeskNodeDouble] != writeRealFn ||
+        !f.object->isaType(&VeskAggregate::typePtr) || f.object->elementSize() != sizeof(double))
+        return false;
+    const auto* values = static_cast<const uint8_t*>(f.object->data());
+    if (!values) return false;
+    const uint32_t depth = f.depth < kMaxIndent ? f.depth : kMaxIndent;
+    for (uint32_t i = f.nextIndex; i < f.count; ++i) {
+        double v;
+        std::memcpy(&v, values + static_cast<size_t>(i) * sizeof v, sizeof v);
+        char* p = putIndent(room(1 + depth + kRealRoom), depth);
+        commit(vesk_real_text17(p, p + kRealRoom, v));
     }
-    outChar(c_, e_, '\n');
-    outIndent(c_, e_, f.depth);
-    if (f.kind != kVeskNodeAggregate) {
-        out(c_, e_, vesk_str_or(a ? a->name() : nullptr, ""));
-        out(c_, e_, ": ", 2);
+    f.nextIndex = f.count;
+    return true;
+}
+
+void TextWriter::run(size_t base) {
+    while (stack_.size() > base) {
+        VeskIOFrame& f = stack_.back();
+        if (f.nextIndex < f.count && f.kind == kVeskNodeAggregate && f.nextIndex == 0) writeReals(f);
+        void* slot;
+        VeskAttribute* a;
+        int32_t index;
+        VeskObject* owner = f.object;
+        if (!vesk_io_frame_next(&f, &slot, &a, &index)) {
+            putChar(')');
+            stack_.pop_back();
+            continue;
+        }
+        depth_ = f.depth;
+        const uint32_t depth = f.depth < kMaxIndent ? f.depth : kMaxIndent;
+        if (f.kind == kVeskNodeAggregate) {
+            commit(putIndent(room(1 + depth), depth));
+        } else {
+            const char* name = vesk_str_or(a ? a->name() : nullptr, "");
+            const size_t n = std::strlen(name);
+            if (n + 3 + depth <= kRoom) {
+                char* p = putIndent(room(n + 3 + depth), depth);
+                std::memcpy(p, name, n);
+                p += n;
+                *p++ = ':';
+                *p++ = ' ';
+                commit(p);
+            } else {
+                commit(putIndent(room(1 + depth), depth));
+                put(name, n);
+                put(": ", 2);
+            }
+        }
+        writeValue(slot, a, owner, index);
     }
-    depth_ = f.depth;
-    writeValue(slot, a, owner, index);
 }
 
 void TextWriter::markForFile(VeskDesign* design) {
@@ -612,51 +741,51 @@ void TextWriter::writeDesign(VeskDesign* design) {
     VeskOIDTable* table = vesk_interface().oidTable();
     vesk_oid_assign_all(table, design);
     markForFile(design);
-    out(c_, e_, kFirstLine);
-    out(c_, e_, "\nVESK_OIDS (\n");
+    put(kFirstLine);
+    put("\nVESK_OIDS (\n");
     for (uint32_t i = 0; i < table->count(); ++i) {
         VeskOIDPrefix* r = table->record(i);
         if (!r || !table->isMarked(r)) continue;
         char text[kVeskOidTextSize];
         if (!table->format(r->index, text)) continue;
-        out(c_, e_, "\t(");
-        outUint(c_, e_, r->markPosition >> kVeskOidSerialBits);
-        out(c_, e_, " = ");
-        out(c_, e_, text);
-        out(c_, e_, ")\n");
+        put("\t(");
+        putUint(r->markPosition >> kVeskOidSerialBits);
+        put(" = ");
+        put(text);
+        put(")\n");
     }
-    out(c_, e_, ")\n");
+    put(")\n");
 
     VeskDomain* d = vesk_object_domain(design);
     if (!d || !d->checkActive()) vesk_io_fail(c_, e_, "bad type");
     if (d->design() == design && design != vesk_default_schema())
         vesk_io_fail(c_, e_, "Design \"%s\" contains its own domain.", vesk_str_or(design->name(), ""));
     written_.insert(design);
-    out(c_, e_, "\nVESK_DESIGN (");
-    out(c_, e_, vesk_str_or(d->name(), ""));
+    put("\nVESK_DESIGN (");
+    put(vesk_str_or(d->name(), ""));
     VeskIOFrame f = vesk_io_design_frame(design, d, 1);
     for (;;) {
         void* slot;
         VeskAttribute* a;
         int32_t index;
         if (!vesk_io_frame_next(&f, &slot, &a, &index)) break;
-        out(c_, e_, "\n\t");
-        out(c_, e_, vesk_str_or(a ? a->name() : nullptr, ""));
-        out(c_, e_, ": ", 2);
+        put("\n\t");
+        put(vesk_str_or(a ? a->name() : nullptr, ""));
+        put(": ", 2);
         depth_ = 1;
         designValues_ = true;
         writeValue(slot, a, design, index);
         designValues_ = false;
-        while (!stack_.empty()) run();
+        run(0);
     }
-    out(c_, e_, "\n)\n");
+    put("\n)\n");
 
-    out(c_, e_, "\nSTEP_OBJECTS (\n");
+    put("\nSTEP_OBJECTS (\n");
     auto entry = [&](VeskObject* o) {
-        outChar(c_, e_, '\t');
+        putChar('\t');
         define(o, 2);
-        while (!stack_.empty()) run();
-        outChar(c_, e_, '\n');
+        run(0);
+        putChar('\n');
     };
     for (uint32_t i = 0; f.attributes && i < f.attributes->count(); ++i) {
         VeskAttribute* a = f.attributes->at(static_cast<int32_t>(i));
@@ -669,7 +798,7 @@ void TextWriter::writeDesign(VeskDesign* design) {
     cursor.traverse(design);
     while (VeskObject* o = cursor.next())
         if (!written_.contains(o)) entry(o);
-    out(c_, e_, "\n)\n");
+    put("\n)\n");
 }
 
 void TextWriter::writePart(VeskObject* object) {
@@ -678,53 +807,57 @@ void TextWriter::writePart(VeskObject* object) {
         vesk_oid_ensure(table, object);
         markForFile(d);
     }
-    outChar(c_, e_, '\n');
+    putChar('\n');
     if (object->design() == e_->design && object->design()) {
         define(object, 1);
-        while (!stack_.empty()) run();
+        run(0);
     } else {
         writeReference(object, nullptr, nullptr, 0);
     }
-    out(c_, e_, "\n\n");
+    put("\n\n");
 }
 
 // ---- Text value functions ---------------------------------------------------------------
 
-void writeLogical(IORoot* c, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t) {
+TextWriter* writerOf(VeskIOEnv* e) { return static_cast<TextWriter*>(e->engine); }
+
+void writeLogical(IORoot*, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t) {
     const uint8_t v = *static_cast<uint8_t*>(s);
-    out(c, e, v == 0 ? "FALSE" : v == 1 ? "TRUE" : v == kVeskUnsetLogical ? "$" : "UNKNOWN");
+    writerOf(e)->put(v == 0 ? "FALSE" : v == 1 ? "TRUE" : v == kVeskUnsetLogical ? "$" : "UNKNOWN");
 }
-void writeInteger(IORoot* c, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t) {
+void writeInteger(IORoot*, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t) {
     int32_t v;
     std::memcpy(&v, s, 4);
-    char buf[16];
-    char* end = vesk_format_int(buf, v);
-    out(c, e, buf, static_cast<size_t>(end - buf));
+    TextWriter* w = writerOf(e);
+    char* p = w->room(16);
+    w->commit(vesk_format_int(p, v));
 }
-template <typename T, int Digits>
-void writeRealT(IORoot* c, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t) {
-    T v;
+void writeRealFn(IORoot*, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t) {
+    double v;
     std::memcpy(&v, s, sizeof v);
-    char buf[40];
-    char* end;
-    if constexpr (Digits == 17)
-        end = vesk_real_text17(buf, buf + sizeof buf, v);
-    else
-        end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, Digits).ptr;
-    out(c, e, buf, static_cast<size_t>(end - buf));
+    TextWriter* w = writerOf(e);
+    char* p = w->room(kRealRoom);
+    w->commit(vesk_real_text17(p, p + kRealRoom, v));
 }
-void writeString(IORoot* c, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t) {
+void writeFloat(IORoot*, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t) {
+    float v;
+    std::memcpy(&v, s, sizeof v);
+    TextWriter* w = writerOf(e);
+    char* p = w->room(kRealRoom);
+    w->commit(std::to_chars(p, p + kRealRoom, v, std::chars_format::general, 9).ptr);
+}
+void writeString(IORoot*, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t) {
     const char* text;
     std::memcpy(&text, s, sizeof text);
     if (!text)
-        outChar(c, e, '$');
+        writerOf(e)->putChar('$');
     else
-        outQuoted(c, e, text);
+        writerOf(e)->putQuoted(text);
 }
 void writeOidFn(IORoot*, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t) {
     uint32_t v;
     std::memcpy(&v, s, 4);
-    static_cast<TextWriter*>(e->engine)->writeOid(v);
+    writerOf(e)->writeOid(v);
 }
 
 // ---- Reader ------------------------------------------------------------------------------
@@ -1161,8 +1294,8 @@ IOVesk::IOVesk() {
     setCodec(kVeskNodeBoolean, readLogical, writeLogical);
     setCodec(kVeskNodeLogical, readLogical, writeLogical);
     setCodec(kVeskNodeInt, readInteger, writeInteger);
-    setCodec(kVeskNodeFloat, readRealT<float>, writeRealT<float, 9>);
-    setCodec(kVeskNodeDouble, readRealT<double>, writeRealT<double, 17>);
+    setCodec(kVeskNodeFloat, readRealT<float>, writeFloat);
+    setCodec(kVeskNodeDouble, readRealT<double>, writeRealFn);
     setCodec(kVeskNodeString, readString, writeString);
     setCodec(kVeskNodeOid, readOidFn, writeOidFn);
     for (uint32_t k = kVeskNodeEntity; k <= kVeskNodeObject; ++k) setCodec(k, readReferenceFn, writeReferenceFn);

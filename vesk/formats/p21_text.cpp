@@ -111,6 +111,19 @@ void eightDigits(char* out, uint32_t v) {
     std::memcpy(out + 6, kDigitPairs + 2 * (low % 100), 2);
 }
 
+// The eight decimal digits of v < 10^8 as eight bytes 0-9, most
+// significant first in memory (little-endian), without a division loop:
+// two halves of four digits side by side, then pairs, then single digits,
+// each step a multiply-shift that is exact for its range.
+uint64_t bcdEightDigits(uint32_t v) {
+    const uint64_t merged = (v / 10000) | (static_cast<uint64_t>(v % 10000) << 32);
+    const uint64_t hundreds = ((merged * 10486) >> 20) & ((0x7Full << 32) | 0x7Full);
+    const uint64_t pairs = ((merged - 100 * hundreds) << 16) + hundreds;
+    uint64_t tens = ((pairs * 103) >> 10) & ((0xFull << 48) | (0xFull << 32) | (0xFull << 16) | 0xFull);
+    tens += (pairs - 10 * tens) << 8;
+    return tens;
+}
+
 // The digits and exponent in the form "%.*G" gives, then ours: trailing
 // zeros dropped, fixed form for exponents -4 to precision - 1, always a
 // ".", "E" with no "+" and no leading zeros. `out` has room for
@@ -226,21 +239,28 @@ char* vesk_real_text17(char* buf, char* end, double v) {
                 n /= 10;
                 ++e;
             }
-            char d[24];
+            if (e > 15) break;
+            // d: the 17 digits, then zeros (the copies below move whole
+            // 16-byte runs and count only the digits that belong).
+            char d[40];
             const uint64_t digits = static_cast<uint64_t>(n);
-            d[0] = static_cast<char>('0' + digits / 10000000000000000ull);
             const uint64_t low16 = digits % 10000000000000000ull;
-            eightDigits(d + 1, static_cast<uint32_t>(low16 / 100000000));
-            eightDigits(d + 9, static_cast<uint32_t>(low16 % 100000000));
-            int m = 17;
-            while (m > 1 && d[m - 1] == '0') --m;
+            const uint64_t high8 = bcdEightDigits(static_cast<uint32_t>(low16 / 100000000));
+            const uint64_t low8 = bcdEightDigits(static_cast<uint32_t>(low16 % 100000000));
+            d[0] = static_cast<char>('0' + digits / 10000000000000000ull);
+            const uint64_t ascii = 0x3030303030303030ull;
+            const uint64_t words[4] = {high8 + ascii, low8 + ascii, ascii, ascii};
+            std::memcpy(d + 1, words, sizeof words);
+            // m: the digits up to the last one that is not zero (at least 1).
+            const int m = low8 ? 17 - (__builtin_clzll(low8) >> 3)
+                               : high8 ? 9 - (__builtin_clzll(high8) >> 3) : 1;
             char* out = buf;
             if (v < 0) *out++ = '-';
             if (e < -4) {
                 *out++ = d[0];
                 if (m > 1) {
                     *out++ = '.';
-                    std::memcpy(out, d + 1, size_t(m - 1));
+                    std::memcpy(out, d + 1, 16);
                     out += m - 1;
                 }
                 std::memcpy(out, "e-0", 3);
@@ -248,19 +268,19 @@ char* vesk_real_text17(char* buf, char* end, double v) {
                 return out + 4;
             }
             if (e < 0) {
-                std::memcpy(out, "0.0000", size_t(1 - e));
+                std::memcpy(out, "0.000000", 8);
                 out += 1 - e;
-                std::memcpy(out, d, size_t(m));
+                std::memcpy(out, d, 16);
+                out[16] = d[16];
                 return out + m;
             }
-            std::memcpy(out, d, size_t(e + 1));
-            out += e + 1;
-            if (m > e + 1) {
-                *out++ = '.';
-                std::memcpy(out, d + e + 1, size_t(m - e - 1));
-                out += m - e - 1;
-            }
-            return out;
+            // e is at most 15 here (a < 2^53): the integer digits, then the
+            // fraction's after the point.
+            std::memcpy(out, d, 16);
+            if (m <= e + 1) return out + e + 1;
+            out[e + 1] = '.';
+            std::memcpy(out + e + 2, d + e + 1, 16);
+            return out + m + 1;
         }
     }
     return std::to_chars(buf, end, v, std::chars_format::general, 17).ptr;
