@@ -110,7 +110,7 @@ void VeskObject::operator delete(void* memory) noexcept { vesk_object_free(memor
 void VeskObject::operator delete(void* memory, const std::nothrow_t&) noexcept { vesk_object_free(memory); }
 
 VeskObject::VeskObject()
-    : managers_(nullptr), extent_(nullptr), prev_(nullptr), next_(nullptr), entityNumber_(0) {
+    : managers_(nullptr), extent_(nullptr), prev_(nullptr), next_(nullptr), entityNumber_(0), oid_(0) {
     if (g_pendingTop == 0 || g_pending[g_pendingTop].objectPart != this) return;
     VeskExtent* extent = g_pending[g_pendingTop].extent;
     g_pending[g_pendingTop] = {nullptr, nullptr, nullptr};
@@ -277,26 +277,12 @@ const char* VeskObject::comment() const { return vesk_comment(this); }
 
 void VeskObject::setComment(const char* text) { vesk_set_comment(this, text); }
 
-uint32_t VeskObject::oid() const {
-    auto* m = static_cast<VeskOIDManager*>(findManager(kVeskOIDManagerCode));
-    return m ? m->oid : 0;
-}
-
 void VeskObject::setOid(uint32_t id) {
-    auto* m = static_cast<VeskOIDManager*>(findManager(kVeskOIDManagerCode));
-    uint32_t old = m ? m->oid : 0;
-    if (old == id) return;
+    if (oid_ == id) return;
     // A persistent object also moves its entry in the identifier table of
     // its design; objects outside every design have no table entry.
-    if (isPersistent() && vesk_services().oidChanged) vesk_services().oidChanged(this, old, id);
-    if (m)
-        m->oid = id;
-    else if (id != 0)
-        addManager(new (isPersistent() && design() ? design()->arena() : nullptr) VeskOIDManager(id));
-}
-
-void VeskObject::addOidManager(uint32_t id, VeskArena* arena) {
-    addManager(new (arena) VeskOIDManager(id));
+    if (isPersistent() && vesk_services().oidChanged) vesk_services().oidChanged(this, oid_, id);
+    oid_ = id;
 }
 
 void VeskObject::storeDouble(double* slot, double value) {

@@ -47,7 +47,7 @@ enum : uint32_t {
     kVeskExternalManagerCode = 4,
     kVeskCommentManagerCode = 7,
     kVeskRefcountManagerCode = 8,
-    kVeskOIDManagerCode = 9,
+    kVeskOIDManagerCode = 9,  // reserved: identifiers are a field of the object
     kVeskMarkManagerCode = 10,
     kVeskFirstRuntimeManagerCode = 11,
 };
@@ -82,24 +82,6 @@ class VeskCommentManager : public VeskManager {
 public:
     uint32_t typeCode() const override { return kVeskCommentManagerCode; }
     VeskRefString text;
-};
-
-class VeskOIDManager : public VeskManager {
-public:
-    explicit VeskOIDManager(uint32_t id) : oid(id) {}
-    // Every object of a design saved or read in the native formats holds
-    // one: they come from the design's arena (the heap without one), not
-    // one heap allocation each.
-    static void* operator new(size_t size, VeskArena* arena) {
-        void* p = vesk_object_alloc(size, arena);
-        if (!p) throw std::bad_alloc();
-        return p;
-    }
-    static void* operator new(size_t size) { return operator new(size, nullptr); }
-    static void operator delete(void* p) noexcept { vesk_object_free(p); }
-    static void operator delete(void* p, VeskArena*) noexcept { vesk_object_free(p); }
-    uint32_t typeCode() const override { return kVeskOIDManagerCode; }
-    uint32_t oid;
 };
 
 // In every class: its own static cell and the override that returns it.
@@ -235,13 +217,16 @@ public:
     // Comment text held by the comment manager; null when none.
     const char* comment() const;
     void setComment(const char* text);
-    // Identifier held by the first VeskOIDManager; 0 when none.
-    uint32_t oid() const;
+    // The object's identifier index (oid.h); 0 when none. It is a field,
+    // not a manager: the native formats read it for every object.
+    uint32_t oid() const { return oid_; }
+    // Sets the identifier and moves the object's entry in its design's
+    // identifier table.
     void setOid(uint32_t id);
-    // Gives an object without an identifier its first one, in a manager
-    // from `arena`, telling no one: for the caller that enters the object
-    // in its design's identifier table itself.
-    void addOidManager(uint32_t id, VeskArena* arena);
+    // Gives an object without an identifier its first one, telling no one:
+    // for the caller that enters the object in its design's identifier
+    // table itself.
+    void assignOid(uint32_t id) { oid_ = id; }
 
     // Mark the object modified, then write the value into the slot.
     void storeDouble(double* slot, double value);
@@ -317,6 +302,7 @@ private:
     VeskObject* prev_;
     VeskObject* next_;
     int32_t entityNumber_;
+    uint32_t oid_;  // sits in what would be padding: objects do not grow
 };
 
 // The base of every entity class. Adds no data.

@@ -362,7 +362,7 @@ TEST_F(DomainTest, AnOverflowBlockGoesWithItsObject) {
     EXPECT_STREQ(o->comment(), "kept apart");
     EXPECT_EQ(o->oid(), 77u);
     EXPECT_EQ(*reinterpret_cast<int32_t*>(block), 41);
-    EXPECT_EQ(vesk_arena_live(data->arena()), live + 3);  // the object, its holder and its OID manager
+    EXPECT_EQ(vesk_arena_live(data->arena()), live + 2);  // the object and its holder
     delete o;
     EXPECT_EQ(vesk_arena_live(data->arena()), live);
 }

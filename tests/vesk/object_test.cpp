@@ -135,20 +135,19 @@ TEST_F(ObjectTest, CommentManagerMadeOnlyForText) {
     EXPECT_EQ(vesk_comment(nullptr), nullptr);
 }
 
-TEST_F(ObjectTest, IdentifierManagerKeptAtZero) {
+TEST_F(ObjectTest, IdentifierIsKeptInTheObjectWithoutAManager) {
     VeskObject o;
-    o.setOid(0);
-    EXPECT_EQ(o.findManager(kVeskOIDManagerCode), nullptr);
+    EXPECT_EQ(o.oid(), 0u);
     o.setOid(0x5001);
     EXPECT_EQ(o.oid(), 0x5001u);
-    VeskManager* m = o.findManager(kVeskOIDManagerCode);
-    ASSERT_NE(m, nullptr);
     o.setOid(0);
-    EXPECT_EQ(o.findManager(kVeskOIDManagerCode), m);
     EXPECT_EQ(o.oid(), 0u);
     o.setOid(7);
-    EXPECT_EQ(o.findManager(kVeskOIDManagerCode), m);
-    EXPECT_EQ(o.oid(), 7u);
+    o.assignOid(9);
+    EXPECT_EQ(o.oid(), 9u);
+    // An identifier costs no manager, and none stands in the chain.
+    EXPECT_EQ(o.managers(), nullptr);
+    EXPECT_EQ(sizeof(VeskObject), 6 * sizeof(void*));
 }
 
 TEST_F(ObjectTest, StoredValuesAndTexts) {

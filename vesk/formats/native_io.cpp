@@ -257,12 +257,12 @@ VeskObject* vesk_io_new_object(IORoot* codec, VeskIOEnv* env, VeskDomain* domain
     vesk_note_unmarked_write(o);
     if (!oid) return o;
     // A fresh object of the design read into: entered in the table and
-    // given its manager directly; setOid's change notice would only look
+    // given its identifier directly; setOid's change notice would only look
     // for an old entry there is none of.
     VeskOIDTable* table = vesk_interface().oidTable();
     if (table && o->oid() == 0 && o->design() == env->design) {
         table->put(oid, env->design, o);
-        o->addOidManager(oid, env->design->arena());
+        o->assignOid(oid);
     } else {
         o->setOid(oid);
     }

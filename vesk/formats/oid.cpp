@@ -491,10 +491,9 @@ void vesk_oid_assign_all(VeskOIDTable* table, VeskDesign* design) {
     for (VeskDesignSection* s = design->firstSection(); s; s = s->next()) {
         VeskOIDAllocator* a = vesk_oid_allocator_for(design, s->kind());
         if (!a) continue;
-        // In bulk: straight into the allocator's table and a manager from the
-        // arena, without the per-object change notice setOid sends (the
-        // objects are fresh to the table: they had no identifier).
-        VeskArena* arena = design->arena();
+        // In bulk: straight into the allocator's table, without the
+        // per-object change notice setOid sends (the objects are fresh to
+        // the table: they had no identifier).
         VeskOIDObjectTable* t = nullptr;
         VeskCursor c;
         c.traverseSection(s);
@@ -509,7 +508,7 @@ void vesk_oid_assign_all(VeskOIDTable* table, VeskDesign* design) {
                 return;
             }
             placeObject(t, id & kVeskOidSerialMask, o);
-            o->addOidManager(id, arena);
+            o->assignOid(id);
         }
     }
 }

@@ -15,7 +15,7 @@
 // A prefix is an OID whose serial bits are zero. Text form: "0x" and the
 // 40 upper-case hexadecimal digits of the 20 bytes, 42 characters.
 //
-// An object never keeps its OID whole: its VeskOIDManager holds a 32-bit
+// An object never keeps its OID whole: it holds (VeskObject::oid) a 32-bit
 // index, (position of the prefix record in the table << 12) | serial. Index
 // 0 means none: position 0 always holds the all-zero prefix. One
 // process-wide VeskOIDTable (owned by the library object) maps positions to
@@ -32,7 +32,7 @@
 // 3. Every object table is linked both in its allocator's list and in its
 //    prefix record's list; releasing an allocator unlinks all of its tables.
 //
-// Not here: the VeskOIDManager itself (object.h) and the native formats
+// Not here: the object's own field (object.h) and the native formats
 // that write prefix tables.
 #pragma once
 
