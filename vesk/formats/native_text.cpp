@@ -26,6 +26,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <memory>
 #include <unordered_map>
 
 #include "vesk/aggregate.h"
@@ -377,6 +378,58 @@ bool designValueInline(VeskAttribute* a) {
 }
 
 void writeRealFn(IORoot* c, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t);
+// What the writer needs of a domain, found once per write: the node type,
+// for an entity its attributes with their names, for an aggregate its
+// element attribute.
+struct DomainLines {
+    struct Line {
+        VeskAttribute* attribute;  // null for a hole in the list
+        const char* name;
+        uint32_t nameLength;
+    };
+    VeskDomain* domain = nullptr;
+    VeskNodeType kind = kVeskNodeUnset;
+    bool writable = false;  // an entity whose domain is active, a select, an aggregate, an object
+    VeskAttribute* element = nullptr;  // aggregate
+    std::vector<Line> lines;           // entity
+    std::string names;  // the lines' names, then 16 NULs: a short name moves as 16 bytes
+};
+
+// One object whose content is being written (the writer's own form of
+// VeskIOFrame, with its domain's lines).
+struct WriteFrame {
+    VeskObject* object;
+    const DomainLines* domain;
+    VeskAttribute* element;  // aggregate: element; select: the member
+    uint32_t next;
+    uint32_t count;
+    uint32_t depth;  // indentation of the object's lines
+};
+
+// The serial of an OID (below 4,096) in decimal.
+char* putSerial(char* p, uint32_t v) {
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    if (v < 10) {
+        *p = static_cast<char>('0' + v);
+        return p + 1;
+    }
+    if (v < 100) {
+        std::memcpy(p, kPairs + 2 * v, 2);
+        return p + 2;
+    }
+    if (v < 1000) {
+        *p = static_cast<char>('0' + v / 100);
+        std::memcpy(p + 1, kPairs + 2 * (v % 100), 2);
+        return p + 3;
+    }
+    std::memcpy(p, kPairs + 2 * (v / 100), 2);
+    std::memcpy(p + 2, kPairs + 2 * (v % 100), 2);
+    return p + 4;
+}
+
 
 class TextWriter {
   public:
@@ -425,11 +478,15 @@ class TextWriter {
     // "<position-serial>" or "$" for index 0, at p; the end.
     char* putOid(char* p, uint32_t index);
     // A line's start: the line feed and the indentation of `depth`.
-    char* putIndent(char* p, uint32_t depth) {
+    // `depth` is at most kMaxIndent; the room asked for holds 16 bytes
+    // after the line feed at least.
+    static char* putIndent(char* p, uint32_t depth) {
         *p++ = '\n';
-        const uint32_t n = depth < kMaxIndent ? depth : kMaxIndent;
-        std::memcpy(p, kTabs.data(), n);
-        return p + n;
+        if (depth <= 16)
+            std::memcpy(p, kTabs.data(), 16);
+        else
+            std::memcpy(p, kTabs.data(), depth);
+        return p + depth;
     }
     void writeValue(void* slot, VeskAttribute* a, VeskObject* owner, int32_t index) {
         const VeskNodeType k = vesk_io_node_type(a);
@@ -438,9 +495,15 @@ class TextWriter {
         else
             c_->write[k < 32 ? static_cast<uint32_t>(k) : 0u](c_, e_, slot, a, owner, index);
     }
+    // The lines of the domain, found on first use.
+    const DomainLines* linesOf(VeskDomain* d);
     // Writes the reals of an aggregate frame whose elements sit in one
     // buffer of doubles; false when the frame is not such.
-    bool writeReals(VeskIOFrame& f);
+    bool writeReals(WriteFrame& f);
+    // The value of a line after its name, at p in room that holds a real:
+    // reals in place, the rest through the codec's function for the node
+    // type.
+    void writeLineValue(char* p, void* slot, VeskAttribute* a, VeskObject* owner, int32_t index);
     void external(const char* name, uint32_t oid);
     void define(VeskObject* v, uint32_t depth);
     // Writes the values of the frames above `base` on the stack, closing
@@ -451,15 +514,22 @@ class TextWriter {
     IORoot* c_;
     VeskIOEnv* e_;
     VeskIOObjectSet written_;
-    std::vector<VeskIOFrame> stack_;
+    std::vector<WriteFrame> stack_;
+    std::unordered_map<VeskDomain*, std::unique_ptr<DomainLines>> domains_;
+    // By the domain's address: most objects have a domain met just before.
+    const DomainLines* recent_[8] = {};
     bool designValues_ = false;  // the values being written are the design object's
     uint32_t depth_ = 0;         // indentation of the lines being written
     uint32_t domainDepth_ = 0;
-    // The text "<position-" of the prefix last written, by its table
-    // position: objects come mostly in runs under one prefix.
-    uint32_t lastPrefix_ = UINT32_MAX;
-    char prefixText_[16] = {};
-    uint32_t prefixLength_ = 0;
+    // The text "<position-" of prefixes written, by the low bits of their
+    // table position: objects come in runs under a few prefixes (a point
+    // and its coordinate list take turns).
+    struct PrefixText {
+        uint32_t position = UINT32_MAX;
+        uint32_t length = 0;
+        char text[16] = {};
+    };
+    PrefixText prefixes_[16];
     bool scratchInUse_ = false;
     char scratch_[kRoom];
 };
@@ -487,18 +557,19 @@ char* TextWriter::putOid(char* p, uint32_t index) {
         return p + 1;
     }
     const uint32_t position = index >> kVeskOidSerialBits;
-    if (position != lastPrefix_) {
+    PrefixText& cached = prefixes_[position & 15];
+    if (cached.position != position) {
         VeskOIDTable* table = vesk_interface().oidTable();
         VeskOIDPrefix* record = table->recordOf(index);
         if (!record || !table->isMarked(record)) vesk_io_fail(c_, e_, "Corrupted Object Identifier");
-        prefixText_[0] = '<';
-        char* end = vesk_format_uint(prefixText_ + 1, record->markPosition >> kVeskOidSerialBits);
+        cached.text[0] = '<';
+        char* end = vesk_format_uint(cached.text + 1, record->markPosition >> kVeskOidSerialBits);
         *end++ = '-';
-        prefixLength_ = static_cast<uint32_t>(end - prefixText_);
-        lastPrefix_ = position;
+        cached.length = static_cast<uint32_t>(end - cached.text);
+        cached.position = position;
     }
-    std::memcpy(p, prefixText_, sizeof prefixText_);
-    p = vesk_format_uint(p + prefixLength_, index & kVeskOidSerialMask);
+    std::memcpy(p, cached.text, sizeof cached.text);
+    p = putSerial(p + cached.length, index & kVeskOidSerialMask);
     *p = '>';
     return p + 1;
 }
@@ -639,61 +710,152 @@ void TextWriter::define(VeskObject* v, uint32_t depth) {
         }
         put("*/", 2);
     }
-    VeskIOFrame f;
-    if (!vesk_io_frame_for_write(&f, v, d)) vesk_io_fail(c_, e_, "bad type");
-    f.depth = depth;
+    const DomainLines* lines = linesOf(d);
+    if (!lines->writable) vesk_io_fail(c_, e_, "bad type");
+    WriteFrame f{v, lines, nullptr, 0, 0, depth};
+    switch (lines->kind) {
+        case kVeskNodeEntity: f.count = static_cast<uint32_t>(lines->lines.size()); break;
+        case kVeskNodeSelect: {
+            auto* u = static_cast<VeskUnion*>(vesk_cast(v, &VeskUnion::typePtr));
+            f.element = u ? u->chosenAttribute() : nullptr;
+            f.count = f.element ? 1 : 0;
+            break;
+        }
+        case kVeskNodeAggregate:
+            f.element = lines->element;
+            f.count = f.element ? v->size() : 0;
+            break;
+        default: break;
+    }
     stack_.push_back(f);
 }
 
-bool TextWriter::writeReals(VeskIOFrame& f) {
+const DomainLines* TextWriter::linesOf(VeskDomain* d) {
+    const size_t slot = (reinterpret_cast<uintptr_t>(d) >> 4) & 7;
+    if (recent_[slot] && recent_[slot]->domain == d) return recent_[slot];
+    std::unique_ptr<DomainLines>& entry = domains_[d];
+    if (!entry) {
+        // What vesk_io_frame_for_write finds for each object.
+        entry = std::make_unique<DomainLines>();
+        entry->domain = d;
+        entry->kind = vesk_domain_node_type(d);
+        switch (entry->kind) {
+            case kVeskNodeEntity: {
+                entry->writable = d->checkActive();
+                ListOfVeskAttribute* all = entry->writable ? d->allAttributes() : nullptr;
+                const uint32_t n = all ? all->count() : 0;
+                std::vector<size_t> offsets;
+                for (uint32_t i = 0; i < n; ++i) {
+                    VeskAttribute* a = all->at(static_cast<int32_t>(i));
+                    const char* name = vesk_str_or(a ? a->name() : nullptr, "");
+                    const size_t length = std::strlen(name);
+                    offsets.push_back(entry->names.size());
+                    entry->names.append(name, length);
+                    entry->lines.push_back({a, nullptr, static_cast<uint32_t>(length)});
+                }
+                entry->names.append(16, '\0');
+                for (uint32_t i = 0; i < n; ++i) entry->lines[i].name = entry->names.data() + offsets[i];
+                break;
+            }
+            case kVeskNodeAggregate:
+                entry->element = vesk_io_element_attribute(d);
+                entry->writable = true;
+                break;
+            case kVeskNodeSelect:
+            case kVeskNodeObject: entry->writable = true; break;
+            default: break;
+        }
+    }
+    recent_[slot] = entry.get();
+    return entry.get();
+}
+
+bool TextWriter::writeReals(WriteFrame& f) {
     if (vesk_io_node_type(f.element) != kVeskNodeDouble || c_->write[kVeskNodeDouble] != writeRealFn ||
         !f.object->isaType(&VeskAggregate::typePtr) || f.object->elementSize() != sizeof(double))
         return false;
     const auto* values = static_cast<const uint8_t*>(f.object->data());
     if (!values) return false;
     const uint32_t depth = f.depth < kMaxIndent ? f.depth : kMaxIndent;
-    for (uint32_t i = f.nextIndex; i < f.count; ++i) {
+    for (uint32_t i = f.next; i < f.count; ++i) {
         double v;
         std::memcpy(&v, values + static_cast<size_t>(i) * sizeof v, sizeof v);
-        char* p = putIndent(room(1 + depth + kRealRoom), depth);
+        char* p = putIndent(room(17 + depth + kRealRoom), depth);
         commit(vesk_real_text17(p, p + kRealRoom, v));
     }
-    f.nextIndex = f.count;
+    f.next = f.count;
     return true;
 }
 
+void TextWriter::writeLineValue(char* p, void* slot, VeskAttribute* a, VeskObject* owner, int32_t index) {
+    const VeskNodeType k = vesk_io_node_type(a);
+    if (k == kVeskNodeDouble && c_->write[kVeskNodeDouble] == writeRealFn) {
+        double v;
+        std::memcpy(&v, slot, sizeof v);
+        commit(vesk_real_text17(p, p + kRealRoom, v));
+        return;
+    }
+    commit(p);
+    writeValue(slot, a, owner, index);
+}
+
 void TextWriter::run(size_t base) {
+    // Values without a slot read as zero; large enough for every primitive.
+    alignas(16) static uint8_t zeroSlot[16];
     while (stack_.size() > base) {
-        VeskIOFrame& f = stack_.back();
-        if (f.nextIndex < f.count && f.kind == kVeskNodeAggregate && f.nextIndex == 0) writeReals(f);
-        void* slot;
-        VeskAttribute* a;
-        int32_t index;
-        VeskObject* owner = f.object;
-        if (!vesk_io_frame_next(&f, &slot, &a, &index)) {
+        WriteFrame& f = stack_.back();
+        if (f.next >= f.count) {
             putChar(')');
             stack_.pop_back();
             continue;
         }
+        const VeskNodeType kind = f.domain->kind;
+        if (kind == kVeskNodeAggregate && f.next == 0 && writeReals(f)) continue;
+        // The value as vesk_io_frame_next gives it.
+        const uint32_t i = f.next++;
+        VeskObject* owner = f.object;
+        VeskAttribute* a;
+        void* slot;
+        int32_t index = 0;
+        const char* name = nullptr;  // 16 bytes readable
+        uint32_t nameLength = 0;
+        if (kind == kVeskNodeEntity) {
+            const DomainLines::Line& line = f.domain->lines[i];
+            a = line.attribute;
+            slot = a ? a->slotAddress(owner) : nullptr;
+            name = line.name;
+            nameLength = line.nameLength;
+        } else {
+            a = f.element;
+            index = kind == kVeskNodeSelect ? 0 : static_cast<int32_t>(i);
+            slot = owner->slotAddress(a, index);
+        }
+        if (!slot) {
+            std::memset(zeroSlot, 0, sizeof zeroSlot);
+            slot = zeroSlot;
+        }
         depth_ = f.depth;
         const uint32_t depth = f.depth < kMaxIndent ? f.depth : kMaxIndent;
-        if (f.kind == kVeskNodeAggregate) {
-            commit(putIndent(room(1 + depth), depth));
-        } else {
-            const char* name = vesk_str_or(a ? a->name() : nullptr, "");
-            const size_t n = std::strlen(name);
-            if (n + 3 + depth <= kRoom) {
-                char* p = putIndent(room(n + 3 + depth), depth);
-                std::memcpy(p, name, n);
-                p += n;
+        const size_t need = 1 + (depth < 16 ? 16 : depth) + (nameLength < 16 ? 16 : nameLength) + 2 + kRealRoom;
+        if (kind != kVeskNodeSelect && need <= kRoom) {
+            char* p = putIndent(room(need), depth);
+            if (name) {
+                if (nameLength <= 16)
+                    std::memcpy(p, name, 16);
+                else
+                    std::memcpy(p, name, nameLength);
+                p += nameLength;
                 *p++ = ':';
                 *p++ = ' ';
-                commit(p);
-            } else {
-                commit(putIndent(room(1 + depth), depth));
-                put(name, n);
-                put(": ", 2);
             }
+            writeLineValue(p, slot, a, owner, index);
+            continue;
+        }
+        commit(putIndent(room(17 + depth), depth));
+        if (kind != kVeskNodeAggregate) {
+            if (kind == kVeskNodeSelect) name = vesk_str_or(a ? a->name() : nullptr, "");
+            put(name, kind == kVeskNodeSelect ? std::strlen(name) : nameLength);
+            put(": ", 2);
         }
         writeValue(slot, a, owner, index);
     }

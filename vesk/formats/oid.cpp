@@ -385,10 +385,37 @@ void markReferences(VeskOIDTable* table, VeskDesign* design, VeskObject* o) {
     }
 }
 
+// Whether objects of the active domain hold nothing markValue marks: no
+// attribute (for an aggregate, no element) of node type OID or of an
+// object kind. A select's member is its object's own.
+bool holdsNoMarks(VeskDomain* d) {
+    auto marks = [](VeskAttribute* a) {
+        const VeskNodeType node = a ? a->nodeType() : kVeskNodeUnset;
+        return node == kVeskNodeOid || node > kVeskNodeMismatched;
+    };
+    ListOfVeskAttribute* all = d->allAttributes();
+    const uint32_t n = all ? all->count() : 0;
+    switch (vesk_domain_node_type(d)) {
+        case kVeskNodeEntity:
+            for (uint32_t i = 0; i < n; ++i)
+                if (marks(all->at(int32_t(i)))) return false;
+            return true;
+        case kVeskNodeSelect: return false;
+        case kVeskNodeAggregate: return n == 0 || !marks(all->at(0));
+        default: return true;
+    }
+}
+
 }  // namespace
 
 void VeskOIDTable::markDesign(VeskDesign* design) {
     if (!design) return;
+    // Domains whose objects hold nothing to mark (lists of reals, most of
+    // a toolpath), by the low bits of their address.
+    struct Quiet {
+        VeskDomain* domain = nullptr;
+        bool quiet = false;
+    } quiet[8];
     // References held by external-reference managers are marked by their
     // owner when external references are written.
     for (int slot = 0; slot < 3; ++slot) {
@@ -398,7 +425,11 @@ void VeskOIDTable::markDesign(VeskDesign* design) {
             forEachObject(t, [&](VeskObject* o) {
                 if (!o->extent()) return;
                 visited = true;
-                markReferences(this, design, o);
+                VeskDomain* d = vesk_object_domain(o);
+                if (!d || !d->isActive()) return;
+                Quiet& q = quiet[(reinterpret_cast<uintptr_t>(d) >> 4) & 7];
+                if (q.domain != d) q = {d, holdsNoMarks(d)};
+                if (!q.quiet) markReferences(this, design, o);
             });
             if (visited && t->prefix) {
                 // Unconditionally: the table's prefix takes the next position
