@@ -201,6 +201,10 @@ TEST_F(NativeFormats, TextBytesDoNotDependOnTheBuffer) {
     }
     auto* a = makeIo<t_io_all>();
     vesk_store_string(a, &a->s, (std::string(700, 'x') + "\\\"\x01" "7" + std::string(600, 'y')).c_str());
+    // Every value kind, selects of reals and strings among them.
+    auto* sub = makeIo<t_io_sub>();
+    vesk_store_string(sub, &sub->name, std::string(39, 'n').c_str());
+    vesk_test_fill_io_all(data, a, makeIo<t_io_point>(), sub, makeIo<t_io_other>(), 5, true);
     ListOfVeskObject* previous = nullptr;
     for (int i = 0; i < 300; ++i) {
         auto* l = list<ListOfVeskObject>(a);
@@ -208,7 +212,7 @@ TEST_F(NativeFormats, TextBytesDoNotDependOnTheBuffer) {
         previous = l;
     }
     const std::string text = write(data, kText);
-    for (uint64_t block : {1, 7, 64, 600}) {
+    for (uint64_t block : {1, 7, 64, 100, 600}) {
         SmallBufferOutput out(block);
         ASSERT_EQ(vesk_text_format_write(data, &out), 0);
         EXPECT_TRUE(out.all() == text) << block;

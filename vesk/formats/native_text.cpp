@@ -33,6 +33,7 @@
 #include "vesk/cursor.h"
 #include "vesk/design.h"
 #include "vesk/domain.h"
+#include "vesk/extent.h"
 #include "vesk/external.h"
 #include "vesk/formats/format_registry.h"
 #include "vesk/formats/ioref.h"
@@ -378,6 +379,7 @@ bool designValueInline(VeskAttribute* a) {
 }
 
 void writeRealFn(IORoot* c, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t);
+void writeString(IORoot* c, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t);
 // What the writer needs of a domain, found once per write: the node type,
 // for an entity its attributes with their names, for an aggregate its
 // element attribute.
@@ -386,14 +388,26 @@ struct DomainLines {
         VeskAttribute* attribute;  // null for a hole in the list
         const char* name;
         uint32_t nameLength;
+        VeskNodeType node;  // the attribute's
+        int32_t offset;     // of the slot in the object; -1: ask the attribute
     };
     VeskDomain* domain = nullptr;
     VeskNodeType kind = kVeskNodeUnset;
     bool writable = false;  // an entity whose domain is active, a select, an aggregate, an object
     VeskAttribute* element = nullptr;  // aggregate
+    VeskNodeType elementNode = kVeskNodeUnset;
     std::vector<Line> lines;           // entity
-    std::string names;  // the lines' names, then 16 NULs: a short name moves as 16 bytes
+    const char* name = nullptr;        // the domain's
+    uint32_t nameLength = 0;
+    bool ownDesign = false;  // a domain of the design written: it may have to be defined first
+    std::string names;  // the lines' names and the domain's, then 16 NULs: a short name moves as 16 bytes
 };
+
+// vesk_object_domain, its common case inline.
+VeskDomain* domainOf(VeskObject* o) {
+    VeskExtent* x = o->extent();
+    return x && x->domain ? x->domain : vesk_object_domain(o);
+}
 
 // One object whose content is being written (the writer's own form of
 // VeskIOFrame, with its domain's lines).
@@ -403,7 +417,9 @@ struct WriteFrame {
     VeskAttribute* element;  // aggregate: element; select: the member
     uint32_t next;
     uint32_t count;
-    uint32_t depth;  // indentation of the object's lines
+    uint32_t depth;        // indentation of the object's lines
+    uint32_t elementSize;  // aggregate: of the slots at `elements`
+    uint8_t* elements;     // aggregate: its slots, as slotAddress gives them; null: ask it
 };
 
 // The serial of an OID (below 4,096) in decimal.
@@ -503,9 +519,14 @@ class TextWriter {
     // The value of a line after its name, at p in room that holds a real:
     // reals in place, the rest through the codec's function for the node
     // type.
-    void writeLineValue(char* p, void* slot, VeskAttribute* a, VeskObject* owner, int32_t index);
+    [[gnu::always_inline]] void writeLineValue(char* p, void* slot, VeskAttribute* a, VeskNodeType k, VeskObject* owner,
+                                               int32_t index);
     void external(const char* name, uint32_t oid);
+    // Writes the object's opening and pushes its content; its lines are
+    // indented by `depth`. define() enters the object in the written set,
+    // open() is for one entered already.
     void define(VeskObject* v, uint32_t depth);
+    void open(VeskObject* v, uint32_t depth);
     // Writes the values of the frames above `base` on the stack, closing
     // and popping each frame when it is done.
     void run(size_t base);
@@ -668,25 +689,44 @@ void TextWriter::writeReference(VeskObject* v, VeskAttribute* a, VeskObject* own
         external(home->name(), vesk_oid_ensure(vesk_interface().oidTable(), v));
         return;
     }
-    if (written_.contains(v) || (designValues_ && !designValueInline(a))) {
+    if (designValues_) {
+        if (written_.contains(v) || !designValueInline(a)) {
+            writeOid(v->oid());
+            return;
+        }
+        define(v, depth_ + 1);
+        return;
+    }
+    if (!written_.insert(v)) {
         writeOid(v->oid());
         return;
     }
-    define(v, depth_ + 1);
+    open(v, depth_ + 1);
 }
 
-// Writes the object's opening and pushes its content; its lines are
-// indented by `depth`.
 void TextWriter::define(VeskObject* v, uint32_t depth) {
     written_.insert(v);
-    VeskDomain* d = vesk_object_domain(v);
+    open(v, depth);
+}
+
+void TextWriter::open(VeskObject* v, uint32_t depth) {
+    VeskDomain* d = domainOf(v);
     if (!d) vesk_io_fail(c_, e_, "bad type");
-    char* p = room(kOidRoom + 2);
+    const DomainLines* lines = linesOf(d);
+    const bool named = !lines->ownDesign || written_.contains(d);
+    const size_t need = kOidRoom + 2 + (lines->nameLength < 16 ? 16 : lines->nameLength);
+    char* p = room(named && need <= kRoom ? need : kOidRoom + 2);
     *p++ = '(';
     p = putOid(p, v->oid());
     *p++ = ' ';
-    commit(p);
-    if (d->design() == e_->design && !written_.contains(d)) {
+    if (named && need <= kRoom) {
+        std::memcpy(p, lines->name, lines->nameLength <= 16 ? 16 : lines->nameLength);
+        commit(p + lines->nameLength);
+    } else if (named) {
+        commit(p);
+        put(lines->name, lines->nameLength);
+    } else {
+        commit(p);
         // A domain of the design itself, not written yet: its definition
         // stands for the name (a short, bounded nesting).
         if (++domainDepth_ > kVeskIOMaxDomainDepth) vesk_io_fail(c_, e_, "bad type");
@@ -697,10 +737,8 @@ void TextWriter::define(VeskObject* v, uint32_t depth) {
         run(base);
         depth_ = saved;
         --domainDepth_;
-    } else {
-        put(vesk_str_or(d->name(), ""));
     }
-    if (const char* comment = v->comment()) {
+    if (const char* comment = v->managers() ? v->comment() : nullptr) {
         // After the domain: the reader gives it back to the object. A "*/"
         // inside would end it early and is written "* /".
         put(" /*", 3);
@@ -710,9 +748,8 @@ void TextWriter::define(VeskObject* v, uint32_t depth) {
         }
         put("*/", 2);
     }
-    const DomainLines* lines = linesOf(d);
     if (!lines->writable) vesk_io_fail(c_, e_, "bad type");
-    WriteFrame f{v, lines, nullptr, 0, 0, depth};
+    WriteFrame f{v, lines, nullptr, 0, 0, depth, 0, nullptr};
     switch (lines->kind) {
         case kVeskNodeEntity: f.count = static_cast<uint32_t>(lines->lines.size()); break;
         case kVeskNodeSelect: {
@@ -724,6 +761,10 @@ void TextWriter::define(VeskObject* v, uint32_t depth) {
         case kVeskNodeAggregate:
             f.element = lines->element;
             f.count = f.element ? v->size() : 0;
+            if (f.count && v->isaType(&VeskAggregate::typePtr)) {
+                f.elements = static_cast<uint8_t*>(v->data());
+                f.elementSize = v->elementSize();
+            }
             break;
         default: break;
     }
@@ -736,50 +777,57 @@ const DomainLines* TextWriter::linesOf(VeskDomain* d) {
     std::unique_ptr<DomainLines>& entry = domains_[d];
     if (!entry) {
         // What vesk_io_frame_for_write finds for each object.
+        std::vector<size_t> offsets;
         entry = std::make_unique<DomainLines>();
         entry->domain = d;
         entry->kind = vesk_domain_node_type(d);
+        entry->ownDesign = d->design() == e_->design;
+        const char* name = vesk_str_or(d->name(), "");
+        entry->nameLength = static_cast<uint32_t>(std::strlen(name));
         switch (entry->kind) {
             case kVeskNodeEntity: {
                 entry->writable = d->checkActive();
                 ListOfVeskAttribute* all = entry->writable ? d->allAttributes() : nullptr;
                 const uint32_t n = all ? all->count() : 0;
-                std::vector<size_t> offsets;
                 for (uint32_t i = 0; i < n; ++i) {
                     VeskAttribute* a = all->at(static_cast<int32_t>(i));
                     const char* name = vesk_str_or(a ? a->name() : nullptr, "");
                     const size_t length = std::strlen(name);
                     offsets.push_back(entry->names.size());
                     entry->names.append(name, length);
-                    entry->lines.push_back({a, nullptr, static_cast<uint32_t>(length)});
+                    const int32_t offset = a && !a->isOverflow() ? a->slotOffset() : -1;
+                    entry->lines.push_back(
+                        {a, nullptr, static_cast<uint32_t>(length), vesk_io_node_type(a), offset});
                 }
-                entry->names.append(16, '\0');
-                for (uint32_t i = 0; i < n; ++i) entry->lines[i].name = entry->names.data() + offsets[i];
                 break;
             }
             case kVeskNodeAggregate:
                 entry->element = vesk_io_element_attribute(d);
+                entry->elementNode = vesk_io_node_type(entry->element);
                 entry->writable = true;
                 break;
             case kVeskNodeSelect:
             case kVeskNodeObject: entry->writable = true; break;
             default: break;
         }
+        const size_t nameAt = entry->names.size();
+        entry->names.append(name, entry->nameLength);
+        entry->names.append(16, '\0');
+        for (size_t i = 0; i < entry->lines.size(); ++i) entry->lines[i].name = entry->names.data() + offsets[i];
+        entry->name = entry->names.data() + nameAt;
     }
     recent_[slot] = entry.get();
     return entry.get();
 }
 
 bool TextWriter::writeReals(WriteFrame& f) {
-    if (vesk_io_node_type(f.element) != kVeskNodeDouble || c_->write[kVeskNodeDouble] != writeRealFn ||
-        !f.object->isaType(&VeskAggregate::typePtr) || f.object->elementSize() != sizeof(double))
+    if (f.domain->elementNode != kVeskNodeDouble || c_->write[kVeskNodeDouble] != writeRealFn || !f.elements ||
+        f.elementSize != sizeof(double))
         return false;
-    const auto* values = static_cast<const uint8_t*>(f.object->data());
-    if (!values) return false;
     const uint32_t depth = f.depth < kMaxIndent ? f.depth : kMaxIndent;
     for (uint32_t i = f.next; i < f.count; ++i) {
         double v;
-        std::memcpy(&v, values + static_cast<size_t>(i) * sizeof v, sizeof v);
+        std::memcpy(&v, f.elements + static_cast<size_t>(i) * sizeof v, sizeof v);
         char* p = putIndent(room(17 + depth + kRealRoom), depth);
         commit(vesk_real_text17(p, p + kRealRoom, v));
     }
@@ -787,16 +835,45 @@ bool TextWriter::writeReals(WriteFrame& f) {
     return true;
 }
 
-void TextWriter::writeLineValue(char* p, void* slot, VeskAttribute* a, VeskObject* owner, int32_t index) {
-    const VeskNodeType k = vesk_io_node_type(a);
+inline void TextWriter::writeLineValue(char* p, void* slot, VeskAttribute* a, VeskNodeType k, VeskObject* owner,
+                                int32_t index) {
     if (k == kVeskNodeDouble && c_->write[kVeskNodeDouble] == writeRealFn) {
         double v;
         std::memcpy(&v, slot, sizeof v);
         commit(vesk_real_text17(p, p + kRealRoom, v));
         return;
     }
+    if (k == kVeskNodeString && c_->write[kVeskNodeString] == writeString) {
+        // A short string without a byte to escape (names, mostly empty)
+        // in the room the line has; the rest through putQuoted.
+        const char* text;
+        std::memcpy(&text, slot, sizeof text);
+        if (!text) {
+            *p = '$';
+            commit(p + 1);
+            return;
+        }
+        size_t n = 0;
+        for (; n + 2 < kRealRoom; ++n) {
+            const auto b = static_cast<unsigned char>(text[n]);
+            if (b < 0x20 || b > 0x7E || b == '"' || b == '\\') break;
+        }
+        if (text[n] == '\0') {
+            *p++ = '"';
+            std::memcpy(p, text, n);
+            p[n] = '"';
+            commit(p + n + 1);
+            return;
+        }
+        commit(p);
+        putQuoted(text);
+        return;
+    }
     commit(p);
-    writeValue(slot, a, owner, index);
+    if (isObjectKind(k))
+        writeReference(vesk_io_slot_object(slot, a), a, owner, index);
+    else
+        c_->write[k < 32 ? static_cast<uint32_t>(k) : 0u](c_, e_, slot, a, owner, index);
 }
 
 void TextWriter::run(size_t base) {
@@ -815,6 +892,7 @@ void TextWriter::run(size_t base) {
         const uint32_t i = f.next++;
         VeskObject* owner = f.object;
         VeskAttribute* a;
+        VeskNodeType node;
         void* slot;
         int32_t index = 0;
         const char* name = nullptr;  // 16 bytes readable
@@ -822,13 +900,20 @@ void TextWriter::run(size_t base) {
         if (kind == kVeskNodeEntity) {
             const DomainLines::Line& line = f.domain->lines[i];
             a = line.attribute;
-            slot = a ? a->slotAddress(owner) : nullptr;
+            node = line.node;
+            slot = line.offset >= 0 ? reinterpret_cast<char*>(owner) + line.offset
+                                    : a ? a->slotAddress(owner) : nullptr;
             name = line.name;
             nameLength = line.nameLength;
+        } else if (kind == kVeskNodeAggregate) {
+            a = f.element;
+            node = f.domain->elementNode;
+            index = static_cast<int32_t>(i);
+            slot = f.elements ? f.elements + static_cast<size_t>(i) * f.elementSize : owner->slotAddress(a, index);
         } else {
             a = f.element;
-            index = kind == kVeskNodeSelect ? 0 : static_cast<int32_t>(i);
-            slot = owner->slotAddress(a, index);
+            node = vesk_io_node_type(a);
+            slot = owner->slotAddress(a, 0);
         }
         if (!slot) {
             std::memset(zeroSlot, 0, sizeof zeroSlot);
@@ -848,16 +933,21 @@ void TextWriter::run(size_t base) {
                 *p++ = ':';
                 *p++ = ' ';
             }
-            writeLineValue(p, slot, a, owner, index);
+            writeLineValue(p, slot, a, node, owner, index);
             continue;
         }
-        commit(putIndent(room(17 + depth), depth));
+        // A select's line, or a name too long for one request: the value
+        // still finds room for a real after the name.
+        char* p = putIndent(room(17 + depth + kRealRoom), depth);
         if (kind != kVeskNodeAggregate) {
+            commit(p);
             if (kind == kVeskNodeSelect) name = vesk_str_or(a ? a->name() : nullptr, "");
             put(name, kind == kVeskNodeSelect ? std::strlen(name) : nameLength);
-            put(": ", 2);
+            p = room(2 + kRealRoom);
+            *p++ = ':';
+            *p++ = ' ';
         }
-        writeValue(slot, a, owner, index);
+        writeLineValue(p, slot, a, node, owner, index);
     }
 }
 
@@ -875,6 +965,7 @@ void TextWriter::markForFile(VeskDesign* design) {
     cursor.sectionType(0);
     while (VeskObject* o = cursor.next()) {
         mark(o->oid());
+        if (!o->managers()) continue;
         if (auto* m = static_cast<VeskExternalManager*>(o->findManager(kVeskExternalManagerCode)))
             for (VeskExternal* r = m->first; r; r = r->next) mark(r->oid);
     }

@@ -16,6 +16,7 @@
 #include "vesk/cursor.h"
 #include "vesk/design.h"
 #include "vesk/domain.h"
+#include "vesk/extent.h"
 #include "vesk/messages.h"
 #include "vesk/union.h"
 
@@ -385,37 +386,57 @@ void markReferences(VeskOIDTable* table, VeskDesign* design, VeskObject* o) {
     }
 }
 
-// Whether objects of the active domain hold nothing markValue marks: no
-// attribute (for an aggregate, no element) of node type OID or of an
-// object kind. A select's member is its object's own.
-bool holdsNoMarks(VeskDomain* d) {
-    auto marks = [](VeskAttribute* a) {
-        const VeskNodeType node = a ? a->nodeType() : kVeskNodeUnset;
-        return node == kVeskNodeOid || node > kVeskNodeMismatched;
-    };
+// What markReferences looks at in the objects of one active domain: for
+// an entity with few attributes that may hold something to mark (node type
+// OID or an object kind), those attributes; `all` for every other domain
+// that may (selects, aggregates of such elements, entities with many);
+// none for the rest (lists of reals, most of a toolpath).
+struct MarkPlan {
+    static constexpr uint32_t kFew = 4;
+    VeskDomain* domain = nullptr;
+    bool all = false;
+    uint32_t count = 0;
+    VeskAttribute* attributes[kFew] = {};
+    VeskNodeType nodes[kFew] = {};
+};
+
+MarkPlan markPlan(VeskDomain* d) {
+    MarkPlan plan;
+    plan.domain = d;
+    auto marks = [](VeskNodeType node) { return node == kVeskNodeOid || node > kVeskNodeMismatched; };
     ListOfVeskAttribute* all = d->allAttributes();
     const uint32_t n = all ? all->count() : 0;
     switch (vesk_domain_node_type(d)) {
         case kVeskNodeEntity:
-            for (uint32_t i = 0; i < n; ++i)
-                if (marks(all->at(int32_t(i)))) return false;
-            return true;
-        case kVeskNodeSelect: return false;
-        case kVeskNodeAggregate: return n == 0 || !marks(all->at(0));
-        default: return true;
+            for (uint32_t i = 0; i < n && !plan.all; ++i) {
+                VeskAttribute* a = all->at(int32_t(i));
+                const VeskNodeType node = a ? a->nodeType() : kVeskNodeUnset;
+                if (!marks(node)) continue;
+                if (plan.count == MarkPlan::kFew) {
+                    plan.all = true;
+                    break;
+                }
+                plan.attributes[plan.count] = a;
+                plan.nodes[plan.count++] = node;
+            }
+            break;
+        case kVeskNodeSelect: plan.all = true; break;
+        case kVeskNodeAggregate: {
+            VeskAttribute* element = n ? all->at(0) : nullptr;
+            plan.all = element && marks(element->nodeType());
+            break;
+        }
+        default: break;
     }
+    return plan;
 }
 
 }  // namespace
 
 void VeskOIDTable::markDesign(VeskDesign* design) {
     if (!design) return;
-    // Domains whose objects hold nothing to mark (lists of reals, most of
-    // a toolpath), by the low bits of their address.
-    struct Quiet {
-        VeskDomain* domain = nullptr;
-        bool quiet = false;
-    } quiet[8];
+    // The plans of the domains met, by the low bits of their address.
+    MarkPlan plans[8];
     // References held by external-reference managers are marked by their
     // owner when external references are written.
     for (int slot = 0; slot < 3; ++slot) {
@@ -425,11 +446,17 @@ void VeskOIDTable::markDesign(VeskDesign* design) {
             forEachObject(t, [&](VeskObject* o) {
                 if (!o->extent()) return;
                 visited = true;
-                VeskDomain* d = vesk_object_domain(o);
+                VeskExtent* x = o->extent();
+                VeskDomain* d = x->domain ? x->domain : vesk_object_domain(o);
                 if (!d || !d->isActive()) return;
-                Quiet& q = quiet[(reinterpret_cast<uintptr_t>(d) >> 4) & 7];
-                if (q.domain != d) q = {d, holdsNoMarks(d)};
-                if (!q.quiet) markReferences(this, design, o);
+                MarkPlan& plan = plans[(reinterpret_cast<uintptr_t>(d) >> 4) & 7];
+                if (plan.domain != d) plan = markPlan(d);
+                if (plan.all) {
+                    markReferences(this, design, o);
+                    return;
+                }
+                for (uint32_t i = 0; i < plan.count; ++i)
+                    markValue(this, design, plan.attributes[i], plan.nodes[i], plan.attributes[i]->slotAddress(o));
             });
             if (visited && t->prefix) {
                 // Unconditionally: the table's prefix takes the next position

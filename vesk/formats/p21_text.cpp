@@ -202,14 +202,16 @@ namespace {
 
 // The "%.17g" text of the 17 digits n (10^16 <= n < 10^17) with the
 // decimal exponent e of the first (-6 <= e <= 15), at buf (40 bytes).
-char* putDigits17(char* buf, bool negative, uint64_t n, int e) {
+[[gnu::always_inline]] inline char* putDigits17(char* buf, bool negative, uint64_t n, int e) {
     // d: the 17 digits, then zeros (the copies below move whole 16-byte
     // runs and count only the digits that belong).
     char d[40];
-    const uint64_t low16 = n % 10000000000000000ull;
-    const uint64_t high8 = bcdEightDigits(static_cast<uint32_t>(low16 / 100000000));
-    const uint64_t low8 = bcdEightDigits(static_cast<uint32_t>(low16 % 100000000));
-    d[0] = static_cast<char>('0' + n / 10000000000000000ull);
+    const uint64_t first = n / 10000000000000000ull;
+    const uint64_t low16 = n - first * 10000000000000000ull;
+    const uint64_t top8 = low16 / 100000000;
+    const uint64_t high8 = bcdEightDigits(static_cast<uint32_t>(top8));
+    const uint64_t low8 = bcdEightDigits(static_cast<uint32_t>(low16 - top8 * 100000000));
+    d[0] = static_cast<char>('0' + first);
     const uint64_t ascii = 0x3030303030303030ull;
     const uint64_t words[4] = {high8 + ascii, low8 + ascii, ascii, ascii};
     std::memcpy(d + 1, words, sizeof words);
