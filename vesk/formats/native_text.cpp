@@ -409,6 +409,12 @@ VeskDomain* domainOf(VeskObject* o) {
     return x && x->domain ? x->domain : vesk_object_domain(o);
 }
 
+// VeskObject::design, inline.
+VeskDesign* designOf(VeskObject* o) {
+    VeskExtent* x = o->extent();
+    return x && x->section ? x->section->design() : nullptr;
+}
+
 // One object whose content is being written (the writer's own form of
 // VeskIOFrame, with its domain's lines).
 struct WriteFrame {
@@ -420,10 +426,11 @@ struct WriteFrame {
     uint32_t depth;        // indentation of the object's lines
     uint32_t elementSize;  // aggregate: of the slots at `elements`
     uint8_t* elements;     // aggregate: its slots, as slotAddress gives them; null: ask it
+    uint64_t spare[2];     // 64 bytes: the stack's size is a shift away
 };
 
 // The serial of an OID (below 4,096) in decimal.
-char* putSerial(char* p, uint32_t v) {
+[[gnu::always_inline]] inline char* putSerial(char* p, uint32_t v) {
     static constexpr char kPairs[] =
         "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
@@ -492,7 +499,7 @@ class TextWriter {
     char* roomAfterFlush(size_t n);
     void commitScratch(char* end);
     // "<position-serial>" or "$" for index 0, at p; the end.
-    char* putOid(char* p, uint32_t index);
+    [[gnu::always_inline]] char* putOid(char* p, uint32_t index);
     // A line's start: the line feed and the indentation of `depth`.
     // `depth` is at most kMaxIndent; the room asked for holds 16 bytes
     // after the line feed at least.
@@ -511,6 +518,9 @@ class TextWriter {
         else
             c_->write[k < 32 ? static_cast<uint32_t>(k) : 0u](c_, e_, slot, a, owner, index);
     }
+    // Whether the object's class is VeskAggregate or derives from it (the
+    // class last found so kept).
+    bool isAggregateClass(VeskObject* v);
     // The lines of the domain, found on first use.
     const DomainLines* linesOf(VeskDomain* d);
     // Writes the reals of an aggregate frame whose elements sit in one
@@ -551,6 +561,7 @@ class TextWriter {
         char text[16] = {};
     };
     PrefixText prefixes_[16];
+    VeskTypePtr* aggregateClass_ = nullptr;
     bool scratchInUse_ = false;
     char scratch_[kRoom];
 };
@@ -572,7 +583,7 @@ void writeReferenceFn(IORoot*, VeskIOEnv* e, void* s, VeskAttribute* a, VeskObje
     static_cast<TextWriter*>(e->engine)->writeReference(vesk_io_slot_object(s, a), a, owner, index);
 }
 
-char* TextWriter::putOid(char* p, uint32_t index) {
+inline char* TextWriter::putOid(char* p, uint32_t index) {
     if (index == 0) {
         *p = '$';
         return p + 1;
@@ -675,7 +686,7 @@ void TextWriter::writeReference(VeskObject* v, VeskAttribute* a, VeskObject* own
         external(r->designName, r->oid);
         return;
     }
-    VeskDesign* home = v->design();
+    VeskDesign* home = designOf(v);
     if (!home || home->isTrash()) {
         if (vesk_io_is_design(v)) {
             external(static_cast<VeskDesign*>(v)->name(), 0);
@@ -749,7 +760,7 @@ void TextWriter::open(VeskObject* v, uint32_t depth) {
         put("*/", 2);
     }
     if (!lines->writable) vesk_io_fail(c_, e_, "bad type");
-    WriteFrame f{v, lines, nullptr, 0, 0, depth, 0, nullptr};
+    WriteFrame f{v, lines, nullptr, 0, 0, depth, 0, nullptr, {}};
     switch (lines->kind) {
         case kVeskNodeEntity: f.count = static_cast<uint32_t>(lines->lines.size()); break;
         case kVeskNodeSelect: {
@@ -761,7 +772,7 @@ void TextWriter::open(VeskObject* v, uint32_t depth) {
         case kVeskNodeAggregate:
             f.element = lines->element;
             f.count = f.element ? v->size() : 0;
-            if (f.count && v->isaType(&VeskAggregate::typePtr)) {
+            if (f.count && isAggregateClass(v)) {
                 f.elements = static_cast<uint8_t*>(v->data());
                 f.elementSize = v->elementSize();
             }
@@ -769,6 +780,14 @@ void TextWriter::open(VeskObject* v, uint32_t depth) {
         default: break;
     }
     stack_.push_back(f);
+}
+
+bool TextWriter::isAggregateClass(VeskObject* v) {
+    VeskTypePtr* cell = v->getTypePtr();
+    if (cell == aggregateClass_) return true;
+    if (!v->isaType(&VeskAggregate::typePtr)) return false;
+    aggregateClass_ = cell;
+    return true;
 }
 
 const DomainLines* TextWriter::linesOf(VeskDomain* d) {
@@ -957,8 +976,12 @@ void TextWriter::markForFile(VeskDesign* design) {
     table->markDesign(design);
     // What markDesign leaves out: external records, and the objects of
     // other designs the design object itself refers to.
+    uint32_t lastPosition = UINT32_MAX;  // of the prefix marked last: objects come in runs
     auto mark = [&](uint32_t oid) {
-        if (VeskOIDPrefix* r = oid ? table->recordOf(oid) : nullptr) table->markPrefix(r);
+        const uint32_t position = oid >> kVeskOidSerialBits;
+        if (oid == 0 || position == lastPosition) return;
+        if (VeskOIDPrefix* r = table->recordOf(oid)) table->markPrefix(r);
+        lastPosition = position;
     };
     VeskCursor cursor;
     cursor.traverse(design);

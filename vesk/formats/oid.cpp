@@ -378,8 +378,11 @@ void markReferences(VeskOIDTable* table, VeskDesign* design, VeskObject* o) {
             if (!agg || !element) break;
             VeskNodeType node = element->nodeType();
             if (node != kVeskNodeOid && node <= kVeskNodeMismatched) break;
-            for (uint32_t i = 0; i < agg->count(); ++i)
-                markValue(table, design, element, node, agg->slotAddress(element, int32_t(i)));
+            // The slots as slotAddress gives them, without a call each.
+            const auto* slots = static_cast<const uint8_t*>(agg->data());
+            const uint32_t size = agg->elementSize();
+            for (uint32_t i = 0; slots && i < agg->count(); ++i)
+                markValue(table, design, element, node, slots + size_t(i) * size);
             break;
         }
         default: break;
@@ -455,8 +458,11 @@ void VeskOIDTable::markDesign(VeskDesign* design) {
                     markReferences(this, design, o);
                     return;
                 }
-                for (uint32_t i = 0; i < plan.count; ++i)
-                    markValue(this, design, plan.attributes[i], plan.nodes[i], plan.attributes[i]->slotAddress(o));
+                for (uint32_t i = 0; i < plan.count; ++i) {
+                    VeskAttribute* a = plan.attributes[i];
+                    void* slot = a->isOverflow() ? a->slotAddress(o) : reinterpret_cast<char*>(o) + a->slotOffset();
+                    markValue(this, design, a, plan.nodes[i], slot);
+                }
             });
             if (visited && t->prefix) {
                 // Unconditionally: the table's prefix takes the next position
