@@ -518,6 +518,18 @@ class TextWriter {
         else
             c_->write[k < 32 ? static_cast<uint32_t>(k) : 0u](c_, e_, slot, a, owner, index);
     }
+    // Objects written per extent: the last walk over the design passes over
+    // extents written whole (most are: objects are reached through others).
+    void countWritten(VeskObject* v) {
+        VeskExtent* x = v->extent();
+        ExtentCount& c = extentCounts_[(reinterpret_cast<uintptr_t>(x) >> 6) & 7];
+        if (c.extent != x) c = {x, &writtenIn_[x]};
+        ++*c.count;
+    }
+    bool writtenWhole(VeskExtent* x) {
+        auto it = writtenIn_.find(x);
+        return x && it != writtenIn_.end() && it->second >= x->count;
+    }
     // Whether the object's class is VeskAggregate or derives from it (the
     // class last found so kept).
     bool isAggregateClass(VeskObject* v);
@@ -562,6 +574,12 @@ class TextWriter {
     };
     PrefixText prefixes_[16];
     VeskTypePtr* aggregateClass_ = nullptr;
+    struct ExtentCount {
+        VeskExtent* extent = nullptr;
+        int32_t* count = nullptr;
+    };
+    std::unordered_map<VeskExtent*, int32_t> writtenIn_;
+    ExtentCount extentCounts_[8];  // by the extent's address
     bool scratchInUse_ = false;
     char scratch_[kRoom];
 };
@@ -721,6 +739,7 @@ void TextWriter::define(VeskObject* v, uint32_t depth) {
 }
 
 void TextWriter::open(VeskObject* v, uint32_t depth) {
+    countWritten(v);
     VeskDomain* d = domainOf(v);
     if (!d) vesk_io_fail(c_, e_, "bad type");
     const DomainLines* lines = linesOf(d);
@@ -1072,8 +1091,17 @@ void TextWriter::writeDesign(VeskDesign* design) {
     }
     VeskCursor cursor;
     cursor.traverse(design);
-    while (VeskObject* o = cursor.next())
+    VeskExtent* extent = nullptr;
+    while (VeskObject* o = cursor.next()) {
+        if (o->extent() != extent) {
+            extent = o->extent();
+            if (writtenWhole(extent)) {
+                cursor.skipExtent();
+                continue;
+            }
+        }
         if (!written_.contains(o)) entry(o);
+    }
     put("\n)\n");
 }
 
