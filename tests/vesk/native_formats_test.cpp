@@ -186,6 +186,63 @@ TEST_F(NativeFormats, TextFormShowsTheValuesAsPromised) {
         EXPECT_THAT(text, HasSubstr(part));
 }
 
+// A stream whose whole buffer holds `block` bytes.
+class SmallBufferOutput : public MemoryOutput {
+  public:
+    explicit SmallBufferOutput(uint64_t block) {
+        delete[] buffer;
+        buffer = new char[block];
+        capacity = block;
+    }
+};
+
+// The text writer puts bounded pieces (indentation, names, numbers, OIDs)
+// straight into the stream's buffer and keeps the text of the last OID
+// prefix: the bytes must not depend on the buffer's size, a chain deeper
+// than the indentation's limit keeps 255 tabs, and objects under several
+// prefixes keep OIDs of their own.
+TEST_F(NativeFormats, TextBytesDoNotDependOnTheBuffer) {
+    for (int i = 0; i < 5000; ++i) {
+        auto* p = makeIo<t_io_point>();
+        p->coords = list<ListOfDouble>(p);
+        for (double x : {i * 0.1, 1e-7 * i, 1e17 + i}) p->coords->add(x);
+    }
+    auto* a = makeIo<t_io_all>();
+    vesk_store_string(a, &a->s, (std::string(700, 'x') + "\\\"\x01" "7" + std::string(600, 'y')).c_str());
+    // Every value kind, selects of reals and strings among them.
+    auto* sub = makeIo<t_io_sub>();
+    vesk_store_string(sub, &sub->name, std::string(39, 'n').c_str());
+    vesk_test_fill_io_all(data, a, makeIo<t_io_point>(), sub, makeIo<t_io_other>(), 5, true);
+    ListOfVeskObject* previous = nullptr;
+    for (int i = 0; i < 300; ++i) {
+        auto* l = list<ListOfVeskObject>(a);
+        if (previous) previous->add(l, &VeskObject::typePtr);
+        previous = l;
+    }
+    const std::string text = write(data, kText);
+    for (uint64_t block : {1, 7, 64, 100, 600}) {
+        SmallBufferOutput out(block);
+        ASSERT_EQ(vesk_text_format_write(data, &out), 0);
+        EXPECT_TRUE(out.all() == text) << block;
+    }
+    // (Searched, not matched: a failure would print the whole text.)
+    EXPECT_NE(text.find(R"(\\\"\0017)"), std::string::npos);
+    EXPECT_NE(text.find("\n" + std::string(255, '\t') + "(<"), std::string::npos);
+    EXPECT_EQ(text.find(std::string(256, '\t')), std::string::npos);
+    // Every definition "(<p-s>" names an object of its own.
+    std::set<std::string> oids;
+    size_t definitions = 0;
+    for (size_t at = text.find("(<"); at != std::string::npos; at = text.find("(<", at + 2)) {
+        ++definitions;
+        oids.insert(text.substr(at, text.find('>', at) - at));
+    }
+    EXPECT_GT(definitions, 10300u);
+    EXPECT_EQ(oids.size(), definitions);
+    VeskDesign* back = read(text);
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(write(back, kText) == text);
+}
+
 // Binary layout: the first line, the design record, short OIDs after the
 // first use of a prefix.
 TEST_F(NativeFormats, BinaryLayout) {

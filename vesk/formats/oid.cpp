@@ -18,6 +18,7 @@
 #include "vesk/arena.h"
 #include "vesk/design.h"
 #include "vesk/domain.h"
+#include "vesk/extent.h"
 #include "vesk/messages.h"
 #include "vesk/union.h"
 
@@ -393,18 +394,68 @@ void markReferences(VeskOIDTable* table, VeskDesign* design, VeskObject* o) {
             if (!agg || !element) break;
             VeskNodeType node = element->nodeType();
             if (node != kVeskNodeOid && node <= kVeskNodeMismatched) break;
-            for (uint32_t i = 0; i < agg->count(); ++i)
-                markValue(table, design, element, node, agg->slotAddress(element, int32_t(i)));
+            // The slots as slotAddress gives them, without a call each.
+            const auto* slots = static_cast<const uint8_t*>(agg->data());
+            const uint32_t size = agg->elementSize();
+            for (uint32_t i = 0; slots && i < agg->count(); ++i)
+                markValue(table, design, element, node, slots + size_t(i) * size);
             break;
         }
         default: break;
     }
 }
 
+// What markReferences looks at in the objects of one active domain: for
+// an entity with few attributes that may hold something to mark (node type
+// OID or an object kind), those attributes; `all` for every other domain
+// that may (selects, aggregates of such elements, entities with many);
+// none for the rest (lists of reals, most of a toolpath).
+struct MarkPlan {
+    static constexpr uint32_t kFew = 4;
+    VeskDomain* domain = nullptr;
+    bool all = false;
+    uint32_t count = 0;
+    VeskAttribute* attributes[kFew] = {};
+    VeskNodeType nodes[kFew] = {};
+};
+
+MarkPlan markPlan(VeskDomain* d) {
+    MarkPlan plan;
+    plan.domain = d;
+    auto marks = [](VeskNodeType node) { return node == kVeskNodeOid || node > kVeskNodeMismatched; };
+    ListOfVeskAttribute* all = d->allAttributes();
+    const uint32_t n = all ? all->count() : 0;
+    switch (vesk_domain_node_type(d)) {
+        case kVeskNodeEntity:
+            for (uint32_t i = 0; i < n && !plan.all; ++i) {
+                VeskAttribute* a = all->at(int32_t(i));
+                const VeskNodeType node = a ? a->nodeType() : kVeskNodeUnset;
+                if (!marks(node)) continue;
+                if (plan.count == MarkPlan::kFew) {
+                    plan.all = true;
+                    break;
+                }
+                plan.attributes[plan.count] = a;
+                plan.nodes[plan.count++] = node;
+            }
+            break;
+        case kVeskNodeSelect: plan.all = true; break;
+        case kVeskNodeAggregate: {
+            VeskAttribute* element = n ? all->at(0) : nullptr;
+            plan.all = element && marks(element->nodeType());
+            break;
+        }
+        default: break;
+    }
+    return plan;
+}
+
 }  // namespace
 
 void VeskOIDTable::markDesign(VeskDesign* design) {
     if (!design) return;
+    // The plans of the domains met, by the low bits of their address.
+    MarkPlan plans[8];
     // References held by external-reference managers are marked by their
     // owner when external references are written.
     for (int slot = 0; slot < 3; ++slot) {
@@ -414,7 +465,20 @@ void VeskOIDTable::markDesign(VeskDesign* design) {
             forEachObject(t, [&](VeskObject* o) {
                 if (!o->extent()) return;
                 visited = true;
-                markReferences(this, design, o);
+                VeskExtent* x = o->extent();
+                VeskDomain* d = x->domain ? x->domain : vesk_object_domain(o);
+                if (!d || !d->isActive()) return;
+                MarkPlan& plan = plans[(reinterpret_cast<uintptr_t>(d) >> 4) & 7];
+                if (plan.domain != d) plan = markPlan(d);
+                if (plan.all) {
+                    markReferences(this, design, o);
+                    return;
+                }
+                for (uint32_t i = 0; i < plan.count; ++i) {
+                    VeskAttribute* a = plan.attributes[i];
+                    void* slot = a->isOverflow() ? a->slotAddress(o) : reinterpret_cast<char*>(o) + a->slotOffset();
+                    markValue(this, design, a, plan.nodes[i], slot);
+                }
             });
             if (visited && t->prefix) {
                 // Unconditionally: the table's prefix takes the next position
