@@ -165,8 +165,12 @@ void VeskRefString::appendN(const char* s, uint64_t n) {
     uint64_t offset = aliased ? static_cast<uint64_t>(s - own) : 0;
     unshare();
     uint64_t cur = std::strlen(rec_->text);
-    // An n meaning "no limit" would wrap the sum; room for the text is enough.
-    char* text = reserve(n > UINT64_MAX - cur - 1 ? cur + add + 1 : cur + n + 1);
+    // Room for the text taken, not for the limit (which may mean "no
+    // limit"), and at least twice the old room, so that a run of appends
+    // costs linear time.
+    uint64_t want = cur + add + 1;
+    if (want > rec_->capacity && want < 2 * rec_->capacity) want = 2 * rec_->capacity;
+    char* text = reserve(want);
     const char* src = aliased ? text + offset : s;
     std::memmove(text + cur, src, add);
     text[cur + add] = '\0';

@@ -8,6 +8,7 @@
 #include "arm/framework/arm_collection.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "arm/framework/arm_object.h"
 #include "arm/framework/arm_registry.h"
@@ -90,17 +91,19 @@ bool ARMCollection::remove(ARMCollectionElement* e) {
 }
 
 void ARMCollection::clear() {
-    while (elements.count > 0) remove(elements.items[elements.count - 1]);
+    // From the end: no search, no shifting.
+    while (elements.count > 0) removeFrom(elements.count - 1);
 }
 
 VeskRefString ARMCollection::report() {
-    VeskRefString text("");
+    // Joined once: a collection may hold many thousands of elements.
+    std::string text;
     for (uint32_t i = 0; i < elements.count; ++i) {
-        if (i > 0) text.append("\n * ");
+        if (i > 0) text += "\n * ";
         VeskRefString part = elements.items[i]->report();
-        if (part.text()) text.append(part.text());
+        if (part.text()) text += part.text();
     }
-    return text;
+    return VeskRefString(text.c_str());
 }
 
 bool arm_collection_remove(ARMObject*, ARMCollection* collection, ARMCollectionElement* element) {

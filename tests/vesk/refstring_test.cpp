@@ -1,6 +1,8 @@
 // Copy-on-write sharing, null versus empty, and the capacity rules.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "vesk/refstring.h"
 
 TEST(RefString, NullDiffersFromEmpty) {
@@ -127,4 +129,23 @@ TEST(RefString, AppendEmptyToSharedUnshares) {
     EXPECT_NE(a.text(), b.text());
     EXPECT_STREQ(b.text(), "x");
     EXPECT_EQ(a.shareCount(), 0);
+}
+
+TEST(RefString, AppendsReserveTheTextTakenAndGrowGeometrically) {
+    // A large limit is a limit, not a request for room.
+    VeskRefString s("ab");
+    s.appendN("cd", uint64_t(1) << 40);
+    EXPECT_STREQ(s.text(), "abcd");
+    EXPECT_LT(s.capacity(), 64u);
+    // A run of appends reallocates a logarithmic number of times.
+    uint32_t reallocations = 0;
+    uint64_t capacity = s.capacity();
+    std::string expected = "abcd";
+    for (int i = 0; i < 10000; ++i) {
+        s.append("xyz");
+        expected += "xyz";
+        if (s.capacity() != capacity) ++reallocations, capacity = s.capacity();
+    }
+    EXPECT_EQ(s.text(), expected);
+    EXPECT_LE(reallocations, 20u);
 }

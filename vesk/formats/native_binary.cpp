@@ -114,12 +114,20 @@ void putOid(IORoot* c, VeskIOEnv* e, uint32_t index) {
 }
 
 // ---- Bytes in ----------------------------------------------------------------------------
+//
+// Each read takes its bytes straight from the stream's buffer when they
+// are all there, else it goes through getBytes, which refills and reports
+// the end of the file.
 
 [[noreturn]] void endOfFile(IORoot* c, VeskIOEnv* e, const char* what) {
     vesk_io_fail(c, e, "IO error or EOF reading %s", what);
 }
 
-void getBytes(IORoot* c, VeskIOEnv* e, void* to, uint64_t n, const char* what) {
+uint32_t load32(const uint8_t* b) { return uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3]; }
+
+uint64_t load64(const uint8_t* b) { return uint64_t(load32(b)) << 32 | load32(b + 4); }
+
+[[gnu::noinline]] void getBytes(IORoot* c, VeskIOEnv* e, void* to, uint64_t n, const char* what) {
     auto* p = static_cast<uint8_t*>(to);
     VeskInputStream* in = e->in;
     while (n > 0) {
@@ -140,17 +148,27 @@ uint8_t getByte(IORoot* c, VeskIOEnv* e, const char* what) {
 }
 
 uint32_t get32(IORoot* c, VeskIOEnv* e, const char* what) {
+    VeskInputStream* in = e->in;
+    if (in->end - in->position >= 4) {
+        const uint32_t v = load32(in->buffer + in->position);
+        in->position += 4;
+        return v;
+    }
     uint8_t b[4];
     getBytes(c, e, b, 4, what);
-    return uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3];
+    return load32(b);
 }
 
 uint64_t get64(IORoot* c, VeskIOEnv* e, const char* what) {
+    VeskInputStream* in = e->in;
+    if (in->end - in->position >= 8) {
+        const uint64_t v = load64(in->buffer + in->position);
+        in->position += 8;
+        return v;
+    }
     uint8_t b[8];
     getBytes(c, e, b, 8, what);
-    uint64_t v = 0;
-    for (uint8_t x : b) v = v << 8 | x;
-    return v;
+    return load64(b);
 }
 
 // The string's bytes go to the design's store. A length is only a claim:
@@ -195,15 +213,17 @@ const char* getName(IORoot* c, VeskIOEnv* e) {
     return scratch.c_str();
 }
 
-uint32_t getOid(IORoot* c, VeskIOEnv* e) {
+// A short OID's 4 bytes: the prefix's position in the file and the serial.
+uint32_t shortOid(IORoot* c, VeskIOEnv* e, uint32_t v) {
+    if (v == 0) return 0;
+    const uint32_t id = e->translate(v >> kVeskOidSerialBits, v);
+    if (id == 0) vesk_io_fail(c, e, "Bad Object Identifier.");
+    return id;
+}
+
+[[gnu::noinline]] uint32_t getOidSlow(IORoot* c, VeskIOEnv* e) {
     const uint8_t tag = getByte(c, e, "OID");
-    if (tag == kOidShort) {
-        const uint32_t v = get32(c, e, "OID");
-        if (v == 0) return 0;
-        const uint32_t id = e->translate(v >> kVeskOidSerialBits, v);
-        if (id == 0) vesk_io_fail(c, e, "Bad Object Identifier.");
-        return id;
-    }
+    if (tag == kOidShort) return shortOid(c, e, get32(c, e, "OID"));
     if (tag != kOidLong) vesk_io_fail(c, e, "Could not read object identifier.");
     uint8_t bytes[kVeskOidBytes];
     getBytes(c, e, bytes, sizeof bytes, "OID");
@@ -218,6 +238,16 @@ uint32_t getOid(IORoot* c, VeskIOEnv* e) {
     // would name nothing.
     if ((record->index | serial) == 0) vesk_io_fail(c, e, "Bad Object Identifier.");
     return record->index | serial;
+}
+
+uint32_t getOid(IORoot* c, VeskIOEnv* e) {
+    VeskInputStream* in = e->in;
+    if (in->end - in->position >= 5 && in->buffer[in->position] == kOidShort) {
+        const uint32_t v = load32(in->buffer + in->position + 1);
+        in->position += 5;
+        return shortOid(c, e, v);
+    }
+    return getOidSlow(c, e);
 }
 
 // ---- Value functions ---------------------------------------------------------------------
@@ -252,10 +282,7 @@ void writeStringFn(IORoot* c, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*
     std::memcpy(&text, s, sizeof text);
     putString(c, e, text);
 }
-void readStringFn(IORoot* c, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t) {
-    char* text = getString(c, e);
-    std::memcpy(s, &text, sizeof text);
-}
+void readStringFn(IORoot* c, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t);
 void writeOidFn(IORoot* c, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t) {
     uint32_t v;
     std::memcpy(&v, s, 4);
@@ -782,12 +809,21 @@ void BinaryWriter::writeDesign(VeskDesign* design) {
 
 // ---- Reader ------------------------------------------------------------------------------
 
+// A frame of the reader: for an aggregate also the aggregate itself and its
+// element size, for filling its slots in order.
+struct ReadFrame : VeskIOFrame {
+    VeskAggregate* aggregate = nullptr;
+    uint32_t elementSize = 0;
+};
+
 class BinaryReader {
   public:
     BinaryReader(IORoot* codec, VeskIOEnv* env) : c_(codec), e_(env) { env->engine = this; }
 
     VeskDesign* readDesign(const char* name);
     void readReference(void* slot, VeskAttribute* a, VeskObject* owner, int32_t index);
+    // A string value of the design read into; empty ones share one copy.
+    char* readString();
     void run(uint32_t base);
     VeskDesign* made() const { return made_; }
 
@@ -796,17 +832,27 @@ class BinaryReader {
     // a domain in front of an object, a record.
     VeskObject* readObject();
     VeskDesign* designNamed(const char* name);
-    void pushContent(VeskObject* o, VeskDomain* d, uint32_t count);
+    void pushContent(VeskObject* o, VeskDomain* d, VeskNodeType kind, uint32_t count);
+    // The `count` values of `width` bytes of an aggregate of integers or
+    // reals, taken from the stream's buffer a run at a time.
+    void readNumbers(VeskAggregate* agg, uint32_t count, uint32_t width);
+    [[noreturn]] void outOfMemory() {
+        vesk_report(vesk_io_messages(), 2);
+        vesk_io_abort(c_, e_);
+    }
 
     IORoot* c_;
     VeskIOEnv* e_;
-    std::vector<VeskIOFrame> stack_;
+    std::vector<ReadFrame> stack_;
     uint32_t domainDepth_ = 0;
     VeskDesign* made_ = nullptr;
     // The last design looked up by name: records name their domain's
     // schema over and over.
     const char* lastName_ = nullptr;
     VeskDesign* lastDesign_ = nullptr;
+    // The empty string of the design emptyIn_.
+    char* emptyText_ = nullptr;
+    VeskDesign* emptyIn_ = nullptr;
 
   public:
     VeskVectorOf<VeskObject*> topLevel;
@@ -816,9 +862,27 @@ void readReferenceFn(IORoot*, VeskIOEnv* e, void* s, VeskAttribute* a, VeskObjec
     static_cast<BinaryReader*>(e->engine)->readReference(s, a, owner, index);
 }
 
+void readStringFn(IORoot*, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t) {
+    char* text = static_cast<BinaryReader*>(e->engine)->readString();
+    std::memcpy(s, &text, sizeof text);
+}
+
+char* BinaryReader::readString() {
+    VeskInputStream* in = e_->in;
+    if (in->end - in->position >= 4 && load32(in->buffer + in->position) == 0) {
+        in->position += 4;
+        if (emptyIn_ != e_->design || !emptyText_) {
+            emptyText_ = vesk_io_store_string(c_, e_, "", 0);
+            emptyIn_ = e_->design;
+        }
+        return emptyText_;
+    }
+    return getString(c_, e_);
+}
+
 void BinaryReader::run(uint32_t base) {
     while (stack_.size() > base) {
-        VeskIOFrame& f = stack_.back();
+        ReadFrame& f = stack_.back();
         if (f.nextIndex >= f.count) {
             vesk_io_frame_finish_read(&f);
             stack_.pop_back();
@@ -832,26 +896,74 @@ void BinaryReader::run(uint32_t base) {
         if (f.kind == kVeskNodeAggregate) {
             a = f.element;
             index = static_cast<int32_t>(i);
-            slot = static_cast<VeskAggregate*>(vesk_cast(owner, &VeskAggregate::typePtr))->slotAddressGrow(i);
-            if (!slot) {
-                vesk_report(vesk_io_messages(), 2);
-                vesk_io_abort(c_, e_);
-            }
+            // In order, so the next slot is a fresh one at the end (noted
+            // for the referrer index when the frame was made).
+            slot = f.aggregate ? f.aggregate->nextSlotFilled(i, f.elementSize) : nullptr;
+            if (!slot) outOfMemory();
         } else {
             a = f.kind == kVeskNodeSelect ? f.element : f.attributes->at(static_cast<int32_t>(i));
             slot = a ? (f.kind == kVeskNodeSelect ? owner->slotAddress(a, 0) : a->slotAddress(owner)) : nullptr;
             if (!slot) vesk_io_unknown_type(c_, e_, a, owner, true);
         }
         const VeskNodeType k = vesk_io_node_type(a);
-        c_->read[k < 32 ? static_cast<uint32_t>(k) : 0u](c_, e_, slot, a, owner, index);  // may push
+        if (isObjectKind(k))
+            readReference(slot, a, owner, index);  // may push
+        else
+            c_->read[k < 32 ? static_cast<uint32_t>(k) : 0u](c_, e_, slot, a, owner, index);
     }
 }
 
-void BinaryReader::pushContent(VeskObject* o, VeskDomain* d, uint32_t count) {
-    VeskIOFrame f;
+void BinaryReader::readNumbers(VeskAggregate* agg, uint32_t count, uint32_t width) {
+    const char* what = width == 8 ? "real" : "integer";
+    VeskInputStream* in = e_->in;
+    for (uint32_t i = 0; i < count;) {
+        const uint64_t whole = (in->end - in->position) / width;
+        const uint32_t n = whole < count - i ? static_cast<uint32_t>(whole) : count - i;
+        if (n == 0) {
+            // A value split by the end of the buffer, or the end of the file.
+            void* slot = agg->nextSlotFilled(i, width);
+            if (!slot) outOfMemory();
+            uint8_t b[8];
+            getBytes(c_, e_, b, width, what);
+            if (width == 8) {
+                const uint64_t v = load64(b);
+                std::memcpy(slot, &v, 8);
+            } else {
+                const uint32_t v = load32(b);
+                std::memcpy(slot, &v, 4);
+            }
+            ++i;
+            continue;
+        }
+        // The buffer grows only for values that are there.
+        if (i + n > agg->capacity()) {
+            if (!agg->slotAddressGrow(i + n - 1)) outOfMemory();
+        } else {
+            for (uint32_t k = 0; k < n; ++k) agg->nextSlotFilled(i + k, width);
+        }
+        auto* to = static_cast<uint8_t*>(agg->data()) + size_t{i} * width;
+        const uint8_t* from = in->buffer + in->position;
+        if (width == 8) {
+            for (uint32_t k = 0; k < n; ++k) {
+                const uint64_t v = load64(from + size_t{k} * 8);
+                std::memcpy(to + size_t{k} * 8, &v, 8);
+            }
+        } else {
+            for (uint32_t k = 0; k < n; ++k) {
+                const uint32_t v = load32(from + size_t{k} * 4);
+                std::memcpy(to + size_t{k} * 4, &v, 4);
+            }
+        }
+        in->position += uint64_t{n} * width;
+        i += n;
+    }
+}
+
+void BinaryReader::pushContent(VeskObject* o, VeskDomain* d, VeskNodeType kind, uint32_t count) {
+    ReadFrame f;
     f.object = o;
     f.domain = d;
-    f.kind = vesk_domain_node_type(d);
+    f.kind = kind;
     switch (f.kind) {
         case kVeskNodeEntity:
             f.attributes = d->allAttributes();
@@ -869,26 +981,25 @@ void BinaryReader::pushContent(VeskObject* o, VeskDomain* d, uint32_t count) {
             }
             break;
         }
-        case kVeskNodeAggregate:
+        case kVeskNodeAggregate: {
             f.element = vesk_io_element_attribute(d);
             if (!f.element && count) vesk_io_fail(c_, e_, "Unknown object type.");
             f.count = count;
-            if (count && vesk_io_node_type(f.element) == kVeskNodeDouble && o->elementSize() == sizeof(double)) {
-                // Reals straight into the element buffer, which grows only
-                // as the values arrive.
-                auto* agg = static_cast<VeskAggregate*>(vesk_cast(o, &VeskAggregate::typePtr));
-                for (uint32_t i = 0; agg && i < count; ++i) {
-                    void* slot = agg->slotAddressGrow(i);
-                    if (!slot) {
-                        vesk_io_out_of_memory();
-                        vesk_io_abort(c_, e_);
-                    }
-                    const uint64_t bits = get64(c_, e_, "real");
-                    std::memcpy(slot, &bits, sizeof bits);
-                }
-                if (agg) return;
+            f.aggregate = static_cast<VeskAggregate*>(vesk_cast(o, &VeskAggregate::typePtr));
+            if (!f.aggregate) break;
+            // Its slots are written without a mark.
+            vesk_note_unmarked_write(f.aggregate);
+            f.elementSize = f.aggregate->elementSize();
+            const VeskNodeType element = count ? vesk_io_node_type(f.element) : kVeskNodeUnset;
+            const uint32_t width = element == kVeskNodeDouble                               ? 8
+                                   : element == kVeskNodeInt || element == kVeskNodeFloat ? 4
+                                                                                           : 0;
+            if (width && f.elementSize == width) {
+                readNumbers(f.aggregate, count, width);
+                return;
             }
             break;
+        }
         default: break;
     }
     if (f.count || f.kind == kVeskNodeAggregate) stack_.push_back(f);
@@ -906,7 +1017,6 @@ VeskDesign* BinaryReader::designNamed(const char* name) {
 }
 
 void BinaryReader::readReference(void* slot, VeskAttribute* a, VeskObject* owner, int32_t index) {
-    VeskTypePtr* cell = a ? a->slotType() : nullptr;
     const uint8_t marker = getByte(c_, e_, "object reference");
     switch (marker) {
         case kNull: std::memset(slot, 0, sizeof(void*)); return;
@@ -941,10 +1051,10 @@ void BinaryReader::readReference(void* slot, VeskAttribute* a, VeskObject* owner
                                                kind == kVeskNodeAggregate ? (count < room ? count : room) : 1);
             if (kind == kVeskNodeAggregate) o->resize(0, -1);
             if (a)
-                vesk_store_object(slot, o, cell);
+                vesk_store_object(slot, o, a->slotType());
             else
                 std::memcpy(slot, &o, sizeof o);
-            pushContent(o, d, count);
+            pushContent(o, d, kind, count);
             return;
         }
         case kExternalOld:
@@ -958,7 +1068,7 @@ void BinaryReader::readReference(void* slot, VeskAttribute* a, VeskObject* owner
             // designs are resolved on first use.
             if (a && owner && oid == 0 && *name)
                 if (VeskDesign* whole = designNamed(name)) {
-                    vesk_store_object(slot, whole, cell);
+                    vesk_store_object(slot, whole, a->slotType());
                     return;
                 }
             if (a && owner) {
@@ -981,7 +1091,7 @@ void BinaryReader::readReference(void* slot, VeskAttribute* a, VeskObject* owner
             VeskObject* o = oid ? e_->design->findById(oid) : nullptr;
             if (!o) vesk_io_fail(c_, e_, "Could not resolve reference to \"%s\" #%u.", "", oid);
             if (a)
-                vesk_store_object(slot, o, cell);
+                vesk_store_object(slot, o, a->slotType());
             else
                 std::memcpy(slot, &o, sizeof o);
             return;
@@ -1012,7 +1122,9 @@ VeskDesign* BinaryReader::readDesign(const char* name) {
                         : nullptr;
     // Only now may objects be made: the design exists.
     made_ = vesk_io_make_design(c_, e_, d, name, "Could not find the design's domain.");
-    stack_.push_back(vesk_io_design_frame(made_, d, 0));
+    ReadFrame top;
+    static_cast<VeskIOFrame&>(top) = vesk_io_design_frame(made_, d, 0);
+    stack_.push_back(top);
     run(0);
     int b;
     while ((b = in->get()) == kRecord) topLevel.append(readObject());

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstring>
@@ -14,8 +15,10 @@
 
 #include "vesk/aggregate.h"
 #include "vesk/cursor.h"
+#include "vesk/arena.h"
 #include "vesk/design.h"
 #include "vesk/domain.h"
+#include "vesk/extent.h"
 #include "vesk/messages.h"
 #include "vesk/union.h"
 
@@ -86,8 +89,7 @@ void unlinkFromPrefix(VeskOIDObjectTable* t) {
 void freeObjectTable(VeskOIDObjectTable* t) {
     for (VeskObject*** block : t->cells) {
         if (!block) continue;
-        for (int i = 0; i < 16; ++i) delete[] block[i];
-        delete[] block;
+        vesk_object_free(block);  // its 256 cells with it
     }
     delete t;
 }
@@ -109,28 +111,26 @@ VeskOIDObjectTable* tableFor(VeskOIDAllocator* allocator, VeskOIDPrefix* record,
     return make ? newObjectTable(allocator, record) : nullptr;
 }
 
-// Stores (or, for null, clears) the object at `serial` of table t; the
-// cell blocks are made on first use.
+// Stores (or, for null, clears) the object at `serial` of table t. A
+// block's 16 rows and their 256 cells are one allocation, made on first
+// use in the arena of the design (objects get their serials in runs, and
+// the arena's memory is on huge pages, which a million objects' cells
+// would otherwise fault in page by page).
 void placeObject(VeskOIDObjectTable* t, uint32_t serial, VeskObject* object) {
     VeskObject***& block = t->cells[serial >> 8];
     if (!block) {
         if (!object) return;
-        block = new (std::nothrow) VeskObject**[16]();
-        if (!block) {
-            vesk_report(vesk_general_messages(), 2);
-            return;
-        }
+        VeskDesign* design = t->allocator ? t->allocator->design : nullptr;
+        constexpr size_t kRows = 16 * sizeof(VeskObject**), kCells = 256 * sizeof(VeskObject*);
+        void* memory = vesk_object_alloc(kRows + kCells, design ? design->arena() : nullptr);
+        if (!memory) return;  // message 2 given
+        auto** rows = static_cast<VeskObject***>(memory);
+        auto** cells = reinterpret_cast<VeskObject**>(static_cast<char*>(memory) + kRows);
+        std::memset(cells, 0, kCells);
+        for (int i = 0; i < 16; ++i) rows[i] = cells + 16 * i;
+        block = rows;
     }
-    VeskObject**& cells = block[(serial >> 4) & 15];
-    if (!cells) {
-        if (!object) return;
-        cells = new (std::nothrow) VeskObject*[16]();
-        if (!cells) {
-            vesk_report(vesk_general_messages(), 2);
-            return;
-        }
-    }
-    VeskObject*& cell = cells[serial & 15];
+    VeskObject*& cell = block[(serial >> 4) & 15][serial & 15];
     if (!cell && object) ++t->count;
     if (cell && !object) --t->count;
     cell = object;
@@ -151,8 +151,12 @@ void forEachObject(VeskOIDObjectTable* t, F visit) {
 }  // namespace
 
 void vesk_oid_set_sources(int64_t (*clock)(), uint32_t (*processId)()) {
-    generator().clock = clock ? clock : systemClock;
-    generator().pid = processId ? processId : systemProcessId;
+    Generator& g = generator();
+    g.clock = clock ? clock : systemClock;
+    g.pid = processId ? processId : systemProcessId;
+    // Time values of another clock say nothing of this one's.
+    g.freshStart = true;
+    g.time = 0;
 }
 
 // ---- Hash ----------------------------------------------------------------------
@@ -309,6 +313,19 @@ void VeskOIDTable::put(uint32_t index, VeskDesign* design, VeskObject* object) {
     placeObject(t, index & kVeskOidSerialMask, object);
 }
 
+void VeskOIDPlacer::putSlow(uint32_t index, VeskObject* object) {
+    VeskOIDPrefix* r = table_ && index && design_ ? table_->recordOf(index) : nullptr;
+    VeskOIDAllocator* allocator = r ? design_->oidAllocator(allocatorSlot(r->kind)) : nullptr;
+    if (!allocator || VESK_NEVER(object == nullptr)) return;
+    VeskOIDObjectTable* t = tableFor(allocator, r, true);
+    if (!t) {
+        vesk_report(vesk_general_messages(), 2);
+        return;
+    }
+    kept_[(index >> kVeskOidSerialBits) % kKept] = Kept{t, index & ~kVeskOidSerialMask};
+    placeObject(t, index & kVeskOidSerialMask, object);
+}
+
 // ---- Marking ------------------------------------------------------------------------
 
 void VeskOIDTable::beginMarkPass() {
@@ -377,18 +394,68 @@ void markReferences(VeskOIDTable* table, VeskDesign* design, VeskObject* o) {
             if (!agg || !element) break;
             VeskNodeType node = element->nodeType();
             if (node != kVeskNodeOid && node <= kVeskNodeMismatched) break;
-            for (uint32_t i = 0; i < agg->count(); ++i)
-                markValue(table, design, element, node, agg->slotAddress(element, int32_t(i)));
+            // The slots as slotAddress gives them, without a call each.
+            const auto* slots = static_cast<const uint8_t*>(agg->data());
+            const uint32_t size = agg->elementSize();
+            for (uint32_t i = 0; slots && i < agg->count(); ++i)
+                markValue(table, design, element, node, slots + size_t(i) * size);
             break;
         }
         default: break;
     }
 }
 
+// What markReferences looks at in the objects of one active domain: for
+// an entity with few attributes that may hold something to mark (node type
+// OID or an object kind), those attributes; `all` for every other domain
+// that may (selects, aggregates of such elements, entities with many);
+// none for the rest (lists of reals, most of a toolpath).
+struct MarkPlan {
+    static constexpr uint32_t kFew = 4;
+    VeskDomain* domain = nullptr;
+    bool all = false;
+    uint32_t count = 0;
+    VeskAttribute* attributes[kFew] = {};
+    VeskNodeType nodes[kFew] = {};
+};
+
+MarkPlan markPlan(VeskDomain* d) {
+    MarkPlan plan;
+    plan.domain = d;
+    auto marks = [](VeskNodeType node) { return node == kVeskNodeOid || node > kVeskNodeMismatched; };
+    ListOfVeskAttribute* all = d->allAttributes();
+    const uint32_t n = all ? all->count() : 0;
+    switch (vesk_domain_node_type(d)) {
+        case kVeskNodeEntity:
+            for (uint32_t i = 0; i < n && !plan.all; ++i) {
+                VeskAttribute* a = all->at(int32_t(i));
+                const VeskNodeType node = a ? a->nodeType() : kVeskNodeUnset;
+                if (!marks(node)) continue;
+                if (plan.count == MarkPlan::kFew) {
+                    plan.all = true;
+                    break;
+                }
+                plan.attributes[plan.count] = a;
+                plan.nodes[plan.count++] = node;
+            }
+            break;
+        case kVeskNodeSelect: plan.all = true; break;
+        case kVeskNodeAggregate: {
+            VeskAttribute* element = n ? all->at(0) : nullptr;
+            plan.all = element && marks(element->nodeType());
+            break;
+        }
+        default: break;
+    }
+    return plan;
+}
+
 }  // namespace
 
 void VeskOIDTable::markDesign(VeskDesign* design) {
     if (!design) return;
+    // The plans of the domains met, by the low bits of their address.
+    MarkPlan plans[8];
     // References held by external-reference managers are marked by their
     // owner when external references are written.
     for (int slot = 0; slot < 3; ++slot) {
@@ -398,7 +465,20 @@ void VeskOIDTable::markDesign(VeskDesign* design) {
             forEachObject(t, [&](VeskObject* o) {
                 if (!o->extent()) return;
                 visited = true;
-                markReferences(this, design, o);
+                VeskExtent* x = o->extent();
+                VeskDomain* d = x->domain ? x->domain : vesk_object_domain(o);
+                if (!d || !d->isActive()) return;
+                MarkPlan& plan = plans[(reinterpret_cast<uintptr_t>(d) >> 4) & 7];
+                if (plan.domain != d) plan = markPlan(d);
+                if (plan.all) {
+                    markReferences(this, design, o);
+                    return;
+                }
+                for (uint32_t i = 0; i < plan.count; ++i) {
+                    VeskAttribute* a = plan.attributes[i];
+                    void* slot = a->isOverflow() ? a->slotAddress(o) : reinterpret_cast<char*>(o) + a->slotOffset();
+                    markValue(this, design, a, plan.nodes[i], slot);
+                }
             });
             if (visited && t->prefix) {
                 // Unconditionally: the table's prefix takes the next position
@@ -421,13 +501,20 @@ VeskOIDPrefix* vesk_oid_new_prefix(VeskOIDTable* table, uint8_t kind) {
         g.freshStart = false;
         g.counter = 0;
         g.processId = pid;
-        // A new clock value makes the series new; wait for the clock to move.
+        // A new time value makes the series new. The time value never
+        // repeats and may run up to kVeskOidClockLead seconds ahead of the
+        // clock, so that a save of millions of objects (256 prefixes a
+        // second) does not stall; only beyond that lead does it wait for
+        // the clock. A clock set back by more than the lead is not waited
+        // for (the table still refuses a repeated prefix).
         int64_t now = g.clock();
-        while (now == g.time) {
+        int64_t next = std::max(now, g.time + 1);
+        while (next - now == kVeskOidClockLead + 1) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             now = g.clock();
+            next = std::max(now, g.time + 1);
         }
-        g.time = now;
+        g.time = next;
         putBigEndian(g.host, kVeskOidHostNumber);
     } else {
         ++g.counter;
