@@ -362,7 +362,9 @@ TEST_F(DomainTest, AnOverflowBlockGoesWithItsObject) {
     EXPECT_STREQ(o->comment(), "kept apart");
     EXPECT_EQ(o->oid(), 77u);
     EXPECT_EQ(*reinterpret_cast<int32_t*>(block), 41);
-    EXPECT_EQ(vesk_arena_live(data->arena()), live + 2);  // the object and its holder
+    // The object, its holder, and the OID table's cells for OID 77, which
+    // come from the design's arena and stay with the table.
+    EXPECT_EQ(vesk_arena_live(data->arena()), live + 3);
     delete o;
-    EXPECT_EQ(vesk_arena_live(data->arena()), live);
+    EXPECT_EQ(vesk_arena_live(data->arena()), live + 1);
 }

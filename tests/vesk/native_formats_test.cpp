@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,14 @@ class NativeFormats : public WriterTest, public testing::WithParamInterface<Form
     template <class T>
     T* makeIo() {
         return vesk_make_in_design<T>(data, nullptr);
+    }
+    // The first object of the io schema's domain `name` in the design.
+    template <class T>
+    T* firstOf(VeskDesign* d, const char* name) {
+        VeskCursor c;
+        c.traverse(d);
+        c.domain(test_domain(io->io, name));
+        return static_cast<T*>(vesk_cast(c.next(), &T::typePtr));
     }
     template <class L>
     L* list(VeskObject* owner) {
@@ -178,6 +187,63 @@ TEST_F(NativeFormats, TextFormShowsTheValuesAsPromised) {
         EXPECT_THAT(text, HasSubstr(part));
 }
 
+// A stream whose whole buffer holds `block` bytes.
+class SmallBufferOutput : public MemoryOutput {
+  public:
+    explicit SmallBufferOutput(uint64_t block) {
+        delete[] buffer;
+        buffer = new char[block];
+        capacity = block;
+    }
+};
+
+// The text writer puts bounded pieces (indentation, names, numbers, OIDs)
+// straight into the stream's buffer and keeps the text of the last OID
+// prefix: the bytes must not depend on the buffer's size, a chain deeper
+// than the indentation's limit keeps 255 tabs, and objects under several
+// prefixes keep OIDs of their own.
+TEST_F(NativeFormats, TextBytesDoNotDependOnTheBuffer) {
+    for (int i = 0; i < 5000; ++i) {
+        auto* p = makeIo<t_io_point>();
+        p->coords = list<ListOfDouble>(p);
+        for (double x : {i * 0.1, 1e-7 * i, 1e17 + i}) p->coords->add(x);
+    }
+    auto* a = makeIo<t_io_all>();
+    vesk_store_string(a, &a->s, (std::string(700, 'x') + "\\\"\x01" "7" + std::string(600, 'y')).c_str());
+    // Every value kind, selects of reals and strings among them.
+    auto* sub = makeIo<t_io_sub>();
+    vesk_store_string(sub, &sub->name, std::string(39, 'n').c_str());
+    vesk_test_fill_io_all(data, a, makeIo<t_io_point>(), sub, makeIo<t_io_other>(), 5, true);
+    ListOfVeskObject* previous = nullptr;
+    for (int i = 0; i < 300; ++i) {
+        auto* l = list<ListOfVeskObject>(a);
+        if (previous) previous->add(l, &VeskObject::typePtr);
+        previous = l;
+    }
+    const std::string text = write(data, kText);
+    for (uint64_t block : {1, 7, 64, 100, 600}) {
+        SmallBufferOutput out(block);
+        ASSERT_EQ(vesk_text_format_write(data, &out), 0);
+        EXPECT_TRUE(out.all() == text) << block;
+    }
+    // (Searched, not matched: a failure would print the whole text.)
+    EXPECT_NE(text.find(R"(\\\"\0017)"), std::string::npos);
+    EXPECT_NE(text.find("\n" + std::string(255, '\t') + "(<"), std::string::npos);
+    EXPECT_EQ(text.find(std::string(256, '\t')), std::string::npos);
+    // Every definition "(<p-s>" names an object of its own.
+    std::set<std::string> oids;
+    size_t definitions = 0;
+    for (size_t at = text.find("(<"); at != std::string::npos; at = text.find("(<", at + 2)) {
+        ++definitions;
+        oids.insert(text.substr(at, text.find('>', at) - at));
+    }
+    EXPECT_GT(definitions, 10300u);
+    EXPECT_EQ(oids.size(), definitions);
+    VeskDesign* back = read(text);
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(write(back, kText) == text);
+}
+
 // Binary layout: the first line, the design record, short OIDs after the
 // first use of a prefix.
 TEST_F(NativeFormats, BinaryLayout) {
@@ -273,6 +339,59 @@ TEST_P(NativeFormats, LongChainWithoutRecursion) {
     (void)head;
 }
 
+// More objects than one OID prefix holds, some named before the write and
+// some with comments, points listed by another object ahead of their own
+// records: every object comes back under its OID with its comment and its
+// reals, and a second write gives the same bytes.
+TEST_P(NativeFormats, ManyObjectsKeepTheirOidsAndComments) {
+    VeskOIDTable* table = vesk_interface().oidTable();
+    auto* all = makeIo<t_io_all>();
+    all->pts = list<ListOft_io_point>(all);
+    std::vector<t_io_point*> points;
+    for (int i = 0; i < 3000; ++i) {
+        auto* p = makeIo<t_io_point>();
+        p->coords = list<ListOfDouble>(p);
+        for (double x : {i * 0.5, -1.0 / (i + 1), 1e300}) p->coords->add(x);
+        if (i % 7 == 0) vesk_oid_ensure(table, p);
+        if (i % 500 == 3) p->setComment(("point " + std::to_string(i)).c_str());
+        if (i % 3 == 0) all->pts->add(static_cast<void*>(p), &t_io_point::typePtr);
+        points.push_back(p);
+    }
+    const uint32_t named = points[700]->oid();
+    roundTrip(data);
+    EXPECT_EQ(points[700]->oid(), named);
+    VeskDesign* back = read_.back();
+    for (t_io_point* p : points) {
+        auto* q = static_cast<t_io_point*>(vesk_cast(back->findById(p->oid()), &t_io_point::typePtr));
+        ASSERT_NE(q, nullptr);
+        EXPECT_STREQ(q->comment(), p->comment());
+        ASSERT_NE(q->coords, nullptr);
+        ASSERT_EQ(q->coords->count(), 3u);
+        for (int32_t k = 0; k < 3; ++k) EXPECT_EQ(q->coords->get(k), p->coords->get(k));
+    }
+}
+
+// Points with comments, all of them written inside a list of an object
+// made after them (so walked before them): their comments still follow the
+// objects, and each point comes back with its own.
+TEST_P(NativeFormats, CommentsOfObjectsWrittenInsideOthers) {
+    std::vector<t_io_point*> points;
+    for (int i = 0; i < 40; ++i) {
+        points.push_back(makeIo<t_io_point>());
+        if (i % 4 == 1) points.back()->setComment(("inside " + std::to_string(i)).c_str());
+    }
+    auto* all = makeIo<t_io_all>();
+    all->pts = list<ListOft_io_point>(all);
+    for (t_io_point* p : points) all->pts->add(static_cast<void*>(p), &t_io_point::typePtr);
+    VeskDesign* back = read(write(data));
+    ASSERT_NE(back, nullptr);
+    for (t_io_point* p : points) {
+        VeskObject* q = back->findById(p->oid());
+        ASSERT_NE(q, nullptr);
+        EXPECT_STREQ(q->comment(), p->comment());
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -358,6 +477,87 @@ TEST_F(NativeFormats, MalformedBinaryFiles) {
         else
             EXPECT_EQ(messages, "");
     }
+}
+
+// Aggregates of reals and integers are read a run of values at a time from
+// the stream's buffer: values split by the buffer's end (blocks of 61 and
+// 29 bytes) and long runs come back exact, and a file that ends
+// between or inside the values gives the value's message and no design.
+TEST_F(NativeFormats, NumberAggregatesReadInRuns) {
+    auto* p = makeIo<t_io_point>();
+    p->coords = list<ListOfDouble>(p);
+    for (int i = 0; i < 3000; ++i) p->coords->add(i * 0.37 - 1e-9 * i * i);
+    auto* a = makeIo<t_io_all>();
+    a->ints = list<ListOfInteger>(a);
+    for (int32_t i = 0; i < 1500; ++i) a->ints->add(static_cast<int32_t>(static_cast<uint32_t>(i) * 2654435761u));
+    const std::string good = write(data, kBinary);
+    for (uint64_t block : {4096u, 61u, 29u}) {
+        SCOPED_TRACE(block);
+        VeskDesign* back = read(good, nullptr, block);
+        ASSERT_NE(back, nullptr);
+        EXPECT_TRUE(write(back, kBinary) == good);
+        auto* p2 = firstOf<t_io_point>(back, "t_io_point");
+        ASSERT_NE(p2, nullptr);
+        ASSERT_EQ(p2->coords->count(), 3000u);
+        EXPECT_EQ(p2->coords->get(2999), p->coords->get(2999));
+    }
+    // The reals start after their count 3000, the integers after 1500.
+    const size_t reals = good.find(b({0, 0, 0x0B, 0xB8})) + 4;
+    const size_t ints = good.find(b({0, 0, 0x05, 0xDC})) + 4;
+    ASSERT_LT(reals, good.size());
+    ASSERT_LT(ints, good.size());
+    struct Case {
+        size_t cut;
+        const char* message;
+    } cases[] = {
+        {reals, "error: IO error or EOF reading real"},
+        {reals + 8 * 1000, "error: IO error or EOF reading real"},
+        {reals + 8 * 2999 + 5, "error: IO error or EOF reading real"},
+        {ints + 4 * 700, "error: IO error or EOF reading integer"},
+        {ints + 4 * 1499 + 3, "error: IO error or EOF reading integer"},
+    };
+    for (const Case& c : cases)
+        for (uint64_t block : {4096u, 61u}) {
+            SCOPED_TRACE(std::to_string(c.cut) + " " + std::to_string(block));
+            std::string messages;
+            const std::string name = "native_back_" + std::to_string(counter_);
+            EXPECT_EQ(read(good.substr(0, c.cut), &messages, block), nullptr);
+            EXPECT_THAT(messages, HasSubstr(name + ": " + c.message));
+        }
+}
+
+// Objects under many OID prefixes, read in runs that alternate between
+// them, are each found again by their OID; a list of them all, read in
+// blocks far smaller than its count, grows to hold them in order.
+TEST_F(NativeFormats, ObjectsUnderManyPrefixesAreFoundByTheirOids) {
+    auto* all = makeIo<t_io_all>();
+    all->pts = list<ListOft_io_point>(all);
+    for (int i = 0; i < 9000; ++i) {
+        auto* p = makeIo<t_io_point>();
+        p->coords = list<ListOfDouble>(p);
+        p->coords->add(i);
+        all->pts->add(p, &t_io_point::typePtr);
+    }
+    const std::string first = write(data, kBinary);
+    VeskDesign* back = read(first, nullptr, 61);
+    ASSERT_NE(back, nullptr);
+    auto* all2 = firstOf<t_io_all>(back, "t_io_all");
+    ASSERT_NE(all2, nullptr);
+    ASSERT_EQ(all2->pts->count(), 9000u);
+    for (uint32_t i = 0; i < 9000; i += 997)
+        EXPECT_EQ(static_cast<t_io_point*>(all2->pts->getRaw(i))->coords->get(0), double(i));
+    VeskCursor c;
+    c.traverse(back);
+    std::set<uint32_t> prefixes;
+    uint32_t points = 0;
+    while (VeskObject* o = c.next()) {
+        points += o->isaType(&t_io_point::typePtr);
+        prefixes.insert(o->oid() >> kVeskOidSerialBits);
+        ASSERT_EQ(back->findById(o->oid()), o) << std::hex << o->oid();
+    }
+    EXPECT_EQ(points, 9000u);
+    EXPECT_GE(prefixes.size(), 6u);
+    EXPECT_TRUE(write(back, kBinary) == first);
 }
 
 // The text reader's errors: the table of small files and their messages.

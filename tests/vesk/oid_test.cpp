@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "schema_fixture.h"
 #include "vesk/extent.h"
@@ -153,19 +155,41 @@ TEST_F(OidTest, PrefixesFollowTheLayoutAndCountUp) {
     EXPECT_NE(p0->index, p1->index);
 }
 
-TEST_F(OidTest, After256PrefixesTheGeneratorWaitsForTheClock) {
+// 256 prefixes a clock second would stall a save of millions of objects:
+// the time value runs ahead of a clock that stands still, by at most
+// kVeskOidClockLead seconds, and only then waits for the clock.
+TEST_F(OidTest, After256PrefixesTheTimeRunsAheadOfTheClockByABoundedLead) {
     const int64_t start = g_clock;
-    for (int i = 0; i < 256; ++i) {
-        VeskOIDPrefix* p = vesk_oid_new_prefix(table, 0);
-        ASSERT_NE(p, nullptr);
-        EXPECT_EQ(p->prefix[15], uint8_t(i));
+    std::set<std::string> seen;
+    g_clockReads = 0;
+    for (int64_t second = 0; second <= kVeskOidClockLead; ++second) {
+        for (int i = 0; i < 256; ++i) {
+            VeskOIDPrefix* p = vesk_oid_new_prefix(table, 0);
+            ASSERT_NE(p, nullptr);
+            expectLayout(p, uint32_t(start + second), g_pid, uint8_t(i), 0);
+            seen.insert(text(table, p->index));
+        }
     }
-    // The counter is used up: the next reset waits until the clock moves.
+    EXPECT_EQ(seen.size(), size_t(256 * (kVeskOidClockLead + 1)));
+    EXPECT_EQ(g_clockReads, kVeskOidClockLead + 1);  // one reading a reset, no waiting
+    // The lead is used up: the next reset waits until the clock moves.
     g_clockReads = 0;
     g_moveAfterReads = 3;
     VeskOIDPrefix* next = vesk_oid_new_prefix(table, 0);
     EXPECT_EQ(g_clockReads, 4);
+    expectLayout(next, uint32_t(start + kVeskOidClockLead + 1), g_pid, 0, 0);
+}
+
+// A clock set back is not waited for; the time value goes on from where it was.
+TEST_F(OidTest, AClockSetBackNeitherWaitsNorRepeatsATimeValue) {
+    const int64_t start = g_clock;
+    for (int i = 0; i < 256; ++i) ASSERT_NE(vesk_oid_new_prefix(table, 0), nullptr);
+    g_clock -= 3600;
+    g_clockReads = 0;
+    VeskOIDPrefix* next = vesk_oid_new_prefix(table, 0);
+    EXPECT_EQ(g_clockReads, 1);
     expectLayout(next, uint32_t(start + 1), g_pid, 0, 0);
+    g_clock += 3600;
 }
 
 TEST_F(OidTest, AKnownCandidateMovesTheTimeField) {
@@ -245,6 +269,46 @@ TEST_F(OidTest, ObjectsAreFoundByIndexInTheirDesign) {
     delete design;
 }
 
+// The placer readers enter their objects with: runs under several prefixes
+// at once, prefixes that share one kept slot (positions 16 apart), a header
+// prefix, and the same indexes in a second design all land where find looks.
+TEST_F(OidTest, PlacerEntersRunsUnderManyPrefixes) {
+    auto* design = new VeskDesign("oid_placer");
+    auto* other = new VeskDesign("oid_placer_other");
+    std::vector<uint32_t> data;
+    for (int i = 0; i < 18; ++i) data.push_back(vesk_oid_new_prefix(table, 0)->index);
+    const uint32_t header = vesk_oid_new_prefix(table, 1)->index;
+    struct Placed {
+        uint32_t id;
+        VeskObject* object;
+        VeskDesign* design;
+    };
+    std::vector<Placed> placed;
+    VeskOIDPlacer placer;
+    for (VeskDesign* d : {design, other}) {
+        placer.reset(table, d);
+        for (uint32_t serial : {0u, 1u, 17u, 4095u, 2u}) {
+            for (uint32_t prefix : {data[0], data[16], data[1], data[17], header}) {
+                auto* o = vesk_make_in_design<t_root>(d, nullptr);
+                placer.put(prefix | serial, o);
+                o->assignOid(prefix | serial);
+                placed.push_back({prefix | serial, o, d});
+            }
+        }
+    }
+    for (const Placed& p : placed) EXPECT_EQ(p.design->findById(p.id), p.object) << std::hex << p.id;
+    // Index 0 and an index naming no record are ignored, as put ignores them.
+    placer.put(0, placed[0].object);
+    placer.put((table->count() + 5) << kVeskOidSerialBits | 3, placed[0].object);
+    EXPECT_EQ(other->findById(0), nullptr);
+    delete other;
+    for (const Placed& p : placed) {
+        if (p.design != design) continue;
+        EXPECT_EQ(design->findById(p.id), p.object);
+    }
+    delete design;
+}
+
 TEST_F(OidTest, AssignAllGivesEverySectionItsAllocator) {
     auto* design = new VeskDesign("oid_all");
     auto* a = vesk_make_in_design<t_root>(design, nullptr);
@@ -266,6 +330,50 @@ TEST_F(OidTest, AssignAllGivesEverySectionItsAllocator) {
     EXPECT_EQ(table->recordOf(h->oid())->kind, 1);
     EXPECT_EQ(table->recordOf(s->oid())->kind, 2);
     EXPECT_EQ(table->recordOf(a->oid())->kind, 0);
+    delete design;
+}
+
+// More objects than one prefix holds, in two extents, the allocator's run
+// begun before and some objects named already: the fresh ones take the
+// serials in walk order, across the prefix change, each registered once.
+TEST_F(OidTest, AssignAllRunsAcrossPrefixes) {
+    auto* design = new VeskDesign("oid_runs");
+    std::vector<VeskObject*> walk;  // cursor order: extents newest first
+    std::vector<VeskObject*> lefts, roots;
+    for (int i = 0; i < 3000; ++i) roots.push_back(vesk_make_in_design<t_root>(design, nullptr));
+    for (int i = 0; i < 3000; ++i) lefts.push_back(vesk_make_in_design<t_left>(design, nullptr));
+    for (VeskObject* o : lefts) walk.push_back(o);
+    for (VeskObject* o : roots) walk.push_back(o);
+    const uint32_t before = vesk_oid_next(table, design);  // the run starts one in
+    std::map<VeskObject*, uint32_t> kept;
+    for (size_t i = 5; i < walk.size(); i += 997) {
+        walk[i]->setOid(vesk_oid_next(table, design));
+        kept[walk[i]] = walk[i]->oid();
+    }
+    vesk_oid_assign_all(table, design);
+    uint32_t last = before + static_cast<uint32_t>(kept.size());  // the run's last serial so far
+    std::set<uint32_t> seen;
+    uint32_t prefixes = 0;
+    for (VeskObject* o : walk) {
+        const uint32_t oid = o->oid();
+        ASSERT_NE(oid, 0u);
+        EXPECT_TRUE(seen.insert(oid).second);
+        EXPECT_EQ(design->findById(oid), o);
+        if (kept.count(o)) {
+            EXPECT_EQ(oid, kept[o]);
+            continue;
+        }
+        // A used-up prefix gives way to a fresh one at serial 0.
+        if (oid >> kVeskOidSerialBits != last >> kVeskOidSerialBits) {
+            EXPECT_EQ(last & kVeskOidSerialMask, kVeskOidSerialMask);
+            EXPECT_EQ(oid & kVeskOidSerialMask, 0u);
+            ++prefixes;
+        } else {
+            EXPECT_EQ(oid, last + 1);
+        }
+        last = oid;
+    }
+    EXPECT_EQ(prefixes, 1u);
     delete design;
 }
 

@@ -22,13 +22,16 @@
 // Booleans and logicals travel as their byte, the unset value 3 included
 // (so that it survives); other values above 2 are written as 2.
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "vesk/aggregate.h"
 #include "vesk/cursor.h"
 #include "vesk/design.h"
 #include "vesk/domain.h"
+#include "vesk/extent.h"
 #include "vesk/external.h"
 #include "vesk/formats/format_registry.h"
 #include "vesk/formats/ioref.h"
@@ -111,12 +114,20 @@ void putOid(IORoot* c, VeskIOEnv* e, uint32_t index) {
 }
 
 // ---- Bytes in ----------------------------------------------------------------------------
+//
+// Each read takes its bytes straight from the stream's buffer when they
+// are all there, else it goes through getBytes, which refills and reports
+// the end of the file.
 
 [[noreturn]] void endOfFile(IORoot* c, VeskIOEnv* e, const char* what) {
     vesk_io_fail(c, e, "IO error or EOF reading %s", what);
 }
 
-void getBytes(IORoot* c, VeskIOEnv* e, void* to, uint64_t n, const char* what) {
+uint32_t load32(const uint8_t* b) { return uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3]; }
+
+uint64_t load64(const uint8_t* b) { return uint64_t(load32(b)) << 32 | load32(b + 4); }
+
+[[gnu::noinline]] void getBytes(IORoot* c, VeskIOEnv* e, void* to, uint64_t n, const char* what) {
     auto* p = static_cast<uint8_t*>(to);
     VeskInputStream* in = e->in;
     while (n > 0) {
@@ -137,17 +148,27 @@ uint8_t getByte(IORoot* c, VeskIOEnv* e, const char* what) {
 }
 
 uint32_t get32(IORoot* c, VeskIOEnv* e, const char* what) {
+    VeskInputStream* in = e->in;
+    if (in->end - in->position >= 4) {
+        const uint32_t v = load32(in->buffer + in->position);
+        in->position += 4;
+        return v;
+    }
     uint8_t b[4];
     getBytes(c, e, b, 4, what);
-    return uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3];
+    return load32(b);
 }
 
 uint64_t get64(IORoot* c, VeskIOEnv* e, const char* what) {
+    VeskInputStream* in = e->in;
+    if (in->end - in->position >= 8) {
+        const uint64_t v = load64(in->buffer + in->position);
+        in->position += 8;
+        return v;
+    }
     uint8_t b[8];
     getBytes(c, e, b, 8, what);
-    uint64_t v = 0;
-    for (uint8_t x : b) v = v << 8 | x;
-    return v;
+    return load64(b);
 }
 
 // The string's bytes go to the design's store. A length is only a claim:
@@ -192,15 +213,17 @@ const char* getName(IORoot* c, VeskIOEnv* e) {
     return scratch.c_str();
 }
 
-uint32_t getOid(IORoot* c, VeskIOEnv* e) {
+// A short OID's 4 bytes: the prefix's position in the file and the serial.
+uint32_t shortOid(IORoot* c, VeskIOEnv* e, uint32_t v) {
+    if (v == 0) return 0;
+    const uint32_t id = e->translate(v >> kVeskOidSerialBits, v);
+    if (id == 0) vesk_io_fail(c, e, "Bad Object Identifier.");
+    return id;
+}
+
+[[gnu::noinline]] uint32_t getOidSlow(IORoot* c, VeskIOEnv* e) {
     const uint8_t tag = getByte(c, e, "OID");
-    if (tag == kOidShort) {
-        const uint32_t v = get32(c, e, "OID");
-        if (v == 0) return 0;
-        const uint32_t id = e->translate(v >> kVeskOidSerialBits, v);
-        if (id == 0) vesk_io_fail(c, e, "Bad Object Identifier.");
-        return id;
-    }
+    if (tag == kOidShort) return shortOid(c, e, get32(c, e, "OID"));
     if (tag != kOidLong) vesk_io_fail(c, e, "Could not read object identifier.");
     uint8_t bytes[kVeskOidBytes];
     getBytes(c, e, bytes, sizeof bytes, "OID");
@@ -215,6 +238,16 @@ uint32_t getOid(IORoot* c, VeskIOEnv* e) {
     // would name nothing.
     if ((record->index | serial) == 0) vesk_io_fail(c, e, "Bad Object Identifier.");
     return record->index | serial;
+}
+
+uint32_t getOid(IORoot* c, VeskIOEnv* e) {
+    VeskInputStream* in = e->in;
+    if (in->end - in->position >= 5 && in->buffer[in->position] == kOidShort) {
+        const uint32_t v = load32(in->buffer + in->position + 1);
+        in->position += 5;
+        return shortOid(c, e, v);
+    }
+    return getOidSlow(c, e);
 }
 
 // ---- Value functions ---------------------------------------------------------------------
@@ -249,10 +282,7 @@ void writeStringFn(IORoot* c, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*
     std::memcpy(&text, s, sizeof text);
     putString(c, e, text);
 }
-void readStringFn(IORoot* c, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t) {
-    char* text = getString(c, e);
-    std::memcpy(s, &text, sizeof text);
-}
+void readStringFn(IORoot* c, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t);
 void writeOidFn(IORoot* c, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t) {
     uint32_t v;
     std::memcpy(&v, s, 4);
@@ -264,6 +294,40 @@ void readOidFn(IORoot* c, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, in
 }
 
 // ---- Writer ------------------------------------------------------------------------------
+//
+// Most objects of a design are written through a plan made once per extent
+// of the design: the domain's attributes with their node types, slot offsets
+// and casts, so that a value costs a load and a test instead of the frame
+// walk's calls. Everything else (objects of other designs, designs, selects,
+// domains that are not active, overflow values without a slot) takes the
+// general road, which is what the plan stands for in the common cases.
+
+// One value the plan of a domain writes: an entity attribute or an
+// aggregate's element attribute.
+struct ValuePlan {
+    VeskAttribute* attribute = nullptr;
+    VeskNodeType node = kVeskNodeUnset;
+    int32_t offset = 0;     // the slot's distance from the VeskObject part
+    bool overflow = false;  // the slot is found through the attribute
+    bool cast = false;      // object kinds: castFn is what asObject would call
+    VeskDomain* domain = nullptr;  // the attribute's value domain
+    VeskCastFn castFn = nullptr;
+};
+
+// What the writer needs of the domain of an extent of the written design
+// (one plan an extent). `values` is empty when the content takes the
+// general road.
+struct DomainPlan {
+    VeskDomain* domain = nullptr;
+    VeskNodeType kind = kVeskNodeUnset;
+    bool foreign = false;  // the domain lies in another design
+    bool reals = false;    // aggregate of reals
+    std::vector<ValuePlan> values;
+    // The extent's objects written so far, and whether one of them has
+    // managers: the record walk passes over an extent written whole.
+    uint32_t written = 0;
+    bool managed = false;
+};
 
 class BinaryWriter {
   public:
@@ -271,12 +335,30 @@ class BinaryWriter {
 
     void writeDesign(VeskDesign* design);
     // An object-valued slot: a reference, or the object's definition whose
-    // content is pushed on the stack.
-    void writeReference(VeskObject* v, VeskAttribute* a, VeskObject* owner, int32_t index);
+    // content is pushed on the stack. `from`: the slot's plan, when the
+    // value came from one.
+    void writeReference(VeskObject* v, VeskAttribute* a, VeskObject* owner, int32_t index,
+                        const ValuePlan* from = nullptr);
     // Writes the values of the frames on the stack down to `base` frames.
     void run(uint32_t base);
 
   private:
+    // A planned frame walks `plan->values` (entity) or `count` elements of
+    // `stride` bytes from `elements` (aggregate); the others walk the top
+    // of `general_`. Small: a chain of nested objects stacks one each.
+    struct Frame {
+        VeskObject* object = nullptr;
+        const DomainPlan* plan = nullptr;
+        uint8_t* elements = nullptr;
+        uint32_t stride = 0;
+        uint32_t next = 0;
+        uint32_t count = 0;
+    };
+    struct ExtentSlot {
+        const VeskExtent* extent = nullptr;
+        DomainPlan* plan = nullptr;  // null: the general road
+    };
+
     void writeValue(void* slot, VeskAttribute* a, VeskObject* owner, int32_t index) {
         const VeskNodeType k = vesk_io_node_type(a);
         if (isObjectKind(k))
@@ -284,31 +366,237 @@ class BinaryWriter {
         else
             c_->write[k < 32 ? static_cast<uint32_t>(k) : 0u](c_, e_, slot, a, owner, index);
     }
+    void writePlanned(void* slot, const ValuePlan& p, VeskObject* owner, int32_t index);
+    void writeObject(VeskObject* v, DomainPlan* plan, VeskAttribute* a, const ValuePlan* from);
+    void writeGeneral(VeskObject* v, VeskAttribute* a, VeskObject* owner, int32_t index);
+    void putDomain(VeskDomain* d);
     void pushContent(VeskObject* v, VeskDomain* d);
+    void pushPlanned(VeskObject* v, const DomainPlan* plan);
+    void pushGeneral(const VeskIOFrame& f) {
+        general_.push_back(f);
+        Frame top;
+        top.object = f.object;
+        stack_.push_back(top);
+    }
+    void putReals(const uint8_t* values, uint32_t count);
+    void putOidFast(uint32_t index);
+    // The plan of an extent, made at its first object; null for the
+    // general road.
+    DomainPlan* planOf(const VeskExtent* x) {
+        const uint32_t mask = static_cast<uint32_t>(extents_.size()) - 1;
+        if (!extents_.empty())
+            for (uint32_t i = hashExtent(x) & mask;; i = (i + 1) & mask) {
+                if (extents_[i].extent == x) return extents_[i].plan;
+                if (!extents_[i].extent) break;
+            }
+        return addPlan(x);
+    }
+    static uint32_t hashExtent(const VeskExtent* x) {
+        return static_cast<uint32_t>((reinterpret_cast<uintptr_t>(x) * 0x9E3779B97F4A7C15ull) >> 32);
+    }
+    DomainPlan* addPlan(const VeskExtent* x);
+    DomainPlan* makePlan(VeskDomain* d);
+    bool isAggregateClass(VeskObject* v) {
+        VeskTypePtr* cell = v->getTypePtr();
+        if (cell != aggregateCell_) {
+            aggregateCell_ = cell;
+            aggregateClass_ = v->isaType(&VeskAggregate::typePtr);
+        }
+        return aggregateClass_;
+    }
 
     IORoot* c_;
     VeskIOEnv* e_;
+    VeskOIDTable* table_ = nullptr;
     VeskIOObjectSet written_;
-    std::vector<VeskIOFrame> stack_;
+    std::vector<Frame> stack_;
+    std::vector<VeskIOFrame> general_;
     uint32_t domainDepth_ = 0;
+    std::vector<ExtentSlot> extents_;  // a power of two in size
+    uint32_t extentCount_ = 0;
+    std::vector<std::unique_ptr<DomainPlan>> plans_;
+    VeskTypePtr* aggregateCell_ = nullptr;
+    bool aggregateClass_ = false;
+    alignas(16) uint8_t zero_[16] = {};
 };
 
 void writeReferenceFn(IORoot*, VeskIOEnv* e, void* s, VeskAttribute* a, VeskObject* owner, int32_t index) {
     static_cast<BinaryWriter*>(e->engine)->writeReference(vesk_io_slot_object(s, a), a, owner, index);
 }
 
+DomainPlan* BinaryWriter::addPlan(const VeskExtent* x) {
+    if ((extentCount_ + 1) * 2 > extents_.size()) {
+        std::vector<ExtentSlot> bigger(extents_.empty() ? 64 : extents_.size() * 2);
+        const uint32_t mask = static_cast<uint32_t>(bigger.size()) - 1;
+        for (const ExtentSlot& s : extents_)
+            if (s.extent) {
+                uint32_t i = hashExtent(s.extent) & mask;
+                while (bigger[i].extent) i = (i + 1) & mask;
+                bigger[i] = s;
+            }
+        extents_.swap(bigger);
+    }
+    // Objects of the written design in a live extent of a known domain are
+    // planned; the general road decides everything about the others.
+    VeskDesign* home = x->section ? x->section->design() : nullptr;
+    DomainPlan* plan = home && home == e_->design && !home->isTrash() && x->domain ? makePlan(x->domain) : nullptr;
+    const uint32_t mask = static_cast<uint32_t>(extents_.size()) - 1;
+    uint32_t i = hashExtent(x) & mask;
+    while (extents_[i].extent) i = (i + 1) & mask;
+    extents_[i] = ExtentSlot{x, plan};
+    ++extentCount_;
+    return plan;
+}
+
+DomainPlan* BinaryWriter::makePlan(VeskDomain* d) {
+    auto plan = std::make_unique<DomainPlan>();
+    plan->domain = d;
+    plan->kind = vesk_domain_node_type(d);
+    plan->foreign = d->design() != e_->design;
+    auto valuePlan = [](VeskAttribute* a) {
+        ValuePlan p;
+        p.attribute = a;
+        p.node = a->nodeType();
+        p.overflow = a->isOverflow();
+        p.offset = a->slotOffset();
+        p.domain = a->domain();
+        // With a value domain the slot type resolves without a message, so
+        // the cast it gives is the one every value would get.
+        if (isObjectKind(p.node) && a->domain()) {
+            VeskTypePtr* cell = a->slotType();
+            if (VeskType* t = cell ? cell->get() : nullptr) {
+                p.cast = true;
+                p.castFn = t->cast;
+            }
+        }
+        return p;
+    };
+    // Only what the general road would write without a message is planned:
+    // an inactive domain, a missing attribute or element leave `values`
+    // empty (and the general road reports them, object by object).
+    ListOfVeskAttribute* all = d->isActive() ? d->allAttributes() : nullptr;
+    const uint32_t n = all ? all->count() : 0;
+    if (plan->kind == kVeskNodeEntity && n) {
+        for (uint32_t i = 0; i < n; ++i) {
+            VeskAttribute* a = all->at(static_cast<int32_t>(i));
+            if (!a) {
+                plan->values.clear();
+                break;
+            }
+            plan->values.push_back(valuePlan(a));
+        }
+    } else if (plan->kind == kVeskNodeAggregate && n) {
+        if (VeskAttribute* element = all->at(0)) {
+            plan->values.push_back(valuePlan(element));
+            plan->reals = plan->values[0].node == kVeskNodeDouble;
+        }
+    }
+    plans_.push_back(std::move(plan));
+    return plans_.back().get();
+}
+
 void BinaryWriter::run(uint32_t base) {
     while (stack_.size() > base) {
+        Frame& f = stack_.back();
+        VeskObject* owner = f.object;
+        if (const DomainPlan* p = f.plan) {
+            if (f.next >= f.count) {
+                stack_.pop_back();
+                continue;
+            }
+            const uint32_t i = f.next++;
+            if (f.elements) {
+                writePlanned(f.elements + size_t{i} * f.stride, p->values[0], owner, static_cast<int32_t>(i));
+                continue;
+            }
+            const ValuePlan& v = p->values[i];
+            void* slot = reinterpret_cast<char*>(owner) + v.offset;
+            if (v.overflow && !(slot = v.attribute->slotAddress(owner))) {
+                std::memset(zero_, 0, sizeof zero_);
+                slot = zero_;
+            }
+            writePlanned(slot, v, owner, 0);  // may push
+            continue;
+        }
         void* slot;
         VeskAttribute* a;
         int32_t index;
-        VeskIOFrame& f = stack_.back();
-        VeskObject* owner = f.object;
-        if (!vesk_io_frame_next(&f, &slot, &a, &index)) {
+        if (!vesk_io_frame_next(&general_.back(), &slot, &a, &index)) {
             stack_.pop_back();
+            general_.pop_back();
             continue;
         }
         writeValue(slot, a, owner, index);  // may push
+    }
+}
+
+void BinaryWriter::writePlanned(void* slot, const ValuePlan& p, VeskObject* owner, int32_t index) {
+    if (isObjectKind(p.node)) {
+        VeskObject* v;
+        if (p.cast) {
+            void* value;
+            std::memcpy(&value, slot, sizeof value);
+            v = !value || vesk_is_unresolved(value) ? static_cast<VeskObject*>(value)
+                : p.castFn                          ? p.castFn(value)
+                                                    : nullptr;
+        } else {
+            v = vesk_io_slot_object(slot, p.attribute);
+        }
+        writeReference(v, p.attribute, owner, index, &p);
+    } else if (p.node == kVeskNodeString) {
+        const char* text;
+        std::memcpy(&text, slot, sizeof text);
+        if (text && *text) {
+            putString(c_, e_, text);
+        } else {
+            // Names are mostly empty: the length 0 alone.
+            const uint8_t none[4] = {};
+            putBytes(c_, e_, none, sizeof none);
+        }
+    } else {
+        c_->write[p.node < 32 ? static_cast<uint32_t>(p.node) : 0u](c_, e_, slot, p.attribute, owner, index);
+    }
+}
+
+void BinaryWriter::putOidFast(uint32_t index) {
+    // A prefix already in the file: the 5-byte form in one write.
+    const VeskOIDPrefix* r = index ? table_->recordOf(index) : nullptr;
+    if (r && table_->isMarked(r)) {
+        const uint32_t v = r->markPosition | (index & kVeskOidSerialMask);
+        const uint8_t b[5] = {kOidShort, uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)};
+        putBytes(c_, e_, b, sizeof b);
+        return;
+    }
+    putOid(c_, e_, index);
+}
+
+// Reals, the bulk of geometry, straight from the element buffer: swapped to
+// big-endian into the stream's buffer, a block at a time.
+void BinaryWriter::putReals(const uint8_t* values, uint32_t count) {
+    VeskOutputStream* out = e_->out;
+    while (count > 0) {
+        uint64_t room = (out->capacity - out->length) / sizeof(double);
+        if (room == 0) {
+            uint8_t b[8];
+            uint64_t bits;
+            std::memcpy(&bits, values, sizeof bits);
+            for (int i = 7; i >= 0; --i, bits >>= 8) b[i] = static_cast<uint8_t>(bits);
+            putBytes(c_, e_, b, sizeof b);  // flushes
+            values += sizeof bits;
+            --count;
+            continue;
+        }
+        if (room > count) room = count;
+        auto* to = reinterpret_cast<uint8_t*>(out->buffer + out->length);
+        for (uint64_t i = 0; i < room; ++i) {
+            uint64_t bits;
+            std::memcpy(&bits, values + i * sizeof bits, sizeof bits);
+            bits = __builtin_bswap64(bits);
+            std::memcpy(to + i * sizeof bits, &bits, sizeof bits);
+        }
+        out->length += room * sizeof(double);
+        values += room * sizeof(double);
+        count -= static_cast<uint32_t>(room);
     }
 }
 
@@ -329,22 +617,84 @@ void BinaryWriter::pushContent(VeskObject* v, VeskDomain* d) {
         put32(c_, e_, member);
     } else if (f.kind == kVeskNodeAggregate) {
         put32(c_, e_, f.count);
-        // Reals, the bulk of geometry, straight from the element buffer.
         if (f.count && vesk_io_node_type(f.element) == kVeskNodeDouble && v->isaType(&VeskAggregate::typePtr) &&
             v->elementSize() == sizeof(double)) {
-            const auto* values = static_cast<const uint8_t*>(v->data());
-            for (uint32_t i = 0; i < f.count; ++i) {
-                uint64_t bits;
-                std::memcpy(&bits, values + size_t{i} * sizeof bits, sizeof bits);
-                put64(c_, e_, bits);
-            }
+            putReals(static_cast<const uint8_t*>(v->data()), f.count);
             return;
         }
     }
-    if (f.count) stack_.push_back(f);
+    if (f.count) pushGeneral(f);
 }
 
-void BinaryWriter::writeReference(VeskObject* v, VeskAttribute* a, VeskObject* owner, int32_t index) {
+// The content of a planned object: what pushContent would do, from the plan.
+void BinaryWriter::pushPlanned(VeskObject* v, const DomainPlan* plan) {
+    if (plan->values.empty()) return pushContent(v, plan->domain);
+    Frame f;
+    f.object = v;
+    f.plan = plan;
+    if (plan->kind == kVeskNodeEntity) {
+        f.count = static_cast<uint32_t>(plan->values.size());
+        stack_.push_back(f);
+        return;
+    }
+    if (!isAggregateClass(v)) return pushContent(v, plan->domain);
+    f.count = v->size();
+    put32(c_, e_, f.count);
+    if (!f.count) return;
+    f.elements = static_cast<uint8_t*>(v->data());
+    f.stride = v->elementSize();
+    if (plan->reals && f.stride == sizeof(double)) {
+        putReals(f.elements, f.count);
+        return;
+    }
+    if (!f.elements) {
+        // Slots the general walk would give as zero.
+        VeskIOFrame g;
+        vesk_io_frame_for_write(&g, v, plan->domain);
+        return pushGeneral(g);
+    }
+    stack_.push_back(f);
+}
+
+void BinaryWriter::writeReference(VeskObject* v, VeskAttribute* a, VeskObject* owner, int32_t index,
+                                  const ValuePlan* from) {
+    if (v && !vesk_is_unresolved(v))
+        if (const VeskExtent* x = v->extent())
+            if (DomainPlan* plan = planOf(x)) return writeObject(v, plan, a, from);
+    writeGeneral(v, a, owner, index);
+}
+
+// An object of the written design with a plan: as writeGeneral.
+void BinaryWriter::writeObject(VeskObject* v, DomainPlan* plan, VeskAttribute* a, const ValuePlan* from) {
+    const uint32_t oid = v->oid();
+    if (oid ? !written_.insertOid(oid) : !written_.insert(v)) {
+        putByte(c_, e_, kWritten);
+        putOidFast(oid);
+        return;
+    }
+    ++plan->written;
+    if (v->managers()) plan->managed = true;
+    VeskDomain* d = plan->domain;
+    if (a && (from ? from->domain : a->domain()) == d && (plan->foreign || written_.contains(d)))
+        putByte(c_, e_, kOfAttribute);
+    else
+        putDomain(d);
+    putOidFast(v->oid());
+    pushPlanned(v, plan);
+}
+
+// A domain given inline (a schema design's own domain) is written whole
+// before the object: a short, bounded nesting.
+void BinaryWriter::putDomain(VeskDomain* d) {
+    putByte(c_, e_, kWithDomain);
+    if (++domainDepth_ > kVeskIOMaxDomainDepth) vesk_io_fail(c_, e_, "Unknown object type.");
+    const uint32_t base = stack_.size();
+    writeReference(d, nullptr, nullptr, 0);
+    run(base);
+    --domainDepth_;
+}
+
+void BinaryWriter::writeGeneral(VeskObject* v, VeskAttribute* a, VeskObject* owner, int32_t index) {
     if (!v) {
         putByte(c_, e_, kNull);
         return;
@@ -375,7 +725,7 @@ void BinaryWriter::writeReference(VeskObject* v, VeskAttribute* a, VeskObject* o
     if (home != e_->design) {
         putByte(c_, e_, kExternal);
         putString(c_, e_, home->name());
-        putOid(c_, e_, vesk_oid_ensure(vesk_interface().oidTable(), v));
+        putOid(c_, e_, vesk_oid_ensure(table_, v));
         return;
     }
     if (written_.contains(v)) {
@@ -386,26 +736,18 @@ void BinaryWriter::writeReference(VeskObject* v, VeskAttribute* a, VeskObject* o
     written_.insert(v);
     VeskDomain* d = vesk_object_domain(v);
     if (!d) vesk_io_fail(c_, e_, "Unknown object type.");
-    if (a && a->domain() == d && (d->design() != e_->design || written_.contains(d))) {
+    if (a && a->domain() == d && (d->design() != e_->design || written_.contains(d)))
         putByte(c_, e_, kOfAttribute);
-    } else {
-        putByte(c_, e_, kWithDomain);
-        // A domain given inline (a schema design's own domain) is written
-        // whole before the object: a short, bounded nesting.
-        if (++domainDepth_ > kVeskIOMaxDomainDepth) vesk_io_fail(c_, e_, "Unknown object type.");
-        const uint32_t base = stack_.size();
-        writeReference(d, nullptr, nullptr, 0);
-        run(base);
-        --domainDepth_;
-    }
-    putOid(c_, e_, v->oid());
+    else
+        putDomain(d);
+    putOidFast(v->oid());
     pushContent(v, d);
 }
 
 void BinaryWriter::writeDesign(VeskDesign* design) {
-    VeskOIDTable* table = vesk_interface().oidTable();
-    vesk_oid_assign_all(table, design);
-    table->beginMarkPass();
+    table_ = vesk_interface().oidTable();
+    vesk_oid_assign_all(table_, design);
+    table_->beginMarkPass();
     putBytes(c_, e_, kFirstLine, sizeof kFirstLine - 1);
     VeskDomain* d = vesk_object_domain(design);
     if (!d || !d->checkActive()) vesk_io_fail(c_, e_, "Unknown object type.");
@@ -415,30 +757,64 @@ void BinaryWriter::writeDesign(VeskDesign* design) {
     const uint8_t head[3] = {kRecord, kWithDomain, kExternal};
     putBytes(c_, e_, head, 3);
     putString(c_, e_, schema ? schema->name() : "");
-    putOid(c_, e_, vesk_oid_ensure(table, d));
-    stack_.push_back(vesk_io_design_frame(design, d, 0));
+    putOid(c_, e_, vesk_oid_ensure(table_, d));
+    pushGeneral(vesk_io_design_frame(design, d, 0));
     run(0);
-    VeskCursor cursor;
-    cursor.traverse(design);
-    while (VeskObject* o = cursor.next()) {
-        if (written_.contains(o)) continue;
-        putByte(c_, e_, kRecord);
-        writeReference(o, nullptr, nullptr, 0);
-        run(0);
+    // Objects in cursor order (data sections, extents in section order,
+    // objects oldest first), walked directly: writing moves none of them.
+    // Those with managers are noted for the comments; an extent whose
+    // objects were all written inside others, none with managers, is
+    // passed over.
+    std::vector<VeskObject*> managed;
+    for (VeskDesignSection* s = design->firstSection(); s; s = s->next()) {
+        if (s->kind() != kVeskDataSection) continue;
+        for (VeskExtent* x = s->firstExtent(); x; x = x->nextInSection) {
+            if (x->count <= 0) continue;
+            const DomainPlan* plan = planOf(x);
+            if (plan && plan->written == static_cast<uint32_t>(x->count) && !plan->managed) continue;
+            for (VeskObject* o = x->first; o; o = o->nextInExtent()) {
+                if (o->managers()) managed.push_back(o);
+                const uint32_t oid = o->oid();
+                if (oid ? written_.containsOid(oid) : written_.contains(o)) continue;
+                putByte(c_, e_, kRecord);
+                writeReference(o, nullptr, nullptr, 0);
+                run(0);
+            }
+        }
     }
     // Comments follow the objects as records of their own, which readers
-    // that know only object records stop at.
-    cursor.sectionType(0);
-    while (VeskObject* o = cursor.next()) {
+    // that know only object records stop at: sections of every kind in
+    // cursor order, data sections from the objects noted above (an object
+    // without managers has no comment).
+    auto putComment = [&](VeskObject* o) {
         const char* comment = o->comment();
-        if (!comment || !written_.contains(o)) continue;
+        if (!comment || !written_.contains(o)) return;
         putByte(c_, e_, kComment);
         putOid(c_, e_, o->oid());
         putString(c_, e_, comment);
+    };
+    size_t next = 0;
+    for (VeskDesignSection* s = design->firstSection(); s; s = s->next()) {
+        if (s->kind() == kVeskDataSection) {
+            for (; next < managed.size() && managed[next]->section() == s; ++next) putComment(managed[next]);
+            continue;
+        }
+        for (VeskExtent* x = s->firstExtent(); x; x = x->nextInSection) {
+            if (x->count <= 0) continue;
+            for (VeskObject* o = x->first; o; o = o->nextInExtent())
+                if (o->managers()) putComment(o);
+        }
     }
 }
 
 // ---- Reader ------------------------------------------------------------------------------
+
+// A frame of the reader: for an aggregate also the aggregate itself and its
+// element size, for filling its slots in order.
+struct ReadFrame : VeskIOFrame {
+    VeskAggregate* aggregate = nullptr;
+    uint32_t elementSize = 0;
+};
 
 class BinaryReader {
   public:
@@ -446,6 +822,8 @@ class BinaryReader {
 
     VeskDesign* readDesign(const char* name);
     void readReference(void* slot, VeskAttribute* a, VeskObject* owner, int32_t index);
+    // A string value of the design read into; empty ones share one copy.
+    char* readString();
     void run(uint32_t base);
     VeskDesign* made() const { return made_; }
 
@@ -454,17 +832,27 @@ class BinaryReader {
     // a domain in front of an object, a record.
     VeskObject* readObject();
     VeskDesign* designNamed(const char* name);
-    void pushContent(VeskObject* o, VeskDomain* d, uint32_t count);
+    void pushContent(VeskObject* o, VeskDomain* d, VeskNodeType kind, uint32_t count);
+    // The `count` values of `width` bytes of an aggregate of integers or
+    // reals, taken from the stream's buffer a run at a time.
+    void readNumbers(VeskAggregate* agg, uint32_t count, uint32_t width);
+    [[noreturn]] void outOfMemory() {
+        vesk_report(vesk_io_messages(), 2);
+        vesk_io_abort(c_, e_);
+    }
 
     IORoot* c_;
     VeskIOEnv* e_;
-    std::vector<VeskIOFrame> stack_;
+    std::vector<ReadFrame> stack_;
     uint32_t domainDepth_ = 0;
     VeskDesign* made_ = nullptr;
     // The last design looked up by name: records name their domain's
     // schema over and over.
     const char* lastName_ = nullptr;
     VeskDesign* lastDesign_ = nullptr;
+    // The empty string of the design emptyIn_.
+    char* emptyText_ = nullptr;
+    VeskDesign* emptyIn_ = nullptr;
 
   public:
     VeskVectorOf<VeskObject*> topLevel;
@@ -474,9 +862,27 @@ void readReferenceFn(IORoot*, VeskIOEnv* e, void* s, VeskAttribute* a, VeskObjec
     static_cast<BinaryReader*>(e->engine)->readReference(s, a, owner, index);
 }
 
+void readStringFn(IORoot*, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t) {
+    char* text = static_cast<BinaryReader*>(e->engine)->readString();
+    std::memcpy(s, &text, sizeof text);
+}
+
+char* BinaryReader::readString() {
+    VeskInputStream* in = e_->in;
+    if (in->end - in->position >= 4 && load32(in->buffer + in->position) == 0) {
+        in->position += 4;
+        if (emptyIn_ != e_->design || !emptyText_) {
+            emptyText_ = vesk_io_store_string(c_, e_, "", 0);
+            emptyIn_ = e_->design;
+        }
+        return emptyText_;
+    }
+    return getString(c_, e_);
+}
+
 void BinaryReader::run(uint32_t base) {
     while (stack_.size() > base) {
-        VeskIOFrame& f = stack_.back();
+        ReadFrame& f = stack_.back();
         if (f.nextIndex >= f.count) {
             vesk_io_frame_finish_read(&f);
             stack_.pop_back();
@@ -490,26 +896,74 @@ void BinaryReader::run(uint32_t base) {
         if (f.kind == kVeskNodeAggregate) {
             a = f.element;
             index = static_cast<int32_t>(i);
-            slot = static_cast<VeskAggregate*>(vesk_cast(owner, &VeskAggregate::typePtr))->slotAddressGrow(i);
-            if (!slot) {
-                vesk_report(vesk_io_messages(), 2);
-                vesk_io_abort(c_, e_);
-            }
+            // In order, so the next slot is a fresh one at the end (noted
+            // for the referrer index when the frame was made).
+            slot = f.aggregate ? f.aggregate->nextSlotFilled(i, f.elementSize) : nullptr;
+            if (!slot) outOfMemory();
         } else {
             a = f.kind == kVeskNodeSelect ? f.element : f.attributes->at(static_cast<int32_t>(i));
             slot = a ? (f.kind == kVeskNodeSelect ? owner->slotAddress(a, 0) : a->slotAddress(owner)) : nullptr;
             if (!slot) vesk_io_unknown_type(c_, e_, a, owner, true);
         }
         const VeskNodeType k = vesk_io_node_type(a);
-        c_->read[k < 32 ? static_cast<uint32_t>(k) : 0u](c_, e_, slot, a, owner, index);  // may push
+        if (isObjectKind(k))
+            readReference(slot, a, owner, index);  // may push
+        else
+            c_->read[k < 32 ? static_cast<uint32_t>(k) : 0u](c_, e_, slot, a, owner, index);
     }
 }
 
-void BinaryReader::pushContent(VeskObject* o, VeskDomain* d, uint32_t count) {
-    VeskIOFrame f;
+void BinaryReader::readNumbers(VeskAggregate* agg, uint32_t count, uint32_t width) {
+    const char* what = width == 8 ? "real" : "integer";
+    VeskInputStream* in = e_->in;
+    for (uint32_t i = 0; i < count;) {
+        const uint64_t whole = (in->end - in->position) / width;
+        const uint32_t n = whole < count - i ? static_cast<uint32_t>(whole) : count - i;
+        if (n == 0) {
+            // A value split by the end of the buffer, or the end of the file.
+            void* slot = agg->nextSlotFilled(i, width);
+            if (!slot) outOfMemory();
+            uint8_t b[8];
+            getBytes(c_, e_, b, width, what);
+            if (width == 8) {
+                const uint64_t v = load64(b);
+                std::memcpy(slot, &v, 8);
+            } else {
+                const uint32_t v = load32(b);
+                std::memcpy(slot, &v, 4);
+            }
+            ++i;
+            continue;
+        }
+        // The buffer grows only for values that are there.
+        if (i + n > agg->capacity()) {
+            if (!agg->slotAddressGrow(i + n - 1)) outOfMemory();
+        } else {
+            for (uint32_t k = 0; k < n; ++k) agg->nextSlotFilled(i + k, width);
+        }
+        auto* to = static_cast<uint8_t*>(agg->data()) + size_t{i} * width;
+        const uint8_t* from = in->buffer + in->position;
+        if (width == 8) {
+            for (uint32_t k = 0; k < n; ++k) {
+                const uint64_t v = load64(from + size_t{k} * 8);
+                std::memcpy(to + size_t{k} * 8, &v, 8);
+            }
+        } else {
+            for (uint32_t k = 0; k < n; ++k) {
+                const uint32_t v = load32(from + size_t{k} * 4);
+                std::memcpy(to + size_t{k} * 4, &v, 4);
+            }
+        }
+        in->position += uint64_t{n} * width;
+        i += n;
+    }
+}
+
+void BinaryReader::pushContent(VeskObject* o, VeskDomain* d, VeskNodeType kind, uint32_t count) {
+    ReadFrame f;
     f.object = o;
     f.domain = d;
-    f.kind = vesk_domain_node_type(d);
+    f.kind = kind;
     switch (f.kind) {
         case kVeskNodeEntity:
             f.attributes = d->allAttributes();
@@ -527,26 +981,25 @@ void BinaryReader::pushContent(VeskObject* o, VeskDomain* d, uint32_t count) {
             }
             break;
         }
-        case kVeskNodeAggregate:
+        case kVeskNodeAggregate: {
             f.element = vesk_io_element_attribute(d);
             if (!f.element && count) vesk_io_fail(c_, e_, "Unknown object type.");
             f.count = count;
-            if (count && vesk_io_node_type(f.element) == kVeskNodeDouble && o->elementSize() == sizeof(double)) {
-                // Reals straight into the element buffer, which grows only
-                // as the values arrive.
-                auto* agg = static_cast<VeskAggregate*>(vesk_cast(o, &VeskAggregate::typePtr));
-                for (uint32_t i = 0; agg && i < count; ++i) {
-                    void* slot = agg->slotAddressGrow(i);
-                    if (!slot) {
-                        vesk_io_out_of_memory();
-                        vesk_io_abort(c_, e_);
-                    }
-                    const uint64_t bits = get64(c_, e_, "real");
-                    std::memcpy(slot, &bits, sizeof bits);
-                }
-                if (agg) return;
+            f.aggregate = static_cast<VeskAggregate*>(vesk_cast(o, &VeskAggregate::typePtr));
+            if (!f.aggregate) break;
+            // Its slots are written without a mark.
+            vesk_note_unmarked_write(f.aggregate);
+            f.elementSize = f.aggregate->elementSize();
+            const VeskNodeType element = count ? vesk_io_node_type(f.element) : kVeskNodeUnset;
+            const uint32_t width = element == kVeskNodeDouble                               ? 8
+                                   : element == kVeskNodeInt || element == kVeskNodeFloat ? 4
+                                                                                           : 0;
+            if (width && f.elementSize == width) {
+                readNumbers(f.aggregate, count, width);
+                return;
             }
             break;
+        }
         default: break;
     }
     if (f.count || f.kind == kVeskNodeAggregate) stack_.push_back(f);
@@ -564,7 +1017,6 @@ VeskDesign* BinaryReader::designNamed(const char* name) {
 }
 
 void BinaryReader::readReference(void* slot, VeskAttribute* a, VeskObject* owner, int32_t index) {
-    VeskTypePtr* cell = a ? a->slotType() : nullptr;
     const uint8_t marker = getByte(c_, e_, "object reference");
     switch (marker) {
         case kNull: std::memset(slot, 0, sizeof(void*)); return;
@@ -599,10 +1051,10 @@ void BinaryReader::readReference(void* slot, VeskAttribute* a, VeskObject* owner
                                                kind == kVeskNodeAggregate ? (count < room ? count : room) : 1);
             if (kind == kVeskNodeAggregate) o->resize(0, -1);
             if (a)
-                vesk_store_object(slot, o, cell);
+                vesk_store_object(slot, o, a->slotType());
             else
                 std::memcpy(slot, &o, sizeof o);
-            pushContent(o, d, count);
+            pushContent(o, d, kind, count);
             return;
         }
         case kExternalOld:
@@ -616,7 +1068,7 @@ void BinaryReader::readReference(void* slot, VeskAttribute* a, VeskObject* owner
             // designs are resolved on first use.
             if (a && owner && oid == 0 && *name)
                 if (VeskDesign* whole = designNamed(name)) {
-                    vesk_store_object(slot, whole, cell);
+                    vesk_store_object(slot, whole, a->slotType());
                     return;
                 }
             if (a && owner) {
@@ -639,7 +1091,7 @@ void BinaryReader::readReference(void* slot, VeskAttribute* a, VeskObject* owner
             VeskObject* o = oid ? e_->design->findById(oid) : nullptr;
             if (!o) vesk_io_fail(c_, e_, "Could not resolve reference to \"%s\" #%u.", "", oid);
             if (a)
-                vesk_store_object(slot, o, cell);
+                vesk_store_object(slot, o, a->slotType());
             else
                 std::memcpy(slot, &o, sizeof o);
             return;
@@ -670,7 +1122,9 @@ VeskDesign* BinaryReader::readDesign(const char* name) {
                         : nullptr;
     // Only now may objects be made: the design exists.
     made_ = vesk_io_make_design(c_, e_, d, name, "Could not find the design's domain.");
-    stack_.push_back(vesk_io_design_frame(made_, d, 0));
+    ReadFrame top;
+    static_cast<VeskIOFrame&>(top) = vesk_io_design_frame(made_, d, 0);
+    stack_.push_back(top);
     run(0);
     int b;
     while ((b = in->get()) == kRecord) topLevel.append(readObject());

@@ -195,11 +195,6 @@ bool VeskIOEnv::setPrefix(uint32_t position, uint32_t number) {
     return true;
 }
 
-uint32_t VeskIOEnv::translate(uint32_t position, uint32_t serial) const {
-    if (position >= count) return 0;
-    return (prefixes[position] & ~kVeskOidSerialMask) | (serial & kVeskOidSerialMask);
-}
-
 void vesk_io_abort(IORoot*, VeskIOEnv*) { throw VeskIOAbort{}; }
 
 // ---- IORoot --------------------------------------------------------------------------------
@@ -245,23 +240,40 @@ VeskAttribute* vesk_io_element_attribute(VeskDomain* domain) {
 }
 
 VeskObject* vesk_io_new_object(IORoot* codec, VeskIOEnv* env, VeskDomain* domain, uint32_t oid, uint32_t count) {
-    // Before the design exists nothing may be made: it would land in the
-    // library's own schema.
-    if (!env->design || env->design == vesk_default_schema())
-        vesk_io_fail(codec, env, "Could not find the design's domain.");
-    VeskObject* o = domain ? domain->newObject(env->design, count) : nullptr;
+    VeskDesign* design = env->design;
+    if (env->madeIn != design) {
+        // Before the design exists nothing may be made: it would land in the
+        // library's own schema.
+        if (!design || design == vesk_default_schema())
+            vesk_io_fail(codec, env, "Could not find the design's domain.");
+        env->madeIn = design;
+        env->section = design->dflt_section();
+        env->oids.reset(vesk_interface().oidTable(), design);
+    }
+    // What VeskDomain::newObject does, with the section kept; anything
+    // unusual goes there for its messages.
+    VeskType* t = domain && domain->isActive() ? domain->type() : nullptr;
+    VeskObject* o = t && t->isClass() && t->create ? t->create(env->section, domain, count)
+                    : domain                       ? domain->newObject(design, count)
+                                                   : nullptr;
     if (!o) {
         vesk_report(vesk_io_messages(), 2);
         vesk_io_abort(codec, env);
     }
-    vesk_note_unmarked_write(o);
+    VeskExtent* extent = o->extent();
+    if (!extent || extent->section != env->section) {
+        // Not where a fresh object lands: the general road.
+        vesk_note_unmarked_write(o);
+        if (oid) o->setOid(oid);
+        return o;
+    }
+    if (design->referrerIndex()) vesk_note_unmarked_write(o);
     if (!oid) return o;
     // A fresh object of the design read into: entered in the table and
     // given its identifier directly; setOid's change notice would only look
     // for an old entry there is none of.
-    VeskOIDTable* table = vesk_interface().oidTable();
-    if (table && o->oid() == 0 && o->design() == env->design) {
-        table->put(oid, env->design, o);
+    if (o->oid() == 0 && env->oids.ready()) {
+        env->oids.put(oid, o);
         o->assignOid(oid);
     } else {
         o->setOid(oid);
@@ -353,16 +365,17 @@ VeskIOObjectSet::~VeskIOObjectSet() {
 
 bool VeskIOObjectSet::contains(const VeskObject* o) const {
     const uint32_t oid = o->oid();
-    if (!oid) return containsAddress(o);
-    const uint32_t position = oid >> kVeskOidSerialBits, serial = oid & kVeskOidSerialMask;
-    const uint64_t* page = position < pageCount_ ? pages_[position] : nullptr;
-    return page && (page[serial >> 6] >> (serial & 63) & 1);
+    return oid ? containsOid(oid) : containsAddress(o);
 }
 
 bool VeskIOObjectSet::insert(const VeskObject* o) {
     const uint32_t oid = o->oid();
-    if (!oid) return insertAddress(o);
-    const uint32_t position = oid >> kVeskOidSerialBits, serial = oid & kVeskOidSerialMask;
+    return oid ? insertOid(oid) : insertAddress(o);
+}
+
+bool VeskIOObjectSet::insertNewPage(uint32_t oid) {
+    static_assert(kVeskOidSerialBits == 12 && kVeskOidSerialMask == 0xFFF, "pages are indexed by prefix position");
+    const uint32_t position = oid >> kVeskOidSerialBits;
     if (position >= pageCount_) {
         uint32_t n = pageCount_ ? pageCount_ : 64;
         while (n <= position) n *= 2;
@@ -374,11 +387,7 @@ bool VeskIOObjectSet::insert(const VeskObject* o) {
     }
     uint64_t*& page = pages_[position];
     if (!page) page = new uint64_t[(kVeskOidSerialMask + 1) / 64]();
-    uint64_t& word = page[serial >> 6];
-    const uint64_t bit = uint64_t{1} << (serial & 63);
-    if (word & bit) return false;
-    word |= bit;
-    return true;
+    return insertOid(oid);
 }
 
 bool VeskIOObjectSet::containsAddress(const VeskObject* o) const {

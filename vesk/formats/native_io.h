@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "vesk/base.h"
+#include "vesk/formats/oid.h"
 #include "vesk/formats/streams.h"
 #include "vesk/types.h"
 #include "vesk/vectors.h"
@@ -30,6 +31,7 @@
 class IORoot;
 class VeskAttribute;
 class VeskDesign;
+class VeskDesignSection;
 class VeskDomain;
 class VeskObject;
 class ListOfVeskAttribute;
@@ -62,7 +64,10 @@ class VeskIOEnv {
     // The OID index of (position, serial): the stored number with the low
     // 12 bits of serial; 0 when the position is not below count (or the
     // all-zero prefix with serial 0).
-    uint32_t translate(uint32_t position, uint32_t serial) const;
+    uint32_t translate(uint32_t position, uint32_t serial) const {
+        if (position >= count) return 0;
+        return (prefixes[position] & ~kVeskOidSerialMask) | (serial & kVeskOidSerialMask);
+    }
 
     VeskDesign* design;
     VeskOutputStream* out = nullptr;
@@ -71,6 +76,11 @@ class VeskIOEnv {
     uint32_t* prefixes = nullptr;
     uint32_t capacity = 0;
     uint32_t count = 0;  // one more than the highest position stored
+    // What vesk_io_new_object keeps between objects: the design it made the
+    // last one in, that design's data section, and its OID entries.
+    VeskDesign* madeIn = nullptr;
+    VeskDesignSection* section = nullptr;
+    VeskOIDPlacer oids;
 };
 
 // Ends the read or write at once (throws VeskIOAbort). Never returns.
@@ -144,8 +154,26 @@ class VeskIOObjectSet {
     // True when it was not in the set before. Throws std::bad_alloc when
     // memory runs out.
     bool insert(const VeskObject* o);
+    // The same for the object whose OID (not 0) the caller holds: one test
+    // of its bit, with no call while its prefix has a page.
+    bool containsOid(uint32_t oid) const {
+        const uint32_t position = oid >> 12, serial = oid & 0xFFF;
+        const uint64_t* page = position < pageCount_ ? pages_[position] : nullptr;
+        return page && (page[serial >> 6] >> (serial & 63) & 1);
+    }
+    bool insertOid(uint32_t oid) {
+        const uint32_t position = oid >> 12, serial = oid & 0xFFF;
+        uint64_t* page = position < pageCount_ ? pages_[position] : nullptr;
+        if (!page) return insertNewPage(oid);
+        uint64_t& word = page[serial >> 6];
+        const uint64_t bit = uint64_t{1} << (serial & 63);
+        if (word & bit) return false;
+        word |= bit;
+        return true;
+    }
 
   private:
+    bool insertNewPage(uint32_t oid);
     bool containsAddress(const VeskObject* o) const;
     bool insertAddress(const VeskObject* o);
     void grow();

@@ -25,6 +25,7 @@
 #include <bit>
 #include <charconv>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 #include <string_view>
@@ -37,6 +38,7 @@
 #include "vesk/cursor.h"
 #include "vesk/design.h"
 #include "vesk/domain.h"
+#include "vesk/extent.h"
 #include "vesk/external.h"
 #include "vesk/formats/format_registry.h"
 #include "vesk/formats/ioref.h"
@@ -65,68 +67,12 @@ class IOVesk : public IORoot {
     void writePart(VeskOutputStream* stream, VeskObject* object) override;
 };
 
-// ---- Output ------------------------------------------------------------------------------
-
-void out(IORoot* c, VeskIOEnv* e, const char* p, size_t n) {
-    if (e->out->write(p, n) < 0) vesk_io_abort(c, e);
-}
-void out(IORoot* c, VeskIOEnv* e, const char* text) { out(c, e, text, std::strlen(text)); }
-void outChar(IORoot* c, VeskIOEnv* e, char ch) {
-    if (e->out->put(ch) < 0) vesk_io_abort(c, e);
-}
-void outUint(IORoot* c, VeskIOEnv* e, uint64_t v) {
-    char buf[24];
-    char* end = vesk_format_uint(buf, v);
-    out(c, e, buf, static_cast<size_t>(end - buf));
-}
-void outIndent(IORoot* c, VeskIOEnv* e, uint32_t depth) {
-    static const std::string tabs(255, '\t');
-    out(c, e, tabs.data(), depth < 255 ? depth : 255);
-}
-
 bool isOctal(char ch) { return ch >= '0' && ch <= '7'; }
 // ASCII classes, without the locale.
 bool isDigit(int ch) { return ch >= '0' && ch <= '9'; }
 bool isLetter(int ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || ch == '_'; }
 bool isNameChar(int ch) { return isLetter(ch) || isDigit(ch); }
 bool isHexDigit(int ch) { return isDigit(ch) || (ch >= 'a' && ch <= 'f') || (ch >= 'A' && ch <= 'F'); }
-
-void outQuoted(IORoot* c, VeskIOEnv* e, const char* s) {
-    outChar(c, e, '"');
-    const char* run = s;
-    for (const char* p = s; *p; ++p) {
-        const auto b = static_cast<unsigned char>(*p);
-        const char* esc = nullptr;
-        switch (b) {
-            case '"': esc = "\\\""; break;
-            case '\\': esc = "\\\\"; break;
-            case '\b': esc = "\\b"; break;
-            case '\t': esc = "\\t"; break;
-            case '\n': esc = "\\n"; break;
-            case '\v': esc = "\\v"; break;
-            case '\f': esc = "\\f"; break;
-            default:
-                if (b >= 0x20 && b <= 0x7E) continue;
-                break;
-        }
-        out(c, e, run, static_cast<size_t>(p - run));
-        run = p + 1;
-        if (esc) {
-            out(c, e, esc);
-            continue;
-        }
-        // Octal without leading zeros, but always three digits when an octal
-        // digit follows, so that the reader's greedy decoding is exact.
-        char buf[5] = {'\\'};
-        int n = 1;
-        if (isOctal(p[1]) || b >= 0100) buf[n++] = static_cast<char>('0' + (b >> 6));
-        if (isOctal(p[1]) || b >= 010) buf[n++] = static_cast<char>('0' + ((b >> 3) & 7));
-        buf[n++] = static_cast<char>('0' + (b & 7));
-        out(c, e, buf, static_cast<size_t>(n));
-    }
-    out(c, e, run, std::strlen(run));
-    outChar(c, e, '"');
-}
 
 // ---- Tokenizer ---------------------------------------------------------------------------
 
@@ -725,73 +671,28 @@ int32_t Tokenizer::scanToken() {
 }
 
 // ---- Writer ------------------------------------------------------------------------------
+//
+// Bytes go straight into the stream's buffer: a piece of bounded length
+// (a line's indentation and name, a number, an OID) asks for room once and
+// is written in place, so a line costs one check instead of a stream call
+// per token. Pieces of unbounded length (names, strings, comments) longer
+// than that take the stream's own write.
 
-class TextWriter {
-  public:
-    TextWriter(IORoot* codec, VeskIOEnv* env) : c_(codec), e_(env) { env->engine = this; }
+// The most bytes one request for room may ask for.
+constexpr size_t kRoom = 512;
+// Lines are indented by their depth up to this many tabs.
+constexpr uint32_t kMaxIndent = 255;
+// The room vesk_real_text17 asks for (its text is at most 24 bytes,
+// "-1.2345678901234567e-308", but it moves whole 16-byte runs).
+constexpr size_t kRealRoom = 40;
+// Longest text of an OID reference: "<", the position, "-", the serial, ">".
+constexpr size_t kOidRoom = 24;
 
-    void writeDesign(VeskDesign* design);
-    void writePart(VeskObject* object);
-    void writeReference(VeskObject* v, VeskAttribute* a, VeskObject* owner, int32_t index);
-    void writeOid(uint32_t index);
-
-  private:
-    void writeValue(void* slot, VeskAttribute* a, VeskObject* owner, int32_t index) {
-        const VeskNodeType k = vesk_io_node_type(a);
-        if (isObjectKind(k))
-            writeReference(vesk_io_slot_object(slot, a), a, owner, index);
-        else
-            c_->write[k < 32 ? static_cast<uint32_t>(k) : 0u](c_, e_, slot, a, owner, index);
-    }
-    void external(const char* name, uint32_t oid);
-    void define(VeskObject* v, uint32_t depth);
-    void run();
-    void markForFile(VeskDesign* design);
-
-    IORoot* c_;
-    VeskIOEnv* e_;
-    VeskIOObjectSet written_;
-    std::vector<VeskIOFrame> stack_;
-    bool designValues_ = false;  // the values being written are the design object's
-    uint32_t depth_ = 0;         // indentation of the lines being written
-    uint32_t domainDepth_ = 0;
-};
-
-void writeReferenceFn(IORoot*, VeskIOEnv* e, void* s, VeskAttribute* a, VeskObject* owner, int32_t index) {
-    static_cast<TextWriter*>(e->engine)->writeReference(vesk_io_slot_object(s, a), a, owner, index);
-}
-
-void TextWriter::writeOid(uint32_t index) {
-    if (index == 0) {
-        outChar(c_, e_, '$');
-        return;
-    }
-    VeskOIDTable* table = vesk_interface().oidTable();
-    VeskOIDPrefix* record = table->recordOf(index);
-    if (!record || !table->isMarked(record)) vesk_io_fail(c_, e_, "Corrupted Object Identifier");
-    outChar(c_, e_, '<');
-    outUint(c_, e_, record->markPosition >> kVeskOidSerialBits);
-    outChar(c_, e_, '-');
-    outUint(c_, e_, index & kVeskOidSerialMask);
-    outChar(c_, e_, '>');
-}
-
-void TextWriter::external(const char* name, uint32_t oid) {
-    outChar(c_, e_, '<');
-    outChar(c_, e_, '"');
-    out(c_, e_, vesk_str_or(name, ""));
-    outChar(c_, e_, '"');
-    if (oid) {
-        outChar(c_, e_, ' ');
-        VeskOIDTable* table = vesk_interface().oidTable();
-        VeskOIDPrefix* record = table->recordOf(oid);
-        if (!record || !table->isMarked(record)) vesk_io_fail(c_, e_, "Corrupted Object Identifier");
-        outUint(c_, e_, record->markPosition >> kVeskOidSerialBits);
-        outChar(c_, e_, '-');
-        outUint(c_, e_, oid & kVeskOidSerialMask);
-    }
-    outChar(c_, e_, '>');
-}
+constexpr auto kTabs = [] {
+    std::array<char, kMaxIndent> tabs{};
+    for (char& t : tabs) t = '\t';
+    return tabs;
+}();
 
 // Whether the design object's attribute takes its value inline: designs and
 // lists of designs; every other object follows in the object section.
@@ -805,9 +706,324 @@ bool designValueInline(VeskAttribute* a) {
     return false;
 }
 
+void writeRealFn(IORoot* c, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t);
+void writeString(IORoot* c, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t);
+// What the writer needs of a domain, found once per write: the node type,
+// for an entity its attributes with their names, for an aggregate its
+// element attribute.
+struct DomainLines {
+    struct Line {
+        VeskAttribute* attribute;  // null for a hole in the list
+        const char* name;
+        uint32_t nameLength;
+        VeskNodeType node;  // the attribute's
+        int32_t offset;     // of the slot in the object; -1: ask the attribute
+    };
+    VeskDomain* domain = nullptr;
+    VeskNodeType kind = kVeskNodeUnset;
+    bool writable = false;  // an entity whose domain is active, a select, an aggregate, an object
+    VeskAttribute* element = nullptr;  // aggregate
+    VeskNodeType elementNode = kVeskNodeUnset;
+    std::vector<Line> lines;           // entity
+    const char* name = nullptr;        // the domain's
+    uint32_t nameLength = 0;
+    bool ownDesign = false;  // a domain of the design written: it may have to be defined first
+    std::string names;  // the lines' names and the domain's, then 16 NULs: a short name moves as 16 bytes
+};
+
+// vesk_object_domain, its common case inline.
+VeskDomain* domainOf(VeskObject* o) {
+    VeskExtent* x = o->extent();
+    return x && x->domain ? x->domain : vesk_object_domain(o);
+}
+
+// VeskObject::design, inline.
+VeskDesign* designOf(VeskObject* o) {
+    VeskExtent* x = o->extent();
+    return x && x->section ? x->section->design() : nullptr;
+}
+
+// One object whose content is being written (the writer's own form of
+// VeskIOFrame, with its domain's lines).
+struct WriteFrame {
+    VeskObject* object;
+    const DomainLines* domain;
+    VeskAttribute* element;  // aggregate: element; select: the member
+    uint32_t next;
+    uint32_t count;
+    uint32_t depth;        // indentation of the object's lines
+    uint32_t elementSize;  // aggregate: of the slots at `elements`
+    uint8_t* elements;     // aggregate: its slots, as slotAddress gives them; null: ask it
+    uint64_t spare[2];     // 64 bytes: the stack's size is a shift away
+};
+
+// The serial of an OID (below 4,096) in decimal.
+[[gnu::always_inline]] inline char* putSerial(char* p, uint32_t v) {
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    if (v < 10) {
+        *p = static_cast<char>('0' + v);
+        return p + 1;
+    }
+    if (v < 100) {
+        std::memcpy(p, kPairs + 2 * v, 2);
+        return p + 2;
+    }
+    if (v < 1000) {
+        *p = static_cast<char>('0' + v / 100);
+        std::memcpy(p + 1, kPairs + 2 * (v % 100), 2);
+        return p + 3;
+    }
+    std::memcpy(p, kPairs + 2 * (v / 100), 2);
+    std::memcpy(p + 2, kPairs + 2 * (v % 100), 2);
+    return p + 4;
+}
+
+
+class TextWriter {
+  public:
+    TextWriter(IORoot* codec, VeskIOEnv* env) : c_(codec), e_(env) { env->engine = this; }
+
+    void writeDesign(VeskDesign* design);
+    void writePart(VeskObject* object);
+    void writeReference(VeskObject* v, VeskAttribute* a, VeskObject* owner, int32_t index);
+    void writeOid(uint32_t index) {
+        char* p = room(kOidRoom);
+        commit(putOid(p, index));
+    }
+
+    // Room for n <= kRoom bytes: the stream's buffer, flushed first when it
+    // has less room left; a scratch buffer when the stream's whole buffer is
+    // smaller. Aborts when the flush fails. Every room() is followed by a
+    // commit() of the end of the bytes written.
+    char* room(size_t n) {
+        VeskOutputStream* s = e_->out;
+        if (s->capacity - s->length >= n) return s->buffer + s->length;
+        return roomAfterFlush(n);
+    }
+    void commit(char* end) {
+        if (scratchInUse_) {
+            commitScratch(end);
+            return;
+        }
+        e_->out->length = static_cast<uint64_t>(end - e_->out->buffer);
+    }
+    void put(const char* p, size_t n) {
+        if (e_->out->write(p, n) < 0) vesk_io_abort(c_, e_);
+    }
+    void put(const char* text) { put(text, std::strlen(text)); }
+    void putChar(char ch) {
+        if (e_->out->put(ch) < 0) vesk_io_abort(c_, e_);
+    }
+    void putUint(uint64_t v) {
+        char* p = room(24);
+        commit(vesk_format_uint(p, v));
+    }
+    void putQuoted(const char* s);
+
+  private:
+    char* roomAfterFlush(size_t n);
+    void commitScratch(char* end);
+    // "<position-serial>" or "$" for index 0, at p; the end.
+    [[gnu::always_inline]] char* putOid(char* p, uint32_t index);
+    // A line's start: the line feed and the indentation of `depth`.
+    // `depth` is at most kMaxIndent; the room asked for holds 16 bytes
+    // after the line feed at least.
+    static char* putIndent(char* p, uint32_t depth) {
+        *p++ = '\n';
+        if (depth <= 16)
+            std::memcpy(p, kTabs.data(), 16);
+        else
+            std::memcpy(p, kTabs.data(), depth);
+        return p + depth;
+    }
+    void writeValue(void* slot, VeskAttribute* a, VeskObject* owner, int32_t index) {
+        const VeskNodeType k = vesk_io_node_type(a);
+        if (isObjectKind(k))
+            writeReference(vesk_io_slot_object(slot, a), a, owner, index);
+        else
+            c_->write[k < 32 ? static_cast<uint32_t>(k) : 0u](c_, e_, slot, a, owner, index);
+    }
+    // Objects written per extent: the last walk over the design passes over
+    // extents written whole (most are: objects are reached through others).
+    void countWritten(VeskObject* v) {
+        VeskExtent* x = v->extent();
+        ExtentCount& c = extentCounts_[(reinterpret_cast<uintptr_t>(x) >> 6) & 7];
+        if (c.extent != x) c = {x, &writtenIn_[x]};
+        ++*c.count;
+    }
+    bool writtenWhole(VeskExtent* x) {
+        auto it = writtenIn_.find(x);
+        return x && it != writtenIn_.end() && it->second >= x->count;
+    }
+    // Whether the object's class is VeskAggregate or derives from it (the
+    // class last found so kept).
+    bool isAggregateClass(VeskObject* v);
+    // The lines of the domain, found on first use.
+    const DomainLines* linesOf(VeskDomain* d);
+    // Writes the reals of an aggregate frame whose elements sit in one
+    // buffer of doubles; false when the frame is not such.
+    bool writeReals(WriteFrame& f);
+    // The value of a line after its name, at p in room that holds a real:
+    // reals in place, the rest through the codec's function for the node
+    // type.
+    [[gnu::always_inline]] void writeLineValue(char* p, void* slot, VeskAttribute* a, VeskNodeType k, VeskObject* owner,
+                                               int32_t index);
+    void external(const char* name, uint32_t oid);
+    // Writes the object's opening and pushes its content; its lines are
+    // indented by `depth`. define() enters the object in the written set,
+    // open() is for one entered already.
+    void define(VeskObject* v, uint32_t depth);
+    void open(VeskObject* v, uint32_t depth);
+    // Writes the values of the frames above `base` on the stack, closing
+    // and popping each frame when it is done.
+    void run(size_t base);
+    void markForFile(VeskDesign* design);
+
+    IORoot* c_;
+    VeskIOEnv* e_;
+    VeskIOObjectSet written_;
+    std::vector<WriteFrame> stack_;
+    std::unordered_map<VeskDomain*, std::unique_ptr<DomainLines>> domains_;
+    // By the domain's address: most objects have a domain met just before.
+    const DomainLines* recent_[8] = {};
+    bool designValues_ = false;  // the values being written are the design object's
+    uint32_t depth_ = 0;         // indentation of the lines being written
+    uint32_t domainDepth_ = 0;
+    // The text "<position-" of prefixes written, by the low bits of their
+    // table position: objects come in runs under a few prefixes (a point
+    // and its coordinate list take turns).
+    struct PrefixText {
+        uint32_t position = UINT32_MAX;
+        uint32_t length = 0;
+        char text[16] = {};
+    };
+    PrefixText prefixes_[16];
+    VeskTypePtr* aggregateClass_ = nullptr;
+    struct ExtentCount {
+        VeskExtent* extent = nullptr;
+        int32_t* count = nullptr;
+    };
+    std::unordered_map<VeskExtent*, int32_t> writtenIn_;
+    ExtentCount extentCounts_[8];  // by the extent's address
+    bool scratchInUse_ = false;
+    char scratch_[kRoom];
+};
+
+char* TextWriter::roomAfterFlush(size_t n) {
+    VeskOutputStream* s = e_->out;
+    if (s->flush() != 0) vesk_io_abort(c_, e_);
+    if (s->capacity - s->length >= n) return s->buffer + s->length;
+    scratchInUse_ = true;
+    return scratch_;
+}
+
+void TextWriter::commitScratch(char* end) {
+    scratchInUse_ = false;
+    put(scratch_, static_cast<size_t>(end - scratch_));
+}
+
+void writeReferenceFn(IORoot*, VeskIOEnv* e, void* s, VeskAttribute* a, VeskObject* owner, int32_t index) {
+    static_cast<TextWriter*>(e->engine)->writeReference(vesk_io_slot_object(s, a), a, owner, index);
+}
+
+inline char* TextWriter::putOid(char* p, uint32_t index) {
+    if (index == 0) {
+        *p = '$';
+        return p + 1;
+    }
+    const uint32_t position = index >> kVeskOidSerialBits;
+    PrefixText& cached = prefixes_[position & 15];
+    if (cached.position != position) {
+        VeskOIDTable* table = vesk_interface().oidTable();
+        VeskOIDPrefix* record = table->recordOf(index);
+        if (!record || !table->isMarked(record)) vesk_io_fail(c_, e_, "Corrupted Object Identifier");
+        cached.text[0] = '<';
+        char* end = vesk_format_uint(cached.text + 1, record->markPosition >> kVeskOidSerialBits);
+        *end++ = '-';
+        cached.length = static_cast<uint32_t>(end - cached.text);
+        cached.position = position;
+    }
+    std::memcpy(p, cached.text, sizeof cached.text);
+    p = putSerial(p + cached.length, index & kVeskOidSerialMask);
+    *p = '>';
+    return p + 1;
+}
+
+void TextWriter::putQuoted(const char* s) {
+    // Strings without a byte to escape, the common case, in one piece.
+    size_t n = 0;
+    for (;; ++n) {
+        const auto b = static_cast<unsigned char>(s[n]);
+        if (b < 0x20 || b > 0x7E || b == '"' || b == '\\') break;
+    }
+    if (s[n] == '\0' && n + 2 <= kRoom) {
+        char* p = room(n + 2);
+        *p++ = '"';
+        std::memcpy(p, s, n);
+        p += n;
+        *p++ = '"';
+        commit(p);
+        return;
+    }
+    putChar('"');
+    const char* run = s;
+    for (const char* p = s + n; *p; ++p) {
+        const auto b = static_cast<unsigned char>(*p);
+        const char* esc = nullptr;
+        switch (b) {
+            case '"': esc = "\\\""; break;
+            case '\\': esc = "\\\\"; break;
+            case '\b': esc = "\\b"; break;
+            case '\t': esc = "\\t"; break;
+            case '\n': esc = "\\n"; break;
+            case '\v': esc = "\\v"; break;
+            case '\f': esc = "\\f"; break;
+            default:
+                if (b >= 0x20 && b <= 0x7E) continue;
+                break;
+        }
+        put(run, static_cast<size_t>(p - run));
+        run = p + 1;
+        if (esc) {
+            put(esc, 2);
+            continue;
+        }
+        // Octal without leading zeros, but always three digits when an octal
+        // digit follows, so that the reader's greedy decoding is exact.
+        char buf[5] = {'\\'};
+        int k = 1;
+        if (isOctal(p[1]) || b >= 0100) buf[k++] = static_cast<char>('0' + (b >> 6));
+        if (isOctal(p[1]) || b >= 010) buf[k++] = static_cast<char>('0' + ((b >> 3) & 7));
+        buf[k++] = static_cast<char>('0' + (b & 7));
+        put(buf, static_cast<size_t>(k));
+    }
+    put(run, std::strlen(run));
+    putChar('"');
+}
+
+void TextWriter::external(const char* name, uint32_t oid) {
+    putChar('<');
+    putChar('"');
+    put(vesk_str_or(name, ""));
+    putChar('"');
+    if (oid) {
+        putChar(' ');
+        VeskOIDTable* table = vesk_interface().oidTable();
+        VeskOIDPrefix* record = table->recordOf(oid);
+        if (!record || !table->isMarked(record)) vesk_io_fail(c_, e_, "Corrupted Object Identifier");
+        putUint(record->markPosition >> kVeskOidSerialBits);
+        putChar('-');
+        putUint(oid & kVeskOidSerialMask);
+    }
+    putChar('>');
+}
+
 void TextWriter::writeReference(VeskObject* v, VeskAttribute* a, VeskObject* owner, int32_t index) {
     if (!v) {
-        outChar(c_, e_, '$');
+        putChar('$');
         return;
     }
     if (vesk_is_unresolved(v)) {
@@ -816,87 +1032,289 @@ void TextWriter::writeReference(VeskObject* v, VeskAttribute* a, VeskObject* own
         external(r->designName, r->oid);
         return;
     }
-    VeskDesign* home = v->design();
+    VeskDesign* home = designOf(v);
     if (!home || home->isTrash()) {
         if (vesk_io_is_design(v)) {
             external(static_cast<VeskDesign*>(v)->name(), 0);
             return;
         }
         vesk_warning(vesk_io_messages(), "Nonpersistant or deleted object found, written as NULL");
-        outChar(c_, e_, '$');
+        putChar('$');
         return;
     }
     if (home != e_->design) {
         external(home->name(), vesk_oid_ensure(vesk_interface().oidTable(), v));
         return;
     }
-    if (written_.contains(v) || (designValues_ && !designValueInline(a))) {
+    if (designValues_) {
+        if (written_.contains(v) || !designValueInline(a)) {
+            writeOid(v->oid());
+            return;
+        }
+        define(v, depth_ + 1);
+        return;
+    }
+    if (!written_.insert(v)) {
         writeOid(v->oid());
         return;
     }
-    define(v, depth_ + 1);
+    open(v, depth_ + 1);
 }
 
-// Writes the object's opening and pushes its content; its lines are
-// indented by `depth`.
 void TextWriter::define(VeskObject* v, uint32_t depth) {
     written_.insert(v);
-    VeskDomain* d = vesk_object_domain(v);
+    open(v, depth);
+}
+
+void TextWriter::open(VeskObject* v, uint32_t depth) {
+    countWritten(v);
+    VeskDomain* d = domainOf(v);
     if (!d) vesk_io_fail(c_, e_, "bad type");
-    outChar(c_, e_, '(');
-    writeOid(v->oid());
-    outChar(c_, e_, ' ');
-    if (d->design() == e_->design && !written_.contains(d)) {
+    const DomainLines* lines = linesOf(d);
+    const bool named = !lines->ownDesign || written_.contains(d);
+    const size_t need = kOidRoom + 2 + (lines->nameLength < 16 ? 16 : lines->nameLength);
+    char* p = room(named && need <= kRoom ? need : kOidRoom + 2);
+    *p++ = '(';
+    p = putOid(p, v->oid());
+    *p++ = ' ';
+    if (named && need <= kRoom) {
+        std::memcpy(p, lines->name, lines->nameLength <= 16 ? 16 : lines->nameLength);
+        commit(p + lines->nameLength);
+    } else if (named) {
+        commit(p);
+        put(lines->name, lines->nameLength);
+    } else {
+        commit(p);
         // A domain of the design itself, not written yet: its definition
         // stands for the name (a short, bounded nesting).
         if (++domainDepth_ > kVeskIOMaxDomainDepth) vesk_io_fail(c_, e_, "bad type");
         const uint32_t saved = depth_;
-        const uint32_t base = stack_.size();
+        const size_t base = stack_.size();
         depth_ = depth;
         define(d, depth + 1);
-        while (stack_.size() > base) run();
+        run(base);
         depth_ = saved;
         --domainDepth_;
-    } else {
-        out(c_, e_, vesk_str_or(d->name(), ""));
     }
-    if (const char* comment = v->comment()) {
+    if (const char* comment = v->managers() ? v->comment() : nullptr) {
         // After the domain: the reader gives it back to the object. A "*/"
         // inside would end it early and is written "* /".
-        out(c_, e_, " /*", 3);
-        for (const char* p = comment; *p; ++p) {
-            outChar(c_, e_, *p);
-            if (p[0] == '*' && p[1] == '/') outChar(c_, e_, ' ');
+        put(" /*", 3);
+        for (const char* q = comment; *q; ++q) {
+            putChar(*q);
+            if (q[0] == '*' && q[1] == '/') putChar(' ');
         }
-        out(c_, e_, "*/", 2);
+        put("*/", 2);
     }
-    VeskIOFrame f;
-    if (!vesk_io_frame_for_write(&f, v, d)) vesk_io_fail(c_, e_, "bad type");
-    f.depth = depth;
+    if (!lines->writable) vesk_io_fail(c_, e_, "bad type");
+    WriteFrame f{v, lines, nullptr, 0, 0, depth, 0, nullptr, {}};
+    switch (lines->kind) {
+        case kVeskNodeEntity: f.count = static_cast<uint32_t>(lines->lines.size()); break;
+        case kVeskNodeSelect: {
+            auto* u = static_cast<VeskUnion*>(vesk_cast(v, &VeskUnion::typePtr));
+            f.element = u ? u->chosenAttribute() : nullptr;
+            f.count = f.element ? 1 : 0;
+            break;
+        }
+        case kVeskNodeAggregate:
+            f.element = lines->element;
+            f.count = f.element ? v->size() : 0;
+            if (f.count && isAggregateClass(v)) {
+                f.elements = static_cast<uint8_t*>(v->data());
+                f.elementSize = v->elementSize();
+            }
+            break;
+        default: break;
+    }
     stack_.push_back(f);
 }
 
-// Writes the top frame's values until it is done or a value pushes a new
-// frame; a finished frame is closed and popped.
-void TextWriter::run() {
-    VeskIOFrame& f = stack_.back();
-    void* slot;
-    VeskAttribute* a;
-    int32_t index;
-    VeskObject* owner = f.object;
-    if (!vesk_io_frame_next(&f, &slot, &a, &index)) {
-        outChar(c_, e_, ')');
-        stack_.pop_back();
+bool TextWriter::isAggregateClass(VeskObject* v) {
+    VeskTypePtr* cell = v->getTypePtr();
+    if (cell == aggregateClass_) return true;
+    if (!v->isaType(&VeskAggregate::typePtr)) return false;
+    aggregateClass_ = cell;
+    return true;
+}
+
+const DomainLines* TextWriter::linesOf(VeskDomain* d) {
+    const size_t slot = (reinterpret_cast<uintptr_t>(d) >> 4) & 7;
+    if (recent_[slot] && recent_[slot]->domain == d) return recent_[slot];
+    std::unique_ptr<DomainLines>& entry = domains_[d];
+    if (!entry) {
+        // What vesk_io_frame_for_write finds for each object.
+        std::vector<size_t> offsets;
+        entry = std::make_unique<DomainLines>();
+        entry->domain = d;
+        entry->kind = vesk_domain_node_type(d);
+        entry->ownDesign = d->design() == e_->design;
+        const char* name = vesk_str_or(d->name(), "");
+        entry->nameLength = static_cast<uint32_t>(std::strlen(name));
+        switch (entry->kind) {
+            case kVeskNodeEntity: {
+                entry->writable = d->checkActive();
+                ListOfVeskAttribute* all = entry->writable ? d->allAttributes() : nullptr;
+                const uint32_t n = all ? all->count() : 0;
+                for (uint32_t i = 0; i < n; ++i) {
+                    VeskAttribute* a = all->at(static_cast<int32_t>(i));
+                    const char* name = vesk_str_or(a ? a->name() : nullptr, "");
+                    const size_t length = std::strlen(name);
+                    offsets.push_back(entry->names.size());
+                    entry->names.append(name, length);
+                    const int32_t offset = a && !a->isOverflow() ? a->slotOffset() : -1;
+                    entry->lines.push_back(
+                        {a, nullptr, static_cast<uint32_t>(length), vesk_io_node_type(a), offset});
+                }
+                break;
+            }
+            case kVeskNodeAggregate:
+                entry->element = vesk_io_element_attribute(d);
+                entry->elementNode = vesk_io_node_type(entry->element);
+                entry->writable = true;
+                break;
+            case kVeskNodeSelect:
+            case kVeskNodeObject: entry->writable = true; break;
+            default: break;
+        }
+        const size_t nameAt = entry->names.size();
+        entry->names.append(name, entry->nameLength);
+        entry->names.append(16, '\0');
+        for (size_t i = 0; i < entry->lines.size(); ++i) entry->lines[i].name = entry->names.data() + offsets[i];
+        entry->name = entry->names.data() + nameAt;
+    }
+    recent_[slot] = entry.get();
+    return entry.get();
+}
+
+bool TextWriter::writeReals(WriteFrame& f) {
+    if (f.domain->elementNode != kVeskNodeDouble || c_->write[kVeskNodeDouble] != writeRealFn || !f.elements ||
+        f.elementSize != sizeof(double))
+        return false;
+    const uint32_t depth = f.depth < kMaxIndent ? f.depth : kMaxIndent;
+    for (uint32_t i = f.next; i < f.count; ++i) {
+        double v;
+        std::memcpy(&v, f.elements + static_cast<size_t>(i) * sizeof v, sizeof v);
+        char* p = putIndent(room(17 + depth + kRealRoom), depth);
+        commit(vesk_real_text17(p, p + kRealRoom, v));
+    }
+    f.next = f.count;
+    return true;
+}
+
+inline void TextWriter::writeLineValue(char* p, void* slot, VeskAttribute* a, VeskNodeType k, VeskObject* owner,
+                                int32_t index) {
+    if (k == kVeskNodeDouble && c_->write[kVeskNodeDouble] == writeRealFn) {
+        double v;
+        std::memcpy(&v, slot, sizeof v);
+        commit(vesk_real_text17(p, p + kRealRoom, v));
         return;
     }
-    outChar(c_, e_, '\n');
-    outIndent(c_, e_, f.depth);
-    if (f.kind != kVeskNodeAggregate) {
-        out(c_, e_, vesk_str_or(a ? a->name() : nullptr, ""));
-        out(c_, e_, ": ", 2);
+    if (k == kVeskNodeString && c_->write[kVeskNodeString] == writeString) {
+        // A short string without a byte to escape (names, mostly empty)
+        // in the room the line has; the rest through putQuoted.
+        const char* text;
+        std::memcpy(&text, slot, sizeof text);
+        if (!text) {
+            *p = '$';
+            commit(p + 1);
+            return;
+        }
+        size_t n = 0;
+        for (; n + 2 < kRealRoom; ++n) {
+            const auto b = static_cast<unsigned char>(text[n]);
+            if (b < 0x20 || b > 0x7E || b == '"' || b == '\\') break;
+        }
+        if (text[n] == '\0') {
+            *p++ = '"';
+            std::memcpy(p, text, n);
+            p[n] = '"';
+            commit(p + n + 1);
+            return;
+        }
+        commit(p);
+        putQuoted(text);
+        return;
     }
-    depth_ = f.depth;
-    writeValue(slot, a, owner, index);
+    commit(p);
+    if (isObjectKind(k))
+        writeReference(vesk_io_slot_object(slot, a), a, owner, index);
+    else
+        c_->write[k < 32 ? static_cast<uint32_t>(k) : 0u](c_, e_, slot, a, owner, index);
+}
+
+void TextWriter::run(size_t base) {
+    // Values without a slot read as zero; large enough for every primitive.
+    alignas(16) static uint8_t zeroSlot[16];
+    while (stack_.size() > base) {
+        WriteFrame& f = stack_.back();
+        if (f.next >= f.count) {
+            putChar(')');
+            stack_.pop_back();
+            continue;
+        }
+        const VeskNodeType kind = f.domain->kind;
+        if (kind == kVeskNodeAggregate && f.next == 0 && writeReals(f)) continue;
+        // The value as vesk_io_frame_next gives it.
+        const uint32_t i = f.next++;
+        VeskObject* owner = f.object;
+        VeskAttribute* a;
+        VeskNodeType node;
+        void* slot;
+        int32_t index = 0;
+        const char* name = nullptr;  // 16 bytes readable
+        uint32_t nameLength = 0;
+        if (kind == kVeskNodeEntity) {
+            const DomainLines::Line& line = f.domain->lines[i];
+            a = line.attribute;
+            node = line.node;
+            slot = line.offset >= 0 ? reinterpret_cast<char*>(owner) + line.offset
+                                    : a ? a->slotAddress(owner) : nullptr;
+            name = line.name;
+            nameLength = line.nameLength;
+        } else if (kind == kVeskNodeAggregate) {
+            a = f.element;
+            node = f.domain->elementNode;
+            index = static_cast<int32_t>(i);
+            slot = f.elements ? f.elements + static_cast<size_t>(i) * f.elementSize : owner->slotAddress(a, index);
+        } else {
+            a = f.element;
+            node = vesk_io_node_type(a);
+            slot = owner->slotAddress(a, 0);
+        }
+        if (!slot) {
+            std::memset(zeroSlot, 0, sizeof zeroSlot);
+            slot = zeroSlot;
+        }
+        depth_ = f.depth;
+        const uint32_t depth = f.depth < kMaxIndent ? f.depth : kMaxIndent;
+        const size_t need = 1 + (depth < 16 ? 16 : depth) + (nameLength < 16 ? 16 : nameLength) + 2 + kRealRoom;
+        if (kind != kVeskNodeSelect && need <= kRoom) {
+            char* p = putIndent(room(need), depth);
+            if (name) {
+                if (nameLength <= 16)
+                    std::memcpy(p, name, 16);
+                else
+                    std::memcpy(p, name, nameLength);
+                p += nameLength;
+                *p++ = ':';
+                *p++ = ' ';
+            }
+            writeLineValue(p, slot, a, node, owner, index);
+            continue;
+        }
+        // A select's line, or a name too long for one request: the value
+        // still finds room for a real after the name.
+        char* p = putIndent(room(17 + depth + kRealRoom), depth);
+        if (kind != kVeskNodeAggregate) {
+            commit(p);
+            if (kind == kVeskNodeSelect) name = vesk_str_or(a ? a->name() : nullptr, "");
+            put(name, kind == kVeskNodeSelect ? std::strlen(name) : nameLength);
+            p = room(2 + kRealRoom);
+            *p++ = ':';
+            *p++ = ' ';
+        }
+        writeLineValue(p, slot, a, node, owner, index);
+    }
 }
 
 void TextWriter::markForFile(VeskDesign* design) {
@@ -905,14 +1323,19 @@ void TextWriter::markForFile(VeskDesign* design) {
     table->markDesign(design);
     // What markDesign leaves out: external records, and the objects of
     // other designs the design object itself refers to.
+    uint32_t lastPosition = UINT32_MAX;  // of the prefix marked last: objects come in runs
     auto mark = [&](uint32_t oid) {
-        if (VeskOIDPrefix* r = oid ? table->recordOf(oid) : nullptr) table->markPrefix(r);
+        const uint32_t position = oid >> kVeskOidSerialBits;
+        if (oid == 0 || position == lastPosition) return;
+        if (VeskOIDPrefix* r = table->recordOf(oid)) table->markPrefix(r);
+        lastPosition = position;
     };
     VeskCursor cursor;
     cursor.traverse(design);
     cursor.sectionType(0);
     while (VeskObject* o = cursor.next()) {
         mark(o->oid());
+        if (!o->managers()) continue;
         if (auto* m = static_cast<VeskExternalManager*>(o->findManager(kVeskExternalManagerCode)))
             for (VeskExternal* r = m->first; r; r = r->next) mark(r->oid);
     }
@@ -941,51 +1364,51 @@ void TextWriter::writeDesign(VeskDesign* design) {
     VeskOIDTable* table = vesk_interface().oidTable();
     vesk_oid_assign_all(table, design);
     markForFile(design);
-    out(c_, e_, kFirstLine);
-    out(c_, e_, "\nVESK_OIDS (\n");
+    put(kFirstLine);
+    put("\nVESK_OIDS (\n");
     for (uint32_t i = 0; i < table->count(); ++i) {
         VeskOIDPrefix* r = table->record(i);
         if (!r || !table->isMarked(r)) continue;
         char text[kVeskOidTextSize];
         if (!table->format(r->index, text)) continue;
-        out(c_, e_, "\t(");
-        outUint(c_, e_, r->markPosition >> kVeskOidSerialBits);
-        out(c_, e_, " = ");
-        out(c_, e_, text);
-        out(c_, e_, ")\n");
+        put("\t(");
+        putUint(r->markPosition >> kVeskOidSerialBits);
+        put(" = ");
+        put(text);
+        put(")\n");
     }
-    out(c_, e_, ")\n");
+    put(")\n");
 
     VeskDomain* d = vesk_object_domain(design);
     if (!d || !d->checkActive()) vesk_io_fail(c_, e_, "bad type");
     if (d->design() == design && design != vesk_default_schema())
         vesk_io_fail(c_, e_, "Design \"%s\" contains its own domain.", vesk_str_or(design->name(), ""));
     written_.insert(design);
-    out(c_, e_, "\nVESK_DESIGN (");
-    out(c_, e_, vesk_str_or(d->name(), ""));
+    put("\nVESK_DESIGN (");
+    put(vesk_str_or(d->name(), ""));
     VeskIOFrame f = vesk_io_design_frame(design, d, 1);
     for (;;) {
         void* slot;
         VeskAttribute* a;
         int32_t index;
         if (!vesk_io_frame_next(&f, &slot, &a, &index)) break;
-        out(c_, e_, "\n\t");
-        out(c_, e_, vesk_str_or(a ? a->name() : nullptr, ""));
-        out(c_, e_, ": ", 2);
+        put("\n\t");
+        put(vesk_str_or(a ? a->name() : nullptr, ""));
+        put(": ", 2);
         depth_ = 1;
         designValues_ = true;
         writeValue(slot, a, design, index);
         designValues_ = false;
-        while (!stack_.empty()) run();
+        run(0);
     }
-    out(c_, e_, "\n)\n");
+    put("\n)\n");
 
-    out(c_, e_, "\nSTEP_OBJECTS (\n");
+    put("\nSTEP_OBJECTS (\n");
     auto entry = [&](VeskObject* o) {
-        outChar(c_, e_, '\t');
+        putChar('\t');
         define(o, 2);
-        while (!stack_.empty()) run();
-        outChar(c_, e_, '\n');
+        run(0);
+        putChar('\n');
     };
     for (uint32_t i = 0; f.attributes && i < f.attributes->count(); ++i) {
         VeskAttribute* a = f.attributes->at(static_cast<int32_t>(i));
@@ -996,9 +1419,18 @@ void TextWriter::writeDesign(VeskDesign* design) {
     }
     VeskCursor cursor;
     cursor.traverse(design);
-    while (VeskObject* o = cursor.next())
+    VeskExtent* extent = nullptr;
+    while (VeskObject* o = cursor.next()) {
+        if (o->extent() != extent) {
+            extent = o->extent();
+            if (writtenWhole(extent)) {
+                cursor.skipExtent();
+                continue;
+            }
+        }
         if (!written_.contains(o)) entry(o);
-    out(c_, e_, "\n)\n");
+    }
+    put("\n)\n");
 }
 
 void TextWriter::writePart(VeskObject* object) {
@@ -1007,53 +1439,57 @@ void TextWriter::writePart(VeskObject* object) {
         vesk_oid_ensure(table, object);
         markForFile(d);
     }
-    outChar(c_, e_, '\n');
+    putChar('\n');
     if (object->design() == e_->design && object->design()) {
         define(object, 1);
-        while (!stack_.empty()) run();
+        run(0);
     } else {
         writeReference(object, nullptr, nullptr, 0);
     }
-    out(c_, e_, "\n\n");
+    put("\n\n");
 }
 
 // ---- Text value functions ---------------------------------------------------------------
 
-void writeLogical(IORoot* c, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t) {
+TextWriter* writerOf(VeskIOEnv* e) { return static_cast<TextWriter*>(e->engine); }
+
+void writeLogical(IORoot*, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t) {
     const uint8_t v = *static_cast<uint8_t*>(s);
-    out(c, e, v == 0 ? "FALSE" : v == 1 ? "TRUE" : v == kVeskUnsetLogical ? "$" : "UNKNOWN");
+    writerOf(e)->put(v == 0 ? "FALSE" : v == 1 ? "TRUE" : v == kVeskUnsetLogical ? "$" : "UNKNOWN");
 }
-void writeInteger(IORoot* c, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t) {
+void writeInteger(IORoot*, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t) {
     int32_t v;
     std::memcpy(&v, s, 4);
-    char buf[16];
-    char* end = vesk_format_int(buf, v);
-    out(c, e, buf, static_cast<size_t>(end - buf));
+    TextWriter* w = writerOf(e);
+    char* p = w->room(16);
+    w->commit(vesk_format_int(p, v));
 }
-template <typename T, int Digits>
-void writeRealT(IORoot* c, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t) {
-    T v;
+void writeRealFn(IORoot*, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t) {
+    double v;
     std::memcpy(&v, s, sizeof v);
-    char buf[40];
-    char* end;
-    if constexpr (Digits == 17)
-        end = vesk_real_text17(buf, buf + sizeof buf, v);
-    else
-        end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, Digits).ptr;
-    out(c, e, buf, static_cast<size_t>(end - buf));
+    TextWriter* w = writerOf(e);
+    char* p = w->room(kRealRoom);
+    w->commit(vesk_real_text17(p, p + kRealRoom, v));
 }
-void writeString(IORoot* c, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t) {
+void writeFloat(IORoot*, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t) {
+    float v;
+    std::memcpy(&v, s, sizeof v);
+    TextWriter* w = writerOf(e);
+    char* p = w->room(kRealRoom);
+    w->commit(std::to_chars(p, p + kRealRoom, v, std::chars_format::general, 9).ptr);
+}
+void writeString(IORoot*, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t) {
     const char* text;
     std::memcpy(&text, s, sizeof text);
     if (!text)
-        outChar(c, e, '$');
+        writerOf(e)->putChar('$');
     else
-        outQuoted(c, e, text);
+        writerOf(e)->putQuoted(text);
 }
 void writeOidFn(IORoot*, VeskIOEnv* e, void* s, VeskAttribute*, VeskObject*, int32_t) {
     uint32_t v;
     std::memcpy(&v, s, 4);
-    static_cast<TextWriter*>(e->engine)->writeOid(v);
+    writerOf(e)->writeOid(v);
 }
 
 // ---- Reader ------------------------------------------------------------------------------
@@ -1689,8 +2125,8 @@ IOVesk::IOVesk() {
     setCodec(kVeskNodeBoolean, readLogical, writeLogical);
     setCodec(kVeskNodeLogical, readLogical, writeLogical);
     setCodec(kVeskNodeInt, readInteger, writeInteger);
-    setCodec(kVeskNodeFloat, readRealT<float>, writeRealT<float, 9>);
-    setCodec(kVeskNodeDouble, readRealT<double>, writeRealT<double, 17>);
+    setCodec(kVeskNodeFloat, readRealT<float>, writeFloat);
+    setCodec(kVeskNodeDouble, readRealT<double>, writeRealFn);
     setCodec(kVeskNodeString, readString, writeString);
     setCodec(kVeskNodeOid, readOidFn, writeOidFn);
     for (uint32_t k = kVeskNodeEntity; k <= kVeskNodeObject; ++k) setCodec(k, readReferenceFn, writeReferenceFn);

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstring>
@@ -13,10 +14,11 @@
 #include <thread>
 
 #include "vesk/aggregate.h"
-#include "vesk/arena.h"
 #include "vesk/cursor.h"
+#include "vesk/arena.h"
 #include "vesk/design.h"
 #include "vesk/domain.h"
+#include "vesk/extent.h"
 #include "vesk/messages.h"
 #include "vesk/union.h"
 
@@ -84,25 +86,10 @@ void unlinkFromPrefix(VeskOIDObjectTable* t) {
     t->nextInPrefix = t->previousInPrefix = nullptr;
 }
 
-// Cell arrays and blocks come from an arena of the allocator (made on
-// first use, closed with its tables): a design of a million objects has
-// two million cells, which on the heap's 4 KiB pages cost more page faults
-// than the objects themselves on the arena's huge pages. Zeroed; null
-// after message 2 when memory runs out.
-template <typename T>
-T* newCells(VeskOIDObjectTable* t) {
-    VeskOIDAllocator* a = t->allocator;
-    if (a && !a->cells) a->cells = vesk_arena_new();
-    auto* p = static_cast<T*>(vesk_object_alloc(16 * sizeof(T), a ? a->cells : nullptr));
-    if (p) std::memset(p, 0, 16 * sizeof(T));
-    return p;
-}
-
 void freeObjectTable(VeskOIDObjectTable* t) {
     for (VeskObject*** block : t->cells) {
         if (!block) continue;
-        for (int i = 0; i < 16; ++i) vesk_object_free(block[i]);
-        vesk_object_free(block);
+        vesk_object_free(block);  // its 256 cells with it
     }
     delete t;
 }
@@ -124,22 +111,26 @@ VeskOIDObjectTable* tableFor(VeskOIDAllocator* allocator, VeskOIDPrefix* record,
     return make ? newObjectTable(allocator, record) : nullptr;
 }
 
-// Stores (or, for null, clears) the object at `serial` of table t; the
-// cell blocks are made on first use.
+// Stores (or, for null, clears) the object at `serial` of table t. A
+// block's 16 rows and their 256 cells are one allocation, made on first
+// use in the arena of the design (objects get their serials in runs, and
+// the arena's memory is on huge pages, which a million objects' cells
+// would otherwise fault in page by page).
 void placeObject(VeskOIDObjectTable* t, uint32_t serial, VeskObject* object) {
     VeskObject***& block = t->cells[serial >> 8];
     if (!block) {
         if (!object) return;
-        block = newCells<VeskObject**>(t);
-        if (!block) return;  // message 2 given
+        VeskDesign* design = t->allocator ? t->allocator->design : nullptr;
+        constexpr size_t kRows = 16 * sizeof(VeskObject**), kCells = 256 * sizeof(VeskObject*);
+        void* memory = vesk_object_alloc(kRows + kCells, design ? design->arena() : nullptr);
+        if (!memory) return;  // message 2 given
+        auto** rows = static_cast<VeskObject***>(memory);
+        auto** cells = reinterpret_cast<VeskObject**>(static_cast<char*>(memory) + kRows);
+        std::memset(cells, 0, kCells);
+        for (int i = 0; i < 16; ++i) rows[i] = cells + 16 * i;
+        block = rows;
     }
-    VeskObject**& cells = block[(serial >> 4) & 15];
-    if (!cells) {
-        if (!object) return;
-        cells = newCells<VeskObject*>(t);
-        if (!cells) return;  // message 2 given
-    }
-    VeskObject*& cell = cells[serial & 15];
+    VeskObject*& cell = block[(serial >> 4) & 15][serial & 15];
     if (!cell && object) ++t->count;
     if (cell && !object) --t->count;
     cell = object;
@@ -160,8 +151,12 @@ void forEachObject(VeskOIDObjectTable* t, F visit) {
 }  // namespace
 
 void vesk_oid_set_sources(int64_t (*clock)(), uint32_t (*processId)()) {
-    generator().clock = clock ? clock : systemClock;
-    generator().pid = processId ? processId : systemProcessId;
+    Generator& g = generator();
+    g.clock = clock ? clock : systemClock;
+    g.pid = processId ? processId : systemProcessId;
+    // Time values of another clock say nothing of this one's.
+    g.freshStart = true;
+    g.time = 0;
 }
 
 // ---- Hash ----------------------------------------------------------------------
@@ -332,6 +327,19 @@ void VeskOIDTable::put(uint32_t index, VeskDesign* design, VeskObject* object) {
     placeObject(t, index & kVeskOidSerialMask, object);
 }
 
+void VeskOIDPlacer::putSlow(uint32_t index, VeskObject* object) {
+    VeskOIDPrefix* r = table_ && index && design_ ? table_->recordOf(index) : nullptr;
+    VeskOIDAllocator* allocator = r ? design_->oidAllocator(allocatorSlot(r->kind)) : nullptr;
+    if (!allocator || VESK_NEVER(object == nullptr)) return;
+    VeskOIDObjectTable* t = tableFor(allocator, r, true);
+    if (!t) {
+        vesk_report(vesk_general_messages(), 2);
+        return;
+    }
+    kept_[(index >> kVeskOidSerialBits) % kKept] = Kept{t, index & ~kVeskOidSerialMask};
+    placeObject(t, index & kVeskOidSerialMask, object);
+}
+
 // ---- Marking ------------------------------------------------------------------------
 
 void VeskOIDTable::beginMarkPass() {
@@ -400,18 +408,68 @@ void markReferences(VeskOIDTable* table, VeskDesign* design, VeskObject* o) {
             if (!agg || !element) break;
             VeskNodeType node = element->nodeType();
             if (node != kVeskNodeOid && node <= kVeskNodeMismatched) break;
-            for (uint32_t i = 0; i < agg->count(); ++i)
-                markValue(table, design, element, node, agg->slotAddress(element, int32_t(i)));
+            // The slots as slotAddress gives them, without a call each.
+            const auto* slots = static_cast<const uint8_t*>(agg->data());
+            const uint32_t size = agg->elementSize();
+            for (uint32_t i = 0; slots && i < agg->count(); ++i)
+                markValue(table, design, element, node, slots + size_t(i) * size);
             break;
         }
         default: break;
     }
 }
 
+// What markReferences looks at in the objects of one active domain: for
+// an entity with few attributes that may hold something to mark (node type
+// OID or an object kind), those attributes; `all` for every other domain
+// that may (selects, aggregates of such elements, entities with many);
+// none for the rest (lists of reals, most of a toolpath).
+struct MarkPlan {
+    static constexpr uint32_t kFew = 4;
+    VeskDomain* domain = nullptr;
+    bool all = false;
+    uint32_t count = 0;
+    VeskAttribute* attributes[kFew] = {};
+    VeskNodeType nodes[kFew] = {};
+};
+
+MarkPlan markPlan(VeskDomain* d) {
+    MarkPlan plan;
+    plan.domain = d;
+    auto marks = [](VeskNodeType node) { return node == kVeskNodeOid || node > kVeskNodeMismatched; };
+    ListOfVeskAttribute* all = d->allAttributes();
+    const uint32_t n = all ? all->count() : 0;
+    switch (vesk_domain_node_type(d)) {
+        case kVeskNodeEntity:
+            for (uint32_t i = 0; i < n && !plan.all; ++i) {
+                VeskAttribute* a = all->at(int32_t(i));
+                const VeskNodeType node = a ? a->nodeType() : kVeskNodeUnset;
+                if (!marks(node)) continue;
+                if (plan.count == MarkPlan::kFew) {
+                    plan.all = true;
+                    break;
+                }
+                plan.attributes[plan.count] = a;
+                plan.nodes[plan.count++] = node;
+            }
+            break;
+        case kVeskNodeSelect: plan.all = true; break;
+        case kVeskNodeAggregate: {
+            VeskAttribute* element = n ? all->at(0) : nullptr;
+            plan.all = element && marks(element->nodeType());
+            break;
+        }
+        default: break;
+    }
+    return plan;
+}
+
 }  // namespace
 
 void VeskOIDTable::markDesign(VeskDesign* design) {
     if (!design) return;
+    // The plans of the domains met, by the low bits of their address.
+    MarkPlan plans[8];
     // References held by external-reference managers are marked by their
     // owner when external references are written.
     for (int slot = 0; slot < 3; ++slot) {
@@ -421,7 +479,20 @@ void VeskOIDTable::markDesign(VeskDesign* design) {
             forEachObject(t, [&](VeskObject* o) {
                 if (!o->extent()) return;
                 visited = true;
-                markReferences(this, design, o);
+                VeskExtent* x = o->extent();
+                VeskDomain* d = x->domain ? x->domain : vesk_object_domain(o);
+                if (!d || !d->isActive()) return;
+                MarkPlan& plan = plans[(reinterpret_cast<uintptr_t>(d) >> 4) & 7];
+                if (plan.domain != d) plan = markPlan(d);
+                if (plan.all) {
+                    markReferences(this, design, o);
+                    return;
+                }
+                for (uint32_t i = 0; i < plan.count; ++i) {
+                    VeskAttribute* a = plan.attributes[i];
+                    void* slot = a->isOverflow() ? a->slotAddress(o) : reinterpret_cast<char*>(o) + a->slotOffset();
+                    markValue(this, design, a, plan.nodes[i], slot);
+                }
             });
             if (visited && t->prefix) {
                 // Unconditionally: the table's prefix takes the next position
@@ -444,13 +515,20 @@ VeskOIDPrefix* vesk_oid_new_prefix(VeskOIDTable* table, uint8_t kind) {
         g.freshStart = false;
         g.counter = 0;
         g.processId = pid;
-        // A new clock value makes the series new; wait for the clock to move.
+        // A new time value makes the series new. The time value never
+        // repeats and may run up to kVeskOidClockLead seconds ahead of the
+        // clock, so that a save of millions of objects (256 prefixes a
+        // second) does not stall; only beyond that lead does it wait for
+        // the clock. A clock set back by more than the lead is not waited
+        // for (the table still refuses a repeated prefix).
         int64_t now = g.clock();
-        while (now == g.time) {
+        int64_t next = std::max(now, g.time + 1);
+        while (next - now == kVeskOidClockLead + 1) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             now = g.clock();
+            next = std::max(now, g.time + 1);
         }
-        g.time = now;
+        g.time = next;
         putBigEndian(g.host, kVeskOidHostNumber);
     } else {
         ++g.counter;
@@ -492,8 +570,6 @@ void VeskOIDAllocator::releaseTables() {
         unlinkFromPrefix(t);
         freeObjectTable(t);
     }
-    vesk_arena_close(cells);
-    cells = nullptr;
     currentPrefix = 0;
     used = 0;
 }
@@ -518,22 +594,45 @@ void vesk_oid_assign_all(VeskOIDTable* table, VeskDesign* design) {
         if (!a) continue;
         // In bulk: straight into the allocator's table, without the
         // per-object change notice setOid sends (the objects are fresh to
-        // the table: they had no identifier).
+        // the table: they had no identifier). Serials are taken from the
+        // allocator's run directly and the table's leaf of 16 cells is kept
+        // while consecutive serials fall into it; next() is asked only for a
+        // new prefix. The extents are walked directly, in cursor order:
+        // nothing leaves them meanwhile.
         VeskOIDObjectTable* t = nullptr;
-        VeskCursor c;
-        c.traverseSection(s);
-        while (VeskObject* o = c.next()) {
-            if (o->oid() != 0) continue;
-            const uint32_t id = a->next();
-            if (id == 0) return;
-            VeskOIDPrefix* r = table->recordOf(id);
-            if (!t || t->prefix != r) t = r ? tableFor(a, r, true) : nullptr;
-            if (!t) {
-                vesk_report(vesk_general_messages(), 2);
-                return;
+        VeskObject** leaf = nullptr;
+        uint32_t leafKey = 0;  // index >> 4 of the leaf's cells
+        for (VeskExtent* x = s->firstExtent(); x; x = x->nextInSection) {
+            if (x->count <= 0) continue;
+            for (VeskObject* o = x->first; o; o = o->nextInExtent()) {
+                if (o->oid() != 0) continue;
+                uint32_t id;
+                if (t && a->currentPrefix && a->used <= kVeskOidSerialMask) {
+                    id = a->currentPrefix | a->used++;
+                } else {
+                    id = a->next();
+                    if (id == 0) return;
+                    VeskOIDPrefix* r = table->recordOf(id);
+                    if (!t || t->prefix != r) t = r ? tableFor(a, r, true) : nullptr;
+                    if (!t) {
+                        vesk_report(vesk_general_messages(), 2);
+                        return;
+                    }
+                    leaf = nullptr;
+                }
+                const uint32_t serial = id & kVeskOidSerialMask;
+                if (!leaf || (id >> 4) != leafKey) {
+                    placeObject(t, serial, o);
+                    VeskObject*** block = t->cells[serial >> 8];
+                    leaf = block ? block[(serial >> 4) & 15] : nullptr;
+                    leafKey = id >> 4;
+                } else {
+                    VeskObject*& cell = leaf[serial & 15];
+                    if (!cell) ++t->count;
+                    cell = o;
+                }
+                o->assignOid(id);
             }
-            placeObject(t, id & kVeskOidSerialMask, o);
-            o->assignOid(id);
         }
     }
 }

@@ -41,7 +41,6 @@
 
 class VeskDesign;
 class VeskObject;
-struct VeskArena;
 struct VeskOIDObjectTable;
 class VeskOIDTable;
 
@@ -51,6 +50,8 @@ constexpr uint32_t kVeskOidTextSize = 43;
 constexpr uint32_t kVeskOidSerialBits = 12;
 constexpr uint32_t kVeskOidSerialMask = 0xFFF;
 constexpr uint32_t kVeskOidHostNumber = 1234;
+// Seconds by which the generator's time value may run ahead of the clock.
+constexpr int64_t kVeskOidClockLead = 8;
 // Positions must fit the upper 20 bits of an index.
 constexpr uint32_t kVeskOidMaxRecords = 1u << 20;
 
@@ -71,7 +72,6 @@ struct VeskOIDAllocator {
     uint8_t kind = 0;
     uint32_t currentPrefix = 0;  // index of the prefix in use; 0: none yet
     uint32_t used = 0;           // serials handed out under it
-    VeskArena* cells = nullptr;  // the object tables' cell arrays; made on first use
 
     // The next index; a new prefix (with an object table for it) is made
     // when none is in use or 4,096 serials are used. 0 after message 1060
@@ -83,7 +83,9 @@ struct VeskOIDAllocator {
 };
 
 // Objects of one allocator (design and kind) under one prefix: a sparse
-// 16 x 16 x 16 table indexed by serial bits 8-11, 4-7 and 0-3.
+// 16 x 16 x 16 table indexed by serial bits 8-11, 4-7 and 0-3; the
+// rows and cells under one first-level entry are one allocation, from the
+// design's arena.
 struct VeskOIDObjectTable {
     VeskOIDAllocator* allocator = nullptr;
     VeskOIDObjectTable* nextInAllocator = nullptr;
@@ -178,6 +180,50 @@ private:
     uint32_t markStamp_ = 0;
 };
 
+// Enters a run of fresh objects of one design into the OID table, as a
+// reader makes them: the object table used last is kept, so each object
+// under the same prefix costs a few loads instead of put's search for the
+// design's table. The effect is VeskOIDTable::put's (message 2 when a
+// table cannot be made). Objects only, never null.
+class VeskOIDPlacer {
+public:
+    // Forgets the kept tables; puts go to `design` in `table`.
+    void reset(VeskOIDTable* table, VeskDesign* design) {
+        table_ = table;
+        design_ = design;
+        for (Kept& k : kept_) k = Kept{};
+    }
+    // False while there is no table to enter objects in.
+    bool ready() const { return table_ != nullptr; }
+    void put(uint32_t index, VeskObject* object) {
+        const uint32_t serial = index & kVeskOidSerialMask;
+        const Kept& k = kept_[(index >> kVeskOidSerialBits) % kKept];
+        if (k.table && index - serial == k.base)
+            if (VeskObject*** block = k.table->cells[serial >> 8])
+                if (VeskObject** cells = block[(serial >> 4) & 15]) {
+                    VeskObject*& cell = cells[serial & 15];
+                    if (!cell) ++k.table->count;
+                    cell = object;
+                    return;
+                }
+        putSlow(index, object);
+    }
+
+private:
+    void putSlow(uint32_t index, VeskObject* object);
+
+    // Object tables by prefix position, direct-mapped: a file's objects
+    // come in runs under a few prefixes at a time (one per kind of object).
+    static constexpr uint32_t kKept = 16;
+    struct Kept {
+        VeskOIDObjectTable* table = nullptr;
+        uint32_t base = 0;  // index of the table's prefix (serial 0)
+    };
+    VeskOIDTable* table_ = nullptr;
+    VeskDesign* design_ = nullptr;
+    Kept kept_[kKept];
+};
+
 // A prefix of that kind (0-2) never seen in the table, made and registered;
 // null when the table is full.
 VeskOIDPrefix* vesk_oid_new_prefix(VeskOIDTable* table, uint8_t kind);
@@ -207,6 +253,6 @@ void vesk_oid_changed(VeskOIDTable* table, VeskObject* object, uint32_t oldIndex
 void vesk_oid_changes_design(VeskOIDTable* table, VeskObject* object, VeskDesign* from, VeskDesign* to);
 
 // Sources of the generator, replaceable for tests: the clock (seconds) and
-// the process id. Null restores the system's. Returns nothing; the
-// generator's state is not reset (a changed process id resets it).
+// the process id. Null restores the system's. The generator starts afresh
+// (its time value came from the old clock).
 void vesk_oid_set_sources(int64_t (*clock)(), uint32_t (*processId)());

@@ -111,6 +111,19 @@ void eightDigits(char* out, uint32_t v) {
     std::memcpy(out + 6, kDigitPairs + 2 * (low % 100), 2);
 }
 
+// The eight decimal digits of v < 10^8 as eight bytes 0-9, most
+// significant first in memory (little-endian), without a division loop:
+// two halves of four digits side by side, then pairs, then single digits,
+// each step a multiply-shift that is exact for its range.
+uint64_t bcdEightDigits(uint32_t v) {
+    const uint64_t merged = (v / 10000) | (static_cast<uint64_t>(v % 10000) << 32);
+    const uint64_t hundreds = ((merged * 10486) >> 20) & ((0x7Full << 32) | 0x7Full);
+    const uint64_t pairs = ((merged - 100 * hundreds) << 16) + hundreds;
+    uint64_t tens = ((pairs * 103) >> 10) & ((0xFull << 48) | (0xFull << 32) | (0xFull << 16) | 0xFull);
+    tens += (pairs - 10 * tens) << 8;
+    return tens;
+}
+
 // The digits and exponent in the form "%.*G" gives, then ours: trailing
 // zeros dropped, fixed form for exponents -4 to precision - 1, always a
 // ".", "E" with no "+" and no leading zeros. `out` has room for
@@ -185,7 +198,56 @@ char* vesk_format_int(char* buf, int64_t v) {
     return vesk_format_uint(buf, static_cast<uint64_t>(v));
 }
 
-char* vesk_real_text17(char* buf, char* end, double v) {
+namespace {
+
+// The "%.17g" text of the 17 digits n (10^16 <= n < 10^17) with the
+// decimal exponent e of the first (-6 <= e <= 15), at buf (40 bytes).
+[[gnu::always_inline]] inline char* putDigits17(char* buf, bool negative, uint64_t n, int e) {
+    // d: the 17 digits, then zeros (the copies below move whole 16-byte
+    // runs and count only the digits that belong).
+    char d[40];
+    const uint64_t first = n / 10000000000000000ull;
+    const uint64_t low16 = n - first * 10000000000000000ull;
+    const uint64_t top8 = low16 / 100000000;
+    const uint64_t high8 = bcdEightDigits(static_cast<uint32_t>(top8));
+    const uint64_t low8 = bcdEightDigits(static_cast<uint32_t>(low16 - top8 * 100000000));
+    d[0] = static_cast<char>('0' + first);
+    const uint64_t ascii = 0x3030303030303030ull;
+    const uint64_t words[4] = {high8 + ascii, low8 + ascii, ascii, ascii};
+    std::memcpy(d + 1, words, sizeof words);
+    // m: the digits up to the last one that is not zero (at least 1).
+    const int m = low8 ? 17 - (__builtin_clzll(low8) >> 3) : high8 ? 9 - (__builtin_clzll(high8) >> 3) : 1;
+    char* out = buf;
+    if (negative) *out++ = '-';
+    if (e < -4) {
+        *out++ = d[0];
+        if (m > 1) {
+            *out++ = '.';
+            std::memcpy(out, d + 1, 16);
+            out += m - 1;
+        }
+        std::memcpy(out, "e-0", 3);
+        out[3] = static_cast<char>('0' - e);
+        return out + 4;
+    }
+    if (e < 0) {
+        std::memcpy(out, "0.000000", 8);
+        out += 1 - e;
+        std::memcpy(out, d, 16);
+        out[16] = d[16];
+        return out + m;
+    }
+    // The integer digits, then the fraction's after the point.
+    std::memcpy(out, d, 16);
+    if (m <= e + 1) return out + e + 1;
+    out[e + 1] = '.';
+    std::memcpy(out + e + 2, d + e + 1, 16);
+    return out + m + 1;
+}
+
+// vesk_real_text17 for every value: exact 128-bit arithmetic for 1e-6 to
+// 2^53, std::to_chars for the others.
+[[gnu::noinline]] char* realText17Exact(char* buf, char* end, double v) {
     uint64_t bits;
     std::memcpy(&bits, &v, sizeof bits);
     const int biased = static_cast<int>((bits >> 52) & 0x7FF);
@@ -226,44 +288,40 @@ char* vesk_real_text17(char* buf, char* end, double v) {
                 n /= 10;
                 ++e;
             }
-            char d[24];
-            const uint64_t digits = static_cast<uint64_t>(n);
-            d[0] = static_cast<char>('0' + digits / 10000000000000000ull);
-            const uint64_t low16 = digits % 10000000000000000ull;
-            eightDigits(d + 1, static_cast<uint32_t>(low16 / 100000000));
-            eightDigits(d + 9, static_cast<uint32_t>(low16 % 100000000));
-            int m = 17;
-            while (m > 1 && d[m - 1] == '0') --m;
-            char* out = buf;
-            if (v < 0) *out++ = '-';
-            if (e < -4) {
-                *out++ = d[0];
-                if (m > 1) {
-                    *out++ = '.';
-                    std::memcpy(out, d + 1, size_t(m - 1));
-                    out += m - 1;
-                }
-                std::memcpy(out, "e-0", 3);
-                out[3] = static_cast<char>('0' - e);
-                return out + 4;
-            }
-            if (e < 0) {
-                std::memcpy(out, "0.0000", size_t(1 - e));
-                out += 1 - e;
-                std::memcpy(out, d, size_t(m));
-                return out + m;
-            }
-            std::memcpy(out, d, size_t(e + 1));
-            out += e + 1;
-            if (m > e + 1) {
-                *out++ = '.';
-                std::memcpy(out, d + e + 1, size_t(m - e - 1));
-                out += m - e - 1;
-            }
-            return out;
+            if (e > 15) break;
+            return putDigits17(buf, v < 0, static_cast<uint64_t>(n), e);
         }
     }
     return std::to_chars(buf, end, v, std::chars_format::general, 17).ptr;
+}
+
+}  // namespace
+
+char* vesk_real_text17(char* buf, char* end, double v) {
+    // The common case on 64-bit lines: 1 <= |v| < 2^53, so the shift is 1
+    // to 52 and 10^16 <= the rounded product < 2^64. The rounding up to
+    // 10^17 and every other value take the exact road.
+    uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    const int shift = 1075 - biased;
+    if (shift < 1 || shift > 52) return realText17Exact(buf, end, v);
+    const uint64_t mantissa = (bits & ((uint64_t(1) << 52) - 1)) | (uint64_t(1) << 52);
+    // e: the estimate, or one above; 0 <= e <= 15 and 10^e <= |v| < 10^(e + 1).
+    int e = ((biased - 1023) * 78913) >> 18;
+    if (std::fabs(v) >= kPowersOfTen[e + 1]) ++e;
+    const int k = 16 - e;
+    unsigned __int128 product = static_cast<unsigned __int128>(mantissa) * kIntPowersOfTen[k < 15 ? k : 15];
+    if (k > 15) product *= kIntPowersOfTen[k - 15];
+    // |v| * 10^k < 10^17: the quotient fits 64 bits.
+    const auto low = static_cast<uint64_t>(product);
+    const auto high = static_cast<uint64_t>(product >> 64);
+    uint64_t n = (low >> shift) | (high << (64 - shift));
+    const uint64_t rest = low & ((uint64_t(1) << shift) - 1);
+    const uint64_t half = uint64_t(1) << (shift - 1);
+    if (rest > half || (rest == half && (n & 1))) ++n;
+    if (n >= kIntPowersOfTen[15] * 100) return realText17Exact(buf, end, v);
+    return putDigits17(buf, v < 0, n, e);
 }
 
 char* vesk_p21_integer_text(char* buf, int32_t v) {

@@ -50,7 +50,7 @@ char* vesk_p21_real_text(char* buf, double v, uint32_t precision);
 // The text std::to_chars(general, 17) gives for v ("%.17g": the digits
 // that read back to the same double), found without it for the values
 // from 1e-6 to 2^53 and handed to it for the others. `end` bounds the
-// buffer, which needs 32 bytes; no terminator. Returns the end of the text.
+// buffer, which needs 40 bytes; no terminator. Returns the end of the text.
 char* vesk_real_text17(char* buf, char* end, double v);
 
 // ".F.", ".T.", ".U." for 0, 1, 2; "$" for anything else (3 is unset).
