@@ -53,6 +53,21 @@ void VeskExtent::leaveDomain() {
     domain = nullptr;
 }
 
+void VeskExtent::relinkInOrder(VeskObject* const* order) {
+    VeskObject* previous = nullptr;
+    for (int32_t i = 0; i < count; ++i) {
+        VeskObject* o = order[i];
+        o->prev_ = previous;
+        o->next_ = nullptr;
+        if (previous)
+            previous->next_ = o;
+        else
+            first = o;
+        previous = o;
+    }
+    last = previous;
+}
+
 void VeskExtent::release() {
     leaveDomain();
     if (section) {

@@ -32,6 +32,10 @@ public:
 
     // Unlinks from the domain's list only (the domain is going away).
     void leaveDomain();
+    // Links the extent's objects anew in the order given: `order` holds
+    // each of them once (count of them). No cursor may stand in the
+    // extent: a design just read has none.
+    void relinkInOrder(VeskObject* const* order);
 
 private:
     VeskExtent() = default;

@@ -838,3 +838,175 @@ TEST_F(NativeFormats, DisplayPrintsTheTextDefinition) {
 }
 
 }  // namespace
+
+namespace {
+
+// Designs whose extents are not all met at the top level of the file:
+// each must give the same bytes on write, read, write again. Extents are
+// walked newest first, so the objects are made in reverse of the walk.
+struct OrderCase {
+    const char* name;
+    void (*build)(VeskDesign* data);
+};
+
+ListOfVeskObject* listIn(VeskDesign* d, std::initializer_list<VeskObject*> items) {
+    auto* l = vesk_make_in_section<ListOfVeskObject>(d->dflt_section(), nullptr, 1u);
+    for (VeskObject* o : items) l->add(o, &VeskObject::typePtr);
+    return l;
+}
+template <class T>
+T* commented(T* o, const char* text) {
+    o->setComment(text);
+    return o;
+}
+
+const OrderCase kOrderCases[] = {
+    // Walk: lists, points, others. The point is written inside the list,
+    // its extent ahead of the others' extent.
+    {"nested extent ahead of a top-level one",
+     [](VeskDesign* d) {
+         commented(vesk_make_in_design<t_io_other>(d, nullptr), "other");
+         auto* p = commented(vesk_make_in_design<t_io_point>(d, nullptr), "point");
+         commented(listIn(d, {p}), "list");
+     }},
+    // One extent: the first list holds the third, so the third is written
+    // before the second.
+    {"extent partly nested",
+     [](VeskDesign* d) {
+         auto* l1 = listIn(d, {});
+         auto* l2 = commented(listIn(d, {}), "second");
+         auto* l3 = commented(listIn(d, {}), "third");
+         l1->add(l3, &VeskObject::typePtr);
+         (void)l2;
+     }},
+    // Walk: lists, alls, points, others. Both points are written inside
+    // others of two extents; the second point's comment must still follow
+    // the first's, and both come before the other's.
+    {"nested extent reached from two extents",
+     [](VeskDesign* d) {
+         commented(vesk_make_in_design<t_io_other>(d, nullptr), "other");
+         auto* p1 = commented(vesk_make_in_design<t_io_point>(d, nullptr), "p1");
+         auto* p2 = commented(vesk_make_in_design<t_io_point>(d, nullptr), "p2");
+         vesk_make_in_design<t_io_all>(d, nullptr)->ref = p1;
+         listIn(d, {p2});
+     }},
+    // Walk: lists, points, others. The first list holds the third, which
+    // holds a point; the second list is commented, as are both nested ones.
+    {"nested within nested, one extent and another",
+     [](VeskDesign* d) {
+         commented(vesk_make_in_design<t_io_other>(d, nullptr), "other");
+         auto* p = commented(vesk_make_in_design<t_io_point>(d, nullptr), "point");
+         auto* l1 = listIn(d, {});
+         commented(listIn(d, {}), "second");
+         auto* l3 = commented(listIn(d, {p}), "third");
+         l1->add(l3, &VeskObject::typePtr);
+     }},
+};
+
+TEST_P(NativeFormats, ExtentOrderRoundTrips) {
+    for (const OrderCase& c : kOrderCases) {
+        SCOPED_TRACE(c.name);
+        auto* d = new VeskDesign(c.name, writer->writer);
+        d->useSchema(io->io);
+        read_.push_back(d);
+        c.build(d);
+        const std::string first = write(d);
+        VeskDesign* back = read(first);
+        ASSERT_NE(back, nullptr);
+        const std::string second = write(back);
+        EXPECT_TRUE(second == first);
+        // Once read, the order is settled.
+        VeskDesign* again = read(second);
+        ASSERT_NE(again, nullptr);
+        EXPECT_TRUE(write(again) == second);
+    }
+}
+
+
+// A design of two data sections comes back as one section: the file does
+// not say where one section ends, and a domain with objects in both cannot
+// keep its objects in one run between the others' (the first section's
+// point, the second's other and point). The first rewrite may differ; from
+// then on the order is settled.
+TEST_P(NativeFormats, SeveralSectionsSettleAfterOneRewrite) {
+    for (bool commentedOnes : {false, true}) {
+        SCOPED_TRACE(commentedOnes);
+        auto* d = new VeskDesign(("sections_" + std::to_string(counter_++)).c_str(), writer->writer);
+        d->useSchema(io->io);
+        read_.push_back(d);
+        auto* p1 = vesk_make_in_design<t_io_point>(d, nullptr);
+        auto* second = new VeskDesignSection(kVeskDataSection, d);
+        auto* p2 = vesk_make_in_section<t_io_point>(second, nullptr);
+        auto* o = vesk_make_in_section<t_io_other>(second, nullptr);
+        auto* l = vesk_make_in_section<ListOfVeskObject>(second, nullptr, 1u);
+        l->add(static_cast<VeskObject*>(p1), &VeskObject::typePtr);
+        if (commentedOnes)
+            for (VeskObject* x : std::initializer_list<VeskObject*>{p1, p2, o}) x->setComment("c");
+        const std::string first = write(d);
+        VeskDesign* back = read(first);
+        ASSERT_NE(back, nullptr);
+        const std::string rewrite = write(back);
+        VeskDesign* again = read(rewrite);
+        ASSERT_NE(again, nullptr);
+        EXPECT_TRUE(write(again) == rewrite);
+        // Every object is there under its OID.
+        for (VeskObject* x : std::initializer_list<VeskObject*>{p1, p2, o, l}) EXPECT_NE(again->findById(x->oid()), nullptr);
+    }
+}
+
+// Small random designs of lists, points and others, the lists holding any
+// of them and a third of all objects commented: the same bytes after
+// every read. Every fourth design spreads its objects over two data
+// sections: its first rewrite may differ (above), the next ones may not.
+TEST_P(NativeFormats, RandomReferenceOrdersRoundTrip) {
+    uint32_t seed = 12345;
+    auto next = [&](uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    int settledLater = 0;
+    for (int round = 0; round < 400; ++round) {
+        SCOPED_TRACE(round);
+        auto* d = new VeskDesign(("random_" + std::to_string(counter_++)).c_str(), writer->writer);
+        d->useSchema(io->io);
+        read_.push_back(d);
+        VeskDesignSection* sections[2] = {d->dflt_section(), nullptr};
+        const bool several = round % 4 == 3;
+        if (several) sections[1] = new VeskDesignSection(kVeskDataSection, d);
+        std::vector<VeskObject*> objects;
+        std::vector<ListOfVeskObject*> lists;
+        const uint32_t count = 2 + next(9);
+        for (uint32_t i = 0; i < count; ++i) {
+            VeskDesignSection* s = sections[several ? next(2) : 0];
+            VeskObject* o;
+            switch (next(3)) {
+                case 0: o = vesk_make_in_section<t_io_point>(s, nullptr); break;
+                case 1: o = vesk_make_in_section<t_io_other>(s, nullptr); break;
+                default:
+                    lists.push_back(vesk_make_in_section<ListOfVeskObject>(s, nullptr, 1u));
+                    o = lists.back();
+                    break;
+            }
+            if (next(3) == 0) o->setComment(("c" + std::to_string(i)).c_str());
+            objects.push_back(o);
+        }
+        for (ListOfVeskObject* l : lists)
+            for (uint32_t k = next(3); k > 0; --k) l->add(objects[next(count)], &VeskObject::typePtr);
+        const std::string first = write(d);
+        VeskDesign* back = read(first);
+        ASSERT_NE(back, nullptr);
+        const std::string second = write(back);
+        if (!several) {
+            ASSERT_TRUE(second == first);
+            continue;
+        }
+        settledLater += second != first;
+        VeskDesign* again = read(second);
+        ASSERT_NE(again, nullptr);
+        ASSERT_TRUE(write(again) == second);
+    }
+    // The two-section designs do meet orders one section cannot give.
+    EXPECT_GT(settledLater, 0);
+}
+
+}  // namespace

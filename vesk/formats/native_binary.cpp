@@ -855,7 +855,10 @@ class BinaryReader {
     VeskDesign* emptyIn_ = nullptr;
 
   public:
+    // The objects of the top-level records and of the comment records, in
+    // file order: they give the extents' order back.
     VeskVectorOf<VeskObject*> topLevel;
+    VeskVectorOf<VeskObject*> commented;
 };
 
 void readReferenceFn(IORoot*, VeskIOEnv* e, void* s, VeskAttribute* a, VeskObject* owner, int32_t index) {
@@ -1134,6 +1137,7 @@ VeskDesign* BinaryReader::readDesign(const char* name) {
         VeskObject* o = oid ? made_->findById(oid) : nullptr;
         if (!o) vesk_io_fail(c_, e_, "Could not resolve reference to \"%s\" #%u.", "", oid);
         o->setComment(text);
+        commented.append(o);
     }
     made_->endReading();
     return made_;
@@ -1167,7 +1171,7 @@ VeskDesign* IOStandard::readDesign(VeskInputStream* stream, const char* name) {
     BinaryReader reader(this, &env);
     VeskDesign* design = nullptr;
     if (vesk_io_guard([&] { design = reader.readDesign(name); })) {
-        if (design) vesk_io_order_extents(design, reader.topLevel);
+        if (design) vesk_io_order_extents(design, reader.topLevel, &reader.commented);
         return design;
     }
     // Nothing of a broken read stays: the design goes with its objects.

@@ -6,11 +6,16 @@
 // has grown; positions at or beyond count translate to 0 (no OID).
 #include "vesk/formats/native_io.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <new>
+#include <queue>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "vesk/aggregate.h"
 #include "vesk/design.h"
@@ -489,8 +494,152 @@ void vesk_io_frame_finish_read(VeskIOFrame* f) {
 }
 
 // ---- Extent order ------------------------------------------------------------------------------
+//
+// A write walks the data sections' extents in order and each extent's
+// objects in order; what the file shows of that walk is the sequence of
+// top-level objects (every extent's in a run) and, in the binary format,
+// the sequence of objects with comments (the comment records, in walk
+// order, nested objects among them). A new write gives the same bytes when
+// its walk meets both sequences in the same order and meets every nested
+// object only after the top-level object of its record (else the object
+// would be written at the top level). Reading made each extent's objects in
+// file order, which meets the first and the last but not always the
+// comments' order: the readers' order is kept where it serves and the
+// comment records are brought in where it does not.
+//
+// A file from a design of several data sections (read back into one) may
+// ask for orders no single section can give: the rule below still gives
+// one order, and the file written from it reads back to itself.
 
-void vesk_io_order_extents(VeskDesign* design, const VeskVectorOf<VeskObject*>& topLevel) {
+namespace {
+
+// The extents of one section in their new order. `topRank` is the
+// position of an extent's first top-level object (absent: none), `noteRank`
+// that of its first commented object, `after` the extents that must come
+// after it by one of the two sequences.
+struct ExtentNode {
+    VeskExtent* extent = nullptr;
+    uint32_t topRank = UINT32_MAX;
+    uint32_t noteRank = UINT32_MAX;
+    uint32_t pending = 0;  // extents still to come before it
+    bool placed = false;
+    std::vector<uint32_t> after;
+};
+
+// Orders the nodes: the next is a ready one with top-level objects (first
+// by rank), else a ready one with comments only (first by comment), else
+// (the sequences disagree) the first unplaced one by the same rule. Nodes
+// with neither keep their order at the end. Waiting with a nested-only
+// extent until the comments ask for it keeps it behind the records that
+// hold its objects: those are in extents with top-level objects, which
+// stand before it in the original walk.
+std::vector<VeskExtent*> sortExtents(std::vector<ExtentNode>& nodes) {
+    std::vector<VeskExtent*> order;
+    std::vector<uint32_t> free;  // neither rank
+    for (uint32_t i = 0; i < nodes.size(); ++i)
+        if (nodes[i].topRank == UINT32_MAX && nodes[i].noteRank == UINT32_MAX) free.push_back(i);
+    const size_t ranked = nodes.size() - free.size();
+    auto better = [&](uint32_t a, uint32_t b) {
+        const ExtentNode &x = nodes[a], &y = nodes[b];
+        if ((x.topRank == UINT32_MAX) != (y.topRank == UINT32_MAX)) return x.topRank != UINT32_MAX;
+        return x.topRank != UINT32_MAX ? x.topRank < y.topRank : x.noteRank < y.noteRank;
+    };
+    while (order.size() < ranked) {
+        uint32_t pick = UINT32_MAX, forced = UINT32_MAX;
+        for (uint32_t i = 0; i < nodes.size(); ++i) {
+            const ExtentNode& n = nodes[i];
+            if (n.placed || (n.topRank == UINT32_MAX && n.noteRank == UINT32_MAX)) continue;
+            if (n.pending == 0 && (pick == UINT32_MAX || better(i, pick))) pick = i;
+            if (forced == UINT32_MAX || better(i, forced)) forced = i;
+        }
+        if (pick == UINT32_MAX) pick = forced;
+        nodes[pick].placed = true;
+        order.push_back(nodes[pick].extent);
+        for (uint32_t j : nodes[pick].after)
+            if (nodes[j].pending) --nodes[j].pending;
+    }
+    for (uint32_t i : free) order.push_back(nodes[i].extent);
+    return order;
+}
+
+void linkExtents(VeskDesignSection* s, const std::vector<VeskExtent*>& order) {
+    VeskExtent* previous = nullptr;
+    for (VeskExtent* e : order) {
+        e->prevInSection = previous;
+        e->nextInSection = nullptr;
+        if (previous)
+            previous->nextInSection = e;
+        else
+            s->setFirstExtent(e);
+        previous = e;
+    }
+}
+
+// Orders the objects of an extent with two or more commented ones: the
+// top-level objects in file order, the commented ones in comment order,
+// each nested object after the last top-level object of the extent ahead
+// of it in the file (its record's, or one before it); otherwise file
+// order. When the two sequences disagree, the first object left in file
+// order goes next.
+void sortObjects(VeskExtent* x, const std::unordered_map<VeskObject*, uint32_t>& topRank,
+                 const std::unordered_map<VeskObject*, uint32_t>& noteRank) {
+    struct Node {
+        VeskObject* object = nullptr;
+        uint32_t note = UINT32_MAX;
+        uint32_t pending = 0;
+        bool placed = false;
+        std::vector<uint32_t> after;
+    };
+    std::vector<Node> nodes;
+    nodes.reserve(static_cast<size_t>(x->count));
+    std::vector<std::pair<uint32_t, uint32_t>> notes;  // (comment rank, node)
+    uint32_t lastTop = UINT32_MAX;
+    auto edge = [&](uint32_t from, uint32_t to) {
+        nodes[from].after.push_back(to);
+        ++nodes[to].pending;
+    };
+    for (VeskObject* o = x->first; o; o = o->nextInExtent()) {
+        const auto note = noteRank.find(o);
+        const uint32_t i = static_cast<uint32_t>(nodes.size());
+        nodes.emplace_back();
+        nodes[i].object = o;
+        nodes[i].note = note == noteRank.end() ? UINT32_MAX : note->second;
+        if (nodes[i].note != UINT32_MAX) notes.emplace_back(nodes[i].note, i);
+        if (lastTop != UINT32_MAX) edge(lastTop, i);
+        if (topRank.count(o)) lastTop = i;
+    }
+    std::sort(notes.begin(), notes.end());
+    for (size_t k = 1; k < notes.size(); ++k) edge(notes[k - 1].second, notes[k].second);
+    std::vector<VeskObject*> order;
+    order.reserve(nodes.size());
+    // Ready nodes, first in file order first; when none is ready (the
+    // sequences disagree) the first left in file order.
+    std::priority_queue<uint32_t, std::vector<uint32_t>, std::greater<>> ready;
+    for (uint32_t i = 0; i < nodes.size(); ++i)
+        if (nodes[i].pending == 0) ready.push(i);
+    uint32_t firstOpen = 0;
+    while (order.size() < nodes.size()) {
+        uint32_t pick;
+        if (!ready.empty()) {
+            pick = ready.top();
+            ready.pop();
+            if (nodes[pick].placed) continue;
+        } else {
+            while (nodes[firstOpen].placed) ++firstOpen;
+            pick = firstOpen;
+        }
+        nodes[pick].placed = true;
+        order.push_back(nodes[pick].object);
+        for (uint32_t j : nodes[pick].after)
+            if (nodes[j].pending && --nodes[j].pending == 0 && !nodes[j].placed) ready.push(j);
+    }
+    x->relinkInOrder(order.data());
+}
+
+}  // namespace
+
+void vesk_io_order_extents(VeskDesign* design, const VeskVectorOf<VeskObject*>& topLevel,
+                           const VeskVectorOf<VeskObject*>* noted) {
     if (!design) return;
     // Rank of an extent: the position of its first top-level object.
     VeskVectorOf<VeskExtent*> ranked;
@@ -499,22 +648,56 @@ void vesk_io_order_extents(VeskDesign* design, const VeskVectorOf<VeskObject*>& 
         VeskExtent* e = o ? o->extent() : nullptr;
         if (e && seen.insert(e).second) ranked.append(e);
     }
-    for (VeskDesignSection* s = design->firstSection(); s; s = s->next()) {
-        VeskVectorOf<VeskExtent*> order;
-        for (VeskExtent* e : ranked)
-            if (e->section == s) order.append(e);
-        for (VeskExtent* e = s->firstExtent(); e; e = e->nextInSection)
-            if (!seen.count(e)) order.append(e);
-        VeskExtent* previous = nullptr;
-        for (VeskExtent* e : order) {
-            e->prevInSection = previous;
-            e->nextInSection = nullptr;
-            if (previous)
-                previous->nextInSection = e;
-            else
-                s->setFirstExtent(e);
-            previous = e;
+    if (!noted || noted->count == 0) {
+        // The top-level objects alone: extents by rank, then those never
+        // met at the top level (their objects were all written inside
+        // records, which any place after those extents keeps).
+        for (VeskDesignSection* s = design->firstSection(); s; s = s->next()) {
+            std::vector<VeskExtent*> order;
+            for (VeskExtent* e : ranked)
+                if (e->section == s) order.push_back(e);
+            for (VeskExtent* e = s->firstExtent(); e; e = e->nextInSection)
+                if (!seen.count(e)) order.push_back(e);
+            linkExtents(s, order);
         }
+        return;
+    }
+    std::unordered_map<VeskObject*, uint32_t> topRank, noteRank;
+    std::unordered_map<VeskExtent*, uint32_t> notesIn;  // commented objects per extent
+    topRank.reserve(topLevel.count);
+    for (uint32_t i = 0; i < topLevel.count; ++i)
+        if (topLevel[i]) topRank.emplace(topLevel[i], i);
+    for (uint32_t i = 0; i < noted->count; ++i)
+        if (VeskObject* o = (*noted)[i]; o && o->extent() && noteRank.emplace(o, i).second) ++notesIn[o->extent()];
+    for (VeskDesignSection* s = design->firstSection(); s; s = s->next()) {
+        std::vector<ExtentNode> nodes;
+        std::unordered_map<VeskExtent*, uint32_t> index;
+        for (VeskExtent* e = s->firstExtent(); e; e = e->nextInSection) {
+            index.emplace(e, static_cast<uint32_t>(nodes.size()));
+            nodes.emplace_back();
+            nodes.back().extent = e;
+        }
+        // Each sequence orders the extents it passes through.
+        auto chain = [&](const VeskVectorOf<VeskObject*>& sequence, uint32_t ExtentNode::*rank) {
+            uint32_t previous = UINT32_MAX;
+            for (uint32_t i = 0; i < sequence.count; ++i) {
+                VeskExtent* e = sequence[i] ? sequence[i]->extent() : nullptr;
+                const auto at = e && e->section == s ? index.find(e) : index.end();
+                if (at == index.end()) continue;
+                const uint32_t n = at->second;
+                if (nodes[n].*rank == UINT32_MAX) nodes[n].*rank = i;
+                if (previous != UINT32_MAX && previous != n) {
+                    nodes[previous].after.push_back(n);
+                    ++nodes[n].pending;
+                }
+                previous = n;
+            }
+        };
+        chain(topLevel, &ExtentNode::topRank);
+        chain(*noted, &ExtentNode::noteRank);
+        linkExtents(s, sortExtents(nodes));
+        for (VeskExtent* e = s->firstExtent(); e; e = e->nextInSection)
+            if (auto n = notesIn.find(e); n != notesIn.end() && n->second > 1) sortObjects(e, topRank, noteRank);
     }
 }
 

@@ -235,11 +235,15 @@ uint32_t vesk_io_object_oid(VeskObject* object);
 // True for a design as a whole (no object of a design).
 bool vesk_io_is_design(VeskObject* object);
 
-// Puts the extents of each section of a design just read in the order in
-// which their objects first stood at the top level of the file (extents
-// never met there last, newest first), so that a write of the design gives
-// the file's order back. `topLevel` lists those objects in file order.
-void vesk_io_order_extents(VeskDesign* design, const VeskVectorOf<VeskObject*>& topLevel);
+// Puts the extents of each section of a design just read, and where need
+// be the objects of an extent, in an order whose write gives the file's
+// order back: `topLevel` lists the objects that stood at the top level of
+// the file, in file order; `noted` (binary format) the objects of the
+// comment records, in their order. Extents by their first top-level
+// object, extents met only among the comments where the comments put them,
+// extents met in neither last.
+void vesk_io_order_extents(VeskDesign* design, const VeskVectorOf<VeskObject*>& topLevel,
+                           const VeskVectorOf<VeskObject*>* noted = nullptr);
 
 // The two codecs (process-wide).
 IORoot* vesk_io_standard();
