@@ -1573,15 +1573,8 @@ class TextReader {
     // The attribute of an entity frame named by the current name token.
     VeskAttribute* attributeNamed(Frame& f);
 
-    // The OID table's object table of the design for the prefix of the OID
-    // (made when `make`), remembered per prefix position: a file names few
-    // prefixes, object after object.
-    VeskOIDObjectTable* objectTableOf(uint32_t oid, bool make);
-    struct RecentTable {
-        uint32_t position = 0;
-        VeskOIDObjectTable* table = nullptr;
-    };
-    RecentTable recentTables_[16];
+    // The environment's OID placer, aimed at the design read into.
+    VeskOIDPlacer& placer();
 
     std::vector<Frame> stack_;
     VeskIorefTable oids_;
@@ -1788,8 +1781,7 @@ VeskObject* TextReader::define(void* slot, VeskAttribute* a) {
     switch (t.kind) {
         case kOid: {
             oid = t.oid;
-            const VeskOIDObjectTable* table = objectTableOf(oid, false);
-            if (VeskObject* existing = table ? VeskOIDTable::objectAt(table, oid) : nullptr) {
+            if (VeskObject* existing = oidTable_ ? placer().find(oid) : nullptr) {
                 std::snprintf(label, sizeof label, "%u-%u", oid >> kVeskOidSerialBits, oid & kVeskOidSerialMask);
                 inform("Object <%s> already defined, skipping.", label);
                 skipTo(depth);
@@ -1852,12 +1844,9 @@ VeskObject* TextReader::define(void* slot, VeskAttribute* a) {
         o = vesk_io_new_object(c_, e_, d, 0, capacity);
         home = o->design();
     }
-    // What vesk_io_new_object does with the OID, through the remembered table.
-    if (VeskOIDTable* oids = oid ? oidTable_ : nullptr; oids && o->oid() == 0 && home == e_->design) {
-        if (VeskOIDObjectTable* table = objectTableOf(oid, true))
-            VeskOIDTable::placeAt(table, oid, o);
-        else
-            oids->put(oid, e_->design, o);
+    // What vesk_io_new_object does with the OID.
+    if (oid && oidTable_ && o->oid() == 0 && home == e_->design) {
+        placer().put(oid, o);
         o->assignOid(oid);
     } else if (oid) {
         o->setOid(oid);
@@ -1905,15 +1894,10 @@ VeskObject* TextReader::define(void* slot, VeskAttribute* a) {
     return o;
 }
 
-VeskOIDObjectTable* TextReader::objectTableOf(uint32_t oid, bool make) {
-    const uint32_t position = oid >> kVeskOidSerialBits;
-    RecentTable& recent = recentTables_[position & 15];
-    if (recent.table && recent.position == position) return recent.table;
-    VeskOIDObjectTable* table = oidTable_ ? oidTable_->objectTable(oid, e_->design, make) : nullptr;
-    if (table) recent = {position, table};
-    return table;
+VeskOIDPlacer& TextReader::placer() {
+    if (e_->oids.design() != e_->design) e_->oids.reset(oidTable_, e_->design);
+    return e_->oids;
 }
-
 TextReader::DomainEntry* TextReader::domainNamed() {
     const std::string_view name = t.text();
     const size_t n = name.size();

@@ -296,21 +296,11 @@ VeskObject* VeskOIDTable::find(uint32_t index, VeskDesign* design) const {
     return nullptr;
 }
 
-VeskOIDObjectTable* VeskOIDTable::objectTable(uint32_t index, VeskDesign* design, bool make) {
-    VeskOIDPrefix* r = index && design ? recordOf(index) : nullptr;
-    VeskOIDAllocator* allocator = r ? design->oidAllocator(allocatorSlot(r->kind)) : nullptr;
-    return allocator ? tableFor(allocator, r, make) : nullptr;
-}
-
 VeskObject* VeskOIDTable::objectAt(const VeskOIDObjectTable* t, uint32_t index) {
     const uint32_t serial = index & kVeskOidSerialMask;
     VeskObject*** block = t->cells[serial >> 8];
     VeskObject** cells = block ? block[(serial >> 4) & 15] : nullptr;
     return cells ? cells[serial & 15] : nullptr;
-}
-
-void VeskOIDTable::placeAt(VeskOIDObjectTable* t, uint32_t index, VeskObject* object) {
-    placeObject(t, index & kVeskOidSerialMask, object);
 }
 
 void VeskOIDTable::put(uint32_t index, VeskDesign* design, VeskObject* object) {
@@ -327,17 +317,27 @@ void VeskOIDTable::put(uint32_t index, VeskDesign* design, VeskObject* object) {
     placeObject(t, index & kVeskOidSerialMask, object);
 }
 
-void VeskOIDPlacer::putSlow(uint32_t index, VeskObject* object) {
+VeskOIDObjectTable* VeskOIDPlacer::keep(uint32_t index, bool make) {
     VeskOIDPrefix* r = table_ && index && design_ ? table_->recordOf(index) : nullptr;
     VeskOIDAllocator* allocator = r ? design_->oidAllocator(allocatorSlot(r->kind)) : nullptr;
-    if (!allocator || VESK_NEVER(object == nullptr)) return;
-    VeskOIDObjectTable* t = tableFor(allocator, r, true);
+    if (!allocator) return nullptr;
+    VeskOIDObjectTable* t = tableFor(allocator, r, make);
     if (!t) {
-        vesk_report(vesk_general_messages(), 2);
-        return;
+        if (make) vesk_report(vesk_general_messages(), 2);
+        return nullptr;
     }
     kept_[(index >> kVeskOidSerialBits) % kKept] = Kept{t, index & ~kVeskOidSerialMask};
-    placeObject(t, index & kVeskOidSerialMask, object);
+    return t;
+}
+
+VeskObject* VeskOIDPlacer::findSlow(uint32_t index) {
+    const VeskOIDObjectTable* t = keep(index, false);
+    return t ? VeskOIDTable::objectAt(t, index) : nullptr;
+}
+
+void VeskOIDPlacer::putSlow(uint32_t index, VeskObject* object) {
+    if (VESK_NEVER(object == nullptr)) return;
+    if (VeskOIDObjectTable* t = keep(index, true)) placeObject(t, index & kVeskOidSerialMask, object);
 }
 
 // ---- Marking ------------------------------------------------------------------------

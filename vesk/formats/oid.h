@@ -141,13 +141,8 @@ public:
     // are ignored.
     void put(uint32_t index, VeskDesign* design, VeskObject* object);
     void clear(uint32_t index, VeskDesign* design) { put(index, design, nullptr); }
-    // For readers that enter many objects under few prefixes: the table put
-    // uses for the index's prefix in the design (made when `make`), null
-    // when there is none (or it cannot be made: put reports that). find
-    // and put on such a table are objectAt and placeAt.
-    VeskOIDObjectTable* objectTable(uint32_t index, VeskDesign* design, bool make);
+    // find on the object table of the index's prefix.
     static VeskObject* objectAt(const VeskOIDObjectTable* table, uint32_t index);
-    static void placeAt(VeskOIDObjectTable* table, uint32_t index, VeskObject* object);
 
     // Marking for the native writers: each pass numbers the prefixes that a
     // file uses 0, 1, 2, ... in marking order (positions shifted left 12).
@@ -195,6 +190,13 @@ public:
     }
     // False while there is no table to enter objects in.
     bool ready() const { return table_ != nullptr; }
+    VeskDesign* design() const { return design_; }
+    // The object of the design under the index; null when none.
+    VeskObject* find(uint32_t index) {
+        const Kept& k = kept_[(index >> kVeskOidSerialBits) % kKept];
+        if (k.table && index - (index & kVeskOidSerialMask) == k.base) return VeskOIDTable::objectAt(k.table, index);
+        return findSlow(index);
+    }
     void put(uint32_t index, VeskObject* object) {
         const uint32_t serial = index & kVeskOidSerialMask;
         const Kept& k = kept_[(index >> kVeskOidSerialBits) % kKept];
@@ -210,7 +212,11 @@ public:
     }
 
 private:
+    // The object table of the index's prefix in the design (made when
+    // `make`; message 2 when it cannot be), kept for the next calls.
+    VeskOIDObjectTable* keep(uint32_t index, bool make);
     void putSlow(uint32_t index, VeskObject* object);
+    VeskObject* findSlow(uint32_t index);
 
     // Object tables by prefix position, direct-mapped: a file's objects
     // come in runs under a few prefixes at a time (one per kind of object).
