@@ -34,6 +34,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "vesk/formats/real_parse.h"
 #include "vesk/strings.h"
 
 VeskP21Hook vesk_p21_comment_hook = nullptr;
@@ -695,11 +696,6 @@ void VeskP21Scanner::convertInteger() {
 
 namespace {
 
-// Exact powers of ten as doubles (10^22 is the last one a double holds
-// exactly).
-constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
 // The fast path for the reals files are full of: at most 15 significant
 // digits and a small decimal exponent. The digits then form an integer a
 // double holds exactly, the power of ten is exact too, and one IEEE
@@ -739,19 +735,8 @@ bool fastReal(const char* p, double* out) {
         }
         scale += expNegative ? -exponent : exponent;
     }
-    if (*p != '\0') return false;
-    double v = static_cast<double>(mantissa);
-    if (mantissa == 0) {
-        v = 0;
-    } else if (scale >= 0 && scale <= 22) {
-        v *= kPowersOfTen[scale];
-    } else if (scale < 0 && scale >= -22) {
-        v /= kPowersOfTen[-scale];
-    } else {
-        return false;
-    }
-    *out = negative ? -v : v;
-    return true;
+    if (*p != '\0' || (mantissa != 0 && (scale < -22 || scale > 22))) return false;
+    return vesk_real_from_decimal(mantissa, scale, negative, out);
 }
 
 }  // namespace
@@ -830,11 +815,7 @@ bool VeskP21Scanner::scanPlainNumber(int first, int32_t* kind) {
     const int scale = exponent - static_cast<int>(fracCount);
     if (significant <= 15 && exponent <= 1000 && exponent >= -1000 &&
         (mantissa == 0 || (scale >= -22 && scale <= 22))) {
-        double v = static_cast<double>(mantissa);
-        if (mantissa == 0) v = 0;
-        else if (scale >= 0) v *= kPowersOfTen[scale];
-        else v /= kPowersOfTen[-scale];
-        real_ = negative ? -v : v;
+        vesk_real_from_decimal(mantissa, scale, negative, &real_);
     } else {
         convertReal();
     }
