@@ -4,8 +4,7 @@
 
 namespace {
 
-const ArmFragment* const kFragments[] = {&kArmMachiningToolFragment, &kArmMillingMachineCuttingToolFragment,
-                                         &kArmMillingCuttingToolFragment, &kArmToolCuttingEdgeAngleFragment};
+const ArmFragment* const kFragments[] = {ARM_END_MILL_FRAGMENTS};
 
 constexpr ArmBindEntry kBinds[] = {ARM_MILLING_CUTTER_BINDS ARM_ATTRS_Endmill_base(ARM_BIND_ENTRY)};
 

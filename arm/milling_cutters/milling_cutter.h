@@ -1,8 +1,8 @@
 // What the milling cutters of this folder share beyond arm/tools/
 // machining_tool.h: the implementations, casts and bind entries of a
 // milling cutting tool (Machining_tool_IF, Milling_machine_cutting_tool_IF,
-// Milling_cutting_tool_IF), and the spelling of a tool body property's
-// claim order.
+// Milling_cutting_tool_IF), and the spelling of the cutting edges' claim
+// orders.
 //
 // Every cutter here writes the same patterns as the end mill with its own
 // kind word and differs from the others only in the order in which it
@@ -15,6 +15,7 @@
 #pragma once
 
 #include "arm/tools/machining_tool.h"
+#include "arm/tools/tool_claim_orders.h"
 
 #define ARM_MILLING_CUTTER_IMPLEMENT    \
     ARM_MACHINING_TOOL_IMPLEMENT        \
@@ -23,19 +24,13 @@
 
 #define ARM_MILLING_CUTTER_BINDS ARM_MACHINING_TOOL_BINDS ARM_ATTRS_Milling_cutting_tool(ARM_BIND_ENTRY)
 
-// The claim order of the tool body property `x` as four letters: P the
-// "tool body" resource_property, R its property representation, B the
-// body representation, I the item. Join several with "; ".
-#define ARM_TOOL_CLAIM(x, a, b, c, d) \
-    #x ": " ARM_TOOL_CLAIM_##a(x) " " ARM_TOOL_CLAIM_##b(x) " " ARM_TOOL_CLAIM_##c(x) " " ARM_TOOL_CLAIM_##d(x)
-#define ARM_TOOL_CLAIM_P(x) #x "_property"
-#define ARM_TOOL_CLAIM_R(x) #x "_property_rep"
-#define ARM_TOOL_CLAIM_B(x) #x "_body"
-#define ARM_TOOL_CLAIM_I(x) #x
+// The fragments of a milling cutting tool, and of an end mill (with the
+// tool cutting edge angle of Endmill_base_IF).
+#define ARM_MILLING_CUTTER_FRAGMENTS \
+    &kArmMachiningToolFragment, &kArmMillingMachineCuttingToolFragment, &kArmMillingCuttingToolFragment
+#define ARM_END_MILL_FRAGMENTS ARM_MILLING_CUTTER_FRAGMENTS, &kArmToolCuttingEdgeAngleFragment
 
-// The two orders of its_usage and the element orders of its_cutting_edges.
-#define ARM_USAGE_CLAIM_RU "its_usage: usage_requirement usage"
-#define ARM_USAGE_CLAIM_UR "its_usage: usage usage_requirement"
+// The element orders of its_cutting_edges.
 #define ARM_EDGE_CLAIM(a, b, c) "its_cutting_edges: " ARM_EDGE_CLAIM_##a " " ARM_EDGE_CLAIM_##b " " ARM_EDGE_CLAIM_##c
 #define ARM_EDGE_CLAIM_REL "edge_relationship"
 #define ARM_EDGE_CLAIM_COMP "edge_component"

@@ -4,8 +4,7 @@
 
 namespace {
 
-const ArmFragment* const kFragments[] = {&kArmMachiningToolFragment, &kArmMillingMachineCuttingToolFragment,
-                                         &kArmMillingCuttingToolFragment};
+const ArmFragment* const kFragments[] = {ARM_MILLING_CUTTER_FRAGMENTS};
 
 constexpr ArmBindEntry kBinds[] = {ARM_MILLING_CUTTER_BINDS};
 

@@ -14,8 +14,7 @@ constexpr ArmAttrRow kAttributes[] = {
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
-const ArmFragment* const kFragments[] = {&kArmMachiningToolFragment, &kArmMillingMachineCuttingToolFragment,
-                                         &kArmMillingCuttingToolFragment, &kOwn};
+const ArmFragment* const kFragments[] = {ARM_MILLING_CUTTER_FRAGMENTS, &kOwn};
 
 constexpr ArmBindEntry kBinds[] = {ARM_MILLING_CUTTER_BINDS ARM_ATTRS_T_slot_mill(ARM_BIND_ENTRY)};
 
