@@ -193,14 +193,7 @@ TEST_F(ArmMillingCutters, TheOwnAttributesOfOneCutterAreNoneOfAnothers) {
     EXPECT_FALSE(dove3->isset_included_angle());
 }
 
-// The first instance of exactly T in the design.
-template <class T>
-T* first(VeskDesign* design) {
-    VeskCursor cursor;
-    cursor.traverse(design);
-    cursor.domainExact(T::typePtr.get()->domain());
-    return arm_view_as<T>(cursor.next());
-}
+// The machining_tool of the design whose id is `id`; null when none.
 stp_machining_tool* tool_named(VeskDesign* design, const char* id) {
     VeskCursor cursor;
     cursor.traverse(design);
