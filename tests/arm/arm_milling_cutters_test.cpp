@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "arm/framework/arm_save.h"
-#include "arm/framework/plax_measures.h"
 #include "arm/milling_cutters/ballnose_endmill.h"
 #include "arm/milling_cutters/bullnose_endmill.h"
 #include "arm/milling_cutters/dovetail_mill.h"
@@ -20,27 +19,14 @@
 #include "arm/milling_cutters/t_slot_mill.h"
 #include "arm/milling_cutters/thread_mill.h"
 #include "arm/tools/endmill.h"
-#include "arm_test_support.h"
-#include "vesk/cursor.h"
+#include "arm_tool_test_support.h"
 #include "vesk/formats/format_registry.h"
 
 namespace {
 
-class ArmMillingCutters : public ArmClassTest {
+class ArmMillingCutters : public ArmToolTest {
 public:
-    ArmMillingCutters() : ArmClassTest("cutters.stp") {}
-
-    stp_measure_representation_item* mm(double v) { return plax_measure(design_, v, kPlaxMillimetre); }
-    stp_measure_representation_item* degree(double v) { return plax_measure(design_, v, kPlaxDegree); }
-    static std::string text(VeskObject* o, const char* attr) {
-        const char* s = o ? o->getStringAttr(o->getAttribute(attr), 0) : nullptr;
-        return s ? s : "<null>";
-    }
-    // A cutter of class C over a new machining_tool, as find makes it.
-    template <class C>
-    C* over_new_root() {
-        return dynamic_cast<C*>(C::find(make<stp_machining_tool>()));
-    }
+    ArmMillingCutters() : ArmToolTest("cutters.stp") {}
 };
 
 // The eight classes, each with its find callback and kind word.
@@ -193,42 +179,31 @@ TEST_F(ArmMillingCutters, TheOwnAttributesOfOneCutterAreNoneOfAnothers) {
     EXPECT_FALSE(dove3->isset_included_angle());
 }
 
-// The machining_tool of the design whose id is `id`; null when none.
-stp_machining_tool* tool_named(VeskDesign* design, const char* id) {
-    VeskCursor cursor;
-    cursor.traverse(design);
-    cursor.domainExact(stp_machining_tool::typePtr.get()->domain());
-    while (VeskObject* o = cursor.next())
-        if (auto* t = arm_view_as<stp_machining_tool>(o); t && t->name() && std::string(t->name()) == id) return t;
-    return nullptr;
-}
-int32_t number(VeskObject* o) { return o ? static_cast<int32_t>(o->entityNumber()) : -1; }
-
 TEST_F(ArmMillingCutters, AFileWrittenElsewhereIsReadAsTheSearchesSay) {
     VeskDesign* read = nullptr;
     captureMessages([&] {
         read = vesk_read_file((std::string(VESK_TEST_FIXTURES) + "/milling_cutters_elsewhere.stp").c_str());
     });
     ASSERT_NE(read, nullptr);
-    stp_machining_tool* tm1 = tool_named(read, "TM1");
+    stp_machining_tool* tm1 = arm_tool_named(read, "TM1");
     ASSERT_NE(tm1, nullptr);
 
     auto* thread = dynamic_cast<Thread_mill*>(Thread_mill::find(tm1));
     thread->populate();
     EXPECT_STREQ(thread->get_thread_form_type(), "UNC");
-    EXPECT_EQ(number(thread->get_thread_size()), 6);
-    EXPECT_EQ(number(thread->get_thread_pitch()), 8);  // two of one name: the later item
+    EXPECT_EQ(arm_number(thread->get_thread_size()), 6);
+    EXPECT_EQ(arm_number(thread->get_thread_pitch()), 8);  // two of one name: the later item
     EXPECT_STREQ(thread->get_hand_of_cut(), "right");
     EXPECT_FALSE(thread->isset_coolant_through_tool());  // "Supported"
     EXPECT_DOUBLE_EQ(thread->get_number_of_effective_teeth(), 3.0);
-    EXPECT_EQ(number(thread->get_its_usage()), 41);
+    EXPECT_EQ(arm_number(thread->get_its_usage()), 41);
     ASSERT_EQ(thread->size_its_cutting_edges(), 2u);  // the plain resource is no edge
-    EXPECT_EQ(number(thread->get_its_cutting_edges_element(0)->value()), 43);
-    EXPECT_EQ(number(thread->get_its_cutting_edges_element(1)->value()), 47);
+    EXPECT_EQ(arm_number(thread->get_its_cutting_edges_element(0)->value()), 43);
+    EXPECT_EQ(arm_number(thread->get_its_cutting_edges_element(1)->value()), 47);
 
     auto* dove = dynamic_cast<Dovetail_mill*>(Dovetail_mill::find(tm1));
     dove->populate();
-    EXPECT_EQ(number(dove->get_included_angle()), 13);  // the later item is a length
+    EXPECT_EQ(arm_number(dove->get_included_angle()), 13);  // the later item is a length
 
     auto* ball = dynamic_cast<Ballnose_endmill*>(Ballnose_endmill::find(tm1));
     ball->populate();
@@ -237,7 +212,7 @@ TEST_F(ArmMillingCutters, AFileWrittenElsewhereIsReadAsTheSearchesSay) {
 
     auto* side = dynamic_cast<Side_mill*>(Side_mill::find(tm1));
     side->populate();
-    EXPECT_EQ(number(side->get_cutter_width()), 23);  // "cutter width " with a blank is not one
+    EXPECT_EQ(arm_number(side->get_cutter_width()), 23);  // "cutter width " with a blank is not one
 
     auto* tee = dynamic_cast<T_slot_mill*>(T_slot_mill::find(tm1));
     tee->populate();
@@ -245,7 +220,7 @@ TEST_F(ArmMillingCutters, AFileWrittenElsewhereIsReadAsTheSearchesSay) {
     EXPECT_FALSE(tee->find_cutting_width(false));
 
     // A form type item without a text is found, but is no value.
-    auto* bare = dynamic_cast<Thread_mill*>(Thread_mill::find(tool_named(read, "TM2")));
+    auto* bare = dynamic_cast<Thread_mill*>(Thread_mill::find(arm_tool_named(read, "TM2")));
     EXPECT_TRUE(bare->find_thread_form_type(false));
     EXPECT_FALSE(bare->isset_thread_form_type());
     EXPECT_EQ(bare->get_thread_form_type(), nullptr);
@@ -433,7 +408,7 @@ TEST_F(ArmMillingCutters, TheFileHoldsEachMillingCutterAndIsReadBack) {
     captureMessages([&] { back = vesk_read_file((dir_ / "cutters.stp").c_str()); });
     ASSERT_NE(back, nullptr);
     for (const Own& w : owns) {
-        stp_machining_tool* root = tool_named(back, w.id);
+        stp_machining_tool* root = arm_tool_named(back, w.id);
         ASSERT_NE(root, nullptr) << w.id;
         ARMObject* o = w.cls->find(root);
         o->populate();

@@ -8,42 +8,18 @@
 #include <vector>
 
 #include "arm/framework/arm_save.h"
-#include "arm/framework/plax_measures.h"
 #include "arm/milling_cutters/shouldermill.h"
 #include "arm/turning_tools/grooving_tool.h"
 #include "arm/turning_tools/knurling_tool.h"
-#include "arm_test_support.h"
-#include "vesk/cursor.h"
+#include "arm_tool_test_support.h"
 #include "vesk/formats/format_registry.h"
 
 namespace {
 
-class ArmTurningTools : public ArmClassTest {
+class ArmTurningTools : public ArmToolTest {
 protected:
-    ArmTurningTools() : ArmClassTest("turning.stp") {}
-
-    stp_measure_representation_item* mm(double v) { return plax_measure(design_, v, kPlaxMillimetre); }
-    stp_measure_representation_item* degree(double v) { return plax_measure(design_, v, kPlaxDegree); }
-    static std::string text(VeskObject* o, const char* attr) {
-        const char* s = o ? o->getStringAttr(o->getAttribute(attr), 0) : nullptr;
-        return s ? s : "<null>";
-    }
-    template <class C>
-    C* over(VeskObject* root) {
-        return dynamic_cast<C*>(C::find(root));
-    }
+    ArmTurningTools() : ArmToolTest("turning.stp") {}
 };
-
-int32_t number(VeskObject* o) { return o ? static_cast<int32_t>(o->entityNumber()) : -1; }
-
-stp_machining_tool* tool_named(VeskDesign* design, const char* id) {
-    VeskCursor cursor;
-    cursor.traverse(design);
-    cursor.domainExact(stp_machining_tool::typePtr.get()->domain());
-    while (VeskObject* o = cursor.next())
-        if (auto* t = arm_view_as<stp_machining_tool>(o); t && t->name() && std::string(t->name()) == id) return t;
-    return nullptr;
-}
 
 TEST_F(ArmTurningTools, EachToolWritesItsKindWordAndAnswersTheTurningCastsOnly) {
     struct Case {
@@ -179,29 +155,29 @@ TEST_F(ArmTurningTools, AFileWrittenElsewhereIsReadAsTheSearchesSay) {
         read = vesk_read_file((std::string(VESK_TEST_FIXTURES) + "/turning_tools_elsewhere.stp").c_str());
     });
     ASSERT_NE(read, nullptr);
-    stp_machining_tool* root = tool_named(read, "K1");
+    stp_machining_tool* root = arm_tool_named(read, "K1");
     ASSERT_NE(root, nullptr);
 
     auto* k = over<Knurling_tool>(root);
     k->populate();
     EXPECT_STREQ(k->get_knurl_pattern(), "diamond");  // "Straight" after it is no pattern
-    EXPECT_EQ(number(k->get_angle()), 7);              // the later "cutting angle" is a length
-    EXPECT_EQ(number(k->get_pitch()), 9);
-    EXPECT_EQ(number(k->get_cutting_length()), 17);
-    EXPECT_EQ(number(k->get_functional_length()), 13);
+    EXPECT_EQ(arm_number(k->get_angle()), 7);              // the later "cutting angle" is a length
+    EXPECT_EQ(arm_number(k->get_pitch()), 9);
+    EXPECT_EQ(arm_number(k->get_cutting_length()), 17);
+    EXPECT_EQ(arm_number(k->get_functional_length()), 13);
     EXPECT_STREQ(k->get_hand_of_tool(), "right");     // in the functional length's representation
-    EXPECT_EQ(number(k->get_cutting_edge()), 31);     // the later relationship holds no component
-    EXPECT_EQ(number(k->get_its_usage()), 41);
+    EXPECT_EQ(arm_number(k->get_cutting_edge()), 31);     // the later relationship holds no component
+    EXPECT_EQ(arm_number(k->get_its_usage()), 41);
     EXPECT_STREQ(k->get_its_id(), "K1");
     EXPECT_FALSE(k->isset_a_dimension_on_f());
 
     auto* g = over<Grooving_tool>(root);
     g->populate();
-    EXPECT_EQ(number(g->get_cutting_width()), 15);
-    EXPECT_EQ(number(g->get_corner_radius()), 16);
+    EXPECT_EQ(arm_number(g->get_cutting_width()), 15);
+    EXPECT_EQ(arm_number(g->get_corner_radius()), 16);
     EXPECT_FALSE(g->isset_maximum_grooving_depth());  // under "tool body " with a blank
     EXPECT_FALSE(g->isset_minimum_axial_grooving_diameter());
-    EXPECT_EQ(number(g->get_functional_length()), 13);
+    EXPECT_EQ(arm_number(g->get_functional_length()), 13);
     delete read;
 }
 
@@ -261,7 +237,7 @@ TEST_F(ArmTurningTools, TheFileHoldsAGroovingAndAKnurlingToolAndIsReadBack) {
     VeskDesign* back = nullptr;
     captureMessages([&] { back = vesk_read_file((dir_ / "turning.stp").c_str()); });
     ASSERT_NE(back, nullptr);
-    auto* g2 = over<Grooving_tool>(tool_named(back, "G1"));
+    auto* g2 = over<Grooving_tool>(arm_tool_named(back, "G1"));
     ASSERT_NE(g2, nullptr);
     g2->populate();
     EXPECT_TRUE(g2->isset_cutting_width());
@@ -272,7 +248,7 @@ TEST_F(ArmTurningTools, TheFileHoldsAGroovingAndAKnurlingToolAndIsReadBack) {
     EXPECT_STREQ(g2->get_hand_of_tool(), "right");
     EXPECT_TRUE(g2->isset_cutting_edge());
     EXPECT_DOUBLE_EQ(plax_measure_value(g2->get_corner_radius(), 0), 0.2);
-    auto* k2 = over<Knurling_tool>(tool_named(back, "K1"));
+    auto* k2 = over<Knurling_tool>(arm_tool_named(back, "K1"));
     ASSERT_NE(k2, nullptr);
     k2->populate();
     EXPECT_STREQ(k2->get_knurl_pattern(), "diagonal");
