@@ -423,3 +423,58 @@ TEST_F(ArmMillingCutters, TheFileHoldsEachMillingCutterAndIsReadBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// The display lines' labels of an object, in order ("Its_cutting_edges"
+// for an element).
+std::vector<std::string> display_labels(ARMObject* o, std::string* header) {
+    testing::internal::CaptureStdout();
+    o->display();
+    const std::string shown = testing::internal::GetCapturedStdout();
+    std::vector<std::string> labels;
+    size_t at = 0;
+    while (at < shown.size()) {
+        size_t end = shown.find('\n', at);
+        if (end == std::string::npos) end = shown.size();
+        const std::string line = shown.substr(at, end - at);
+        at = end + 1;
+        if (line.compare(0, 4, "    ") != 0) {
+            *header = line;
+            continue;
+        }
+        labels.push_back(line.substr(4, line.find(':') - 4) + (line.find("<UNSET>") != std::string::npos ? " -" : ""));
+    }
+    return labels;
+}
+
+TEST_F(ArmMillingCutters, DisplayAndReportFollowTheTypeDescriptorsOrder) {
+    // A profiled end mill with nothing set: coolant_through_tool first,
+    // number_of_effective_teeth last, no line for the empty edge collection.
+    auto* p = over_new_root<Profiled_end_mill>();
+    std::string header;
+    std::vector<std::string> labels = display_labels(p, &header);
+    const std::string n = std::to_string(p->root()->entityNumber());
+    EXPECT_EQ(header, "Profiled_end_mill: #" + n + " (machining_tool)");
+    EXPECT_EQ(labels, (std::vector<std::string>{"coolant_through_tool -", "maximum_depth_of_cut -",
+                                                "tool_cutting_edge_angle -", "overall_assembly_length -", "its_id -",
+                                                "hand_of_cut -", "its_usage -", "effective_cutting_diameter -",
+                                                "edge_radius -", "number_of_effective_teeth -"}));
+    p->new_its_cutting_edges_element(nullptr);
+    p->put_its_id("P1");
+    labels = display_labels(p, &header);
+    ASSERT_EQ(labels.size(), 11u);
+    EXPECT_EQ(labels[4], "Its_cutting_edges");  // after overall_assembly_length's line
+    EXPECT_EQ(labels[5], "its_id");
+
+    // A report with only its_id set: the header, one line, a closing blank.
+    auto* t = over_new_root<Thread_mill>();
+    t->put_its_id("TM9");
+    const std::string report = t->report().text();
+    const std::string root = std::to_string(t->root()->entityNumber());
+    const std::string line = " * ITS_ID: #" + root + ", ['TM9']\n";
+    ASSERT_NE(report.find(" * Application object: THREAD_MILL (#" + root + ")\n"), std::string::npos) << report;
+    EXPECT_EQ(report.substr(report.size() - line.size() - 1), line + " ");
+}
+
+}  // namespace
