@@ -422,10 +422,6 @@ TEST_F(ArmMillingCutters, TheFileHoldsEachMillingCutterAndIsReadBack) {
     delete back;
 }
 
-}  // namespace
-
-namespace {
-
 // The display lines' labels of an object, in order ("Its_cutting_edges"
 // for an element).
 std::vector<std::string> display_labels(ARMObject* o, std::string* header) {
