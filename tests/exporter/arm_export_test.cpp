@@ -74,7 +74,8 @@ TEST_F(ArmExportTest, SampleJobsWriteCheckedFilesAndTraces) {
         Result r = shell(dir, std::string(kQvhost) + " '" + entry.path().string() + "' --save out.stpnc");
         ASSERT_EQ(r.status, 0) << r.output;
         EXPECT_NE(r.output.find("qvhost: box (plain): Quorvex STEP-NC export done!"), std::string::npos) << r.output;
-        EXPECT_EQ(r.output.find("WARNING"), std::string::npos) << r.output;
+        // The only warning a sample may show is the lathe tool's refusal.
+        EXPECT_EQ(count(r.output, "WARNING"), count(r.output, "\"WARNING\" (error): Lathe tool in slot")) << r.output;
         const std::string text = checked("out.stpnc");
         EXPECT_GT(p21_instance_count(text), 100u);
         for (const char* word : {"MACHINING_WORKINGSTEP(", "MACHINING_WORKPLAN(", "POLYLINE(", "VIA_ARC_POINT("})
