@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <regex>
 
 #include "arm/framework/arm_object.h"
@@ -94,13 +95,20 @@ TEST_F(ArmExportTest, SampleJobsWriteCheckedFilesAndTraces) {
 
 // The sample job as the model builds it: one workingstep per operation, the
 // drilling holes as feed toolpaths down and rapid toolpaths up, one via-arc
-// point per partial arc and two per full circle.
+// point per partial arc (four corners) and two per full circle (a groove).
 TEST_F(ArmExportTest, TheSampleJobsStructureIsInTheFile) {
     export_here(read_file(std::filesystem::path(EXAMPLES_DIR) / "sample_job.json"), "sample.stpnc");
     ASSERT_EQ(lines.back(), "qvhost: box (plain): Quorvex STEP-NC export done!");
     const std::string text = checked("sample.stpnc");
     EXPECT_EQ(count(text, "MACHINING_WORKINGSTEP("), 2);
-    EXPECT_EQ(count(text, "VIA_ARC_POINT("), 4);
+    EXPECT_EQ(count(text, "VIA_ARC_POINT("), 6);
+    // The contour's four corners are quarter arcs outside the part's sides
+    // (the corner about (30, 20) turns counter-clockwise like the others).
+    const std::string qv = read_file(dir / "qv_trace.txt");
+    // (The via point lies a quarter of the way round.)
+    for (const char* via : {"(X33.826834, Y-29.238795)", "(X39.238795, Y23.826834)", "(X-33.826834, Y29.238795)",
+                            "(X-39.238795, Y-23.826834)"})
+        EXPECT_EQ(count(qv, std::string("ARC on (XY) CENTER AXIS via_point at ") + via), 1) << via;
     // Both workingsteps on the one default feature of the one default workpiece.
     EXPECT_EQ(count(text, "Application object: TOOLPATH_FEATURE"), 1);
     EXPECT_EQ(count(text, "Application object: WORKPIECE"), 1);
@@ -246,6 +254,83 @@ TEST_F(ArmExportTest, ASaveKeepsTheTargetsProtection) {
     ASSERT_EQ(stat((dir / "private.stpnc").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0600u);
     checked("private.stpnc");
+}
+
+// The jobs of examples/mended, one per mended fault: each exports through
+// qvhost to a file that passes the check, in which no polyline has fewer
+// than two points and no orientation property or placement representation
+// is left without its mandatory last attribute; its traces, boxes and file
+// show the sound behaviour.
+TEST_F(ArmExportTest, MendedJobsShowTheSoundBehaviour) {
+    enum Where { kQv, kMaker, kBoxes, kFile };
+    struct Expect {
+        Where where;
+        const char* text;
+        int count;
+    };
+    const std::map<std::string, std::vector<Expect>> jobs = {
+        {"arc_planes.json",
+         {{kQv, "ARC on (YZ) CENTER AXIS via_point at (Y9.238795, Z3.826834)", 1},
+          {kQv, "ARC on (ZX) CENTER AXIS via_point at (Z3.826834, X9.238795)", 2},
+          {kQv, "WARNING: arc plane 2 unknown - taken as (ZX)", 1},
+          {kFile, "VIA_ARC_POINT(", 3}}},
+        {"first_arc.json",
+         {{kQv, "Full circle on (XY) CENTER AXIS via_point at (X5.000000, Y8.660254) mid_point at (X-10.000000", 1},
+          {kQv, "Starting op with curve path at X0.000000 Y0.000000 Z0.000000", 1},
+          {kQv, "start of the first arc unknown", 0},
+          {kFile, "VIA_ARC_POINT(", 3}}},
+        {"first_drill.json",
+         {{kQv, "Starting op with regular path", 0},
+          {kQv, "Starting path for new feed 400.000000 and speed 6000 at X0.000000 Y0.000000 Z2.000000", 1}}},
+        {"unflagged_circle.json",
+         {{kQv, "Comp = 0 Plane = 0 circle = 0", 1},
+          {kQv, "Full circle on (XY) CENTER AXIS via_point at (X5.000000, Y-8.660254)", 1},
+          {kFile, "VIA_ARC_POINT(", 2}}},
+        {"helix.json",
+         {{kMaker, "Goto_xyz_via_arc (9.2388, 3.82683, -0.25)", 1},
+          {kMaker, "Goto_xyz_via_arc (-8.66025, 5, -1.66667)", 1},
+          {kMaker, "Goto_xyz_via_arc (0, -10, -3)", 1}}},
+        {"retract_feed.json",
+         {{kQv, "Starting path for new feed 1000.000000 and speed 6000 at X0.000000 Y0.000000 Z2.000000", 1}}},
+        {"lathe_tool.json",
+         {{kBoxes,
+           "qvhost: box \"WARNING\" (error): Lathe tool in slot 12 (number 9): the rest of operation 1 (Lathe tool "
+           "in a milling operation) is not exported",
+           1},
+          {kMaker, "Operation_maker\tERROR: Lathe tool in slot 12 (number 9)", 1}}},
+        {"one_point.json", {{kQv, "G1 X5.000000 Y5.000000 Z0.000000 (single point duplicate)", 2}}},
+        {"wcs_twice.json",
+         {{kFile, "ACTION_PROPERTY('toolpath orientation'", 1}, {kFile, "CARTESIAN_POINT('',(5.,-4.,6.))", 1}}},
+        {"turned_setup.json",
+         {{kQv, "Making new workplan for new Setup called Setup 1", 1}, {kQv, "Setup 2", 0}}},
+        {"other_op_record.json",
+         {{kQv, "Quorvex operation number changed from 1 to 2 - breaking loop", 1},
+          {kQv, "Starting op with rapid path at X2.000000 Y0.000000 Z1.000000", 1}}},
+    };
+    const std::regex one_point_polyline("POLYLINE\\('[^']*',\\(#[0-9]+\\)\\)");
+    size_t seen = 0;
+    for (auto& entry : std::filesystem::directory_iterator(std::filesystem::path(EXAMPLES_DIR) / "mended")) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string name = entry.path().filename().string();
+        SCOPED_TRACE(name);
+        auto it = jobs.find(name);
+        ASSERT_NE(it, jobs.end()) << "a mended job without its checks";
+        ++seen;
+        std::filesystem::remove(dir / "out.stpnc");
+        Result r = shell(dir, std::string(kQvhost) + " '" + entry.path().string() + "' --save out.stpnc");
+        ASSERT_EQ(r.status, 0) << r.output;
+        EXPECT_NE(r.output.find("qvhost: box (plain): Quorvex STEP-NC export done!"), std::string::npos) << r.output;
+        const std::string text = checked("out.stpnc");
+        EXPECT_FALSE(std::regex_search(text, one_point_polyline));
+        EXPECT_EQ(unset_last(text, "ACTION_PROPERTY"), 0);
+        EXPECT_EQ(unset_last(text, "SHAPE_REPRESENTATION_WITH_PARAMETERS"), 0);
+        const std::string qv = read_file(dir / "qv_trace.txt"), maker = read_file(dir / "ap238_trace.txt");
+        for (const Expect& e : it->second) {
+            const std::string& in = e.where == kQv ? qv : e.where == kMaker ? maker : e.where == kBoxes ? r.output : text;
+            EXPECT_EQ(count(in, e.text), e.count) << e.text;
+        }
+    }
+    EXPECT_EQ(seen, jobs.size());
 }
 
 // ---- The makers, called directly -----------------------------------------------------
