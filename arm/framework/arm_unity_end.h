@@ -5,5 +5,8 @@
 #undef kOwn
 #undef kFragments
 #undef kBinds
+#undef kClaims
+#undef kElements
+#undef kTexts
 #undef ARM_UNITY_JOIN
 #undef ARM_UNITY_JOIN2
