@@ -1,0 +1,35 @@
+// Const_spindle_speed's table: the rotational speed, a measure item named
+// "rotational speed" in the root's own items.
+#include "arm/turning/spindle_speeds.h"
+
+namespace {
+
+constexpr ArmNodeRow kNodes[] = {
+    ARM_SPEED_ITEM_NODE("rot_speed_item", "rotational speed"),
+};
+
+constexpr ArmAttrRow kAttributes[] = {
+    {"rot_speed", ArmKind::kSingle, "rot_speed_item", nullptr, "rot_speed_item", nullptr, nullptr, nullptr, nullptr, 0},
+};
+
+constexpr ArmFragment kOwn{kNodes, kAttributes};
+const ArmFragment* const kFragments[] = {&kOwn};
+
+constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Const_spindle_speed(ARM_BIND_ENTRY)};
+
+}  // namespace
+
+extern const ArmClassDef arm_engine_def_Const_spindle_speed = {
+    "Const_spindle_speed",
+    "machining_spindle_speed_representation",
+    nullptr,
+    nullptr,
+    kFragments,
+    nullptr,
+    nullptr,
+    nullptr,
+    &Const_spindle_speed::engine_create_for_root,
+    nullptr,
+};
+
+ARM_ENGINE_CLASS_DEF(Const_spindle_speed, kBinds)
