@@ -69,3 +69,6 @@ inline VeskObject* arm_factory_feed_speed_representation(VeskDesign* d) {
 inline VeskObject* arm_factory_speed_profile_representation(VeskDesign* d) {
     return arm_new_machining_toolpath_speed_profile_representation(d);
 }
+inline VeskObject* arm_factory_spindle_speed_representation(VeskDesign* d) {
+    return arm_new_machining_spindle_speed_representation(d);
+}
