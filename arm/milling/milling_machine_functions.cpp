@@ -8,24 +8,20 @@
 
 namespace {
 
-VeskObject* new_representation(VeskDesign* d) { return arm_new_representation(d); }
-
-// A single item in the representation of an action property.
-#define ARM_ITEM_NODES(prefix, word, rep_factory, entity)                                                        \
-    ARM_ACTION_PROPERTY_NODES(prefix, word, prefix "_rep", rep_factory),                                         \
-    {prefix "_item", prefix "_rep", entity, nullptr, nullptr, ArmLink::kForwardAggregate, "items", nullptr, "name=", \
-     nullptr, nullptr, nullptr, nullptr, 0}
-
 constexpr ArmNodeRow kNodes[] = {
     ARM_CONSTANT_TEXT_NODES("coolant", "coolant", "coolant on|coolant off"),
-    ARM_ITEM_NODES("coolant_pressure", "coolant pressure", new_representation, "measure_representation_item"),
+    ARM_PROPERTY_ITEM_NODES("coolant_pressure", "coolant pressure", arm_factory_representation,
+                            "measure_representation_item"),
     ARM_CONSTANT_TEXT_NODES("mist", "mist", "mist on|mist off"),
     ARM_CONSTANT_TEXT_NODES("through_spindle_coolant", "through spindle coolant",
                             "through spindle coolant on|through spindle coolant off"),
-    ARM_ITEM_NODES("through_pressure", "through spindle pressure", new_representation, "measure_representation_item"),
-    ARM_ITEM_NODES("axis_clamping", "axis clamping", new_representation, "compound_representation_item"),
+    ARM_PROPERTY_ITEM_NODES("through_pressure", "through spindle pressure", arm_factory_representation,
+                            "measure_representation_item"),
+    ARM_PROPERTY_ITEM_NODES("axis_clamping", "axis clamping", arm_factory_representation,
+                            "compound_representation_item"),
     ARM_CONSTANT_TEXT_NODES("chip_removal", "chip removal", "chip removal on|chip removal off"),
-    ARM_ITEM_NODES("oriented_spindle_stop", "oriented spindle stop", arm_factory_context_representation, "direction"),
+    ARM_PROPERTY_ITEM_NODES("oriented_spindle_stop", "oriented spindle stop", arm_factory_context_representation,
+                            "direction"),
     {"process_relationship", nullptr, "machining_process_model_relationship", nullptr, nullptr, ArmLink::kInverse,
      "relating_method", nullptr, "name=;description=$", nullptr, nullptr, nullptr, nullptr, 0},
     {"process_model", "process_relationship", "machining_process_model", nullptr, nullptr, ArmLink::kForward,
@@ -34,11 +30,12 @@ constexpr ArmNodeRow kNodes[] = {
     {"clamp_item", "axis_clamping_item", "descriptive_representation_item", nullptr, nullptr,
      ArmLink::kForwardAggregate, "item_element", "_list_representation_item", "name=;description=$", nullptr, nullptr,
      nullptr, "axis_clamping", kArmSelectedAggregate},
-    ARM_ACTION_PROPERTY_NODES_IN("constraint", "axis constraint", "constraint_rep", new_representation,
+    ARM_ACTION_PROPERTY_NODES_IN("constraint", "axis constraint", "constraint_rep", arm_factory_representation,
                                  "axis_constraints"),
     {"constraint_value", "constraint_rep", "value_range", nullptr, nullptr, ArmLink::kForwardAggregate, "items",
      nullptr, "name=", nullptr, nullptr, nullptr, "axis_constraints", 0},
-    ARM_ACTION_PROPERTY_NODES_IN("other", "other functions", "other_rep", new_representation, "other_functions"),
+    ARM_ACTION_PROPERTY_NODES_IN("other", "other functions", "other_rep", arm_factory_representation,
+                                 "other_functions"),
     {"other_compound", "other_rep", "compound_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate,
      "items", nullptr, "name=", nullptr, nullptr, nullptr, "other_functions", 0},
     {"other_value", "other_compound", "representation_item", nullptr, nullptr, ArmLink::kForwardAggregate,
@@ -104,9 +101,7 @@ extern const ArmClassDef arm_engine_def_Milling_machine_functions = {
 ARM_ENGINE_CLASS_DEF(Milling_machine_functions, kBinds)
 
 ArmPathElement* Milling_machine_functions::new_axis_clamping_text(const char* text) {
-    ArmPathElement* e = new_axis_clamping_element(nullptr);
-    if (auto* item = arm_view_as<stp_descriptive_representation_item>(e ? e->value() : nullptr)) item->description(text);
-    return e;
+    return arm_set_element_text(new_axis_clamping_element(nullptr), text);
 }
 
 const char* Milling_machine_functions_IF::axis_clamping_text(ArmPathElement* element) {
@@ -115,6 +110,5 @@ const char* Milling_machine_functions_IF::axis_clamping_text(ArmPathElement* ele
 }
 
 // This file's own table macros end here (the sources of an area compile as one unit).
-#undef ARM_ITEM_NODES
 #undef ARM_TEXT_ATTR
 #undef ARM_ITEM_ATTR

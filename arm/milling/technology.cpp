@@ -21,3 +21,9 @@ constexpr ArmAttrRow kAttributes[] = {
 }  // namespace
 
 const ArmFragment kArmTechnologyFragment{kNodes, kAttributes};
+
+ArmPathElement* arm_set_element_text(ArmPathElement* element, const char* text) {
+    if (auto* item = arm_view_as<stp_descriptive_representation_item>(element ? element->value() : nullptr))
+        item->description(text);
+    return element;
+}

@@ -53,6 +53,19 @@ class Machine_functions_IF : public virtual ARMObject {};
 #define ARM_CONSTANT_TEXT_ATTR(name, claim) \
     {name, ArmKind::kText, name "_item", "description", claim, nullptr, nullptr, nullptr, nullptr, kArmConstantText}
 
+// A single item of `entity` in the representation of an action property
+// (prefix "_property", "_property_rep", "_rep", "_item"), the
+// representation made by `rep_factory`, the item made with an empty name.
+#define ARM_PROPERTY_ITEM_NODES(prefix, word, rep_factory, entity)                                              \
+    ARM_ACTION_PROPERTY_NODES(prefix, word, prefix "_rep", rep_factory),                                         \
+    {prefix "_item", prefix "_rep", entity, nullptr, nullptr, ArmLink::kForwardAggregate, "items", nullptr, "name=", \
+     nullptr, nullptr, nullptr, nullptr, 0}
+
+// Writes the text as the description of an axis clamping element's
+// descriptive item (the machine functions' text elements); gives the
+// element, null for null.
+ArmPathElement* arm_set_element_text(ArmPathElement* element, const char* text);
+
 // The nodes and attributes of Technology_IF (feedrate, feedrate_reference);
 // "$" texts take the class's kind text.
 extern const ArmFragment kArmTechnologyFragment;

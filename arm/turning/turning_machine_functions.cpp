@@ -1,0 +1,106 @@
+// Turning_machine_functions's table: every attribute but the process model
+// is an action property of the root whose representation holds the item;
+// the five switches and the coolant type are constant texts, the pressure
+// a measure item, the spindle stop a direction. Axis clamping shares one
+// property path and one compound item whose list holds a descriptive item
+// per element (the remove that empties the collection forgets that path);
+// other functions build a property path per element.
+#include "arm/turning/turning_machine_functions.h"
+
+namespace {
+
+constexpr ArmNodeRow kNodes[] = {
+    ARM_CONSTANT_TEXT_NODES("coolant", "coolant", "coolant on|coolant off"),
+    ARM_CONSTANT_TEXT_NODES("coolant_type", "coolant type", "flood|mist|through tool"),
+    ARM_PROPERTY_ITEM_NODES("coolant_pressure", "coolant pressure", arm_factory_representation,
+                            "measure_representation_item"),
+    ARM_PROPERTY_ITEM_NODES("axis_clamping", "axis clamping", arm_factory_representation,
+                            "compound_representation_item"),
+    ARM_CONSTANT_TEXT_NODES("chip_removal", "chip removal", "chip removal on|chip removal off"),
+    ARM_PROPERTY_ITEM_NODES("oriented_spindle_stop", "oriented spindle stop", arm_factory_context_representation,
+                            "direction"),
+    ARM_METHOD_RELATIONSHIP_NODES("process", "machining_process_model_relationship", "process_model",
+                                  "machining_process_model", nullptr, nullptr),
+    ARM_CONSTANT_TEXT_NODES("tail_stock", "tail stock", "tail stock used|tail stock not used"),
+    ARM_CONSTANT_TEXT_NODES("steady_rest", "steady rest", "steady rest used|steady rest not used"),
+    ARM_CONSTANT_TEXT_NODES("follow_rest", "follow rest", "follow rest used|follow rest not used"),
+    // Elements.
+    {"clamp_item", "axis_clamping_item", "descriptive_representation_item", nullptr, nullptr,
+     ArmLink::kForwardAggregate, "item_element", "_list_representation_item", "name=;description=$", nullptr, nullptr,
+     nullptr, "axis_clamping", kArmSelectedAggregate},
+    ARM_ACTION_PROPERTY_NODES_IN("other", "other functions", "other_rep", arm_factory_representation,
+                                 "other_functions"),
+    {"other_compound", "other_rep", "compound_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate,
+     "items", nullptr, "name=", nullptr, nullptr, nullptr, "other_functions", 0},
+    {"other_value", "other_compound", "representation_item", nullptr, nullptr, ArmLink::kForwardAggregate,
+     "item_element", "_set_representation_item", "name=", nullptr, nullptr, nullptr, "other_functions",
+     kArmSelectedAggregate},
+};
+
+// An attribute over the four nodes of `name`, claimed in the order a b c d
+// of the suffixes P (property), PR (property representation), R
+// (representation) and I (item).
+#define ARM_TMF_TEXT_ATTR(name, a, b, c, d) ARM_CONSTANT_TEXT_ATTR(#name, #name a " " #name b " " #name c " " #name d)
+#define ARM_TMF_ITEM_ATTR(name, a, b, c, d) \
+    {#name, ArmKind::kSingle, #name "_item", nullptr, #name a " " #name b " " #name c " " #name d, nullptr, nullptr, \
+     nullptr, nullptr, 0}
+#define P "_property"
+#define PR "_property_rep"
+#define R "_rep"
+#define I "_item"
+
+constexpr ArmAttrRow kAttributes[] = {
+    {"its_process_model", ArmKind::kSingle, "process_model", nullptr, "process_model process_relationship", nullptr,
+     nullptr, nullptr, nullptr, 0},
+    ARM_TMF_TEXT_ATTR(coolant, R, PR, P, I),
+    ARM_TMF_ITEM_ATTR(oriented_spindle_stop, P, I, R, PR),
+    ARM_TMF_ITEM_ATTR(coolant_pressure, PR, P, I, R),
+    ARM_TMF_TEXT_ATTR(chip_removal, R, P, I, PR),
+    {"other_functions", ArmKind::kAggregate, "other_value", nullptr,
+     "other_compound other_rep root other_property_rep other_value other_property", nullptr, nullptr, nullptr,
+     nullptr, 0},
+    ARM_TMF_TEXT_ATTR(steady_rest, R, I, PR, P),
+    ARM_TMF_TEXT_ATTR(coolant_type, R, PR, I, P),
+    ARM_TMF_TEXT_ATTR(tail_stock, PR, P, R, I),
+    ARM_TMF_TEXT_ATTR(follow_rest, PR, I, R, P),
+    // Validity and find take the owner's chain alone: an item found through
+    // another "axis clamping" chain is not valid (refresh drops it).
+    {"axis_clamping", ArmKind::kAggregate, "clamp_item", nullptr,
+     "axis_clamping_property axis_clamping_rep root axis_clamping_property_rep axis_clamping_item clamp_item",
+     nullptr, nullptr, nullptr, nullptr, kArmOverrides | kArmForgetOnEmpty},
+};
+
+#undef P
+#undef PR
+#undef R
+#undef I
+
+constexpr ArmFragment kOwn{kNodes, kAttributes};
+const ArmFragment* const kFragments[] = {&kOwn};
+
+constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Turning_machine_functions(ARM_BIND_ENTRY)};
+
+}  // namespace
+
+extern const ArmClassDef arm_engine_def_Turning_machine_functions = {
+    "Turning_machine_functions",
+    "machining_functions",
+    "turning",
+    nullptr,
+    kFragments,
+    nullptr,
+    nullptr,
+    nullptr,
+    &Turning_machine_functions::engine_create_for_root,
+    nullptr,
+};
+
+ARM_ENGINE_CLASS_DEF(Turning_machine_functions, kBinds)
+
+ArmPathElement* Turning_machine_functions::new_axis_clamping_text(const char* text) {
+    return arm_set_element_text(new_axis_clamping_element(nullptr), text);
+}
+
+// This file's own table macros end here (the sources of an area compile as one unit).
+#undef ARM_TMF_TEXT_ATTR
+#undef ARM_TMF_ITEM_ATTR
