@@ -44,6 +44,11 @@ public:
     ARM_ATTRS_Toolpath(ARM_DECLARE)
 };
 
+// The attribute-free interfaces of the parameterised paths and of the
+// connectors among them.
+class Parameterised_path_IF : public virtual Toolpath_IF, public virtual ARMObject {};
+class Connector_IF : public virtual Parameterised_path_IF, public virtual ARMObject {};
+
 class Trajectory_IF : public virtual Toolpath_IF, public virtual ARMObject {
 public:
     ARM_ATTRS_Trajectory(ARM_DECLARE)
