@@ -1,7 +1,8 @@
-// The grooving and knurling tools made over an existing machining_tool:
-// the turning tool group they share (single cutting edge, hand of tool,
-// the five lengths), their own attributes and kind words, a file written
-// by hand, their claim orders and the golden exchange file.
+// The turning tools made over an existing machining_tool (general, user
+// defined, grooving and knurling): the turning tool group they share
+// (single cutting edge, hand of tool, the five lengths), their own
+// attributes and kind words, files written by hand, their claim orders and
+// the golden exchange files.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,8 +10,10 @@
 
 #include "arm/framework/arm_save.h"
 #include "arm/milling_cutters/shouldermill.h"
+#include "arm/turning_tools/general_turning_tool.h"
 #include "arm/turning_tools/grooving_tool.h"
 #include "arm/turning_tools/knurling_tool.h"
+#include "arm/turning_tools/user_defined_turning_tool.h"
 #include "arm_tool_test_support.h"
 #include "vesk/formats/format_registry.h"
 
@@ -25,7 +28,10 @@ TEST_F(ArmTurningTools, EachToolWritesItsKindWordAndAnswersTheTurningCastsOnly) 
     struct Case {
         ARMObject* (*find)(VeskObject*);
         const char* word;
-    } cases[] = {{&Grooving_tool::find, "grooving tool"}, {&Knurling_tool::find, "knurling tool"}};
+    } cases[] = {{&Grooving_tool::find, "grooving tool"},
+                 {&Knurling_tool::find, "knurling tool"},
+                 {&General_turning_tool::find, "general turning tool"},
+                 {&User_defined_turning_tool::find, "user defined turning tool"}};
     for (const Case& c : cases) {
         auto* root = make<stp_machining_tool>();
         ARMObject* o = c.find(root);
@@ -33,6 +39,9 @@ TEST_F(ArmTurningTools, EachToolWritesItsKindWordAndAnswersTheTurningCastsOnly) 
         EXPECT_EQ(o->cast_to_Milling_machine_cutting_tool_IF(), nullptr);
         EXPECT_NE(o->cast_to_Machining_tool_IF(), nullptr);
         EXPECT_EQ(o->cast_to_Grooving_tool_IF() != nullptr, std::string(c.word) == "grooving tool");
+        EXPECT_EQ(o->cast_to_General_turning_tool_IF() != nullptr, std::string(c.word) == "general turning tool");
+        EXPECT_EQ(o->cast_to_User_defined_turning_tool_IF() != nullptr,
+                  std::string(c.word) == "user defined turning tool");
         Turning_machine_cutting_tool_IF* t = o->cast_to_Turning_machine_cutting_tool_IF();
         ASSERT_NE(t, nullptr);
 
@@ -257,6 +266,108 @@ TEST_F(ArmTurningTools, TheFileHoldsAGroovingAndAKnurlingToolAndIsReadBack) {
     EXPECT_TRUE(k2->isset_cutting_length());
     EXPECT_TRUE(k2->isset_functional_length());
     EXPECT_TRUE(k2->isset_its_usage());
+    delete back;
+}
+
+TEST_F(ArmTurningTools, AnIdentifierIsAToolBodyTextOfItsOwnWhateverItsText) {
+    auto* u = over_new_root<User_defined_turning_tool>();
+    u->put_identifier("T-17");
+    u->put_hand_of_tool("left");
+    const std::vector<VeskObject*> p = path(u->get_identifier_path(as_list({})));
+    ASSERT_EQ(p.size(), 5u);
+    EXPECT_EQ(text(p[1], "name"), "tool body");
+    EXPECT_EQ(text(p[1], "description"), "user defined turning tool");
+    EXPECT_EQ(text(p[2], "name"), "tool identifier");
+    EXPECT_EQ(className(p[3]), "machining_tool_body_representation");
+    EXPECT_EQ(text(p[4], "name"), "tool identifier");
+    EXPECT_EQ(text(p[4], "description"), "T-17");
+    EXPECT_NE(path(u->get_hand_of_tool_path(as_list({})))[1], p[1]);  // a property of its own
+
+    // Any text is an identifier; a general turning tool over the same root has none.
+    u->put_identifier("an identifier with blanks, longer than most ");
+    auto* again = over<User_defined_turning_tool>(u->root());
+    again->populate();
+    EXPECT_STREQ(again->get_identifier(), "an identifier with blanks, longer than most ");
+    EXPECT_STREQ(again->get_hand_of_tool(), "left");
+    auto* general = over<General_turning_tool>(u->root());
+    general->populate();
+    EXPECT_STREQ(general->get_hand_of_tool(), "left");
+
+    u->unset_identifier();
+    EXPECT_FALSE(u->isset_identifier());
+    EXPECT_FALSE(over<User_defined_turning_tool>(u->root())->find_identifier(false));
+}
+
+TEST_F(ArmTurningTools, AUserDefinedToolWrittenElsewhereIsReadAsTheSearchesSay) {
+    VeskDesign* read = nullptr;
+    captureMessages([&] {
+        read = vesk_read_file((std::string(VESK_TEST_FIXTURES) + "/turning_tools_user_defined_elsewhere.stp").c_str());
+    });
+    ASSERT_NE(read, nullptr);
+    stp_machining_tool* root = arm_tool_named(read, "U1");
+    ASSERT_NE(root, nullptr);
+    auto* u = over<User_defined_turning_tool>(root);
+    u->populate();
+    // The item with a trailing blank in its name, and the property "Tool body", are passed over.
+    EXPECT_STREQ(u->get_identifier(), "CNMG 12 04 08");
+    EXPECT_EQ(arm_number(path(u->get_identifier_path(as_list({})))[4]), 5);
+    EXPECT_STREQ(u->get_hand_of_tool(), "neutral");  // "Left" is no hand
+    EXPECT_EQ(arm_number(u->get_a_dimension_on_f()), 14);
+    EXPECT_EQ(arm_number(u->get_f_dimension()), 15);
+    EXPECT_EQ(arm_number(u->get_cutting_edge()), 31);
+    EXPECT_FALSE(u->isset_functional_length());
+    EXPECT_FALSE(u->isset_its_usage());
+    EXPECT_STREQ(u->get_its_id(), "U1");
+
+    auto* g = over<General_turning_tool>(root);
+    g->populate();
+    EXPECT_STREQ(g->get_hand_of_tool(), "neutral");
+    EXPECT_EQ(arm_number(g->get_f_dimension()), 15);
+    delete read;
+}
+
+TEST_F(ArmTurningTools, TheFileHoldsAGeneralAndAUserDefinedToolAndIsReadBack) {
+    auto* g = over_new_root<General_turning_tool>();
+    g->put_its_id("GT1");
+    g->put_functional_length_replace(mm(120));
+    g->put_f_dimension_replace(mm(25));
+    g->put_a_dimension_on_f_replace(mm(12));
+    g->put_hand_of_tool("right");
+    g->put_cutting_edge(nullptr, false);
+    g->put_its_usage(nullptr, false);
+    auto* u = over_new_root<User_defined_turning_tool>();
+    u->put_its_id("UT1");
+    u->put_identifier("DNMG 15 06 04");
+    u->put_minimum_cutting_diameter_replace(mm(32));
+    u->put_a_dimension_on_lf_replace(mm(8));
+    u->put_hand_of_tool("neutral");
+    bool ok = false;
+    captureMessages([&] { ok = arm_save(design_); });
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(p21_check(readFile(dir_ / "turning.stp"), aim_schema_design()), "");
+    expect_golden(dir_ / "turning.stp", "turning_tools_general.stp");
+
+    VeskDesign* back = nullptr;
+    captureMessages([&] { back = vesk_read_file((dir_ / "turning.stp").c_str()); });
+    ASSERT_NE(back, nullptr);
+    auto* g2 = over<General_turning_tool>(arm_tool_named(back, "GT1"));
+    ASSERT_NE(g2, nullptr);
+    g2->populate();
+    EXPECT_DOUBLE_EQ(plax_measure_value(g2->get_functional_length(), 0), 120.0);
+    EXPECT_TRUE(g2->isset_f_dimension());
+    EXPECT_TRUE(g2->isset_a_dimension_on_f());
+    EXPECT_STREQ(g2->get_hand_of_tool(), "right");
+    EXPECT_TRUE(g2->isset_cutting_edge());
+    EXPECT_TRUE(g2->isset_its_usage());
+    EXPECT_FALSE(g2->isset_minimum_cutting_diameter());
+    auto* u2 = over<User_defined_turning_tool>(arm_tool_named(back, "UT1"));
+    ASSERT_NE(u2, nullptr);
+    u2->populate();
+    EXPECT_STREQ(u2->get_identifier(), "DNMG 15 06 04");
+    EXPECT_DOUBLE_EQ(plax_measure_value(u2->get_minimum_cutting_diameter(), 0), 32.0);
+    EXPECT_TRUE(u2->isset_a_dimension_on_lf());
+    EXPECT_STREQ(u2->get_hand_of_tool(), "neutral");
+    EXPECT_FALSE(u2->isset_cutting_edge());
     delete back;
 }
 
