@@ -1,0 +1,121 @@
+// The interfaces of the drilling-type operations over the milling
+// machining operation ones (operation.h): Drilling_type_operation_IF
+// (cutting depth, previous diameter, dwell at the bottom, feed on retract,
+// the drilling strategy), Drilling_operation_IF, Boring_operation_IF
+// (spindle stop, test cut depth, waiting position) and the fragments of
+// their attributes; and the node rows the hole-making classes repeat: a
+// measure hung on the root through a named action property.
+//
+// Not here: the classes (drilling.h, boring.h, tapping.h) and the rows of
+// the operation interfaces they share with the milling operations.
+#pragma once
+
+#include "arm/milling/operation.h"
+
+#define ARM_ATTRS_Drilling_type_operation(X)                                                          \
+    X(Drilling_type_operation, SINGLE, cutting_depth, stp_measure_representation_item)                \
+    X(Drilling_type_operation, SINGLE, previous_diameter, stp_measure_representation_item)            \
+    X(Drilling_type_operation, SINGLE, dwell_time_bottom, stp_measure_representation_item)            \
+    X(Drilling_type_operation, SINGLE, feed_on_retract, stp_measure_representation_item_and_ratio_measure_with_unit) \
+    X(Drilling_type_operation, SINGLE, its_machining_strategy, stp_drilling_type_strategy)
+
+#define ARM_ATTRS_Boring_operation(X)                                                  \
+    X(Boring_operation, TEXT, spindle_stop_at_bottom, char)                           \
+    X(Boring_operation, SINGLE, waiting_position_rep, stp_representation)             \
+    X(Boring_operation, SINGLE, depth_of_testcut, stp_measure_representation_item)    \
+    X(Boring_operation, SINGLE, waiting_position, stp_cartesian_point)
+
+class Drilling_type_operation_IF : public virtual Milling_machining_operation_IF, public virtual ARMObject {
+public:
+    ARM_ATTRS_Drilling_type_operation(ARM_DECLARE)
+};
+
+class Drilling_operation_IF : public virtual Drilling_type_operation_IF, public virtual ARMObject {};
+
+class Boring_operation_IF : public virtual Drilling_type_operation_IF, public virtual ARMObject {
+public:
+    ARM_ATTRS_Boring_operation(ARM_DECLARE)
+};
+
+// The rows of each interface's attributes.
+extern const ArmFragment kArmDrillingTypeOperationFragment;
+extern const ArmFragment kArmBoringOperationFragment;
+
+// ---- Node rows ---------------------------------------------------------------------------
+
+// A measure item in the items of `parent`: held as `entity`, made as
+// `made`, required to be every entity of `types` too; `every` and
+// `accept` its fixed name (or null), an empty name when made otherwise.
+#define ARM_MEASURE_ITEM_NODE(name, parent, entity, made, types, created, every)                                   \
+    {name, parent, entity, made, nullptr, ArmLink::kForwardAggregate, "items", nullptr, created, every, every, types, \
+     nullptr, 0}
+
+// A length measure hung on the root by the action property `property_name`
+// (the kind text in its descriptions): prefix "_property",
+// "_property_rep", "_rep" (a plain representation) and "_item".
+#define ARM_LENGTH_MEASURE_NODES(prefix, property_name)                                                           \
+    ARM_PROPERTY_CHAIN_NODES(prefix, property_name, prefix "_rep", "representation", arm_factory_representation, "$"), \
+    ARM_MEASURE_ITEM_NODE(prefix "_item", prefix "_rep", "measure_representation_item",                            \
+                          "length_measure_with_unit_and_measure_representation_item", "length_measure_with_unit",  \
+                          "name=", nullptr)
+
+// A measure whose property representation, representation (a subtype
+// of its own, made by `rep_factory`) and item carry the fixed name
+// `fixed`: the representation and the item get it on every put and the
+// search tests it on both.
+#define ARM_NAMED_MEASURE_NODES(prefix, property_name, fixed, rep_entity, rep_factory, item_entity, item_made,         \
+                                item_types)                                                                           \
+    {prefix "_property", nullptr, "action_property", nullptr, nullptr, ArmLink::kInverse, "definition",                \
+     "_action_method", "description=$", "name=" property_name, "name=" property_name, nullptr, nullptr, 0},           \
+    {prefix "_property_rep", prefix "_property", "action_property_representation", nullptr, nullptr,                  \
+     ArmLink::kInverse, "property", nullptr, "name=" fixed ";description=$", nullptr, nullptr, nullptr, nullptr, 0},  \
+    {prefix "_rep", prefix "_property_rep", rep_entity, nullptr, rep_factory, ArmLink::kForward, "representation",    \
+     nullptr, nullptr, "name=" fixed, "name=" fixed, nullptr, nullptr, 0},                                           \
+    ARM_MEASURE_ITEM_NODE(prefix "_item", prefix "_rep", item_entity, item_made, item_types, nullptr, "name=" fixed)
+
+// The dwell time of the bottom or of each step: "dwell time" everywhere
+// below the property.
+#define ARM_DWELL_TIME_NODES(prefix, property_name)                                                        \
+    ARM_NAMED_MEASURE_NODES(prefix, property_name, "dwell time", "machining_dwell_time_representation",   \
+                            arm_factory_dwell_time_representation, "measure_representation_item",           \
+                            "measure_representation_item_and_time_measure_with_unit", "time_measure_with_unit")
+
+// The single-valued attribute of a four-node property chain whose nodes
+// are prefix "_property", "_property_rep", "_rep" and "_item".
+#define ARM_PROPERTY_ITEM_ATTRIBUTE(attr, prefix)                                                               \
+    {attr, ArmKind::kSingle, prefix "_item", nullptr,                                                           \
+     prefix "_property " prefix "_property_rep " prefix "_rep " prefix "_item", nullptr, nullptr, nullptr, nullptr, 0}
+
+// A class's claim order of such an attribute, by node suffix:
+// ARM_PROPERTY_CLAIMS("cutting_depth", "cutting_depth", _rep, _property, _item, _property_rep); join
+// several with ";".
+#define ARM_CLAIM_NODE(prefix, suffix) " " prefix #suffix
+#define ARM_PROPERTY_CLAIMS(attr, prefix, a, b, c, d) \
+    attr ":" ARM_CLAIM_NODE(prefix, a) ARM_CLAIM_NODE(prefix, b) ARM_CLAIM_NODE(prefix, c) ARM_CLAIM_NODE(prefix, d)
+
+inline VeskObject* arm_factory_dwell_time_representation(VeskDesign* d) {
+    return arm_new_machining_dwell_time_representation(d);
+}
+inline VeskObject* arm_factory_feed_speed_representation(VeskDesign* d) {
+    return arm_new_machining_feed_speed_representation(d);
+}
+
+// ---- Class macros --------------------------------------------------------------------------------
+
+// The fragments of a drilling-type operation, outermost interface first;
+// a class appends its own.
+#define ARM_DRILLING_TYPE_OPERATION_FRAGMENTS                                                         \
+    &kArmOperationFragment, &kArmMachiningOperationFragment, &kArmMillingMachiningOperationFragment, \
+        &kArmDrillingTypeOperationFragment
+
+#define ARM_DRILLING_TYPE_OPERATION_BINDS(X)                                                         \
+    ARM_ATTRS_Operation(X) ARM_ATTRS_Machining_operation(X) ARM_ATTRS_Milling_machining_operation(X) \
+        ARM_ATTRS_Drilling_type_operation(X)
+
+#define ARM_DRILLING_TYPE_OPERATION_IMPLEMENT                                                        \
+    ARM_CAST_TO(Operation)                                                                           \
+    ARM_CAST_TO(Machining_operation)                                                                 \
+    ARM_CAST_TO(Milling_machining_operation)                                                         \
+    ARM_CAST_TO(Drilling_type_operation)                                                             \
+    ARM_ATTRS_Operation(ARM_IMPLEMENT) ARM_ATTRS_Machining_operation(ARM_IMPLEMENT)                  \
+        ARM_ATTRS_Milling_machining_operation(ARM_IMPLEMENT) ARM_ATTRS_Drilling_type_operation(ARM_IMPLEMENT)
