@@ -3,13 +3,14 @@
 // (cutting depth, previous diameter, dwell at the bottom, feed on retract,
 // the drilling strategy), Drilling_operation_IF, Boring_operation_IF
 // (spindle stop, test cut depth, waiting position) and the fragments of
-// their attributes; and the node rows the hole-making classes repeat: a
-// measure hung on the root through a named action property.
+// their attributes; and the node rows of the named measures (the dwell
+// times and the retract feed).
 //
 // Not here: the classes (drilling.h, boring.h, tapping.h) and the rows of
 // the operation interfaces they share with the milling operations.
 #pragma once
 
+#include "arm/framework/arm_measure_patterns.h"
 #include "arm/milling/operation.h"
 
 #define ARM_ATTRS_Drilling_type_operation(X)                                                          \
@@ -43,22 +44,6 @@ extern const ArmFragment kArmBoringOperationFragment;
 
 // ---- Node rows ---------------------------------------------------------------------------
 
-// A measure item in the items of `parent`: held as `entity`, made as
-// `made`, required to be every entity of `types` too; `every` and
-// `accept` its fixed name (or null), an empty name when made otherwise.
-#define ARM_MEASURE_ITEM_NODE(name, parent, entity, made, types, created, every)                                   \
-    {name, parent, entity, made, nullptr, ArmLink::kForwardAggregate, "items", nullptr, created, every, every, types, \
-     nullptr, 0}
-
-// A length measure hung on the root by the action property `property_name`
-// (the kind text in its descriptions): prefix "_property",
-// "_property_rep", "_rep" (a plain representation) and "_item".
-#define ARM_LENGTH_MEASURE_NODES(prefix, property_name)                                                           \
-    ARM_PROPERTY_CHAIN_NODES(prefix, property_name, prefix "_rep", "representation", arm_factory_representation, "$"), \
-    ARM_MEASURE_ITEM_NODE(prefix "_item", prefix "_rep", "measure_representation_item",                            \
-                          "length_measure_with_unit_and_measure_representation_item", "length_measure_with_unit",  \
-                          "name=", nullptr)
-
 // A measure whose property representation, representation (a subtype
 // of its own, made by `rep_factory`) and item carry the fixed name
 // `fixed`: the representation and the item get it on every put and the
@@ -79,19 +64,6 @@ extern const ArmFragment kArmBoringOperationFragment;
     ARM_NAMED_MEASURE_NODES(prefix, property_name, "dwell time", "machining_dwell_time_representation",   \
                             arm_factory_dwell_time_representation, "measure_representation_item",           \
                             "measure_representation_item_and_time_measure_with_unit", "time_measure_with_unit")
-
-// The single-valued attribute of a four-node property chain whose nodes
-// are prefix "_property", "_property_rep", "_rep" and "_item".
-#define ARM_PROPERTY_ITEM_ATTRIBUTE(attr, prefix)                                                               \
-    {attr, ArmKind::kSingle, prefix "_item", nullptr,                                                           \
-     prefix "_property " prefix "_property_rep " prefix "_rep " prefix "_item", nullptr, nullptr, nullptr, nullptr, 0}
-
-// A class's claim order of such an attribute, by node suffix:
-// ARM_PROPERTY_CLAIMS("cutting_depth", "cutting_depth", _rep, _property, _item, _property_rep); join
-// several with ";".
-#define ARM_CLAIM_NODE(prefix, suffix) " " prefix #suffix
-#define ARM_PROPERTY_CLAIMS(attr, prefix, a, b, c, d) \
-    attr ":" ARM_CLAIM_NODE(prefix, a) ARM_CLAIM_NODE(prefix, b) ARM_CLAIM_NODE(prefix, c) ARM_CLAIM_NODE(prefix, d)
 
 inline VeskObject* arm_factory_dwell_time_representation(VeskDesign* d) {
     return arm_new_machining_dwell_time_representation(d);
