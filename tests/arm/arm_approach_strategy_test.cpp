@@ -13,6 +13,7 @@
 #include "arm/framework/arm_save.h"
 #include "arm/strategies/approach_retract_strategy.h"
 #include "arm_fixture.h"
+#include "arm_class_files.h"
 #include "arm_golden.h"
 #include "arm_test_support.h"
 #include "p21_check.h"
@@ -28,47 +29,17 @@ using Path = std::vector<VeskObject*>;
 Path path(VeskPtrList* list) { return arm_path_objects(list); }
 int32_t number(VeskObject* o) { return o ? o->entityNumber() : -1; }
 
-std::map<int32_t, VeskObject*> numbered(VeskDesign* design) {
-    std::map<int32_t, VeskObject*> out;
-    VeskCursor cursor;
-    cursor.traverse(design);
-    while (VeskObject* o = cursor.next())
-        if (o->entityNumber() > 0) out[o->entityNumber()] = o;
-    return out;
-}
-
 const ArmClassDef* const kClasses[] = {&arm_engine_def_Plunge_ramp,      &arm_engine_def_Plunge_toolaxis,
                                        &arm_engine_def_Plunge_helix,     &arm_engine_def_Plunge_zigzag,
                                        &arm_engine_def_Ap_retract_angle, &arm_engine_def_Ap_retract_tangent,
                                        &arm_engine_def_Along_path};
-
-// The paths of an attribute by entity number (one per element).
-std::vector<std::vector<int32_t>> numbers_of(ArmPathObject* o, int a) {
-    std::vector<std::vector<int32_t>> out;
-    ListOfVeskObject list(0);
-    auto take = [&] {
-        out.emplace_back();
-        for (VeskObject* n : path(&list)) out.back().push_back(number(n));
-    };
-    if (o->info()->attributes[a].row->kind == ArmKind::kAggregate) {
-        for (uint32_t i = 0; i < o->arm_size(a); ++i) {
-            o->arm_element(a, i)->get_path(list);
-            take();
-        }
-    } else if (o->arm_get_path(a, &list)) {
-        take();
-    }
-    return out;
-}
 
 class ArmApproachStrategies : public ArmDesignSuite {
 protected:
     ArmApproachStrategies() : ArmDesignSuite("approach.stp") {}
 
     stp_machining_approach_retract_strategy* root() { return make<stp_machining_approach_retract_strategy>(); }
-    ArmPathObject* object(const ArmClassDef* def, VeskObject* r) {
-        return dynamic_cast<ArmPathObject*>(arm_type_descriptor(arm_class_info(def)->position)->find(r));
-    }
+    static ArmPathObject* object(const ArmClassDef* def, VeskObject* r) { return arm_found_object(def, r); }
 };
 
 Plunge_helix* helix(ARMObject* o) { return o ? o->cast_to_class_Plunge_helix() : nullptr; }
@@ -78,7 +49,7 @@ TEST_F(ArmApproachStrategies, AFileWrittenElsewhereIsReadByPropertyNames) {
         back_ = vesk_read_file((std::string(VESK_TEST_FIXTURES) + "/approach_from_elsewhere.stp").c_str());
     });
     ASSERT_NE(back_, nullptr);
-    std::map<int32_t, VeskObject*> n = numbered(back_);
+    std::map<int32_t, VeskObject*> n = arm_numbered(back_);
 
     // A ramp's angle read by a helix; its "plunge radius" holds a plane
     // angle, so no radius; the orientation passes over a measure item.
@@ -160,7 +131,9 @@ TEST_F(ArmApproachStrategies, PutsWriteTheClassTextsAndTheMeasuresItems) {
                                               : "length_measure_with_unit_and_measure_representation_item")
             << c.def->name << "." << c.attribute;
         // The measure is the caller's: neither value nor unit.
-        if (!orientation) EXPECT_EQ(arm_view_as<stp_measure_with_unit>(p[4])->unit_component(), nullptr);
+        if (!orientation) {
+            EXPECT_EQ(arm_view_as<stp_measure_with_unit>(p[4])->unit_component(), nullptr);
+        }
     }
 }
 
@@ -184,9 +157,9 @@ TEST_F(ArmApproachStrategies, EachClassReadsWhatAnyOtherWroteUnderItsNames) {
                 const bool same_text = std::string(a.row->name) == "tool_orientation" || plunge_w == plunge_r;
                 const std::string where = std::string(writer_def->name) + " -> " + reader_def->name + "." + a.row->name;
                 if (w >= 0 && same_text)
-                    EXPECT_EQ(numbers_of(reader, a.index), numbers_of(writer, w)) << where;
+                    EXPECT_EQ(arm_path_numbers(reader, a.index), arm_path_numbers(writer, w)) << where;
                 else
-                    EXPECT_TRUE(numbers_of(reader, a.index).empty()) << where;
+                    EXPECT_TRUE(arm_path_numbers(reader, a.index).empty()) << where;
             }
         }
     }
@@ -316,33 +289,10 @@ TEST_F(ArmApproachStrategies, TheFileHoldsEachStrategyAndIsRecognised) {
     for (const ArmClassDef* def : kClasses) {
         auto* r = root();
         r->name(def->kind_text);
-        ArmPathObject* o = object(def, r);
-        for (const ArmAttrInfo& a : o->info()->attributes)
-            a.row->kind == ArmKind::kAggregate ? (void)o->arm_new_element(a.index, nullptr)
-                                               : o->arm_put(a.index, nullptr, false);
+        arm_put_every_attribute(object(def, r));
         roots.push_back({def, r});
     }
-    bool ok = false;
-    captureMessages([&] { ok = arm_save(design_); });
-    ASSERT_TRUE(ok);
-    expect_golden(dir_ / "approach.stp", "approach.stp");
-    const std::string text = readFile(std::string(VESK_TEST_FIXTURES) + "/approach.stp");
-    EXPECT_EQ(p21_check(text, aim_schema_design()), "");
-
-    captureMessages([&] { back_ = vesk_read_file((std::string(VESK_TEST_FIXTURES) + "/approach.stp").c_str()); });
-    ASSERT_NE(back_, nullptr);
-    std::map<int32_t, VeskObject*> n = numbered(back_);
-    for (const auto& [def, r] : roots) {
-        ArmPathObject* written = object(def, r);
-        written->populate(false);
-        ArmPathObject* read = object(def, n[r->entityNumber()]);
-        ASSERT_NE(read, nullptr) << def->name;
-        read->populate(false);
-        for (const ArmAttrInfo& a : read->info()->attributes) {
-            EXPECT_FALSE(numbers_of(read, a.index).empty()) << def->name << "." << a.row->name;
-            EXPECT_EQ(numbers_of(read, a.index), numbers_of(written, a.index)) << def->name << "." << a.row->name;
-        }
-    }
+    arm_expect_golden_and_recognised(design_, dir_ / "approach.stp", "approach.stp", roots, &back_);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "arm/holemaking/drilling.h"
 #include "arm/holemaking/tapping.h"
 #include "arm_fixture.h"
+#include "arm_class_files.h"
 #include "arm_golden.h"
 #include "arm_test_support.h"
 #include "p21_check.h"
@@ -32,51 +33,12 @@ using Path = std::vector<VeskObject*>;
 
 Path path(VeskPtrList* list) { return arm_path_objects(list); }
 
-// The numbered instances of a design by entity number.
-std::map<int32_t, VeskObject*> numbered(VeskDesign* design) {
-    std::map<int32_t, VeskObject*> out;
-    VeskCursor cursor;
-    cursor.traverse(design);
-    while (VeskObject* o = cursor.next())
-        if (o->entityNumber() > 0) out[o->entityNumber()] = o;
-    return out;
-}
-
 int32_t number(VeskObject* o) { return o ? o->entityNumber() : -1; }
 
 std::string captured_display(ARMObject* o) {
     testing::internal::CaptureStdout();
     o->display();
     return testing::internal::GetCapturedStdout();
-}
-
-// Every attribute of the object put as the generic puts do: a new leaf,
-// the first text its search accepts, a new element.
-void put_everything(ArmPathObject* o) {
-    for (const ArmAttrInfo& a : o->info()->attributes) {
-        if (a.row->kind == ArmKind::kAggregate) {
-            o->arm_new_element(a.index, nullptr);
-        } else if (a.row->kind == ArmKind::kText) {
-            const ArmNodeInfo* leaf = a.path.empty() ? nullptr : &o->info()->nodes[a.path.back()];
-            o->arm_put_text(a.index, leaf && !leaf->tests.empty() ? leaf->tests[0].choices[0] : "id");
-        } else {
-            o->arm_put(a.index, nullptr, false);
-        }
-    }
-}
-
-std::vector<Path> paths_of(ArmPathObject* o, int a) {
-    std::vector<Path> out;
-    ListOfVeskObject list(0);
-    if (o->info()->attributes[a].row->kind == ArmKind::kAggregate) {
-        for (uint32_t i = 0; i < o->arm_size(a); ++i) {
-            o->arm_element(a, i)->get_path(list);
-            out.push_back(path(&list));
-        }
-    } else if (o->arm_get_path(a, &list)) {
-        out.push_back(path(&list));
-    }
-    return out;
 }
 
 const ArmClassDef* const kClasses[] = {&arm_engine_def_Drilling, &arm_engine_def_Multistep_drilling,
@@ -104,10 +66,7 @@ protected:
         for (VeskObject* o : p) lists_.back()->addTransient(o);
         return lists_.back().get();
     }
-    ArmPathObject* object(const ArmClassDef* def, VeskObject* root) {
-        ARMObject* o = arm_type_descriptor(arm_class_info(def)->position)->find(root);
-        return dynamic_cast<ArmPathObject*>(o);
-    }
+    static ArmPathObject* object(const ArmClassDef* def, VeskObject* root) { return arm_found_object(def, root); }
 
     std::vector<std::unique_ptr<ListOfVeskObject>> lists_;
 };
@@ -117,7 +76,7 @@ TEST_F(ArmHolemaking, AFileWrittenElsewhereIsRecognisedAsTheChainsSay) {
         back_ = vesk_read_file((std::string(VESK_TEST_FIXTURES) + "/holemaking_from_elsewhere.stp").c_str());
     });
     ASSERT_NE(back_, nullptr);
-    std::map<int32_t, VeskObject*> n = numbered(back_);
+    std::map<int32_t, VeskObject*> n = arm_numbered(back_);
 
     Drilling* d = drilling(n[1]);
     d->populate(false);
@@ -196,18 +155,18 @@ TEST_F(ArmHolemaking, EachClassReadsWhatItsSiblingWrote) {
         ArmPathObject* reader = object(reader_def, root);
         ASSERT_NE(writer, nullptr);
         ASSERT_NE(reader, nullptr);
-        put_everything(writer);
+        arm_put_every_attribute(writer);
         reader->populate(false);
         for (const ArmAttrInfo& a : reader->info()->attributes) {
             if (a.skipped()) continue;
             const int w = writer->info()->attribute(a.row->name);
             const std::string where = std::string(writer_def->name) + " -> " + reader_def->name + "." + a.row->name;
             if (w < 0) {
-                EXPECT_TRUE(paths_of(reader, a.index).empty()) << where;
+                EXPECT_TRUE(arm_paths(reader, a.index).empty()) << where;
                 continue;
             }
-            EXPECT_EQ(paths_of(reader, a.index), paths_of(writer, w)) << where;
-            EXPECT_FALSE(paths_of(reader, a.index).empty()) << where;
+            EXPECT_EQ(arm_paths(reader, a.index), arm_paths(writer, w)) << where;
+            EXPECT_FALSE(arm_paths(reader, a.index).empty()) << where;
         }
     }
 }
@@ -466,40 +425,10 @@ TEST_F(ArmHolemaking, TheFileHoldsEachOperationAndIsRecognised) {
     for (const ArmClassDef* def : kClasses) {
         VeskObject* root = arm_engine_new_root(def, design_);
         ArmPathObject* o = object(def, root);
-        put_everything(o);
+        arm_put_every_attribute(o);
         roots.push_back({def, root});
     }
-    bool ok = false;
-    captureMessages([&] { ok = arm_save(design_); });
-    ASSERT_TRUE(ok);
-    expect_golden(dir_ / "holemaking.stp", "holemaking.stp");
-    const std::string text = readFile(std::string(VESK_TEST_FIXTURES) + "/holemaking.stp");
-    EXPECT_EQ(p21_check(text, aim_schema_design()), "");
-
-    captureMessages([&] { back_ = vesk_read_file((std::string(VESK_TEST_FIXTURES) + "/holemaking.stp").c_str()); });
-    ASSERT_NE(back_, nullptr);
-    std::map<int32_t, VeskObject*> n = numbered(back_);
-    for (const auto& [def, root] : roots) {
-        ArmPathObject* written = object(def, root);
-        written->populate(false);
-        ArmPathObject* read = object(def, n[root->entityNumber()]);
-        ASSERT_NE(read, nullptr) << def->name;
-        read->populate(false);
-        for (const ArmAttrInfo& a : read->info()->attributes) {
-            if (a.skipped()) continue;
-            std::vector<std::vector<int32_t>> want, got;
-            for (const Path& p : paths_of(written, a.index)) {
-                want.emplace_back();
-                for (VeskObject* o : p) want.back().push_back(number(o));
-            }
-            for (const Path& p : paths_of(read, a.index)) {
-                got.emplace_back();
-                for (VeskObject* o : p) got.back().push_back(number(o));
-            }
-            EXPECT_FALSE(got.empty()) << def->name << "." << a.row->name;
-            EXPECT_EQ(got, want) << def->name << "." << a.row->name;
-        }
-    }
+    arm_expect_golden_and_recognised(design_, dir_ / "holemaking.stp", "holemaking.stp", roots, &back_);
 }
 
 }  // namespace
