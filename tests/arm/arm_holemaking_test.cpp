@@ -304,6 +304,16 @@ TEST_F(ArmHolemaking, TheWaitingPositionAndItsRepresentationShareTheirNodes) {
     EXPECT_EQ(b->get_waiting_position_rep(), nullptr);
     EXPECT_FALSE(b->isset_waiting_position_rep());
 
+    // The point held without its upper nodes: "$" in their places.
+    b->put_waiting_position(nullptr, false);
+    stp_cartesian_point* held = b->get_waiting_position();
+    b->unset_waiting_position_rep();
+    testing::internal::CaptureStdout();
+    b->display_waiting_position();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "    waiting_position: #" + std::to_string(number(b->root())) +
+                                                          ", $, $, $, #" + std::to_string(number(held)) +
+                                                          " (cartesian_point) \n");
+
     // A representation without a point: populate leaves it unset, its own
     // find takes it; the walks never show it.
     Boring* w = boring();
@@ -416,6 +426,30 @@ TEST_F(ArmHolemaking, DisplayReportAndCastsOfAFreshObject) {
     EXPECT_NE(t->cast_to_Milling_machining_operation_IF(), nullptr);
     EXPECT_NE(t->cast_to_Operation_IF(), nullptr);
     EXPECT_STREQ(t->type_name(), "TAPPING");
+}
+
+// A deleted root is forgotten by refresh; detach then does nothing, and
+// the object's walks show nothing.
+TEST_F(ArmHolemaking, ARootInTheTrashIsForgottenAndDetachThenDoesNothing) {
+    Reaming* r = Reaming::find(make<stp_boring_operation>())->cast_to_class_Reaming();
+    r->put_cutting_depth(nullptr, false);
+    r->new_its_toolpath_element(nullptr, kArmUnsetReal);
+    ListOfVeskObject list(0);
+    const Path depth = path(r->get_cutting_depth_path(&list));
+    static_cast<VeskObject*>(r->root())->moveToDesign(vesk_trash(), 0, false);
+    r->refresh();
+    EXPECT_EQ(r->root(), nullptr);
+    EXPECT_FALSE(r->isset_cutting_depth());
+    EXPECT_EQ(r->get_cutting_depth(), depth[4]);  // the other nodes stay held
+    r->detach();
+    r->detach();
+    EXPECT_EQ(r->get_cutting_depth(), depth[4]);
+    EXPECT_FALSE(r->find_its_id(false));
+    EXPECT_EQ(r->populate(false), 0);
+    r->put_cutting_depth(nullptr, true);  // nothing to build on
+    EXPECT_EQ(r->get_cutting_depth(), depth[4]);
+    // The property still names the trashed root: only the root went.
+    EXPECT_NE(arm_view_as<stp_action_property>(depth[1])->definition(), nullptr);
 }
 
 // One operation of each class with its attributes put, saved as a golden
