@@ -5,7 +5,8 @@
 namespace {
 
 const ArmFragment* const kFragments[] = {ARM_BORING_OPERATION_FRAGMENTS};
-constexpr ArmBindEntry kBinds[] = {ARM_BORING_OPERATION_BINDS(ARM_BIND_ENTRY)};
+#define ARM_BIND_AS_Boring(I, kind, attr, T) ARM_CLASS_BIND_ENTRY(Boring, I, kind, attr)
+constexpr ArmBindEntry kBinds[] = {ARM_BORING_OPERATION_BINDS(ARM_BIND_AS_Boring)};
 
 constexpr const char kClaims[] =
     "its_tool_direction: tool_direction_property_rep tool_direction_property tool_direction;"

@@ -22,8 +22,9 @@ constexpr ArmAttrRow kAttributes[] = {
 
 constexpr ArmFragment kFragment{kNodes, kAttributes};
 const ArmFragment* const kFragments[] = {ARM_DRILLING_TYPE_OPERATION_FRAGMENTS, &kFragment};
-constexpr ArmBindEntry kBinds[] = {
-    ARM_DRILLING_TYPE_OPERATION_BINDS(ARM_BIND_ENTRY) ARM_ATTRS_Multistep_drilling(ARM_BIND_ENTRY)};
+#define ARM_BIND_AS_Multistep_drilling(I, kind, attr, T) ARM_CLASS_BIND_ENTRY(Multistep_drilling, I, kind, attr)
+constexpr ArmBindEntry kBinds[] = {ARM_DRILLING_TYPE_OPERATION_BINDS(ARM_BIND_AS_Multistep_drilling)
+                                       ARM_ATTRS_Multistep_drilling(ARM_BIND_AS_Multistep_drilling)};
 
 constexpr const char kClaims[] =
     "its_tool_direction: tool_direction_property tool_direction tool_direction_property_rep;"

@@ -21,7 +21,9 @@ constexpr ArmAttrRow kAttributes[] = {
 
 constexpr ArmFragment kFragment{kNodes, kAttributes};
 const ArmFragment* const kFragments[] = {ARM_DRILLING_TYPE_OPERATION_FRAGMENTS, &kFragment};
-constexpr ArmBindEntry kBinds[] = {ARM_DRILLING_TYPE_OPERATION_BINDS(ARM_BIND_ENTRY) ARM_ATTRS_Tapping(ARM_BIND_ENTRY)};
+#define ARM_BIND_AS_Tapping(I, kind, attr, T) ARM_CLASS_BIND_ENTRY(Tapping, I, kind, attr)
+constexpr ArmBindEntry kBinds[] =
+    {ARM_DRILLING_TYPE_OPERATION_BINDS(ARM_BIND_AS_Tapping) ARM_ATTRS_Tapping(ARM_BIND_AS_Tapping)};
 
 constexpr const char kClaims[] =
     ARM_PROPERTY_CLAIMS("feed_on_retract", "feed_retract", _item, _rep, _property, _property_rep) ";"

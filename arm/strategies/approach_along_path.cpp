@@ -18,6 +18,6 @@ constexpr ArmAttrRow kAttributes[] = {
 constexpr ArmFragment kOwn{kNodes, kAttributes};
 }  // namespace
 
-ARM_APPROACH_STRATEGY_CLASS_DEF(Along_path, "along path", &kOwn, ARM_ATTRS_Along_path(ARM_BIND_ENTRY),
+ARM_APPROACH_STRATEGY_CLASS_DEF(Along_path, "along path", &kOwn, ARM_ATTRS_Along_path,
                                 ARM_PROPERTY_CLAIMS("tool_orientation", "orientation", _property_rep, _property,
                                                     _rep, _item))

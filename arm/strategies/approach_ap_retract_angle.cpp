@@ -11,7 +11,7 @@ constexpr ArmFragment kOwn{kNodes, kAttributes};
 }  // namespace
 
 ARM_APPROACH_STRATEGY_CLASS_DEF(Ap_retract_angle, "approach retract angle", &kOwn,
-                                ARM_ATTRS_Ap_retract_angle(ARM_BIND_ENTRY),
+                                ARM_ATTRS_Ap_retract_angle,
                                 ARM_PROPERTY_CLAIMS("travel_length", "travel_length", _item, _property, _rep,
                                                     _property_rep) ";"
                                 ARM_PROPERTY_CLAIMS("angle", "angle", _property_rep, _property, _rep, _item) ";"

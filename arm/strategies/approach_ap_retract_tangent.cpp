@@ -8,7 +8,7 @@ constexpr ArmFragment kOwn{kNodes, kAttributes};
 }  // namespace
 
 ARM_APPROACH_STRATEGY_CLASS_DEF(Ap_retract_tangent, "approach retract tangent", &kOwn,
-                                ARM_ATTRS_Ap_retract_tangent(ARM_BIND_ENTRY),
+                                ARM_ATTRS_Ap_retract_tangent,
                                 ARM_PROPERTY_CLAIMS("radius", "radius", _rep, _property_rep, _item, _property) ";"
                                 ARM_PROPERTY_CLAIMS("tool_orientation", "orientation", _rep, _item, _property_rep,
                                                     _property))

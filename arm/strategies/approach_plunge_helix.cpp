@@ -10,7 +10,7 @@ constexpr ArmAttrRow kAttributes[] = {ARM_PROPERTY_ITEM_ATTRIBUTE("radius", "rad
 constexpr ArmFragment kOwn{kNodes, kAttributes};
 }  // namespace
 
-ARM_APPROACH_STRATEGY_CLASS_DEF(Plunge_helix, "plunge helix", &kOwn, ARM_ATTRS_Plunge_helix(ARM_BIND_ENTRY),
+ARM_APPROACH_STRATEGY_CLASS_DEF(Plunge_helix, "plunge helix", &kOwn, ARM_ATTRS_Plunge_helix,
                                 ARM_PROPERTY_CLAIMS("radius", "radius", _rep, _property, _item, _property_rep) ";"
                                 ARM_PROPERTY_CLAIMS("tool_orientation", "orientation", _property, _property_rep,
                                                     _rep, _item) ";"

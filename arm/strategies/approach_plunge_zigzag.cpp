@@ -10,7 +10,7 @@ constexpr ArmAttrRow kAttributes[] = {ARM_PROPERTY_ITEM_ATTRIBUTE("width", "widt
 constexpr ArmFragment kOwn{kNodes, kAttributes};
 }  // namespace
 
-ARM_APPROACH_STRATEGY_CLASS_DEF(Plunge_zigzag, "plunge zigzag", &kOwn, ARM_ATTRS_Plunge_zigzag(ARM_BIND_ENTRY),
+ARM_APPROACH_STRATEGY_CLASS_DEF(Plunge_zigzag, "plunge zigzag", &kOwn, ARM_ATTRS_Plunge_zigzag,
                                 ARM_PROPERTY_CLAIMS("width", "width", _property_rep, _rep, _property, _item) ";"
                                 ARM_PROPERTY_CLAIMS("tool_orientation", "orientation", _item, _property, _rep,
                                                     _property_rep) ";"

@@ -280,6 +280,13 @@ TEST_F(ArmApproachStrategies, ReportsFollowTheClassOrderAndCastsTheFamilies) {
     EXPECT_NE(along->cast_to_Approach_retract_strategy_IF(), nullptr);
     EXPECT_EQ(along->cast_to_Plunge_strategy_IF(), nullptr);
     EXPECT_EQ(along->cast_to_Air_strategy_IF(), nullptr);
+    // The descriptor's bind callbacks take the class's own objects only.
+    ListOfVeskObject orientation(0);
+    h->get_tool_orientation_path(&orientation);
+    ListOfARMProperty* ramp = Plunge_ramp::type_descriptor();
+    ASSERT_STREQ(ramp->at(1)->name, "tool_orientation");
+    EXPECT_FALSE(ramp->at(1)->bind(h, &orientation));
+    EXPECT_TRUE(ramp->at(1)->bind(Plunge_ramp::find(h->root()), &orientation));
     // Two finds on one root: two objects, both attached.
     EXPECT_NE(Plunge_helix::find(h->root()), static_cast<ARMObject*>(h));
 }

@@ -428,6 +428,32 @@ TEST_F(ArmHolemaking, DisplayReportAndCastsOfAFreshObject) {
     EXPECT_STREQ(t->type_name(), "TAPPING");
 }
 
+// A descriptor's bind callbacks take objects of their own class only.
+TEST_F(ArmHolemaking, BindCallbacksRefuseObjectsOfAnotherClass) {
+    Drilling* d = drilling();
+    d->put_cutting_depth(nullptr, false);
+    d->new_its_toolpath_element(nullptr, kArmUnsetReal);
+    ListOfVeskObject depth(0), toolpath(0);
+    d->get_cutting_depth_path(&depth);
+    d->get_its_toolpath_element(0)->get_path(toolpath);
+    ListOfARMProperty* descriptor = Drilling::type_descriptor();
+    auto bind = [&](const char* name, ARMObject* o, VeskAggregate* p) {
+        for (uint32_t i = 0; i < descriptor->count(); ++i)
+            if (std::string(descriptor->at(i)->name) == name) return descriptor->at(i)->bind(o, p);
+        ADD_FAILURE() << name;
+        return false;
+    };
+    ARMObject* sibling = Multistep_drilling::find(d->root());
+    EXPECT_FALSE(bind("cutting_depth", sibling, &depth));
+    EXPECT_FALSE(bind("its_toolpath", sibling, &toolpath));
+    EXPECT_FALSE(bind("its_toolpath", nullptr, &toolpath));
+    EXPECT_EQ(sibling->cast_to_class_Multistep_drilling()->size_its_toolpath(), 0u);
+    ARMObject* same = Drilling::find(d->root());
+    EXPECT_TRUE(bind("cutting_depth", same, &depth));
+    EXPECT_TRUE(bind("its_toolpath", same, &toolpath));
+    EXPECT_EQ(same->cast_to_class_Drilling()->get_cutting_depth(), d->get_cutting_depth());
+}
+
 // A deleted root is forgotten by refresh; detach then does nothing, and
 // the object's walks show nothing.
 TEST_F(ArmHolemaking, ARootInTheTrashIsForgottenAndDetachThenDoesNothing) {
