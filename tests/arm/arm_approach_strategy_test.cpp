@@ -49,7 +49,7 @@ TEST_F(ArmApproachStrategies, AFileWrittenElsewhereIsReadByPropertyNames) {
         back_ = vesk_read_file((std::string(VESK_TEST_FIXTURES) + "/approach_from_elsewhere.stp").c_str());
     });
     ASSERT_NE(back_, nullptr);
-    std::map<int32_t, VeskObject*> n = arm_numbered(back_);
+    std::map<int32_t, VeskObject*> n = arm_generic::by_number(back_);
 
     // A ramp's angle read by a helix; its "plunge radius" holds a plane
     // angle, so no radius; the orientation passes over a measure item.
@@ -157,9 +157,10 @@ TEST_F(ArmApproachStrategies, EachClassReadsWhatAnyOtherWroteUnderItsNames) {
                 const bool same_text = std::string(a.row->name) == "tool_orientation" || plunge_w == plunge_r;
                 const std::string where = std::string(writer_def->name) + " -> " + reader_def->name + "." + a.row->name;
                 if (w >= 0 && same_text)
-                    EXPECT_EQ(arm_path_numbers(reader, a.index), arm_path_numbers(writer, w)) << where;
+                    EXPECT_EQ(arm_generic::paths_of(reader, a), arm_generic::paths_of(writer, writer->info()->attributes[w]))
+                        << where;
                 else
-                    EXPECT_TRUE(arm_path_numbers(reader, a.index).empty()) << where;
+                    EXPECT_TRUE(arm_generic::paths_of(reader, a).empty()) << where;
             }
         }
     }
@@ -293,12 +294,7 @@ TEST_F(ArmApproachStrategies, ReportsFollowTheClassOrderAndCastsTheFamilies) {
 
 TEST_F(ArmApproachStrategies, TheFileHoldsEachStrategyAndIsRecognised) {
     std::vector<std::pair<const ArmClassDef*, VeskObject*>> roots;
-    for (const ArmClassDef* def : kClasses) {
-        auto* r = root();
-        r->name(def->kind_text);
-        arm_put_every_attribute(object(def, r));
-        roots.push_back({def, r});
-    }
+    for (const ArmClassDef* def : kClasses) roots.push_back({def, arm_generic::built(def, design_)->root()});
     arm_expect_golden_and_recognised(design_, dir_ / "approach.stp", "approach.stp", roots, &back_);
 }
 

@@ -76,7 +76,7 @@ TEST_F(ArmHolemaking, AFileWrittenElsewhereIsRecognisedAsTheChainsSay) {
         back_ = vesk_read_file((std::string(VESK_TEST_FIXTURES) + "/holemaking_from_elsewhere.stp").c_str());
     });
     ASSERT_NE(back_, nullptr);
-    std::map<int32_t, VeskObject*> n = arm_numbered(back_);
+    std::map<int32_t, VeskObject*> n = arm_generic::by_number(back_);
 
     Drilling* d = drilling(n[1]);
     d->populate(false);
@@ -155,18 +155,19 @@ TEST_F(ArmHolemaking, EachClassReadsWhatItsSiblingWrote) {
         ArmPathObject* reader = object(reader_def, root);
         ASSERT_NE(writer, nullptr);
         ASSERT_NE(reader, nullptr);
-        arm_put_every_attribute(writer);
+        for (const ArmAttrInfo& a : writer->info()->attributes) arm_generic::put_value(writer, a, false);
         reader->populate(false);
         for (const ArmAttrInfo& a : reader->info()->attributes) {
             if (a.skipped()) continue;
             const int w = writer->info()->attribute(a.row->name);
             const std::string where = std::string(writer_def->name) + " -> " + reader_def->name + "." + a.row->name;
             if (w < 0) {
-                EXPECT_TRUE(arm_paths(reader, a.index).empty()) << where;
+                EXPECT_TRUE(arm_generic::paths_of(reader, a).empty()) << where;
                 continue;
             }
-            EXPECT_EQ(arm_paths(reader, a.index), arm_paths(writer, w)) << where;
-            EXPECT_FALSE(arm_paths(reader, a.index).empty()) << where;
+            EXPECT_EQ(arm_generic::paths_of(reader, a), arm_generic::paths_of(writer, writer->info()->attributes[w]))
+                << where;
+            EXPECT_FALSE(arm_generic::paths_of(reader, a).empty()) << where;
         }
     }
 }
@@ -482,12 +483,7 @@ TEST_F(ArmHolemaking, ARootInTheTrashIsForgottenAndDetachThenDoesNothing) {
 // file that passes the schema check, read back and recognised.
 TEST_F(ArmHolemaking, TheFileHoldsEachOperationAndIsRecognised) {
     std::vector<std::pair<const ArmClassDef*, VeskObject*>> roots;
-    for (const ArmClassDef* def : kClasses) {
-        VeskObject* root = arm_engine_new_root(def, design_);
-        ArmPathObject* o = object(def, root);
-        arm_put_every_attribute(o);
-        roots.push_back({def, root});
-    }
+    for (const ArmClassDef* def : kClasses) roots.push_back({def, arm_generic::built(def, design_)->root()});
     arm_expect_golden_and_recognised(design_, dir_ / "holemaking.stp", "holemaking.stp", roots, &back_);
 }
 
