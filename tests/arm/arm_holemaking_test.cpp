@@ -429,6 +429,31 @@ TEST_F(ArmHolemaking, DisplayReportAndCastsOfAFreshObject) {
     EXPECT_STREQ(t->type_name(), "TAPPING");
 }
 
+// A held property without a property representation: the resumed search
+// finds nothing; the full one finds another chain and fills only what is
+// missing.
+TEST_F(ArmHolemaking, TheFullSearchFillsWhatTheResumedOneCannot) {
+    Boring* writer = boring();
+    writer->put_cutting_depth(nullptr, false);
+    ListOfVeskObject list(0);
+    const Path chain = path(writer->get_cutting_depth_path(&list));
+    auto* lone = make<stp_action_property>();
+    lone->name("cutting depth");
+    // An object holding only a property of the name that has no property
+    // representation.
+    Boring* b = boring(writer->root());
+    ASSERT_TRUE(b->bind_cutting_depth(as_list({writer->root(), lone, chain[2], chain[3], chain[4]})));
+    for (const char* node : {"cutting_depth_property_rep", "cutting_depth_rep", "cutting_depth_item"})
+        b->set_slot(b->info()->node(node), nullptr);
+    EXPECT_FALSE(b->find_cutting_depth(true));
+    EXPECT_EQ(b->get_cutting_depth(), nullptr);
+    EXPECT_TRUE(b->find_cutting_depth(false));
+    EXPECT_EQ(b->get_cutting_depth(), chain[4]);
+    EXPECT_EQ(b->slot(b->info()->node("cutting_depth_property")), static_cast<VeskObject*>(lone));
+    EXPECT_EQ(b->slot(b->info()->node("cutting_depth_property_rep")), chain[2]);
+    EXPECT_FALSE(b->isset_cutting_depth());  // the held property is not the chain's
+}
+
 // A descriptor's bind callbacks take objects of their own class only.
 TEST_F(ArmHolemaking, BindCallbacksRefuseObjectsOfAnotherClass) {
     Drilling* d = drilling();
