@@ -8,7 +8,7 @@ const ArmFragment* const kFragments[] = {ARM_BORING_OPERATION_FRAGMENTS};
 #define ARM_BIND_AS_Boring(I, kind, attr, T) ARM_CLASS_BIND_ENTRY(Boring, I, kind, attr)
 constexpr ArmBindEntry kBinds[] = {ARM_BORING_OPERATION_BINDS(ARM_BIND_AS_Boring)};
 
-constexpr const char kClaims[] =
+constexpr const char kBoringClaims[] =
     "its_tool_direction: tool_direction_property_rep tool_direction_property tool_direction;"
     ARM_PROPERTY_CLAIMS("retract_plane", "retract_plane", _property, _rep, _property_rep, _item) ";"
     ARM_PROPERTY_CLAIMS("start_point", "start_point", _item, _property, _rep, _property_rep) ";"
@@ -29,8 +29,10 @@ constexpr const char kClaims[] =
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Boring = {
-    "Boring", "boring_operation", "boring", nullptr, kFragments, kClaims, nullptr, nullptr,
+    "Boring", "boring_operation", "boring", nullptr, kFragments, kBoringClaims, nullptr, nullptr,
     &Boring::engine_create_for_root, nullptr, kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Boring, kBinds)
+
+#undef ARM_BIND_AS_Boring

@@ -8,7 +8,7 @@ const ArmFragment* const kFragments[] = {ARM_DRILLING_TYPE_OPERATION_FRAGMENTS};
 #define ARM_BIND_AS_Drilling(I, kind, attr, T) ARM_CLASS_BIND_ENTRY(Drilling, I, kind, attr)
 constexpr ArmBindEntry kBinds[] = {ARM_DRILLING_TYPE_OPERATION_BINDS(ARM_BIND_AS_Drilling)};
 
-constexpr const char kClaims[] =
+constexpr const char kDrillingClaims[] =
     "its_tool_direction: tool_direction_property tool_direction_property_rep tool_direction;"
     ARM_PROPERTY_CLAIMS("retract_plane", "retract_plane", _property_rep, _rep, _item, _property) ";"
     ARM_PROPERTY_CLAIMS("start_point", "start_point", _property_rep, _property, _item, _rep) ";"
@@ -25,8 +25,10 @@ constexpr const char kClaims[] =
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Drilling = {
-    "Drilling", "drilling_operation", "drilling", nullptr, kFragments, kClaims, nullptr, nullptr,
+    "Drilling", "drilling_operation", "drilling", nullptr, kFragments, kDrillingClaims, nullptr, nullptr,
     &Drilling::engine_create_for_root, nullptr, kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Drilling, kBinds)
+
+#undef ARM_BIND_AS_Drilling

@@ -68,9 +68,6 @@ extern const ArmFragment kArmBoringOperationFragment;
 inline VeskObject* arm_factory_dwell_time_representation(VeskDesign* d) {
     return arm_new_machining_dwell_time_representation(d);
 }
-inline VeskObject* arm_factory_feed_speed_representation(VeskDesign* d) {
-    return arm_new_machining_feed_speed_representation(d);
-}
 
 // ---- Class macros --------------------------------------------------------------------------------
 

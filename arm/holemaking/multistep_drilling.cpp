@@ -20,13 +20,13 @@ constexpr ArmAttrRow kAttributes[] = {
     ARM_PROPERTY_ITEM_ATTRIBUTE("retract_distance", "retract_distance"),
 };
 
-constexpr ArmFragment kFragment{kNodes, kAttributes};
-const ArmFragment* const kFragments[] = {ARM_DRILLING_TYPE_OPERATION_FRAGMENTS, &kFragment};
+constexpr ArmFragment kOwn{kNodes, kAttributes};
+const ArmFragment* const kFragments[] = {ARM_DRILLING_TYPE_OPERATION_FRAGMENTS, &kOwn};
 #define ARM_BIND_AS_Multistep_drilling(I, kind, attr, T) ARM_CLASS_BIND_ENTRY(Multistep_drilling, I, kind, attr)
 constexpr ArmBindEntry kBinds[] = {ARM_DRILLING_TYPE_OPERATION_BINDS(ARM_BIND_AS_Multistep_drilling)
                                        ARM_ATTRS_Multistep_drilling(ARM_BIND_AS_Multistep_drilling)};
 
-constexpr const char kClaims[] =
+constexpr const char kMultistepdrillingClaims[] =
     "its_tool_direction: tool_direction_property tool_direction tool_direction_property_rep;"
     ARM_PROPERTY_CLAIMS("retract_plane", "retract_plane", _property, _item, _property_rep, _rep) ";"
     ARM_PROPERTY_CLAIMS("start_point", "start_point", _property_rep, _item, _property, _rep) ";"
@@ -47,8 +47,10 @@ constexpr const char kClaims[] =
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Multistep_drilling = {
-    "Multistep_drilling", "drilling_operation", "multistep drilling", nullptr, kFragments, kClaims, nullptr, nullptr,
+    "Multistep_drilling", "drilling_operation", "multistep drilling", nullptr, kFragments, kMultistepdrillingClaims, nullptr, nullptr,
     &Multistep_drilling::engine_create_for_root, nullptr, kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Multistep_drilling, kBinds)
+
+#undef ARM_BIND_AS_Multistep_drilling

@@ -8,7 +8,7 @@ const ArmFragment* const kFragments[] = {ARM_BORING_OPERATION_FRAGMENTS};
 #define ARM_BIND_AS_Reaming(I, kind, attr, T) ARM_CLASS_BIND_ENTRY(Reaming, I, kind, attr)
 constexpr ArmBindEntry kBinds[] = {ARM_BORING_OPERATION_BINDS(ARM_BIND_AS_Reaming)};
 
-constexpr const char kClaims[] =
+constexpr const char kReamingClaims[] =
     "its_tool_direction: tool_direction_property tool_direction_property_rep tool_direction;"
     ARM_PROPERTY_CLAIMS("retract_plane", "retract_plane", _property_rep, _rep, _property, _item) ";"
     ARM_PROPERTY_CLAIMS("start_point", "start_point", _property, _item, _rep, _property_rep) ";"
@@ -29,8 +29,10 @@ constexpr const char kClaims[] =
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Reaming = {
-    "Reaming", "boring_operation", "reaming", nullptr, kFragments, kClaims, nullptr, nullptr,
+    "Reaming", "boring_operation", "reaming", nullptr, kFragments, kReamingClaims, nullptr, nullptr,
     &Reaming::engine_create_for_root, nullptr, kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Reaming, kBinds)
+
+#undef ARM_BIND_AS_Reaming

@@ -19,13 +19,13 @@ constexpr ArmAttrRow kAttributes[] = {
      "chuck_property chuck_property_rep chuck_rep chuck_item", nullptr, nullptr, nullptr, nullptr, kArmConstantText},
 };
 
-constexpr ArmFragment kFragment{kNodes, kAttributes};
-const ArmFragment* const kFragments[] = {ARM_DRILLING_TYPE_OPERATION_FRAGMENTS, &kFragment};
+constexpr ArmFragment kOwn{kNodes, kAttributes};
+const ArmFragment* const kFragments[] = {ARM_DRILLING_TYPE_OPERATION_FRAGMENTS, &kOwn};
 #define ARM_BIND_AS_Tapping(I, kind, attr, T) ARM_CLASS_BIND_ENTRY(Tapping, I, kind, attr)
 constexpr ArmBindEntry kBinds[] =
     {ARM_DRILLING_TYPE_OPERATION_BINDS(ARM_BIND_AS_Tapping) ARM_ATTRS_Tapping(ARM_BIND_AS_Tapping)};
 
-constexpr const char kClaims[] =
+constexpr const char kTappingClaims[] =
     ARM_PROPERTY_CLAIMS("feed_on_retract", "feed_retract", _item, _rep, _property, _property_rep) ";"
     ARM_PROPERTY_CLAIMS("start_point", "start_point", _property_rep, _rep, _property, _item) ";"
     ARM_PROPERTY_CLAIMS("retract_plane", "retract_plane", _property_rep, _property, _rep, _item) ";"
@@ -44,8 +44,10 @@ constexpr const char kClaims[] =
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Tapping = {
-    "Tapping", "tapping_operation", "tapping", nullptr, kFragments, kClaims, nullptr, nullptr,
+    "Tapping", "tapping_operation", "tapping", nullptr, kFragments, kTappingClaims, nullptr, nullptr,
     &Tapping::engine_create_for_root, nullptr, kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Tapping, kBinds)
+
+#undef ARM_BIND_AS_Tapping
