@@ -10,3 +10,4 @@
 #define kOwn ARM_UNITY_JOIN(kOwn, ARM_UNIT)
 #define kFragments ARM_UNITY_JOIN(kFragments, ARM_UNIT)
 #define kBinds ARM_UNITY_JOIN(kBinds, ARM_UNIT)
+#define kClaims ARM_UNITY_JOIN(kClaims, ARM_UNIT)

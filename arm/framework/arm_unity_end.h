@@ -5,5 +5,6 @@
 #undef kOwn
 #undef kFragments
 #undef kBinds
+#undef kClaims
 #undef ARM_UNITY_JOIN
 #undef ARM_UNITY_JOIN2
