@@ -11,3 +11,5 @@
 #define kFragments ARM_UNITY_JOIN(kFragments, ARM_UNIT)
 #define kBinds ARM_UNITY_JOIN(kBinds, ARM_UNIT)
 #define kClaims ARM_UNITY_JOIN(kClaims, ARM_UNIT)
+#define kElements ARM_UNITY_JOIN(kElements, ARM_UNIT)
+#define kTexts ARM_UNITY_JOIN(kTexts, ARM_UNIT)

@@ -6,5 +6,7 @@
 #undef kFragments
 #undef kBinds
 #undef kClaims
+#undef kElements
+#undef kTexts
 #undef ARM_UNITY_JOIN
 #undef ARM_UNITY_JOIN2
