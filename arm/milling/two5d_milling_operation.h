@@ -111,16 +111,6 @@ ARM_TWO5D_MILLING_CLASS(Plane_finish_milling, Plane_milling)
 ARM_TWO5D_MILLING_CLASS(Bottom_and_side_rough_milling, Bottom_and_side_milling)
 ARM_TWO5D_MILLING_CLASS(Bottom_and_side_finish_milling, Bottom_and_side_milling)
 
-// A claim order over the four nodes of a property chain `prefix`: P the
-// property, PR its representation link, R the representation, I the item.
-#define ARM_CHAIN_NODE_P "_property"
-#define ARM_CHAIN_NODE_PR "_property_rep"
-#define ARM_CHAIN_NODE_R "_rep"
-#define ARM_CHAIN_NODE_I "_item"
-#define ARM_CLAIM_CHAIN(prefix, a, b, c, d)                                                              \
-    prefix ARM_CHAIN_NODE_##a " " prefix ARM_CHAIN_NODE_##b " " prefix ARM_CHAIN_NODE_##c " " prefix \
-        ARM_CHAIN_NODE_##d
-
 // A class's table: its name, root, kind text, fragments and claim orders.
 // The root texts are those the engine's create writes (the empty texts).
 #define ARM_TWO5D_MILLING_CLASS_DEF(C, root, kind, fragments, claims, binds)                                \
