@@ -1,8 +1,9 @@
 // The 2.5D milling operations: operations written by another system
 // (hand-written from the mapping) found and read by both classes of a
 // pair, near misses refused, each cutting depth and allowance on its own
-// property; the roots each class takes; and what the six classes write,
-// as a golden file.
+// property; the roots each class takes; what one class writes read by the
+// others on the same root entity (operations and strategies); and what
+// the six classes write, as a golden file.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -12,6 +13,7 @@
 #include "../vesk/message_capture.h"
 #include "arm/framework/arm_save.h"
 #include "arm/milling/two5d_milling_operation.h"
+#include "arm/milling_strategies/two5d_milling_strategy.h"
 #include "arm_engine_generic.h"
 #include "arm_fixture.h"
 #include "arm_golden.h"
@@ -182,6 +184,37 @@ TEST_F(ArmTwo5dMilling, EachClassTakesItsRootEntityOnly) {
             EXPECT_EQ(lines[1], " * ITS_ID: #" + std::to_string(root->entityNumber()) + ", ['op']");
         }
     }
+}
+
+// What a class writes on its root, every attribute put, is what each
+// class on the same root entity reads for the attributes both have; an
+// attribute the writer lacks reads unset (no two attributes share a
+// property name, whatever their texts).
+TEST_F(ArmTwo5dMilling, ClassesOnOneRootEntityReadEachOthersPaths) {
+    const std::vector<std::vector<const char*>> groups = {
+        {"Side_rough_milling", "Side_finish_milling"},
+        {"Plane_rough_milling", "Plane_finish_milling"},
+        {"Bottom_and_side_rough_milling", "Bottom_and_side_finish_milling"},
+        {"Center_milling", "Unidirectional", "Bidirectional", "Contour_parallel", "Bidirectional_contour",
+         "Contour_spiral", "Explicit_strategy", "Contour_bidirectional"}};
+    std::map<std::string, const ArmClassDef*> defs;
+    for (const ArmClassDef* d : arm_engine_classes()) defs[d->name] = d;
+    for (const auto& group : groups)
+        for (const char* writer : group)
+            for (const char* reader : group) {
+                ASSERT_TRUE(defs.count(writer) && defs.count(reader)) << writer << " " << reader;
+                fresh_design();
+                ArmPathObject* w = built(defs[writer], design_);
+                ArmPathObject* r = found(defs[reader], w->root());
+                for (const ArmAttrInfo& a : r->info()->attributes) {
+                    const int wa = w->info()->attribute(a.row->name);
+                    const std::string label = std::string(writer) + " -> " + reader + "." + a.row->name;
+                    if (wa < 0)
+                        EXPECT_FALSE(is_set(r, a)) << label;
+                    else
+                        EXPECT_EQ(paths_of(r, a), paths_of(w, w->info()->attributes[wa])) << label;
+                }
+            }
 }
 
 // The six classes, each on its own root with its depths, allowances,
