@@ -243,8 +243,9 @@ TEST_F(ArmTwo5dMilling, TheSixClassesWriteTheirWordsInTheirOrder) {
         for (const ArmAttrInfo& a : o->info()->attributes)
             for (const Path& p : paths_of(o, a))
                 for (size_t k = 1; k < p.size(); ++k)
-                    if (VeskAttribute* d = p[k]->getAttribute("description"))
+                    if (VeskAttribute* d = p[k]->getAttribute("description")) {
                         EXPECT_STREQ(p[k]->getStringAttr(d, 0), word) << name << "." << a.row->name << " " << k;
+                    }
     }
     bool saved = false;
     captureMessages([&] { saved = arm_save(design_); });
