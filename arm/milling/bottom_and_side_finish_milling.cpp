@@ -3,12 +3,8 @@
 // its puts make, and the class's own claim orders.
 #include "arm/milling/two5d_milling_operation.h"
 
-namespace {
-
-const ArmFragment* const kFragments[] = {ARM_BOTTOM_AND_SIDE_MILLING_FRAGMENTS};
-constexpr ArmBindEntry kBinds[] = {ARM_TWO5D_MILLING_BINDS(Bottom_and_side_milling, ARM_BIND_ENTRY)};
-
-constexpr const char* kClaims =
+ARM_TWO5D_MILLING_CLASS_DEF(Bottom_and_side_finish_milling, Bottom_and_side_milling,
+    "bottom_and_side_milling_operation", "finishing",
     "its_tool_direction: tool_direction tool_direction_property tool_direction_property_rep;"
     "retract_plane: " ARM_CLAIM_CHAIN("retract_plane", PR, P, R, I) ";"
     "start_point: " ARM_CLAIM_CHAIN("start_point", PR, R, I, P) ";"
@@ -24,9 +20,4 @@ constexpr const char* kClaims =
     "allowance_bottom: " ARM_CLAIM_CHAIN("bottom", P, R, I, PR) ";"
     "allowance_side: " ARM_CLAIM_CHAIN("side", P, R, I, PR) ";"
     "its_toolpath: root toolpath toolpath_relationship;"
-    "its_op_security_classification: root op_sc_assignment";
-
-}  // namespace
-
-ARM_TWO5D_MILLING_CLASS_DEF(Bottom_and_side_finish_milling, "bottom_and_side_milling_operation", "finishing",
-                            kFragments, kClaims, kBinds)
+    "its_op_security_classification: root op_sc_assignment")

@@ -3,12 +3,8 @@
 // its puts make, and the class's own claim orders.
 #include "arm/milling/two5d_milling_operation.h"
 
-namespace {
-
-const ArmFragment* const kFragments[] = {ARM_BOTTOM_AND_SIDE_MILLING_FRAGMENTS};
-constexpr ArmBindEntry kBinds[] = {ARM_TWO5D_MILLING_BINDS(Bottom_and_side_milling, ARM_BIND_ENTRY)};
-
-constexpr const char* kClaims =
+ARM_TWO5D_MILLING_CLASS_DEF(Bottom_and_side_rough_milling, Bottom_and_side_milling,
+    "bottom_and_side_milling_operation", "roughing",
     "axial_cutting_depth: " ARM_CLAIM_CHAIN("axial", I, PR, R, P) ";"
     "retract: retract_relationship retract_strategy;"
     "its_machine_functions: machine_functions_relationship machine_functions;"
@@ -24,9 +20,4 @@ constexpr const char* kClaims =
     "radial_cutting_depth: " ARM_CLAIM_CHAIN("radial", I, R, P, PR) ";"
     "overcut_length: " ARM_CLAIM_CHAIN("overcut", I, PR, R, P) ";"
     "its_toolpath: toolpath root toolpath_relationship;"
-    "allowance_side: " ARM_CLAIM_CHAIN("side", P, R, PR, I);
-
-}  // namespace
-
-ARM_TWO5D_MILLING_CLASS_DEF(Bottom_and_side_rough_milling, "bottom_and_side_milling_operation", "roughing",
-                            kFragments, kClaims, kBinds)
+    "allowance_side: " ARM_CLAIM_CHAIN("side", P, R, PR, I))

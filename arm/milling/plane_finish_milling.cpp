@@ -3,12 +3,7 @@
 // puts make, and the class's own claim orders.
 #include "arm/milling/two5d_milling_operation.h"
 
-namespace {
-
-const ArmFragment* const kFragments[] = {ARM_PLANE_MILLING_FRAGMENTS};
-constexpr ArmBindEntry kBinds[] = {ARM_TWO5D_MILLING_BINDS(Plane_milling, ARM_BIND_ENTRY)};
-
-constexpr const char* kClaims =
+ARM_TWO5D_MILLING_CLASS_DEF(Plane_finish_milling, Plane_milling, "plane_milling_operation", "finishing",
     "its_tool_direction: tool_direction tool_direction_property_rep tool_direction_property;"
     "retract_plane: " ARM_CLAIM_CHAIN("retract_plane", PR, P, I, R) ";"
     "start_point: " ARM_CLAIM_CHAIN("start_point", R, P, PR, I) ";"
@@ -22,8 +17,4 @@ constexpr const char* kClaims =
     "axial_cutting_depth: " ARM_CLAIM_CHAIN("axial", I, PR, P, R) ";"
     "allowance_bottom: " ARM_CLAIM_CHAIN("bottom", PR, I, P, R) ";"
     "its_toolpath: root toolpath toolpath_relationship;"
-    "its_op_security_classification: root op_sc_assignment";
-
-}  // namespace
-
-ARM_TWO5D_MILLING_CLASS_DEF(Plane_finish_milling, "plane_milling_operation", "finishing", kFragments, kClaims, kBinds)
+    "its_op_security_classification: root op_sc_assignment")

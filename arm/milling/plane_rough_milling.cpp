@@ -3,12 +3,7 @@
 // puts make, and the class's own claim orders.
 #include "arm/milling/two5d_milling_operation.h"
 
-namespace {
-
-const ArmFragment* const kFragments[] = {ARM_PLANE_MILLING_FRAGMENTS};
-constexpr ArmBindEntry kBinds[] = {ARM_TWO5D_MILLING_BINDS(Plane_milling, ARM_BIND_ENTRY)};
-
-constexpr const char* kClaims =
+ARM_TWO5D_MILLING_CLASS_DEF(Plane_rough_milling, Plane_milling, "plane_milling_operation", "roughing",
     "its_tool: tool;"
     "its_toolpath: root toolpath_relationship toolpath;"
     "overcut_length: " ARM_CLAIM_CHAIN("overcut", P, PR, R, I) ";"
@@ -22,8 +17,4 @@ constexpr const char* kClaims =
     "retract: retract_strategy retract_relationship;"
     "its_machining_strategy: machining_strategy machining_relationship;"
     "approach: approach_strategy approach_relationship;"
-    "its_machine_functions: machine_functions_relationship machine_functions";
-
-}  // namespace
-
-ARM_TWO5D_MILLING_CLASS_DEF(Plane_rough_milling, "plane_milling_operation", "roughing", kFragments, kClaims, kBinds)
+    "its_machine_functions: machine_functions_relationship machine_functions")

@@ -3,12 +3,7 @@
 // its puts make, and the class's own claim orders.
 #include "arm/milling/two5d_milling_operation.h"
 
-namespace {
-
-const ArmFragment* const kFragments[] = {ARM_SIDE_MILLING_FRAGMENTS};
-constexpr ArmBindEntry kBinds[] = {ARM_TWO5D_MILLING_BINDS(Side_milling, ARM_BIND_ENTRY)};
-
-constexpr const char* kClaims =
+ARM_TWO5D_MILLING_CLASS_DEF(Side_finish_milling, Side_milling, "side_milling_operation", "finishing",
     "start_point: " ARM_CLAIM_CHAIN("start_point", I, R, P, PR) ";"
     "overcut_length: " ARM_CLAIM_CHAIN("overcut", I, P, R, PR) ";"
     "its_machining_strategy: machining_relationship machining_strategy;"
@@ -23,8 +18,4 @@ constexpr const char* kClaims =
     "its_machine_functions: machine_functions_relationship machine_functions;"
     "axial_cutting_depth: " ARM_CLAIM_CHAIN("axial", P, PR, R, I) ";"
     "its_toolpath: toolpath_relationship root toolpath;"
-    "its_tool_direction: tool_direction_property tool_direction_property_rep tool_direction";
-
-}  // namespace
-
-ARM_TWO5D_MILLING_CLASS_DEF(Side_finish_milling, "side_milling_operation", "finishing", kFragments, kClaims, kBinds)
+    "its_tool_direction: tool_direction_property tool_direction_property_rep tool_direction")

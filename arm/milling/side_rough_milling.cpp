@@ -3,12 +3,7 @@
 // its puts make, and the class's own claim orders.
 #include "arm/milling/two5d_milling_operation.h"
 
-namespace {
-
-const ArmFragment* const kFragments[] = {ARM_SIDE_MILLING_FRAGMENTS};
-constexpr ArmBindEntry kBinds[] = {ARM_TWO5D_MILLING_BINDS(Side_milling, ARM_BIND_ENTRY)};
-
-constexpr const char* kClaims =
+ARM_TWO5D_MILLING_CLASS_DEF(Side_rough_milling, Side_milling, "side_milling_operation", "roughing",
     "its_tool_direction: tool_direction_property tool_direction_property_rep tool_direction;"
     "retract_plane: " ARM_CLAIM_CHAIN("retract_plane", PR, P, R, I) ";"
     "start_point: " ARM_CLAIM_CHAIN("start_point", R, P, PR, I) ";"
@@ -23,8 +18,4 @@ constexpr const char* kClaims =
     "radial_cutting_depth: " ARM_CLAIM_CHAIN("radial", PR, P, R, I) ";"
     "allowance_side: " ARM_CLAIM_CHAIN("side", PR, R, I, P) ";"
     "its_toolpath: root toolpath toolpath_relationship;"
-    "its_op_security_classification: root op_sc_assignment";
-
-}  // namespace
-
-ARM_TWO5D_MILLING_CLASS_DEF(Side_rough_milling, "side_milling_operation", "roughing", kFragments, kClaims, kBinds)
+    "its_op_security_classification: root op_sc_assignment")

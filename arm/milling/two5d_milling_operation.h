@@ -111,10 +111,19 @@ ARM_TWO5D_MILLING_CLASS(Plane_finish_milling, Plane_milling)
 ARM_TWO5D_MILLING_CLASS(Bottom_and_side_rough_milling, Bottom_and_side_milling)
 ARM_TWO5D_MILLING_CLASS(Bottom_and_side_finish_milling, Bottom_and_side_milling)
 
-// A class's table: its name, root, kind text, fragments and claim orders.
-// The root texts are those the engine's create writes (the empty texts).
-#define ARM_TWO5D_MILLING_CLASS_DEF(C, root, kind, fragments, claims, binds)                                \
+// A class's table on the milling interface `M`: its name, root, kind text
+// and claim orders. Its symbols carry the class's name, so that the class
+// sources of this folder can be built as one unit. The root texts are
+// those the engine's create writes (the empty texts).
+#define ARM_FRAGMENTS_Side_milling ARM_SIDE_MILLING_FRAGMENTS
+#define ARM_FRAGMENTS_Plane_milling ARM_PLANE_MILLING_FRAGMENTS
+#define ARM_FRAGMENTS_Bottom_and_side_milling ARM_BOTTOM_AND_SIDE_MILLING_FRAGMENTS
+#define ARM_TWO5D_MILLING_CLASS_DEF(C, M, root, kind, claims)                                                   \
+    namespace {                                                                                                  \
+    const ArmFragment* const kFragments_##C[] = {ARM_FRAGMENTS_##M};                                             \
+    constexpr ArmBindEntry kBinds_##C[] = {ARM_TWO5D_MILLING_BINDS(M, ARM_BIND_ENTRY)};                           \
+    }                                                                                                            \
     extern const ArmClassDef arm_engine_def_##C = {#C,      root,    kind,    "description=;purpose=;consequence=;name=", \
-                                                   fragments, claims, nullptr, nullptr,                                  \
-                                                   &C::engine_create_for_root, nullptr};                                 \
-    ARM_ENGINE_CLASS_DEF(C, binds)
+                                                   kFragments_##C, claims, nullptr, nullptr,                              \
+                                                   &C::engine_create_for_root, nullptr};                                  \
+    ARM_ENGINE_CLASS_DEF(C, kBinds_##C)
