@@ -7,11 +7,11 @@
 
 namespace {
 
-constexpr ArmNodeRow kStrategyNodes[] = {
+constexpr ArmNodeRow kTwo5dStrategyNodes[] = {
     ARM_STRATEGY_NODES("machining", "machining", "machining_strategy", "milling_type_strategy"),
 };
 
-constexpr ArmAttrRow kStrategyAttributes[] = {
+constexpr ArmAttrRow kTwo5dStrategyAttributes[] = {
     {"its_machining_strategy", ArmKind::kSingle, "machining_strategy", nullptr,
      "machining_relationship machining_strategy", nullptr, nullptr, nullptr, nullptr, 0},
 };
@@ -26,19 +26,23 @@ constexpr ArmAttrRow kStrategyAttributes[] = {
     {attr, ArmKind::kSingle, prefix "_item", nullptr,                                                             \
      prefix "_property " prefix "_property_rep " prefix "_rep " prefix "_item", nullptr, nullptr, nullptr, nullptr, 0}
 
-constexpr ArmNodeRow kAxialNodes[] = {ARM_LENGTH_CHAIN_NODES("axial", "axial cutting depth")};
-constexpr ArmAttrRow kAxialAttributes[] = {ARM_LENGTH_CHAIN_ATTR("axial_cutting_depth", "axial")};
-constexpr ArmNodeRow kRadialNodes[] = {ARM_LENGTH_CHAIN_NODES("radial", "radial cutting depth")};
-constexpr ArmAttrRow kRadialAttributes[] = {ARM_LENGTH_CHAIN_ATTR("radial_cutting_depth", "radial")};
-constexpr ArmNodeRow kSideNodes[] = {ARM_LENGTH_CHAIN_NODES("side", "allowance side")};
-constexpr ArmAttrRow kSideAttributes[] = {ARM_LENGTH_CHAIN_ATTR("allowance_side", "side")};
-constexpr ArmNodeRow kBottomNodes[] = {ARM_LENGTH_CHAIN_NODES("bottom", "allowance bottom")};
-constexpr ArmAttrRow kBottomAttributes[] = {ARM_LENGTH_CHAIN_ATTR("allowance_bottom", "bottom")};
+constexpr ArmNodeRow kTwo5dAxialNodes[] = {ARM_LENGTH_CHAIN_NODES("axial", "axial cutting depth")};
+constexpr ArmAttrRow kTwo5dAxialAttributes[] = {ARM_LENGTH_CHAIN_ATTR("axial_cutting_depth", "axial")};
+constexpr ArmNodeRow kTwo5dRadialNodes[] = {ARM_LENGTH_CHAIN_NODES("radial", "radial cutting depth")};
+constexpr ArmAttrRow kTwo5dRadialAttributes[] = {ARM_LENGTH_CHAIN_ATTR("radial_cutting_depth", "radial")};
+constexpr ArmNodeRow kTwo5dSideNodes[] = {ARM_LENGTH_CHAIN_NODES("side", "allowance side")};
+constexpr ArmAttrRow kTwo5dSideAttributes[] = {ARM_LENGTH_CHAIN_ATTR("allowance_side", "side")};
+constexpr ArmNodeRow kTwo5dBottomNodes[] = {ARM_LENGTH_CHAIN_NODES("bottom", "allowance bottom")};
+constexpr ArmAttrRow kTwo5dBottomAttributes[] = {ARM_LENGTH_CHAIN_ATTR("allowance_bottom", "bottom")};
 
 }  // namespace
 
-const ArmFragment kArmTwo5dMillingOperationFragment{kStrategyNodes, kStrategyAttributes};
-const ArmFragment kArmAxialCuttingDepthFragment{kAxialNodes, kAxialAttributes};
-const ArmFragment kArmRadialCuttingDepthFragment{kRadialNodes, kRadialAttributes};
-const ArmFragment kArmAllowanceSideFragment{kSideNodes, kSideAttributes};
-const ArmFragment kArmAllowanceBottomFragment{kBottomNodes, kBottomAttributes};
+const ArmFragment kArmTwo5dMillingOperationFragment{kTwo5dStrategyNodes, kTwo5dStrategyAttributes};
+const ArmFragment kArmAxialCuttingDepthFragment{kTwo5dAxialNodes, kTwo5dAxialAttributes};
+const ArmFragment kArmRadialCuttingDepthFragment{kTwo5dRadialNodes, kTwo5dRadialAttributes};
+const ArmFragment kArmAllowanceSideFragment{kTwo5dSideNodes, kTwo5dSideAttributes};
+const ArmFragment kArmAllowanceBottomFragment{kTwo5dBottomNodes, kTwo5dBottomAttributes};
+
+// This file's own table macros end here (class sources compile in batches).
+#undef ARM_LENGTH_CHAIN_NODES
+#undef ARM_LENGTH_CHAIN_ATTR

@@ -10,7 +10,7 @@ namespace {
 
 #define ARM_CHAIN_CLAIM_IN_ORDER(prefix) ARM_CLAIM_CHAIN(prefix, P, PR, R, I)
 
-constexpr ArmNodeRow kStrategyNodes[] = {
+constexpr ArmNodeRow kMillingStrategyNodes[] = {
     ARM_ACTION_PROPERTY_NODES("overlap", "overlap ratio", "overlap_rep", arm_factory_representation),
     {"overlap_item", "overlap_rep", "measure_representation_item",
      "measure_representation_item_and_ratio_measure_with_unit", nullptr, ArmLink::kForwardAggregate, "items", nullptr,
@@ -19,20 +19,20 @@ constexpr ArmNodeRow kStrategyNodes[] = {
                             "multiple passes allowed|multiple passes not allowed"),
 };
 
-constexpr ArmAttrRow kStrategyAttributes[] = {
+constexpr ArmAttrRow kMillingStrategyAttributes[] = {
     ARM_CONSTANT_TEXT_ATTR("allow_multiple_passes", ARM_CHAIN_CLAIM_IN_ORDER("allow_multiple_passes")),
     {"overlap", ArmKind::kSingle, "overlap_item", nullptr, ARM_CHAIN_CLAIM_IN_ORDER("overlap"), nullptr, nullptr,
      nullptr, nullptr, 0},
 };
 
-constexpr ArmNodeRow kFeedDirectionNodes[] = {
+constexpr ArmNodeRow kStrategyFeedDirectionNodes[] = {
     ARM_ACTION_PROPERTY_NODES("feed_direction", "feed direction", "feed_direction_rep",
                               arm_factory_context_representation),
     {"feed_direction_item", "feed_direction_rep", "direction", nullptr, nullptr, ArmLink::kForwardAggregate, "items",
      nullptr, "name=", nullptr, nullptr, nullptr, nullptr, 0},
 };
 
-constexpr ArmAttrRow kFeedDirectionAttributes[] = {
+constexpr ArmAttrRow kStrategyFeedDirectionAttributes[] = {
     {"feed_direction", ArmKind::kSingle, "feed_direction_item", nullptr, ARM_CHAIN_CLAIM_IN_ORDER("feed_direction"),
      nullptr, nullptr, nullptr, nullptr, 0},
 };
@@ -42,20 +42,24 @@ constexpr ArmAttrRow kFeedDirectionAttributes[] = {
     constexpr ArmNodeRow nodes[] = {ARM_CONSTANT_TEXT_NODES(attr, word, choices)};                  \
     constexpr ArmAttrRow attributes[] = {ARM_CONSTANT_TEXT_ATTR(attr, ARM_CHAIN_CLAIM_IN_ORDER(attr))};
 
-ARM_STRATEGY_TEXT(kCutmodeNodes, kCutmodeAttributes, "cutmode", "cutmode", "climb|conventional")
-ARM_STRATEGY_TEXT(kRotationNodes, kRotationAttributes, "rotation_direction", "rotation direction",
+ARM_STRATEGY_TEXT(kStrategyCutmodeNodes, kStrategyCutmodeAttributes, "cutmode", "cutmode", "climb|conventional")
+ARM_STRATEGY_TEXT(kStrategyRotationNodes, kStrategyRotationAttributes, "rotation_direction", "rotation direction",
                   "clockwise|counterclockwise")
-ARM_STRATEGY_TEXT(kStepoverNodes, kStepoverAttributes, "stepover_direction", "stepover direction", "left|right")
-ARM_STRATEGY_TEXT(kSpiralNodes, kSpiralAttributes, "spiral_cutmode", "spiral cutmode", "climb|conventional")
-ARM_STRATEGY_TEXT(kStrokeNodes, kStrokeAttributes, "its_stroke_connection_strategy", "connection strategy",
+ARM_STRATEGY_TEXT(kStrategyStepoverNodes, kStrategyStepoverAttributes, "stepover_direction", "stepover direction", "left|right")
+ARM_STRATEGY_TEXT(kStrategySpiralNodes, kStrategySpiralAttributes, "spiral_cutmode", "spiral cutmode", "climb|conventional")
+ARM_STRATEGY_TEXT(kStrategyStrokeNodes, kStrategyStrokeAttributes, "its_stroke_connection_strategy", "connection strategy",
                   "straight line|lift shift plunge|degouge|loop back")
 
 }  // namespace
 
-const ArmFragment kArmTwo5dMillingStrategyFragment{kStrategyNodes, kStrategyAttributes};
-const ArmFragment kArmFeedDirectionFragment{kFeedDirectionNodes, kFeedDirectionAttributes};
-const ArmFragment kArmCutmodeFragment{kCutmodeNodes, kCutmodeAttributes};
-const ArmFragment kArmRotationDirectionFragment{kRotationNodes, kRotationAttributes};
-const ArmFragment kArmStepoverDirectionFragment{kStepoverNodes, kStepoverAttributes};
-const ArmFragment kArmSpiralCutmodeFragment{kSpiralNodes, kSpiralAttributes};
-const ArmFragment kArmStrokeConnectionFragment{kStrokeNodes, kStrokeAttributes};
+const ArmFragment kArmTwo5dMillingStrategyFragment{kMillingStrategyNodes, kMillingStrategyAttributes};
+const ArmFragment kArmFeedDirectionFragment{kStrategyFeedDirectionNodes, kStrategyFeedDirectionAttributes};
+const ArmFragment kArmCutmodeFragment{kStrategyCutmodeNodes, kStrategyCutmodeAttributes};
+const ArmFragment kArmRotationDirectionFragment{kStrategyRotationNodes, kStrategyRotationAttributes};
+const ArmFragment kArmStepoverDirectionFragment{kStrategyStepoverNodes, kStrategyStepoverAttributes};
+const ArmFragment kArmSpiralCutmodeFragment{kStrategySpiralNodes, kStrategySpiralAttributes};
+const ArmFragment kArmStrokeConnectionFragment{kStrategyStrokeNodes, kStrategyStrokeAttributes};
+
+// This file's own table macros end here (class sources compile in batches).
+#undef ARM_CHAIN_CLAIM_IN_ORDER
+#undef ARM_STRATEGY_TEXT
