@@ -56,7 +56,7 @@ class Machine_functions_IF : public virtual ARMObject {};
 // A single item of `entity` in the representation of an action property
 // (prefix "_property", "_property_rep", "_rep", "_item"), the
 // representation made by `rep_factory`, the item made with an empty name.
-#define ARM_PROPERTY_ITEM_NODES(prefix, word, rep_factory, entity)                                              \
+#define ARM_PROPERTY_ITEM_NODES_BY(prefix, word, rep_factory, entity)                                           \
     ARM_ACTION_PROPERTY_NODES(prefix, word, prefix "_rep", rep_factory),                                         \
     {prefix "_item", prefix "_rep", entity, nullptr, nullptr, ArmLink::kForwardAggregate, "items", nullptr, "name=", \
      nullptr, nullptr, nullptr, nullptr, 0}
