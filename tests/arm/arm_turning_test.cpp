@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "arm/framework/arm_engine.h"
 #include "arm/framework/arm_save.h"
 #include "arm/toolpath/connect_direct.h"
 #include "arm/turning/spindle_speeds.h"
@@ -357,6 +358,49 @@ TEST_F(ArmTurning, TheSpeedChoicesOfADirectConnectionExcludeEachOtherOnlyWithUns
     c->detach();
     EXPECT_EQ(root->name(), nullptr);
     EXPECT_EQ(root->description(), nullptr);
+}
+
+// ---- Without a root ------------------------------------------------------------------------
+
+// These classes are made over an existing root; once detached they hold
+// none, and a put has no design to build in: it makes nothing and sets
+// nothing, and the object still displays and reports.
+TEST_F(ArmTurning, ADetachedObjectBuildsNothing) {
+    const char* names[] = {"Const_cutting_speed",       "Const_spindle_speed", "Turning_technology",
+                           "Turning_machine_functions", "Connect_direct",      "General_turning_tool",
+                           "User_defined_turning_tool"};
+    for (const char* name : names) {
+        const ArmClassDef* def = nullptr;
+        for (const ArmClassDef* d : arm_engine_classes())
+            if (std::string(d->name) == name) def = d;
+        ASSERT_NE(def, nullptr) << name;
+        ArmPathObject* o = def->create_for_root(arm_engine_new_root(def, design_), false);
+        ASSERT_NE(o, nullptr) << name;
+        o->detach();
+        EXPECT_EQ(o->root(), nullptr) << name;
+        const int before = countAll(design_);
+        const ArmClassInfo* info = o->info();
+        for (const ArmAttrInfo& a : info->attributes) {
+            switch (a.row->kind) {
+                case ArmKind::kSingle: o->arm_put(a.index, nullptr, false); break;
+                case ArmKind::kText: o->arm_put_text(a.index, "required"); break;
+                case ArmKind::kFlag: o->arm_set_flag(a.index); break;
+                case ArmKind::kAggregate: {
+                    ArmPathElement* e = o->arm_new_element(a.index, nullptr);
+                    EXPECT_TRUE(!e || !e->isset()) << name << "." << a.row->name;
+                    continue;
+                }
+                default: break;
+            }
+            EXPECT_FALSE(o->arm_isset(a.index)) << name << "." << a.row->name;
+        }
+        EXPECT_EQ(countAll(design_), before) << name;
+        EXPECT_EQ(o->populate(false), 0) << name;
+        testing::internal::CaptureStdout();
+        o->display();
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(std::string(o->report().text()), std::string(arm_report_header(o).text()) + " ") << name;
+    }
 }
 
 // ---- Files -----------------------------------------------------------------------------------
