@@ -294,6 +294,33 @@ TEST_F(ArmTurning, AxisClampingSharesOneChainUntilTheLastElementIsRemoved) {
     EXPECT_EQ(clamp_text(both->get_axis_clamping_element(0)), "X");
 }
 
+TEST_F(ArmTurning, AnAxisClampingBindTakesItsPathsCompoundItem) {
+    auto* f = over<Turning_machine_functions>(make<stp_machining_functions>());
+    f->new_axis_clamping_text("X");
+    auto* g = over<Turning_machine_functions>(make<stp_machining_functions>());
+    g->new_axis_clamping_text("Y");
+    ListOfVeskObject list(0);
+    g->get_axis_clamping_element(0)->get_path(list);
+    const Path other = path(&list);
+    EXPECT_FALSE(f->bind_axis_clamping_element(as_list({f->root(), other[1], other[2], other[3], other[5]})));
+    EXPECT_EQ(f->size_axis_clamping(), 1u);
+    ASSERT_TRUE(f->bind_axis_clamping_element(as_list(other)));
+    ASSERT_EQ(f->size_axis_clamping(), 2u);
+    ArmPathElement* bound = f->get_axis_clamping_element(1);
+    EXPECT_EQ(clamp_text(bound), "Y");
+    // Its path names the compound item it was bound with, not the owner's.
+    ListOfVeskObject bound_path(0);
+    bound->get_path(bound_path);
+    EXPECT_EQ(path(&bound_path)[4], other[4]);
+    // A path of another root's chain does not hang from this owner's chain: the element is not valid, and
+    // removing it unlinks nothing.
+    EXPECT_FALSE(bound->isset());
+    EXPECT_TRUE(f->get_axis_clamping_element(0)->isset());
+    ASSERT_TRUE(f->remove_axis_clamping_element(bound));
+    EXPECT_EQ(over<Turning_machine_functions>(g->root())->find_all_axis_clamping(false), 1);
+    EXPECT_EQ(over<Turning_machine_functions>(f->root())->find_all_axis_clamping(false), 1);
+}
+
 TEST_F(ArmTurning, EachOtherFunctionHasAChainOfItsOwnAndASetOfThreeGivesThreeElements) {
     auto* f = over<Turning_machine_functions>(make<stp_machining_functions>());
     f->new_other_functions_element(nullptr);
