@@ -7,7 +7,9 @@
 // item_element selects a list, and the length item as a member of that
 // list. A new element builds the path around a list of one member; the
 // search takes every member of every list so named, so that the elements
-// of one list share the nodes above it.
+// of one list share the nodes above it. A value without a name gets the
+// empty one (a representation item's name is required: the file must not
+// write $); a named one keeps its name.
 #include "arm/holemaking_tools/step_drill.h"
 
 namespace {
@@ -23,7 +25,7 @@ namespace {
     {attr "_list", attr "_body", "compound_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate,   \
      "items", nullptr, nullptr, "name=" list_name, "name=" list_name, nullptr, attr, 0},                          \
     {attr, attr "_list", "measure_representation_item", "length_measure_with_unit_and_measure_representation_item", \
-     nullptr, ArmLink::kForwardAggregate, "item_element", "_list_representation_item", "name=", nullptr, nullptr,  \
+     nullptr, ArmLink::kForwardAggregate, "item_element", "_list_representation_item", nullptr, "name?=", nullptr, \
      "length_measure_with_unit", attr, kArmSelectedAggregate}
 
 constexpr ArmNodeRow kNodes[] = {
