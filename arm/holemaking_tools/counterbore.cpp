@@ -9,15 +9,16 @@ const ArmFragment* const kFragments[] = {&kArmMachiningToolFragment, &kArmMillin
 
 constexpr ArmBindEntry kBinds[] = {ARM_MACHINING_TOOL_BINDS ARM_ATTRS_Drilling_cutting_tool(ARM_BIND_ENTRY)};
 
+constexpr const char* kClaims =
+    ARM_TOOL_CLAIM(coolant_through_tool, R, B, P, I) "; "
+    ARM_TOOL_CLAIM(hand_of_cut, I, R, P, B) "; "
+    ARM_EDGE_CLAIM(COMP, ROOT, REL) "; "
+    ARM_TOOL_CLAIM(point_angle, B, R, P, I) "; "
+    ARM_TOOL_CLAIM(overall_assembly_length, P, R, I, B) "; "
+    ARM_USAGE_CLAIM_UR "; "
+    ARM_TOOL_CLAIM(effective_cutting_diameter, B, I, P, R) "; "
+    ARM_TOOL_CLAIM(maximum_depth_of_cut, B, P, I, R);
+
 }  // namespace
 
-ARM_MACHINING_TOOL_CLASS_DEF(Counterbore, "counterbore",
-                             ARM_HOLE_CLAIM(coolant_through_tool, R, B, P, L)
-                             ARM_HOLE_CLAIM(hand_of_cut, L, R, P, B)
-                             ARM_HOLE_CLAIM_EDGES(COMP, ROOT, REL)
-                             ARM_HOLE_CLAIM(point_angle, B, R, P, L)
-                             ARM_HOLE_CLAIM(overall_assembly_length, P, R, L, B)
-                             ARM_HOLE_CLAIM_USAGE_FIRST
-                             ARM_HOLE_CLAIM(effective_cutting_diameter, B, L, P, R)
-                             ARM_HOLE_CLAIM(maximum_depth_of_cut, B, P, L, R)
-                             ARM_HOLE_CLAIM_END)
+ARM_MACHINING_TOOL_CLASS_DEF(Counterbore, "counterbore", kClaims)

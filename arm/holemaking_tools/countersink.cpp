@@ -22,17 +22,18 @@ const ArmFragment* const kFragments[] = {&kArmMachiningToolFragment, &kArmMillin
 constexpr ArmBindEntry kBinds[] = {ARM_MACHINING_TOOL_BINDS ARM_ATTRS_Drilling_cutting_tool(ARM_BIND_ENTRY)
                                        ARM_ATTRS_Countersink(ARM_BIND_ENTRY)};
 
+constexpr const char* kClaims =
+    ARM_TOOL_CLAIM(effective_cutting_diameter, I, P, B, R) "; "
+    ARM_TOOL_CLAIM(hand_of_cut, I, B, R, P) "; "
+    ARM_TOOL_CLAIM(maximum_depth_of_cut, B, P, I, R) "; "
+    ARM_TOOL_CLAIM(overall_assembly_length, I, R, P, B) "; "
+    ARM_TOOL_CLAIM(coolant_through_tool, R, B, I, P) "; "
+    ARM_EDGE_CLAIM(COMP, ROOT, REL) "; "
+    ARM_USAGE_CLAIM_UR "; "
+    ARM_TOOL_CLAIM(minimum_cutting_diameter, B, I, R, P) "; "
+    ARM_TOOL_CLAIM(point_angle, P, B, R, I) "; "
+    ARM_TOOL_CLAIM(maximum_usable_length, P, B, R, I);
+
 }  // namespace
 
-ARM_MACHINING_TOOL_CLASS_DEF(Countersink, "countersink",
-                             ARM_HOLE_CLAIM(effective_cutting_diameter, L, P, B, R)
-                             ARM_HOLE_CLAIM(hand_of_cut, L, B, R, P)
-                             ARM_HOLE_CLAIM(maximum_depth_of_cut, B, P, L, R)
-                             ARM_HOLE_CLAIM(overall_assembly_length, L, R, P, B)
-                             ARM_HOLE_CLAIM(coolant_through_tool, R, B, L, P)
-                             ARM_HOLE_CLAIM_EDGES(COMP, ROOT, REL)
-                             ARM_HOLE_CLAIM_USAGE_FIRST
-                             ARM_HOLE_CLAIM(minimum_cutting_diameter, B, L, R, P)
-                             ARM_HOLE_CLAIM(point_angle, P, B, R, L)
-                             ARM_HOLE_CLAIM(maximum_usable_length, P, B, R, L)
-                             ARM_HOLE_CLAIM_END)
+ARM_MACHINING_TOOL_CLASS_DEF(Countersink, "countersink", kClaims)

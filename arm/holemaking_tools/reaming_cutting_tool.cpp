@@ -9,15 +9,16 @@ const ArmFragment* const kFragments[] = {&kArmMachiningToolFragment, &kArmMillin
 
 constexpr ArmBindEntry kBinds[] = {ARM_MACHINING_TOOL_BINDS ARM_ATTRS_Reaming_cutting_tool_base(ARM_BIND_ENTRY)};
 
+constexpr const char* kClaims =
+    ARM_TOOL_CLAIM(maximum_depth_of_cut, P, B, I, R) "; "
+    ARM_EDGE_CLAIM(COMP, ROOT, REL) "; "
+    ARM_USAGE_CLAIM_RU "; "
+    ARM_TOOL_CLAIM(hand_of_cut, P, R, B, I) "; "
+    ARM_TOOL_CLAIM(coolant_through_tool, R, P, B, I) "; "
+    ARM_TOOL_CLAIM(effective_cutting_diameter, I, B, P, R) "; "
+    ARM_TOOL_CLAIM(overall_assembly_length, R, I, B, P) "; "
+    ARM_TOOL_CLAIM(taper_length, I, B, R, P);
+
 }  // namespace
 
-ARM_MACHINING_TOOL_CLASS_DEF(Reaming_cutting_tool, "reamer",
-                             ARM_HOLE_CLAIM(maximum_depth_of_cut, P, B, L, R)
-                             ARM_HOLE_CLAIM_EDGES(COMP, ROOT, REL)
-                             ARM_HOLE_CLAIM_REQUIREMENT_FIRST
-                             ARM_HOLE_CLAIM(hand_of_cut, P, R, B, L)
-                             ARM_HOLE_CLAIM(coolant_through_tool, R, P, B, L)
-                             ARM_HOLE_CLAIM(effective_cutting_diameter, L, B, P, R)
-                             ARM_HOLE_CLAIM(overall_assembly_length, R, L, B, P)
-                             ARM_HOLE_CLAIM(taper_length, L, B, R, P)
-                             ARM_HOLE_CLAIM_END)
+ARM_MACHINING_TOOL_CLASS_DEF(Reaming_cutting_tool, "reamer", kClaims)

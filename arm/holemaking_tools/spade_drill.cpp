@@ -9,15 +9,16 @@ const ArmFragment* const kFragments[] = {&kArmMachiningToolFragment, &kArmMillin
 
 constexpr ArmBindEntry kBinds[] = {ARM_MACHINING_TOOL_BINDS ARM_ATTRS_Drilling_cutting_tool(ARM_BIND_ENTRY)};
 
+constexpr const char* kClaims =
+    ARM_TOOL_CLAIM(hand_of_cut, R, B, I, P) "; "
+    ARM_TOOL_CLAIM(point_angle, P, I, B, R) "; "
+    ARM_TOOL_CLAIM(coolant_through_tool, I, P, R, B) "; "
+    ARM_EDGE_CLAIM(ROOT, REL, COMP) "; "
+    ARM_TOOL_CLAIM(maximum_depth_of_cut, P, I, B, R) "; "
+    ARM_TOOL_CLAIM(effective_cutting_diameter, B, R, I, P) "; "
+    ARM_USAGE_CLAIM_UR "; "
+    ARM_TOOL_CLAIM(overall_assembly_length, R, I, P, B);
+
 }  // namespace
 
-ARM_MACHINING_TOOL_CLASS_DEF(Spade_drill, "spade drill",
-                             ARM_HOLE_CLAIM(hand_of_cut, R, B, L, P)
-                             ARM_HOLE_CLAIM(point_angle, P, L, B, R)
-                             ARM_HOLE_CLAIM(coolant_through_tool, L, P, R, B)
-                             ARM_HOLE_CLAIM_EDGES(ROOT, REL, COMP)
-                             ARM_HOLE_CLAIM(maximum_depth_of_cut, P, L, B, R)
-                             ARM_HOLE_CLAIM(effective_cutting_diameter, B, R, L, P)
-                             ARM_HOLE_CLAIM_USAGE_FIRST
-                             ARM_HOLE_CLAIM(overall_assembly_length, R, L, P, B)
-                             ARM_HOLE_CLAIM_END)
+ARM_MACHINING_TOOL_CLASS_DEF(Spade_drill, "spade drill", kClaims)

@@ -51,15 +51,16 @@ const ArmFragment* const kFragments[] = {&kArmMachiningToolFragment, &kArmMillin
 constexpr ArmBindEntry kBinds[] = {ARM_MACHINING_TOOL_BINDS ARM_ATTRS_Drilling_cutting_tool(ARM_BIND_ENTRY)
                                        ARM_ATTRS_Step_drill(ARM_BIND_ENTRY)};
 
+constexpr const char* kClaims =
+    ARM_TOOL_CLAIM(coolant_through_tool, P, R, I, B) "; "
+    ARM_TOOL_CLAIM(maximum_depth_of_cut, I, P, R, B) "; "
+    ARM_TOOL_CLAIM(point_angle, R, P, I, B) "; "
+    ARM_TOOL_CLAIM(overall_assembly_length, R, B, I, P) "; "
+    ARM_EDGE_CLAIM(REL, ROOT, COMP) "; "
+    ARM_TOOL_CLAIM(effective_cutting_diameter, R, P, B, I) "; "
+    ARM_USAGE_CLAIM_UR "; "
+    ARM_TOOL_CLAIM(hand_of_cut, P, I, R, B);
+
 }  // namespace
 
-ARM_MACHINING_TOOL_CLASS_DEF(Step_drill, "step drill",
-                             ARM_HOLE_CLAIM(coolant_through_tool, P, R, L, B)
-                             ARM_HOLE_CLAIM(maximum_depth_of_cut, L, P, R, B)
-                             ARM_HOLE_CLAIM(point_angle, R, P, L, B)
-                             ARM_HOLE_CLAIM(overall_assembly_length, R, B, L, P)
-                             ARM_HOLE_CLAIM_EDGES(REL, ROOT, COMP)
-                             ARM_HOLE_CLAIM(effective_cutting_diameter, R, P, B, L)
-                             ARM_HOLE_CLAIM_USAGE_FIRST
-                             ARM_HOLE_CLAIM(hand_of_cut, P, L, R, B)
-                             ARM_HOLE_CLAIM_END)
+ARM_MACHINING_TOOL_CLASS_DEF(Step_drill, "step drill", kClaims)
