@@ -23,6 +23,9 @@
 //                 the class's create_for_root for generic callers, and the
 //                 factory that makes create's root when not the root entity's
 //                 own constructor
+//   options       class-wide quirks: kArmRemoveAnswersKept (the remove of
+//                 every aggregate answers whether the element is still
+//                 there: false once removed, true for null or a stranger)
 //
 // Node rows (ArmNodeRow) form a tree hanging from the root. Each row is one
 // node slot of the object (or of an aggregate's element when `element`
@@ -1223,6 +1226,11 @@ bool ArmPathObject::arm_bind_element(int a, VeskAggregate* path) {
 }
 
 bool ArmPathObject::arm_remove_element(int a, ARMCollectionElement* element) {
+    const bool removed = remove_element(a, element);
+    return info_->def->options & kArmRemoveAnswersKept ? !removed : removed;
+}
+
+bool ArmPathObject::remove_element(int a, ARMCollectionElement* element) {
     ArmPathCollection* c = collection(a);
     if (!c || !element) return false;
     const ArmAttrInfo& at = info_->attributes[a];
