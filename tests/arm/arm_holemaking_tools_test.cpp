@@ -19,11 +19,9 @@
 #include "arm/holemaking_tools/step_drill.h"
 #include "arm/holemaking_tools/tapered_drill.h"
 #include "arm/holemaking_tools/tapered_reamer.h"
-#include "arm/tools/twist_drill.h"
 #include "arm_golden.h"
 #include "vesk/cursor.h"
 #include "vesk/formats/format_registry.h"
-#include "vesk/trash.h"
 #include "vesk/union.h"
 
 namespace {
@@ -92,9 +90,11 @@ double value_of(VeskObject* m) {
     return measure ? plax_measure_value(measure, 0) : -1.0;
 }
 
-std::vector<int32_t> element_values(ArmPathElement* (*get)(void*, uint32_t), void* tool, uint32_t n) {
+// The entity numbers of the values of elements 0 .. n-1.
+template <class Get>
+std::vector<int32_t> value_numbers(uint32_t n, Get element) {
     std::vector<int32_t> out;
-    for (uint32_t i = 0; i < n; ++i) out.push_back(number(get(tool, i)->value()));
+    for (uint32_t i = 0; i < n; ++i) out.push_back(number(element(i)->value()));
     return out;
 }
 
@@ -111,8 +111,8 @@ TEST_F(ArmHolemakingTools, AStepDrillReadsEveryMemberOfItsNamedLengthListsInOrde
     // none); not the list "Step lengths", nor the set, nor the one under
     // "Tool body".
     ASSERT_EQ(s->size_step_length(), 3u);
-    auto get_length = [](void* t, uint32_t i) { return static_cast<Step_drill*>(t)->get_step_length_element(i); };
-    EXPECT_EQ(element_values(get_length, s, 3), (std::vector<int32_t>{14, 15, 16}));
+    EXPECT_EQ(value_numbers(3, [&](uint32_t i) { return s->get_step_length_element(i); }),
+              (std::vector<int32_t>{14, 15, 16}));
     ListOfVeskObject list(0);
     for (uint32_t i = 0; i < 3; ++i) {
         ArmPathElement* e = s->get_step_length_element(i);
@@ -123,8 +123,8 @@ TEST_F(ArmHolemakingTools, AStepDrillReadsEveryMemberOfItsNamedLengthListsInOrde
         EXPECT_EQ(p, (std::vector<int32_t>{1, 10, 11, 12, 13, 14 + static_cast<int32_t>(i)}));
     }
     ASSERT_EQ(s->size_diameters(), 2u);
-    auto get_diameter = [](void* t, uint32_t i) { return static_cast<Step_drill*>(t)->get_diameters_element(i); };
-    EXPECT_EQ(element_values(get_diameter, s, 2), (std::vector<int32_t>{21, 22}));
+    EXPECT_EQ(value_numbers(2, [&](uint32_t i) { return s->get_diameters_element(i); }),
+              (std::vector<int32_t>{21, 22}));
     EXPECT_EQ(number(s->get_point_angle()), 5);
     EXPECT_EQ(std::string(s->get_its_id()), "S1");
     // find all only appends: a second run gives every element again.
