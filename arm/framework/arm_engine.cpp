@@ -15,7 +15,7 @@
 // member in the group's order. Besides:
 //   claims        the class's own claim orders over the fragments' rows,
 //                 "attr: node node; attr: node" (classes order the claims of
-//                 shared attributes differently)
+//                 shared attributes differently; a closing ";" is allowed)
 //   claim_first   nodes claim_objects takes before any attribute, set or not
 //   init_make     a node whose make chain create_for_root(root, true) runs
 //                 (a class that builds part of a path at creation)
