@@ -296,6 +296,8 @@ const ArmClassDef kBoundaryDef = {"Complex_boss", "boss_and_instanced_feature", 
                                   nullptr, nullptr, nullptr, nullptr, nullptr};
 
 TEST_F(ArmEngineOptions, AnIsaTestNarrowsTheSearchButNotBindOrPut) {
+    // The class list's other attributes are missing from this small table.
+    captureMessages([] { arm_class_info(&kBoundaryDef); });
     auto boundary = [&](VeskObject* root) {
         auto* o = new ArmPathObject(&kBoundaryDef, root);
         o->arm_attach(false);
