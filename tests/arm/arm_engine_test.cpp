@@ -313,13 +313,16 @@ TEST(ArmEngineValidator, NamesTheFaultsOfABrokenTable) {
         {"its_channel", ArmKind::kSingle, "e", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
         {"not_listed", ArmKind::kSingle, "b", nullptr, "b", nullptr, nullptr, nullptr, nullptr, 0},
     };
-    static constexpr ArmFragment fragment{nodes, attributes};
+    static constexpr ArmFragment fragment{nodes, attributes, "its_setup nope; its_channel"};
     static const ArmFragment* const fragments[] = {&fragment};
     static const ArmClassDef def = {"Workplan", "machining_workplan", "", "nme=", fragments, nullptr, nullptr,
                                     nullptr, nullptr, nullptr};
     const ArmClassInfo* info = nullptr;
     captureMessages([&] { info = arm_class_info(&def); });
-    static constexpr ArmBindEntry binds[] = {{"its_setup", nullptr}, {"no_group", nullptr}};
+    static constexpr ArmBindEntry binds[] = {{"its_setup", nullptr, "SINGLE", "stp_machining_operation"},
+                                             {"its_channel", nullptr, "KEYED", "stp_action_property"},
+                                             {"not_listed", nullptr, "SINGLE", "char"},
+                                             {"no_group", nullptr}};
     captureMessages([&] { delete arm_engine_type_descriptor(&def, nullptr, binds); });
     std::string all;
     for (const std::string& e : info->errors) all += e + "\n";
@@ -328,7 +331,11 @@ TEST(ArmEngineValidator, NamesTheFaultsOfABrokenTable) {
                              "claims d twice", "claims no c", "its_channel: no claim order",
                              "needs its alternatives", "not_listed is not in the class list",
                              "names its_elements, which the table lacks", "has no attribute nme",
-                             "the interfaces declare no_group, which the table lacks"})
+                             "the interfaces declare no_group, which the table lacks",
+                             "alternatives: no attribute nope", "alternatives: a group of one: its_channel",
+                             "its_setup, as stp_machining_operation, which its value node d is not",
+                             "its_channel, as KEYED, which its row is not",
+                             "not_listed, with the value class char, which is no entity"})
         EXPECT_NE(all.find(want), std::string::npos) << want << " not in\n" << all;
 }
 
