@@ -382,7 +382,9 @@ TEST_F(ArmFeatures, AComplexBossFindsOnlyClosedPathAndNgonBoundariesButBindsAny)
         Complex_boss* b = made<Complex_boss>();
         b->put_its_boundary(arm_view_as<stp_shape_aspect>(c.leaf), false);
         ASSERT_TRUE(b->isset_its_boundary());
-        if (!c.leaf) EXPECT_EQ(text(b->get_its_boundary(), "description"), "complex");
+        if (!c.leaf) {
+            EXPECT_EQ(text(b->get_its_boundary(), "description"), "complex");
+        }
         ListOfVeskObject list(0);
         b->get_its_boundary_path(&list);
         EXPECT_EQ(fresh<Complex_boss>(b->root())->find_its_boundary(false), c.found) << className(b->get_its_boundary());
@@ -422,6 +424,19 @@ TEST_F(ArmFeatures, APathThroughAnotherFeatureShapeIsTheAttributesOwnAndIsNotCla
     loose->unset_slope();
     EXPECT_EQ(text(slope[2], "of_shape"), "<null>");
     EXPECT_TRUE(loose->isset_its_boundary());
+}
+
+TEST_F(ArmFeatures, APlacementOrDepthIsNoExplicitShapeEvenInTheSecondSearch) {
+    // As for the toolpath feature: only a shape representation named
+    // "explicit feature shape" holds explicit items; the other
+    // representations of the root's properties do not lend theirs.
+    Round_hole* h = made<Round_hole>();
+    h->put_feature_placement(nullptr, false);
+    h->put_depth(nullptr, false);
+    Round_hole* g = fresh<Round_hole>(h->root());
+    EXPECT_EQ(g->find_all_explicit_representation(false), 0);
+    h->new_explicit_representation_element(nullptr);
+    EXPECT_EQ(fresh<Round_hole>(h->root())->find_all_explicit_representation(true), 1);
 }
 
 // ---- Measured value classes ------------------------------------------------------------------
@@ -504,6 +519,7 @@ TEST_F(ArmFeatures, AMeasurePutNamesTheItemAndTheChainWithTheClasssTexts) {
     EXPECT_EQ(text(angle[1], "description"), "conical");
     c->unset_tip_angle();
     EXPECT_TRUE(c->isset_tip_radius());
+    EXPECT_NE(arm_view_as<stp_property_definition>(angle[1])->definition(), nullptr);
     EXPECT_EQ(arm_view_as<stp_representation>(angle[3])->items()->count(), 1u);
     c->put_tip_angle(nullptr, false);
     EXPECT_EQ(arm_path_objects(c->get_tip_angle_path(&list))[3], angle[3]);
