@@ -27,6 +27,7 @@
 #include "vesk/cursor.h"
 #include "vesk/design.h"
 #include "vesk/domain.h"
+#include "vesk/formats/format_registry.h"
 #include "vesk/formats/header_classes.h"
 #include "vesk/formats/p21_writer.h"
 
@@ -56,14 +57,16 @@ uint32_t numberOf(VeskObject* o) { return static_cast<uint32_t>(o->entityNumber(
 
 // ---- The save ----------------------------------------------------------------------
 
-bool arm_save(VeskDesign* design) {
+bool arm_save(VeskDesign* design) { return arm_save_to(design, nullptr); }
+
+bool arm_save_to(VeskDesign* design, const char* path) {
     if (!design) return false;
     const bool keepNumbers = vesk_p21_keep_numbers;
     const bool sorted = vesk_p21_sorted;
     vesk_p21_keep_numbers = true;
     vesk_p21_sorted = true;
     arm_prepare_save(design);
-    const bool saved = design->save();
+    const bool saved = path ? vesk_save_design_at(design, path, nullptr) == 0 : design->save();
     vesk_p21_keep_numbers = keepNumbers;
     vesk_p21_sorted = sorted;
     removeComponentRecords(design);
