@@ -12,8 +12,8 @@ constexpr ArmAttrRow kAttributes[] = {
     {"angle", ArmKind::kSingle, "angle_item", nullptr, "angle_property angle_item angle_sdr angle_rep", nullptr,
      nullptr, nullptr, nullptr, 0},
 };
-constexpr ArmFragment kFragment{kNodes, kAttributes};
-const ArmFragment* const kFragments[] = {&kFragment};
+constexpr ArmFragment kOwn{kNodes, kAttributes};
+const ArmFragment* const kFragments[] = {&kOwn};
 constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Angle_taper(ARM_BIND_ENTRY)};
 
 }  // namespace

@@ -51,16 +51,16 @@ ARM_BOSS_CLASS(Circular_boss)
 ARM_BOSS_CLASS(Complex_boss)
 
 // The table of boss C: the feature and boss fragments and C's
-// its_boundary nodes (kBoundaryNodes) with `boundary_claim`, kind `word`.
+// its_boundary nodes (kNodes) with `boundary_claim`, kind `word`.
 #define ARM_BOSS_CLASS_DEF(C, word, boundary_claim, claims)                                                     \
     namespace {                                                                                                 \
-    constexpr ArmAttrRow kBoundaryAttributes[] = {{"its_boundary", ArmKind::kSingle, "boundary", nullptr,       \
+    constexpr ArmAttrRow kAttributes[] = {{"its_boundary", ArmKind::kSingle, "boundary", nullptr,       \
                                                    boundary_claim, nullptr, nullptr, nullptr, nullptr,         \
                                                    kArmFeatureShapeFlags}};                                     \
-    constexpr ArmFragment kBoundaryFragment{kBoundaryNodes, kBoundaryAttributes};                               \
+    constexpr ArmFragment kOwn{kNodes, kAttributes};                               \
     const ArmFragment* const kFragments[] = {&kArmManufacturingFeatureFragment, &kArmTwo5dFeatureFragment,      \
                                              &kArmMachiningFeatureShapeFragment, &kArmBossFragment,            \
-                                             &kBoundaryFragment};                                               \
+                                             &kOwn};                                               \
     constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Manufacturing_feature(ARM_BIND_ENTRY)                          \
                                            ARM_ATTRS_Two5d_manufacturing_feature(ARM_BIND_ENTRY)                \
                                                ARM_ATTRS_Machining_feature(ARM_BIND_ENTRY)                      \

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr ArmNodeRow kBoundaryNodes[] = {
+constexpr ArmNodeRow kNodes[] = {
     ARM_FEATURE_USAGE_NODES("boundary", "enclosed profile occurrence", "shape_defining_relationship", "name=",
                             "description=profile usage", "shape_aspect", "closed_path_profile", "name=;description=$",
                             nullptr, "isa=closed_path_profile|ngon_closed_profile"),

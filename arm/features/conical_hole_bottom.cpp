@@ -17,8 +17,8 @@ constexpr ArmAttrRow kAttributes[] = {
     {"tip_radius", ArmKind::kSingle, "radius_item", nullptr, "tip_property tip_rep radius_item tip_sdr", nullptr,
      nullptr, nullptr, nullptr, kArmMeasureSharedFlags},
 };
-constexpr ArmFragment kFragment{kNodes, kAttributes};
-const ArmFragment* const kFragments[] = {&kFragment};
+constexpr ArmFragment kOwn{kNodes, kAttributes};
+const ArmFragment* const kFragments[] = {&kOwn};
 constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Conical_hole_bottom(ARM_BIND_ENTRY)};
 
 }  // namespace

@@ -14,8 +14,8 @@ constexpr ArmAttrRow kAttributes[] = {
     {"final_diameter", ArmKind::kSingle, "diameter_item", nullptr,
      "diameter_property diameter_item diameter_rep diameter_sdr", nullptr, nullptr, nullptr, nullptr, 0},
 };
-constexpr ArmFragment kFragment{kNodes, kAttributes};
-const ArmFragment* const kFragments[] = {&kFragment};
+constexpr ArmFragment kOwn{kNodes, kAttributes};
+const ArmFragment* const kFragments[] = {&kOwn};
 constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Diameter_taper(ARM_BIND_ENTRY)};
 
 }  // namespace

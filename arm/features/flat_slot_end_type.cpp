@@ -16,8 +16,8 @@ constexpr ArmAttrRow kAttributes[] = {
     {"corner_radius2", ArmKind::kSingle, "second_item", nullptr, "flat_property flat_sdr flat_rep second_item",
      nullptr, nullptr, nullptr, nullptr, kArmMeasureSharedFlags},
 };
-constexpr ArmFragment kFragment{kNodes, kAttributes};
-const ArmFragment* const kFragments[] = {&kFragment};
+constexpr ArmFragment kOwn{kNodes, kAttributes};
+const ArmFragment* const kFragments[] = {&kOwn};
 constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Flat_slot_end_type(ARM_BIND_ENTRY)};
 
 }  // namespace

@@ -13,8 +13,8 @@ constexpr ArmAttrRow kAttributes[] = {
     {"corner_radius", ArmKind::kSingle, "corner_item", nullptr, "corner_sdr corner_rep corner_property corner_item",
      nullptr, nullptr, nullptr, nullptr, 0},
 };
-constexpr ArmFragment kFragment{kNodes, kAttributes};
-const ArmFragment* const kFragments[] = {&kFragment};
+constexpr ArmFragment kOwn{kNodes, kAttributes};
+const ArmFragment* const kFragments[] = {&kOwn};
 constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Flat_with_radius_hole_bottom(ARM_BIND_ENTRY)};
 
 }  // namespace

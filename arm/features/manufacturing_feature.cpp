@@ -100,7 +100,7 @@ constexpr ArmNodeRow kMachiningShapeNodes[] = {
      "_shape_definition _shape_aspect", "name=;description=$", nullptr, nullptr, nullptr, nullptr, 0},
     {"depth_sdr", "feature_shape", "property_definition_representation", "shape_definition_representation", nullptr,
      ArmLink::kInverse, "definition", "_property_definition", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"depth_rep", "depth_sdr", "shape_representation", nullptr, factory_shape_representation, ArmLink::kForward,
+    {"depth_rep", "depth_sdr", "shape_representation", nullptr, arm_factory_shape_representation, ArmLink::kForward,
      "used_representation", nullptr, nullptr, "name=maximum feature limit", "name=maximum feature limit", nullptr,
      nullptr, 0},
     {"depth_surface", "depth_rep", "elementary_surface", nullptr, nullptr, ArmLink::kForwardAggregate, "items",

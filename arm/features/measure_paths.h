@@ -13,10 +13,7 @@
 #include "aim_classes.h"
 #include "arm/framework/arm_class_macros.h"
 #include "arm/framework/arm_shared.h"
-
-inline VeskObject* arm_factory_parameter_representation(VeskDesign* d) {
-    return arm_new_shape_representation_with_parameters(d);
-}
+#include "arm/framework/arm_table_patterns.h"
 
 // prefix "_property" (property_definition named `property_name`, the kind
 // text as description, both when made), prefix "_sdr" (found as

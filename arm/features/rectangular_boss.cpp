@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr ArmNodeRow kBoundaryNodes[] = {
+constexpr ArmNodeRow kNodes[] = {
     ARM_FEATURE_USAGE_NODES("boundary", "rectangular profile occurrence", "shape_defining_relationship", "name=",
                             "description=profile usage", "rectangular_closed_profile", nullptr, "name=;description=$",
                             nullptr, nullptr),

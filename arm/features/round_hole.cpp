@@ -6,24 +6,23 @@
 //
 // The search takes a taper only with its own description "angle taper" or
 // "diameter taper", and a hole_bottom only with one of the six kind texts,
-// which neither the value classes nor the puts write on a value they are
-// given; a leaf that a put makes itself gets one ("angle taper",
-// "through"), so that a fresh object finds what the put built.
+// which the value classes do not write on their root: the put writes the
+// kind of the value object into a value without description, so that a
+// fresh object finds what the put built.
 #include "arm/features/round_hole.h"
+#include "arm/framework/arm_table_patterns.h"
 
 namespace {
 
-VeskObject* parameter_representation(VeskDesign* d) { return arm_new_shape_representation_with_parameters(d); }
-
 constexpr ArmNodeRow kHoleNodes[] = {
     ARM_FEATURE_USAGE_NODES("taper", "change in diameter occurrence", "feature_component_relationship", "name=",
-                            "description=taper usage", "taper", nullptr, "name=;description=angle taper", nullptr,
+                            "description=taper usage", "taper", nullptr, "name=", nullptr,
                             "description=angle taper|diameter taper"),
     ARM_FEATURE_USAGE_NODES("diameter", "diameter occurrence", "shape_defining_relationship", nullptr,
                             "name=diameter;description=profile usage", "circular_closed_profile", nullptr,
                             "name=;description=", nullptr, nullptr),
     ARM_FEATURE_USAGE_NODES("bottom", "bottom condition occurrence", "feature_component_relationship", "name=",
-                            "description=hole bottom usage", "hole_bottom", nullptr, "name=;description=through",
+                            "description=hole bottom usage", "hole_bottom", nullptr, "name=",
                             nullptr, "description=conical|flat|flat with radius|flat with taper|spherical|through"),
     ARM_FEATURE_USAGE_NODES("course", "hole depth occurrence", "shape_defining_relationship", nullptr,
                             "name=hole depth;description=path feature component usage", "path_feature_component",
@@ -52,7 +51,7 @@ constexpr ArmNodeRow kHoleNodes[] = {
     {"alt_sdr", "alt_property", "property_definition_representation", "shape_definition_representation", nullptr,
      ArmLink::kInverse, "definition", "_property_definition", nullptr, nullptr, nullptr, nullptr, nullptr,
      kArmNoReachTest},
-    {"alt_rep", "alt_sdr", "shape_representation_with_parameters", nullptr, parameter_representation,
+    {"alt_rep", "alt_sdr", "shape_representation_with_parameters", nullptr, arm_factory_parameter_representation,
      ArmLink::kForward, "used_representation", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
     {"alt_item", "alt_rep", "descriptive_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate, "items",
      nullptr, nullptr, "name=blind bottom orientation",
@@ -86,6 +85,23 @@ constexpr ArmBindEntry kBinds[] = {
         ARM_ATTRS_Machining_feature(ARM_BIND_ENTRY) ARM_ATTRS_Round_hole(ARM_BIND_ENTRY)};
 
 }  // namespace
+
+void ArmRoundHoleObject::after_put(int a) {
+    const char* fallback = nullptr;
+    if (a == info()->attribute("change_in_diameter")) fallback = "angle taper";
+    else if (a == info()->attribute("bottom_condition")) fallback = "through";
+    VeskObject* leaf = fallback ? arm_get(a) : nullptr;
+    VeskAttribute* description = leaf ? leaf->getAttribute("description") : nullptr;
+    if (!description || leaf->getStringAttr(description, 0)) return;
+    const char* kind = fallback;
+    for (VeskManager* m = leaf->managers(); m; m = m->next)
+        if (auto* value = dynamic_cast<ArmPathObject*>(m); value && value->info()->def->kind_text &&
+                                                            *value->info()->def->kind_text) {
+            kind = value->info()->def->kind_text;
+            break;
+        }
+    leaf->putStringAttr(description, 0, kind);
+}
 
 ARM_FEATURE_CLASS_DEF(Round_hole, "instanced_feature_and_round_hole", "",
                       "scra_applied_to_face_224e1: applied_face_224e1 applied_relationship_224e1;"

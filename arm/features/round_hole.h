@@ -23,7 +23,21 @@ public:
     ARM_ATTRS_Round_hole(ARM_DECLARE)
 };
 
-class Round_hole : public Round_hole_IF, public ArmFeatureObject {
+// The engine object of Round_hole: a taper or hole bottom put as its value
+// gets, when it has no description, the kind text of the value object on
+// it (Angle_taper's "angle taper", Conical_hole_bottom's "conical", ...;
+// "angle taper" and "through" when none is attached), the text its search
+// requires of the value and nothing else writes.
+class ArmRoundHoleObject : public ArmFeatureObject {
+public:
+    using ArmEngineBase = ArmRoundHoleObject;
+    ArmRoundHoleObject(const ArmClassDef* def, VeskObject* root) : ArmFeatureObject(def, root) {}
+
+protected:
+    void after_put(int a) override;
+};
+
+class Round_hole : public Round_hole_IF, public ArmRoundHoleObject {
     ARM_FEATURE_IMPLEMENT(Round_hole)
     ARM_ATTRS_Round_hole(ARM_IMPLEMENT)
 };

@@ -12,8 +12,8 @@ constexpr ArmAttrRow kAttributes[] = {
     {"radius", ArmKind::kSingle, "radius_item", nullptr, "radius_rep radius_property radius_sdr radius_item", nullptr,
      nullptr, nullptr, nullptr, 0},
 };
-constexpr ArmFragment kFragment{kNodes, kAttributes};
-const ArmFragment* const kFragments[] = {&kFragment};
+constexpr ArmFragment kOwn{kNodes, kAttributes};
+const ArmFragment* const kFragments[] = {&kOwn};
 constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Spherical_hole_bottom(ARM_BIND_ENTRY)};
 
 }  // namespace

@@ -12,8 +12,8 @@ constexpr ArmAttrRow kAttributes[] = {
     {"radius", ArmKind::kSingle, "radius_item", nullptr, "radius_sdr radius_property radius_rep radius_item", nullptr,
      nullptr, nullptr, nullptr, 0},
 };
-constexpr ArmFragment kFragment{kNodes, kAttributes};
-const ArmFragment* const kFragments[] = {&kFragment};
+constexpr ArmFragment kOwn{kNodes, kAttributes};
+const ArmFragment* const kFragments[] = {&kOwn};
 constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Woodruff_slot_end_type(ARM_BIND_ENTRY)};
 
 }  // namespace

@@ -355,6 +355,33 @@ TEST_F(ArmFeatures, ARoundHoleTakesAHoleBottomAndATaperOnlyByTheirKindTexts) {
         EXPECT_EQ(g->find_bottom_condition(false), c.bottom) << c.description;
         EXPECT_EQ(g->find_change_in_diameter(false), c.taper) << c.description;
     }
+    // A value without description takes the kind of the value object on
+    // it; without one a taper reads "angle taper", a bottom "through".
+    struct Kind {
+        ArmPathObject* value;
+        const char* text;
+    };
+    for (const Kind& k : {Kind{Angle_taper::create(design_), "angle taper"},
+                          Kind{Diameter_taper::create(design_), "diameter taper"},
+                          Kind{Conical_hole_bottom::create(design_), "conical"},
+                          Kind{Flat_hole_bottom::create(design_), "flat"},
+                          Kind{Flat_with_radius_hole_bottom::create(design_), "flat with radius"},
+                          Kind{Spherical_hole_bottom::create(design_), "spherical"},
+                          Kind{Through_bottom_condition::create(design_), "through"}}) {
+        Round_hole* h = made<Round_hole>();
+        if (auto* taper = arm_view_as<stp_taper>(k.value->root())) h->put_change_in_diameter(taper, false);
+        else h->put_bottom_condition(arm_view_as<stp_hole_bottom>(k.value->root()), false);
+        EXPECT_EQ(text(k.value->root(), "description"), k.text);
+        Round_hole* g = fresh<Round_hole>(h->root());
+        g->populate(true);
+        EXPECT_TRUE(g->isset_change_in_diameter() || g->isset_bottom_condition()) << k.text;
+    }
+    Round_hole* bare = made<Round_hole>();
+    bare->put_change_in_diameter(make<stp_taper>(), false);
+    bare->put_bottom_condition(make<stp_hole_bottom>(), false);
+    EXPECT_EQ(text(bare->get_change_in_diameter(), "description"), "angle taper");
+    EXPECT_EQ(text(bare->get_bottom_condition(), "description"), "through");
+
     // A put without value makes leaves that a fresh hole finds again, and
     // the path component is "linear" whatever it read before.
     Round_hole* h = made<Round_hole>();
@@ -590,10 +617,6 @@ TEST_F(ArmFeatures, EachGroupsFileIsGoldenAndReadBackAsWritten) {
         Conical_hole_bottom* c = Conical_hole_bottom::create(d);
         c->put_tip_angle(plax_measure(d, 118.0, kPlaxDegree), false);
         c->put_tip_radius(plax_measure(d, 0.5, kPlaxMillimetre), false);
-        // The round hole finds a taper and a bottom by a kind text on the
-        // value's root, which the value classes leave to their caller.
-        arm_view_as<stp_taper>(t->root())->description("diameter taper");
-        arm_view_as<stp_hole_bottom>(c->root())->description("conical");
         h->put_change_in_diameter(arm_view_as<stp_taper>(t->root()), false);
         h->put_bottom_condition(arm_view_as<stp_hole_bottom>(c->root()), false);
         h->put_diameter(nullptr, false);
