@@ -5,6 +5,7 @@
 // the measured chains, and the golden files of what these classes write.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -557,6 +558,95 @@ TEST_F(ArmFeatures, AMeasurePutNamesTheItemAndTheChainWithTheClasssTexts) {
         bad.addTransient(o);
     EXPECT_FALSE(Conical_hole_bottom::create_for_root(angle[0], false)->bind_tip_angle(&bad));
     EXPECT_TRUE(Flat_with_radius_hole_bottom::create_for_root(angle[0], false)->bind_corner_radius(&bad) == false);
+}
+
+// A bind takes a path of exactly the attribute's length whose elements
+// are of the path's entities; the texts are not looked at.
+TEST_F(ArmFeatures, ABindRefusesAWrongLengthOrAnElementOfTheWrongEntity) {
+    Round_hole* h = made<Round_hole>();
+    h->put_bottom_at_path_end_alt("anything");
+    Angle_taper* a = Angle_taper::create(design_);
+    a->put_angle(nullptr, false);
+    Diameter_taper* d = Diameter_taper::create(design_);
+    d->put_final_diameter(nullptr, false);
+    ListOfVeskObject list(0);
+    const Path alt = path(h->get_bottom_at_path_end_alt_path(&list));
+    const Path angle = path(a->get_angle_path(&list));
+    const Path diameter = path(d->get_final_diameter_path(&list));
+    auto with = [](Path p, size_t k, VeskObject* o) {
+        p[k] = o;
+        return p;
+    };
+    struct Case {
+        const char* what;
+        ArmPathObject* cls;  // a fresh object of this class over its root binds
+        const char* attr;
+        Path path;
+        bool bound;
+    };
+    const Case cases[] = {
+        {"alt path", h, "bottom_at_path_end_alt", alt, true},
+        {"alt path of 8", h, "bottom_at_path_end_alt", Path(alt.begin(), alt.end() - 1), false},
+        {"alt path with a plain shape representation", h, "bottom_at_path_end_alt",
+         with(alt, 7, make<stp_shape_representation>()), false},
+        {"angle path", a, "angle", angle, true},
+        {"angle with a length item", a, "angle", with(angle, 4, diameter[4]), false},
+        {"final diameter with its own item", d, "final_diameter", diameter, true},
+        {"final diameter with an angle item", d, "final_diameter", with(diameter, 4, angle[4]), false},
+    };
+    for (const Case& c : cases) {
+        const ArmClassDef* def = c.cls->info()->def;
+        ArmPathObject* f = def->create_for_root(c.cls->root(), false);
+        const int at = f->info()->attribute(c.attr);
+        EXPECT_EQ(f->arm_bind(at, as_list(c.path)), c.bound) << c.what;
+        EXPECT_EQ(f->arm_isset(at), c.bound) << c.what;
+    }
+    Path six = angle;
+    six.push_back(angle[4]);
+    EXPECT_FALSE(Angle_taper::create_for_root(a->root(), false)->bind_angle(as_list(six)));
+    EXPECT_FALSE(Angle_taper::create_for_root(a->root(), false)->bind_angle(as_list(Path(angle.begin(), angle.end() - 1))));
+}
+
+// ---- Casts ---------------------------------------------------------------------------------------
+
+struct TypeCast {
+    const char* name;
+    bool (*cast)(ARMObject*);
+};
+const TypeCast kCasts[] = {
+#define ARM_TYPE(Name, abstract) {#Name, [](ARMObject* o) { return o->cast_to_##Name##_IF() != nullptr; }},
+#include "arm/framework/arm_class_list.inc"
+};
+struct Implements {
+    const char* cls;
+    const char* iface;
+};
+const Implements kImplements[] = {
+#define ARM_IMPLEMENTS(Name, Interface) {#Name, #Interface},
+#include "arm/framework/arm_class_list.inc"
+};
+
+// Each class answers the casts to the interfaces the class list gives it,
+// and no other.
+TEST_F(ArmFeatures, EachClassAnswersTheCastsOfItsInterfacesOnly) {
+    const std::vector<std::string> ours = {
+        "Slot", "Woodruff_slot_end_type", "Flat_slot_end_type", "Open_slot_end_type", "Loop_slot_end_type",
+        "Radiused_slot_end_type", "Round_hole", "Through_bottom_condition", "Flat_hole_bottom",
+        "Flat_with_radius_hole_bottom", "Spherical_hole_bottom", "Conical_hole_bottom", "Angle_taper",
+        "Diameter_taper", "Rectangular_boss", "Circular_boss", "Complex_boss"};
+    int classes = 0;
+    for (const ArmClassDef* def : arm_engine_classes()) {
+        if (std::find(ours.begin(), ours.end(), def->name) == ours.end()) continue;
+        ++classes;
+        ArmPathObject* o = def->create_for_root(arm_engine_new_root(def, design_), false);
+        for (const TypeCast& t : kCasts) {
+            bool want = false;
+            for (const Implements& i : kImplements)
+                want = want || (def->name == std::string(i.cls) && std::string(t.name) + "_IF" == i.iface);
+            EXPECT_EQ(t.cast(o), want) << def->name << " as " << t.name;
+        }
+    }
+    EXPECT_EQ(classes, 17);
 }
 
 // ---- Display and report ----------------------------------------------------------------------------
