@@ -6,11 +6,12 @@ namespace {
 
 constexpr ArmNodeRow kNodes[] = {
     ARM_MEASURE_CHAIN_NODES("angle", "taper angle", "property_definition_representation"),
-    ARM_MEASURE_ITEM_NODE("angle_item", "angle_rep", kArmAngleItem, "plane_angle_measure_with_unit", "taper angle"),
+    ARM_MEASURED_VALUE_ITEM_NODE("angle_item", "angle_rep", kArmAngleItem,
+                                 "plane_angle_measure_with_unit", "taper angle"),
 };
 constexpr ArmAttrRow kAttributes[] = {
-    {"angle", ArmKind::kSingle, "angle_item", nullptr, "angle_property angle_item angle_sdr angle_rep", nullptr,
-     nullptr, nullptr, nullptr, 0},
+    {"angle", ArmKind::kSingle, "angle_item", nullptr,
+     "angle_property angle_item angle_sdr angle_rep", nullptr, nullptr, nullptr, nullptr, 0},
 };
 constexpr ArmFragment kOwn{kNodes, kAttributes};
 const ArmFragment* const kFragments[] = {&kOwn};

@@ -8,14 +8,18 @@ namespace {
 
 constexpr ArmNodeRow kNodes[] = {
     ARM_MEASURE_CHAIN_NODES("tip", "", "shape_definition_representation"),
-    ARM_MEASURE_ITEM_NODE("angle_item", "tip_rep", kArmAngleItem, "plane_angle_measure_with_unit", "tip angle"),
-    ARM_MEASURE_ITEM_NODE("radius_item", "tip_rep", kArmLengthItem, "length_measure_with_unit", "tip radius"),
+    ARM_MEASURED_VALUE_ITEM_NODE("angle_item", "tip_rep", kArmAngleItem,
+                                 "plane_angle_measure_with_unit", "tip angle"),
+    ARM_MEASURED_VALUE_ITEM_NODE("radius_item", "tip_rep", kArmLengthItem,
+                                 "length_measure_with_unit", "tip radius"),
 };
 constexpr ArmAttrRow kAttributes[] = {
-    {"tip_angle", ArmKind::kSingle, "angle_item", nullptr, "tip_property tip_rep tip_sdr angle_item", nullptr,
-     nullptr, nullptr, nullptr, kArmMeasureSharedFlags},
-    {"tip_radius", ArmKind::kSingle, "radius_item", nullptr, "tip_property tip_rep radius_item tip_sdr", nullptr,
-     nullptr, nullptr, nullptr, kArmMeasureSharedFlags},
+    {"tip_angle", ArmKind::kSingle, "angle_item", nullptr,
+     "tip_property tip_rep tip_sdr angle_item", nullptr, nullptr, nullptr, nullptr,
+     kArmMeasureSharedFlags},
+    {"tip_radius", ArmKind::kSingle, "radius_item", nullptr,
+     "tip_property tip_rep radius_item tip_sdr", nullptr, nullptr, nullptr, nullptr,
+     kArmMeasureSharedFlags},
 };
 constexpr ArmFragment kOwn{kNodes, kAttributes};
 const ArmFragment* const kFragments[] = {&kOwn};

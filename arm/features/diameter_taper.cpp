@@ -7,12 +7,13 @@ namespace {
 
 constexpr ArmNodeRow kNodes[] = {
     ARM_MEASURE_CHAIN_NODES("diameter", "final diameter", "property_definition_representation"),
-    ARM_MEASURE_ITEM_NODE("diameter_item", "diameter_rep", kArmLengthItem, "length_measure_with_unit",
-                          "final diameter"),
+    ARM_MEASURED_VALUE_ITEM_NODE("diameter_item", "diameter_rep", kArmLengthItem,
+                                 "length_measure_with_unit", "final diameter"),
 };
 constexpr ArmAttrRow kAttributes[] = {
     {"final_diameter", ArmKind::kSingle, "diameter_item", nullptr,
-     "diameter_property diameter_item diameter_rep diameter_sdr", nullptr, nullptr, nullptr, nullptr, 0},
+     "diameter_property diameter_item diameter_rep diameter_sdr", nullptr, nullptr, nullptr,
+     nullptr, 0},
 };
 constexpr ArmFragment kOwn{kNodes, kAttributes};
 const ArmFragment* const kFragments[] = {&kOwn};

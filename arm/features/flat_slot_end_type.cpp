@@ -7,14 +7,18 @@ namespace {
 
 constexpr ArmNodeRow kNodes[] = {
     ARM_MEASURE_CHAIN_NODES("flat", "", "property_definition_representation"),
-    ARM_MEASURE_ITEM_NODE("first_item", "flat_rep", kArmLengthItem, "length_measure_with_unit", "first radius"),
-    ARM_MEASURE_ITEM_NODE("second_item", "flat_rep", kArmLengthItem, "length_measure_with_unit", "second radius"),
+    ARM_MEASURED_VALUE_ITEM_NODE("first_item", "flat_rep", kArmLengthItem,
+                                 "length_measure_with_unit", "first radius"),
+    ARM_MEASURED_VALUE_ITEM_NODE("second_item", "flat_rep", kArmLengthItem,
+                                 "length_measure_with_unit", "second radius"),
 };
 constexpr ArmAttrRow kAttributes[] = {
-    {"corner_radius1", ArmKind::kSingle, "first_item", nullptr, "flat_property flat_sdr flat_rep first_item", nullptr,
-     nullptr, nullptr, nullptr, kArmMeasureSharedFlags},
-    {"corner_radius2", ArmKind::kSingle, "second_item", nullptr, "flat_property flat_sdr flat_rep second_item",
-     nullptr, nullptr, nullptr, nullptr, kArmMeasureSharedFlags},
+    {"corner_radius1", ArmKind::kSingle, "first_item", nullptr,
+     "flat_property flat_sdr flat_rep first_item", nullptr, nullptr, nullptr, nullptr,
+     kArmMeasureSharedFlags},
+    {"corner_radius2", ArmKind::kSingle, "second_item", nullptr,
+     "flat_property flat_sdr flat_rep second_item", nullptr, nullptr, nullptr, nullptr,
+     kArmMeasureSharedFlags},
 };
 constexpr ArmFragment kOwn{kNodes, kAttributes};
 const ArmFragment* const kFragments[] = {&kOwn};

@@ -7,11 +7,12 @@ namespace {
 
 constexpr ArmNodeRow kNodes[] = {
     ARM_MEASURE_CHAIN_NODES("corner", "corner radius", "property_definition_representation"),
-    ARM_MEASURE_ITEM_NODE("corner_item", "corner_rep", kArmLengthItem, "length_measure_with_unit", "corner radius"),
+    ARM_MEASURED_VALUE_ITEM_NODE("corner_item", "corner_rep", kArmLengthItem,
+                                 "length_measure_with_unit", "corner radius"),
 };
 constexpr ArmAttrRow kAttributes[] = {
-    {"corner_radius", ArmKind::kSingle, "corner_item", nullptr, "corner_sdr corner_rep corner_property corner_item",
-     nullptr, nullptr, nullptr, nullptr, 0},
+    {"corner_radius", ArmKind::kSingle, "corner_item", nullptr,
+     "corner_sdr corner_rep corner_property corner_item", nullptr, nullptr, nullptr, nullptr, 0},
 };
 constexpr ArmFragment kOwn{kNodes, kAttributes};
 const ArmFragment* const kFragments[] = {&kOwn};
@@ -19,4 +20,5 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Flat_with_radius_hole_bottom(ARM_BI
 
 }  // namespace
 
-ARM_MEASURE_CLASS_DEF(Flat_with_radius_hole_bottom, "hole_bottom", "flat with radius", nullptr, kFragments, kBinds)
+ARM_MEASURE_CLASS_DEF(Flat_with_radius_hole_bottom, "hole_bottom", "flat with radius", nullptr,
+                      kFragments, kBinds)

@@ -32,9 +32,9 @@
 // The item `name` in the items of `rep`: a measure_representation_item that
 // is also a `measure` (length_measure_with_unit, ...), made as `made`, named
 // `text`.
-#define ARM_MEASURE_ITEM_NODE(name, rep, made, measure, text)                                                      \
-    {name, rep, "measure_representation_item", made, nullptr, ArmLink::kForwardAggregate, "items", nullptr, nullptr, \
-     "name=" text, "name=" text, measure, nullptr, 0}
+#define ARM_MEASURED_VALUE_ITEM_NODE(name, rep, made, measure, text)                                        \
+    {name, rep, "measure_representation_item", made, nullptr, ArmLink::kForwardAggregate, "items", nullptr, \
+     nullptr, "name=" text, "name=" text, measure, nullptr, 0}
 
 inline constexpr char kArmLengthItem[] = "length_measure_with_unit_and_measure_representation_item";
 inline constexpr char kArmAngleItem[] = "measure_representation_item_and_plane_angle_measure_with_unit";

@@ -6,11 +6,12 @@ namespace {
 
 constexpr ArmNodeRow kNodes[] = {
     ARM_MEASURE_CHAIN_NODES("radius", "radius", "property_definition_representation"),
-    ARM_MEASURE_ITEM_NODE("radius_item", "radius_rep", kArmLengthItem, "length_measure_with_unit", "radius"),
+    ARM_MEASURED_VALUE_ITEM_NODE("radius_item", "radius_rep", kArmLengthItem,
+                                 "length_measure_with_unit", "radius"),
 };
 constexpr ArmAttrRow kAttributes[] = {
-    {"radius", ArmKind::kSingle, "radius_item", nullptr, "radius_sdr radius_property radius_rep radius_item", nullptr,
-     nullptr, nullptr, nullptr, 0},
+    {"radius", ArmKind::kSingle, "radius_item", nullptr,
+     "radius_sdr radius_property radius_rep radius_item", nullptr, nullptr, nullptr, nullptr, 0},
 };
 constexpr ArmFragment kOwn{kNodes, kAttributes};
 const ArmFragment* const kFragments[] = {&kOwn};

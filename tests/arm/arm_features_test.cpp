@@ -31,7 +31,9 @@ namespace {
 // A design read from a fixture, its instances by entity number.
 struct ReadFile {
     explicit ReadFile(const char* name) {
-        captureMessages([&] { design = vesk_read_file((std::string(VESK_TEST_FIXTURES) + "/" + name).c_str()); });
+        captureMessages([&] {
+            design = vesk_read_file((std::string(VESK_TEST_FIXTURES) + "/" + name).c_str());
+        });
         VeskCursor cursor;
         if (design) cursor.traverse(design);
         while (VeskObject* o = design ? cursor.next() : nullptr) by_number[o->entityNumber()] = o;
@@ -42,7 +44,9 @@ struct ReadFile {
     std::map<int32_t, VeskObject*> by_number;
 };
 
-int32_t number(VeskObject* o) { return o ? o->entityNumber() : -1; }
+int32_t number(VeskObject* o) {
+    return o ? o->entityNumber() : -1;
+}
 
 std::vector<int32_t> numbers(VeskPtrList* list) {
     std::vector<int32_t> out;
@@ -61,7 +65,7 @@ C* attach(VeskObject* root) {
 }
 
 class ArmFeatures : public ArmClassTest {
-protected:
+  protected:
     ArmFeatures() : ArmClassTest("features.stp") {}
 
     template <class C>
@@ -72,8 +76,12 @@ protected:
     C* made() {
         return C::create(design_);
     }
-    stp_measure_representation_item* mm(double v) { return plax_measure(design_, v, kPlaxMillimetre); }
-    stp_measure_representation_item* degree(double v) { return plax_measure(design_, v, kPlaxDegree); }
+    stp_measure_representation_item* mm(double v) {
+        return plax_measure(design_, v, kPlaxMillimetre);
+    }
+    stp_measure_representation_item* degree(double v) {
+        return plax_measure(design_, v, kPlaxDegree);
+    }
     std::vector<int32_t> path_numbers(VeskPtrList* list) { return numbers(list); }
 };
 
@@ -95,7 +103,8 @@ TEST_F(ArmFeatures, ASlotWrittenElsewhereIsReadAsItsMappingSays) {
     EXPECT_EQ(number(s->get_swept_shape()), 24);
     EXPECT_EQ(number(s->get_course_of_travel()), 32);
     ListOfVeskObject list(0);
-    EXPECT_EQ(numbers(s->get_start_condition_path(&list)), (std::vector<int32_t>{1, 10, 11, 12, 13}));
+    EXPECT_EQ(numbers(s->get_start_condition_path(&list)),
+              (std::vector<int32_t>{1, 10, 11, 12, 13}));
     // depth runs through another product definition shape of the root,
     // which its path lists in place of the feature shape.
     ASSERT_TRUE(s->isset_depth());
@@ -114,11 +123,14 @@ TEST_F(ArmFeatures, ASlotWrittenElsewhereIsReadAsItsMappingSays) {
     // its own nodes, and only the shared ones and the items are claimed.
     auto* flat = attach<Flat_slot_end_type>(f[16]);
     flat->populate(false);
-    EXPECT_EQ(numbers(flat->get_corner_radius1_path(&list)), (std::vector<int32_t>{16, 80, 81, 82, 83}));
-    EXPECT_EQ(numbers(flat->get_corner_radius2_path(&list)), (std::vector<int32_t>{16, 84, 85, 86, 87}));
+    EXPECT_EQ(numbers(flat->get_corner_radius1_path(&list)),
+              (std::vector<int32_t>{16, 80, 81, 82, 83}));
+    EXPECT_EQ(numbers(flat->get_corner_radius2_path(&list)),
+              (std::vector<int32_t>{16, 84, 85, 86, 87}));
     flat->claim_objects();
     std::vector<int32_t> owned;
-    for (uint32_t i = 0; i < flat->owned.count(); ++i) owned.push_back(number(static_cast<VeskObject*>(flat->owned.getRaw(i))));
+    for (uint32_t i = 0; i < flat->owned.count(); ++i)
+        owned.push_back(number(static_cast<VeskObject*>(flat->owned.getRaw(i))));
     EXPECT_EQ(owned, (std::vector<int32_t>{80, 81, 82, 83, 87}));
     // Any end type takes any slot_end; the ones without attributes find
     // nothing to tell them apart.
@@ -146,7 +158,8 @@ TEST_F(ArmFeatures, ARoundHoleWrittenElsewhereIsReadAsItsMappingSays) {
     ListOfVeskObject list(0);
     EXPECT_EQ(numbers(h->get_bottom_at_path_end_alt_path(&list)),
               (std::vector<int32_t>{1, 10, 35, 36, 37, 38, 39, 40, 41}));
-    EXPECT_EQ(numbers(h->get_bottom_at_path_end_path(&list)), (std::vector<int32_t>{1, 10, 33, 34}));
+    EXPECT_EQ(numbers(h->get_bottom_at_path_end_path(&list)),
+              (std::vector<int32_t>{1, 10, 33, 34}));
 
     // The value classes over the hole's leaves tell kinds by their items.
     auto* d = attach<Diameter_taper>(f[16]);
@@ -171,9 +184,9 @@ TEST_F(ArmFeatures, OnlyItsBoundaryTellsTheBossesApart) {
     };
     // The kind word on the feature shape is never read; a trailing blank
     // in the occurrence or a profile of another kind finds nothing.
-    for (const Case& c : {Case{1, "Rectangular_boss", -1}, Case{1, "Circular_boss", -1}, Case{1, "Complex_boss", 19},
-                          Case{30, "Rectangular_boss", -1}, Case{30, "Circular_boss", 34},
-                          Case{30, "Complex_boss", -1}}) {
+    for (const Case& c : {Case{1, "Rectangular_boss", -1}, Case{1, "Circular_boss", -1},
+                          Case{1, "Complex_boss", 19}, Case{30, "Rectangular_boss", -1},
+                          Case{30, "Circular_boss", 34}, Case{30, "Complex_boss", -1}}) {
         Boss_IF* b = nullptr;
         VeskObject* found = nullptr;
         const std::string cls = c.cls;
@@ -196,7 +209,8 @@ TEST_F(ArmFeatures, OnlyItsBoundaryTellsTheBossesApart) {
         EXPECT_EQ(number(found), c.boundary) << c.cls << " on #" << c.root;
         // slope needs a taper described "angle taper".
         EXPECT_EQ(number(b->get_slope()), c.root == 1 ? 13 : -1) << c.cls << " on #" << c.root;
-        EXPECT_EQ(number(b->get_boss_height()), c.root == 1 ? 16 : -1) << c.cls << " on #" << c.root;
+        EXPECT_EQ(number(b->get_boss_height()), c.root == 1 ? 16 : -1)
+            << c.cls << " on #" << c.root;
     }
 }
 
@@ -212,8 +226,8 @@ TEST_F(ArmFeatures, TheUsagesAndDepthShareOneFeatureShapeWithTheClasssWord) {
     ListOfVeskObject list(0);
     const std::vector<VeskObject*> slope = arm_path_objects(b->get_slope_path(&list));
     ASSERT_EQ(slope.size(), 5u);
-    for (auto get : {&Rectangular_boss::get_boss_height_path, &Rectangular_boss::get_its_boundary_path,
-                     &Rectangular_boss::get_depth_path})
+    for (auto get : {&Rectangular_boss::get_boss_height_path,
+                     &Rectangular_boss::get_its_boundary_path, &Rectangular_boss::get_depth_path})
         EXPECT_EQ(arm_path_objects((b->*get)(&list))[1], slope[1]);
     EXPECT_EQ(countExact<stp_product_definition_shape>(design_), 1);
     EXPECT_EQ(text(slope[1], "description"), "rectangular");
@@ -248,8 +262,9 @@ TEST_F(ArmFeatures, EachClassWritesItsWordIntoTheNodesItMakes) {
     };
     Slot* slot = made<Slot>();
     Round_hole* hole = made<Round_hole>();
-    for (const Case& c : {Case{slot, ""}, Case{hole, ""}, Case{made<Rectangular_boss>(), "rectangular"},
-                          Case{made<Circular_boss>(), "circular"}, Case{made<Complex_boss>(), "complex"}}) {
+    for (const Case& c :
+         {Case{slot, ""}, Case{hole, ""}, Case{made<Rectangular_boss>(), "rectangular"},
+          Case{made<Circular_boss>(), "circular"}, Case{made<Complex_boss>(), "complex"}}) {
         auto* f = c.feature->cast_to_Machining_feature_IF();
         ASSERT_NE(f, nullptr);
         f->put_scra_applied_to_face(nullptr, false);
@@ -310,8 +325,9 @@ TEST_F(ArmFeatures, ARoundHolesTwoBottomAtPathEndMappingsAreFoundOnlyForTheirTwo
         const char* text;
         bool found;
     };
-    for (const Case& c : {Case{"hole depth end", true}, Case{"hole depth start", true}, Case{"Hole depth end", false},
-                          Case{"hole depth end ", false}, Case{"anything", false}}) {
+    for (const Case& c :
+         {Case{"hole depth end", true}, Case{"hole depth start", true},
+          Case{"Hole depth end", false}, Case{"hole depth end ", false}, Case{"anything", false}}) {
         Round_hole* h = made<Round_hole>();
         h->put_bottom_at_path_end(c.text);
         h->put_bottom_at_path_end_alt(c.text);
@@ -329,7 +345,8 @@ TEST_F(ArmFeatures, ARoundHolesTwoBottomAtPathEndMappingsAreFoundOnlyForTheirTwo
     ListOfVeskObject list(0);
     const auto alt = arm_path_objects(h->get_bottom_at_path_end_alt_path(&list));
     ASSERT_EQ(alt.size(), 9u);
-    for (size_t k : {2u, 3u, 4u, 5u, 8u}) EXPECT_EQ(text(alt[k], "name"), "blind bottom orientation") << k;
+    for (size_t k : {2u, 3u, 4u, 5u, 8u})
+        EXPECT_EQ(text(alt[k], "name"), "blind bottom orientation") << k;
     EXPECT_EQ(className(alt[4]), "hole_bottom");
     // Unset cuts the occurrence off the feature shape and keeps the shape.
     h->unset_bottom_at_path_end_alt();
@@ -344,7 +361,8 @@ TEST_F(ArmFeatures, ARoundHoleTakesAHoleBottomAndATaperOnlyByTheirKindTexts) {
     };
     for (const Case& c : {Case{"flat with taper", true, false}, Case{"through", true, false},
                           Case{"spherical", true, false}, Case{"angle taper", false, true},
-                          Case{"diameter taper", false, true}, Case{"Flat", false, false}, Case{"", false, false}}) {
+                          Case{"diameter taper", false, true}, Case{"Flat", false, false},
+                          Case{"", false, false}}) {
         Round_hole* h = made<Round_hole>();
         auto* bottom = make<stp_hole_bottom>();
         bottom->description(c.description);
@@ -370,8 +388,10 @@ TEST_F(ArmFeatures, ARoundHoleTakesAHoleBottomAndATaperOnlyByTheirKindTexts) {
                           Kind{Spherical_hole_bottom::create(design_), "spherical"},
                           Kind{Through_bottom_condition::create(design_), "through"}}) {
         Round_hole* h = made<Round_hole>();
-        if (auto* taper = arm_view_as<stp_taper>(k.value->root())) h->put_change_in_diameter(taper, false);
-        else h->put_bottom_condition(arm_view_as<stp_hole_bottom>(k.value->root()), false);
+        if (auto* taper = arm_view_as<stp_taper>(k.value->root()))
+            h->put_change_in_diameter(taper, false);
+        else
+            h->put_bottom_condition(arm_view_as<stp_hole_bottom>(k.value->root()), false);
         EXPECT_EQ(text(k.value->root(), "description"), k.text);
         Round_hole* g = fresh<Round_hole>(h->root());
         g->populate(true);
@@ -405,7 +425,8 @@ TEST_F(ArmFeatures, AComplexBossFindsOnlyClosedPathAndNgonBoundariesButBindsAny)
         bool found;
     };
     for (const Case& c : {Case{nullptr, true}, Case{make<stp_ngon_closed_profile>(), true},
-                          Case{make<stp_closed_path_profile>(), true}, Case{make<stp_circular_closed_profile>(), false},
+                          Case{make<stp_closed_path_profile>(), true},
+                          Case{make<stp_circular_closed_profile>(), false},
                           Case{make<stp_shape_aspect>(), false}}) {
         Complex_boss* b = made<Complex_boss>();
         b->put_its_boundary(arm_view_as<stp_shape_aspect>(c.leaf), false);
@@ -415,7 +436,8 @@ TEST_F(ArmFeatures, AComplexBossFindsOnlyClosedPathAndNgonBoundariesButBindsAny)
         }
         ListOfVeskObject list(0);
         b->get_its_boundary_path(&list);
-        EXPECT_EQ(fresh<Complex_boss>(b->root())->find_its_boundary(false), c.found) << className(b->get_its_boundary());
+        EXPECT_EQ(fresh<Complex_boss>(b->root())->find_its_boundary(false), c.found)
+            << className(b->get_its_boundary());
         EXPECT_TRUE(fresh<Complex_boss>(b->root())->bind_its_boundary(&list));
     }
 }
@@ -445,7 +467,8 @@ TEST_F(ArmFeatures, APathThroughAnotherFeatureShapeIsTheAttributesOwnAndIsNotCla
     EXPECT_EQ(arm_path_objects(loose->get_its_boundary_path(&list))[1], boundary[1]);
     loose->claim_objects();
     std::vector<VeskObject*> owned;
-    for (uint32_t i = 0; i < loose->owned.count(); ++i) owned.push_back(static_cast<VeskObject*>(loose->owned.getRaw(i)));
+    for (uint32_t i = 0; i < loose->owned.count(); ++i)
+        owned.push_back(static_cast<VeskObject*>(loose->owned.getRaw(i)));
     EXPECT_EQ(std::count(owned.begin(), owned.end(), slope[1]), 0);
     EXPECT_EQ(std::count(owned.begin(), owned.end(), boundary[1]), 1);
     // Unset forgets the own shape and keeps the feature shape.
@@ -476,7 +499,8 @@ TEST_F(ArmFeatures, AMeasureIsFoundByItsItemsNameAndMeasureKindOnly) {
         bool angle;  // a plane angle item, else a length
         bool found;
     };
-    for (const Case& c : {Case{"Angle_taper", "taper angle", true, true}, Case{"Angle_taper", "taper angle", false, false},
+    for (const Case& c : {Case{"Angle_taper", "taper angle", true, true},
+                          Case{"Angle_taper", "taper angle", false, false},
                           Case{"Angle_taper", "Taper angle", true, false},
                           Case{"Diameter_taper", "final diameter", false, true},
                           Case{"Diameter_taper", "final diameter", true, false},
@@ -488,28 +512,41 @@ TEST_F(ArmFeatures, AMeasureIsFoundByItsItemsNameAndMeasureKindOnly) {
         // The chain a put builds, then the property's texts and the item's
         // name and kind as another system might have written them.
         const std::string cls = c.cls;
-        VeskObject* root = cls == "Angle_taper" || cls == "Diameter_taper" ? static_cast<VeskObject*>(make<stp_taper>())
-                           : cls == "Woodruff_slot_end_type"              ? static_cast<VeskObject*>(make<stp_slot_end>())
-                                                                          : static_cast<VeskObject*>(make<stp_hole_bottom>());
+        VeskObject* root = cls == "Angle_taper" || cls == "Diameter_taper"
+                               ? static_cast<VeskObject*>(make<stp_taper>())
+                           : cls == "Woodruff_slot_end_type"
+                               ? static_cast<VeskObject*>(make<stp_slot_end>())
+                               : static_cast<VeskObject*>(make<stp_hole_bottom>());
         stp_measure_representation_item* item = c.angle ? degree(1.0) : mm(1.0);
         ArmPathObject* writer = nullptr;
-        if (cls == "Angle_taper") writer = Angle_taper::create_for_root(root, false);
-        else if (cls == "Diameter_taper") writer = Diameter_taper::create_for_root(root, false);
-        else if (cls == "Spherical_hole_bottom") writer = Spherical_hole_bottom::create_for_root(root, false);
-        else if (cls == "Woodruff_slot_end_type") writer = Woodruff_slot_end_type::create_for_root(root, false);
-        else writer = Flat_with_radius_hole_bottom::create_for_root(root, false);
+        if (cls == "Angle_taper")
+            writer = Angle_taper::create_for_root(root, false);
+        else if (cls == "Diameter_taper")
+            writer = Diameter_taper::create_for_root(root, false);
+        else if (cls == "Spherical_hole_bottom")
+            writer = Spherical_hole_bottom::create_for_root(root, false);
+        else if (cls == "Woodruff_slot_end_type")
+            writer = Woodruff_slot_end_type::create_for_root(root, false);
+        else
+            writer = Flat_with_radius_hole_bottom::create_for_root(root, false);
         writer->arm_put(0, item, false);
         ListOfVeskObject list(0);
-        auto* property = arm_view_as<stp_property_definition>(arm_path_objects(writer->arm_get_path(0, &list))[1]);
+        auto* property = arm_view_as<stp_property_definition>(
+            arm_path_objects(writer->arm_get_path(0, &list))[1]);
         property->name("elsewhere");
         property->description("elsewhere");
         item->name(c.name);
         bool found = false;
-        if (cls == "Angle_taper") found = attach<Angle_taper>(root)->find_angle(false);
-        else if (cls == "Diameter_taper") found = attach<Diameter_taper>(root)->find_final_diameter(false);
-        else if (cls == "Spherical_hole_bottom") found = attach<Spherical_hole_bottom>(root)->find_radius(false);
-        else if (cls == "Woodruff_slot_end_type") found = attach<Woodruff_slot_end_type>(root)->find_radius(false);
-        else found = attach<Flat_with_radius_hole_bottom>(root)->find_corner_radius(false);
+        if (cls == "Angle_taper")
+            found = attach<Angle_taper>(root)->find_angle(false);
+        else if (cls == "Diameter_taper")
+            found = attach<Diameter_taper>(root)->find_final_diameter(false);
+        else if (cls == "Spherical_hole_bottom")
+            found = attach<Spherical_hole_bottom>(root)->find_radius(false);
+        else if (cls == "Woodruff_slot_end_type")
+            found = attach<Woodruff_slot_end_type>(root)->find_radius(false);
+        else
+            found = attach<Flat_with_radius_hole_bottom>(root)->find_corner_radius(false);
         EXPECT_EQ(found, c.found) << c.cls << " '" << c.name << "'";
     }
 }
@@ -526,7 +563,8 @@ TEST_F(ArmFeatures, AMeasurePutNamesTheItemAndTheChainWithTheClasssTexts) {
     EXPECT_EQ(text(p[1], "description"), "angle taper");
     // A second item without unset_first joins the first in the items.
     a->put_angle(nullptr, false);
-    EXPECT_EQ(className(a->get_angle()), "measure_representation_item_and_plane_angle_measure_with_unit");
+    EXPECT_EQ(className(a->get_angle()),
+              "measure_representation_item_and_plane_angle_measure_with_unit");
     EXPECT_EQ(arm_view_as<stp_representation>(p[3])->items()->count(), 2u);
     // Unset cuts the property off the root; the next put builds anew.
     a->unset_angle();
@@ -553,11 +591,14 @@ TEST_F(ArmFeatures, AMeasurePutNamesTheItemAndTheChainWithTheClasssTexts) {
     EXPECT_EQ(arm_path_objects(c->get_tip_angle_path(&list))[3], angle[3]);
     // Its search and bind take only a shape definition representation.
     ListOfVeskObject bad(0);
-    for (VeskObject* o : {angle[0], angle[1], static_cast<VeskObject*>(make<stp_property_definition_representation>()),
+    for (VeskObject* o : {angle[0], angle[1],
+                          static_cast<VeskObject*>(make<stp_property_definition_representation>()),
                           angle[3], angle[4]})
         bad.addTransient(o);
     EXPECT_FALSE(Conical_hole_bottom::create_for_root(angle[0], false)->bind_tip_angle(&bad));
-    EXPECT_TRUE(Flat_with_radius_hole_bottom::create_for_root(angle[0], false)->bind_corner_radius(&bad) == false);
+    EXPECT_TRUE(
+        Flat_with_radius_hole_bottom::create_for_root(angle[0], false)->bind_corner_radius(&bad) ==
+        false);
 }
 
 // A bind takes a path of exactly the attribute's length whose elements
@@ -592,7 +633,8 @@ TEST_F(ArmFeatures, ABindRefusesAWrongLengthOrAnElementOfTheWrongEntity) {
         {"angle path", a, "angle", angle, true},
         {"angle with a length item", a, "angle", with(angle, 4, diameter[4]), false},
         {"final diameter with its own item", d, "final_diameter", diameter, true},
-        {"final diameter with an angle item", d, "final_diameter", with(diameter, 4, angle[4]), false},
+        {"final diameter with an angle item", d, "final_diameter", with(diameter, 4, angle[4]),
+         false},
     };
     for (const Case& c : cases) {
         const ArmClassDef* def = c.cls->info()->def;
@@ -604,17 +646,20 @@ TEST_F(ArmFeatures, ABindRefusesAWrongLengthOrAnElementOfTheWrongEntity) {
     Path six = angle;
     six.push_back(angle[4]);
     EXPECT_FALSE(Angle_taper::create_for_root(a->root(), false)->bind_angle(as_list(six)));
-    EXPECT_FALSE(Angle_taper::create_for_root(a->root(), false)->bind_angle(as_list(Path(angle.begin(), angle.end() - 1))));
+    EXPECT_FALSE(Angle_taper::create_for_root(a->root(), false)
+                     ->bind_angle(as_list(Path(angle.begin(), angle.end() - 1))));
 }
 
-// ---- Casts ---------------------------------------------------------------------------------------
+// ---- Casts
+// ---------------------------------------------------------------------------------------
 
 struct TypeCast {
     const char* name;
     bool (*cast)(ARMObject*);
 };
 const TypeCast kCasts[] = {
-#define ARM_TYPE(Name, abstract) {#Name, [](ARMObject* o) { return o->cast_to_##Name##_IF() != nullptr; }},
+#define ARM_TYPE(Name, abstract) \
+    {#Name, [](ARMObject* o) { return o->cast_to_##Name##_IF() != nullptr; }},
 #include "arm/framework/arm_class_list.inc"
 };
 struct Implements {
@@ -629,11 +674,23 @@ const Implements kImplements[] = {
 // Each class answers the casts to the interfaces the class list gives it,
 // and no other.
 TEST_F(ArmFeatures, EachClassAnswersTheCastsOfItsInterfacesOnly) {
-    const std::vector<std::string> ours = {
-        "Slot", "Woodruff_slot_end_type", "Flat_slot_end_type", "Open_slot_end_type", "Loop_slot_end_type",
-        "Radiused_slot_end_type", "Round_hole", "Through_bottom_condition", "Flat_hole_bottom",
-        "Flat_with_radius_hole_bottom", "Spherical_hole_bottom", "Conical_hole_bottom", "Angle_taper",
-        "Diameter_taper", "Rectangular_boss", "Circular_boss", "Complex_boss"};
+    const std::vector<std::string> ours = {"Slot",
+                                           "Woodruff_slot_end_type",
+                                           "Flat_slot_end_type",
+                                           "Open_slot_end_type",
+                                           "Loop_slot_end_type",
+                                           "Radiused_slot_end_type",
+                                           "Round_hole",
+                                           "Through_bottom_condition",
+                                           "Flat_hole_bottom",
+                                           "Flat_with_radius_hole_bottom",
+                                           "Spherical_hole_bottom",
+                                           "Conical_hole_bottom",
+                                           "Angle_taper",
+                                           "Diameter_taper",
+                                           "Rectangular_boss",
+                                           "Circular_boss",
+                                           "Complex_boss"};
     int classes = 0;
     for (const ArmClassDef* def : arm_engine_classes()) {
         if (std::find(ours.begin(), ours.end(), def->name) == ours.end()) continue;
@@ -642,14 +699,16 @@ TEST_F(ArmFeatures, EachClassAnswersTheCastsOfItsInterfacesOnly) {
         for (const TypeCast& t : kCasts) {
             bool want = false;
             for (const Implements& i : kImplements)
-                want = want || (def->name == std::string(i.cls) && std::string(t.name) + "_IF" == i.iface);
+                want = want ||
+                       (def->name == std::string(i.cls) && std::string(t.name) + "_IF" == i.iface);
             EXPECT_EQ(t.cast(o), want) << def->name << " as " << t.name;
         }
     }
     EXPECT_EQ(classes, 17);
 }
 
-// ---- Display and report ----------------------------------------------------------------------------
+// ---- Display and report
+// ----------------------------------------------------------------------------
 
 TEST_F(ArmFeatures, DisplayAndReportOfAFreshAndOfAPartlySetFeature) {
     Slot* s = Slot::create_for_root(make<stp_instanced_feature_and_slot>(), false);
@@ -668,7 +727,8 @@ TEST_F(ArmFeatures, DisplayAndReportOfAFreshAndOfAPartlySetFeature) {
     EXPECT_EQ(report, std::string(arm_report_header(o).text()) + " ");
 }
 
-// ---- Golden files --------------------------------------------------------------------------------
+// ---- Golden files
+// --------------------------------------------------------------------------------
 
 // Each group written with every attribute set, compared with its golden
 // file, read back and recognised on fresh objects.
@@ -720,8 +780,8 @@ TEST_F(ArmFeatures, EachGroupsFileIsGoldenAndReadBackAsWritten) {
         fr->put_corner_radius(plax_measure(d, 1.0, kPlaxMillimetre), false);
         Spherical_hole_bottom* sp = Spherical_hole_bottom::create(d);
         sp->put_radius(plax_measure(d, 4.0, kPlaxMillimetre), false);
-        return std::vector<ArmPathObject*>{h,  t, c, a, fr, sp, Flat_hole_bottom::create(d),
-                                           Through_bottom_condition::create(d)};
+        return std::vector<ArmPathObject*>{
+            h, t, c, a, fr, sp, Flat_hole_bottom::create(d), Through_bottom_condition::create(d)};
     };
     auto bosses = [](VeskDesign* d) {
         std::vector<ArmPathObject*> out;
@@ -744,7 +804,8 @@ TEST_F(ArmFeatures, EachGroupsFileIsGoldenAndReadBackAsWritten) {
         x->new_explicit_representation_element(nullptr);
         return std::vector<ArmPathObject*>{r, a, c, x};
     };
-    for (const Group& g : {Group{"slots.stp", +slots}, Group{"holes.stp", +holes}, Group{"bosses.stp", +bosses}}) {
+    for (const Group& g :
+         {Group{"slots.stp", +slots}, Group{"holes.stp", +holes}, Group{"bosses.stp", +bosses}}) {
         delete design_;
         design_ = arm_test_design((dir_ / g.file).c_str());
         const std::vector<ArmPathObject*> objects = g.build(design_);
@@ -770,7 +831,8 @@ TEST_F(ArmFeatures, EachGroupsFileIsGoldenAndReadBackAsWritten) {
             for (const ArmAttrInfo& a : info->attributes) {
                 if (a.skipped() || a.row->kind == ArmKind::kAggregate) continue;
                 ListOfVeskObject want(0), got(0);
-                EXPECT_EQ(numbers(f->arm_get_path(a.index, &got)), numbers(o->arm_get_path(a.index, &want)))
+                EXPECT_EQ(numbers(f->arm_get_path(a.index, &got)),
+                          numbers(o->arm_get_path(a.index, &want)))
                     << info->def->name << "." << a.row->name;
             }
         }
