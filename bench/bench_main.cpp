@@ -13,12 +13,16 @@
 //   vesk_bench --child write POINTS OUT | writecad INSTANCES OUT | read FILE
 //              | roundtrip IN OUT | write-as FORMAT POINTS OUT
 //              | native-write FORMAT POINTS OUT | native-read FILE
+//              | read-native-write FORMAT IN OUT
 //
 // --cad sizes are instance counts the CAD-like workload comes near.
 // Beside the toolpath's ISO 10303-21 rows: the same designs written and
 // read as XML (ISO 10303-28, format "p28-raw"), as a zipped exchange file
 // ("step-zip") and in the library's own binary and text formats; XML and
 // zip MB/s are of the XML file and of the exchange file's text in the zip.
+// The native formats are measured twice: on the design built in memory and
+// on the design read from the exchange file (as users save a file they
+// opened), against our read of that file.
 //
 // --runs is the least number of runs per measurement (3); a size k times
 // smaller than the largest gets k runs, up to 10. Files go to DIR (a fresh
@@ -154,11 +158,14 @@ int childMain(int argc, char** argv) {
             r.ok = true;
             r.note = "identical";
         }
-    } else if (mode == "native-write" && argc == 6) {
-        // native-write FORMAT POINTS OUT
-        OursDesign* d = oursBuild(std::strtoull(argv[4], nullptr, 10));
+    } else if ((mode == "native-write" || mode == "read-native-write") && argc == 6) {
+        // native-write FORMAT POINTS OUT: the toolpath built in memory;
+        // read-native-write FORMAT IN OUT: the exchange file read. Either
+        // untimed, then saved in a native format.
+        const bool built = mode == "native-write";
+        OursDesign* d = built ? oursBuild(std::strtoull(argv[4], nullptr, 10)) : oursRead(argv[4], nullptr);
         if (!d) {
-            r.note = "building the design failed";
+            r.note = built ? "building the design failed" : "reading the exchange file failed";
         } else {
             meter.start();
             double t0 = nowSeconds();
@@ -225,6 +232,9 @@ struct SizeRow {
     // The library's own formats, binary and text, on the same design.
     Figure binaryWrite, binaryRead, textWrite, textRead;
     uint64_t binaryBytes = 0, textBytes = 0;
+    // The same, on the design read from the exchange file.
+    Figure readBinaryWrite, readBinaryRead, readTextWrite, readTextRead;
+    uint64_t readBinaryBytes = 0, readTextBytes = 0;
 };
 
 uint64_t fileSize(const std::string& path) {
@@ -439,9 +449,24 @@ std::string verdict(std::optional<double> v, bool met, const std::string& shown)
     return (met ? "met (" : "MISSED (") + shown + ")";
 }
 
+// Which figures a block of native-format rows shows: the design built in
+// memory, or the one read from the exchange file.
+struct NativeSet {
+    const char* heading;  // a line above the rows, or null
+    Figure SizeRow::*binaryWrite, SizeRow::*binaryRead, SizeRow::*textWrite, SizeRow::*textRead;
+    uint64_t SizeRow::*binaryBytes, SizeRow::*textBytes;
+};
+
+constexpr NativeSet kBuiltNative{nullptr, &SizeRow::binaryWrite, &SizeRow::binaryRead, &SizeRow::textWrite,
+                                 &SizeRow::textRead, &SizeRow::binaryBytes, &SizeRow::textBytes};
+constexpr NativeSet kReadNative{"native formats of the design read from the exchange file:", &SizeRow::readBinaryWrite, &SizeRow::readBinaryRead,
+                                &SizeRow::readTextWrite, &SizeRow::readTextRead, &SizeRow::readBinaryBytes,
+                                &SizeRow::readTextBytes};
+
 // The rows of the library's own formats: speed in instances per second
-// against our ISO 10303-21 writer and reader on the same design, and size.
-void printNativeRows(Table& t, const SizeRow& last) {
+// against our ISO 10303-21 writer and reader on the same design, and size
+// against the exchange file.
+void printNativeRows(Table& t, const SizeRow& last, const NativeSet& n) {
     auto against = [](Figure SizeRow::*native, Figure SizeRow::*p21) {
         return [native, p21](const SizeRow& r, const Figure&) -> std::optional<double> {
             std::optional<double> a = megaInstancesPerSecond(r, r.*native), b = megaInstancesPerSecond(r, r.*p21);
@@ -449,25 +474,31 @@ void printNativeRows(Table& t, const SizeRow& last) {
             return *a / *b;
         };
     };
-    auto speedRows = [&](const char* label, Figure SizeRow::*native, Figure SizeRow::*p21, double target,
+    if (n.heading) std::printf("%s\n", n.heading);
+    auto speedRows = [&](const std::string& first, Figure SizeRow::*native, Figure SizeRow::*p21, double target,
                          const char* targetText) {
-        t.row(label, native, seconds, 4);
+        t.row(first.c_str(), native, seconds, 4);
         t.row("           Minst/s", native, megaInstancesPerSecond, 2);
         Metric m = against(native, p21);
         std::optional<double> v = m(last, last.*native);
         t.row("           x ISO 10303-21", native, m, 2, targetText,
               verdict(v, v && *v >= target, v ? fixed(*v, 2) + "x" : ""));
     };
-    speedRows("binary write s", &SizeRow::binaryWrite, &SizeRow::write, 2.0, ">= 2x our write");
-    speedRows("binary read  s", &SizeRow::binaryRead, &SizeRow::read, 2.0, ">= 2x our read");
-    std::optional<double> share = last.binaryBytes && last.bytes ? std::optional<double>(double(last.binaryBytes) / double(last.bytes)) : std::nullopt;
-    t.cells("binary file, MB", [](const SizeRow& r) { return r.binaryBytes ? fixed(mb(r.binaryBytes), 2) : std::string("n/a"); });
-    t.cells("           % of ISO 10303-21", [](const SizeRow& r) {
-        return r.binaryBytes && r.bytes ? fixed(100.0 * double(r.binaryBytes) / double(r.bytes), 1) : std::string("n/a");
-    }, "<= 60%", verdict(share, share && *share <= 0.6, share ? fixed(*share * 100, 1) + "%" : ""));
-    speedRows("text write   s", &SizeRow::textWrite, &SizeRow::write, 1.0, ">= our write");
-    speedRows("text read    s", &SizeRow::textRead, &SizeRow::read, 1.0, ">= our read");
-    t.cells("text file, MB", [](const SizeRow& r) { return r.textBytes ? fixed(mb(r.textBytes), 2) : std::string("n/a"); });
+    auto sizeRows = [&](const std::string& first, uint64_t SizeRow::*bytes, double target) {
+        t.cells(first.c_str(), [bytes](const SizeRow& r) { return r.*bytes ? fixed(mb(r.*bytes), 2) : std::string("n/a"); });
+        if (target <= 0) return;
+        std::optional<double> share =
+            last.*bytes && last.bytes ? std::optional<double>(double(last.*bytes) / double(last.bytes)) : std::nullopt;
+        t.cells("           % of ISO 10303-21", [bytes](const SizeRow& r) {
+            return r.*bytes && r.bytes ? fixed(100.0 * double(r.*bytes) / double(r.bytes), 1) : std::string("n/a");
+        }, "<= " + fixed(target * 100, 0) + "%", verdict(share, share && *share <= target, share ? fixed(*share * 100, 1) + "%" : ""));
+    };
+    speedRows("binary write s", n.binaryWrite, &SizeRow::write, 2.0, ">= 2x our write");
+    speedRows("binary read  s", n.binaryRead, &SizeRow::read, 2.0, ">= 2x our read");
+    sizeRows("binary file, MB", n.binaryBytes, 0.6);
+    speedRows("text write   s", n.textWrite, &SizeRow::write, 1.0, ">= our write");
+    speedRows("text read    s", n.textRead, &SizeRow::read, 1.0, ">= our read");
+    sizeRows("text file, MB", n.textBytes, 0);
 }
 
 // What differs between the workloads' tables.
@@ -570,7 +601,10 @@ void printTable(const Options& o, const Workload& w, const std::vector<SizeRow>&
     t.row("peer/ours read time", &SizeRow::read, timeRatio, 1, ">= " + fixed(w.peerRatio, 0),
           verdict(lastRatio, lastRatio && *lastRatio >= w.peerRatio, lastRatio ? fixed(*lastRatio, 1) + "x" : ""));
     t.row("peer/ours read memory", &SizeRow::read, memoryRatio, 1);
-    if (w.emitter) printNativeRows(t, last);
+    if (w.emitter) {
+        printNativeRows(t, last, kBuiltNative);
+        printNativeRows(t, last, kReadNative);
+    }
 
     // Notes: why a column is n/a or failed.
     std::vector<std::string> notes;
@@ -683,6 +717,18 @@ int driverMain(int argc, char** argv) {
                 const bool binary = fig == &SizeRow::binaryWrite;
                 (binary ? r.binaryBytes : r.textBytes) = bytes;
                 r.*(binary ? &SizeRow::binaryRead : &SizeRow::textRead) =
+                    measure({self, "--child", "native-read", file}, r.runs);
+                if (!o.keep) ::unlink(file.c_str());
+            }
+            // The same formats on the design the exchange file reads into.
+            const std::pair<const char*, Figure SizeRow::*> fromRead[] = {{"veskbin", &SizeRow::readBinaryWrite},
+                                                                          {"vesktxt", &SizeRow::readTextWrite}};
+            for (auto [format, fig] : fromRead) {
+                const std::string file = base + "-read-" + format + ".vesk";
+                r.*fig = measure({self, "--child", "read-native-write", format, ours, file}, r.runs);
+                const bool binary = fig == &SizeRow::readBinaryWrite;
+                (binary ? r.readBinaryBytes : r.readTextBytes) = fileSize(file);
+                r.*(binary ? &SizeRow::readBinaryRead : &SizeRow::readTextRead) =
                     measure({self, "--child", "native-read", file}, r.runs);
                 if (!o.keep) ::unlink(file.c_str());
             }
