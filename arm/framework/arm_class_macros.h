@@ -175,12 +175,17 @@ T* arm_element_value(ArmPathElement* element) {
 
 // One attribute's bind callback: casts to the declaring interface, then
 // binds (the element bind for an aggregate).
+// The entry also carries the interface list's kind and value class as
+// written ("KEYED", "stp_machining_process_executable"), which the type
+// descriptor checks against the table's row.
 struct ArmBindEntry {
     const char* name;
     bool (*bind)(ARMObject* object, VeskAggregate* path);
+    const char* kind = nullptr;
+    const char* value = nullptr;
 };
 
-#define ARM_BIND_ENTRY(I, kind, attr, T) {#attr, ARM_BIND_CALL_##kind(I, attr)},
+#define ARM_BIND_ENTRY(I, kind, attr, T) {#attr, ARM_BIND_CALL_##kind(I, attr), #kind, #T},
 #define ARM_BIND_LAMBDA(I, call)                                        \
     [](ARMObject* o, VeskAggregate* p) -> bool {                        \
         I##_IF* i = o ? o->cast_to_##I##_IF() : nullptr;                \

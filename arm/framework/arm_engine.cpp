@@ -8,7 +8,11 @@
 // texts below), the texts create_for_root(root, true) writes into the root,
 // and a list of fragments. A fragment is a span of node rows and a span of
 // attribute rows; a group of attributes that several classes share (the
-// executable attributes) is one fragment that each class lists. Besides:
+// executable attributes) is one fragment that each class lists. A fragment
+// may also name groups of alternatives, "a b c; d e": attributes that are
+// forms of one value (a toolpath's speed choices). A put with unset-first
+// of a member, and every set of a member flag, first unsets each other set
+// member in the group's order. Besides:
 //   claims        the class's own claim orders over the fragments' rows,
 //                 "attr: node node; attr: node" (classes order the claims of
 //                 shared attributes differently)
@@ -46,7 +50,9 @@
 //   accept    the search's tests: "name=as-is shape", "description=a|b"
 //             (whole texts, case-sensitive; a null text never matches);
 //             "role.name=owner" tests the instance the node's role refers to
-//   types     further entities that search and bind require
+//   types     further entities that search and bind require; "!entity"
+//             is one they refuse (a relationship that must not be a
+//             representation_relationship_with_transformation)
 //   flags     kArmNoReachTest: the make chain sets the select again without
 //             first testing the link; kArmSelectedAggregate: a forward
 //             aggregate held in a select (selects lead to the aggregate);
@@ -109,6 +115,9 @@
 //    candidate beyond the reused tuple buffers.
 // 5. The attribute operations report nothing; failure shows as false, null,
 //    an empty text or "<UNSET>\n".
+// 6. A put of a null text unsets the attribute, in every class: it builds
+//    no path, since a chain whose value text is null reads as unset anyway
+//    and would be written with a mandatory text missing.
 #include "arm/framework/arm_engine.h"
 
 #include <algorithm>
@@ -173,13 +182,13 @@ void write_texts(VeskObject* o, const std::vector<ArmText>& texts) {
 bool passes_types(VeskObject* m, const ArmNodeInfo& n) {
     for (VeskType* t : n.types)
         if (!m->isaType(t->cell)) return false;
+    for (VeskType* t : n.not_types)
+        if (m->isaType(t->cell)) return false;
     return true;
 }
 
 bool passes(VeskObject* m, const ArmNodeInfo& n) {
-    if (!m) return false;
-    for (VeskType* t : n.types)
-        if (!m->isaType(t->cell)) return false;
+    if (!m || !passes_types(m, n)) return false;
     for (const ArmTest& t : n.tests) {
         VeskObject* holder = t.via ? m->getObject(t.via, 0) : m;
         VeskAttribute* a = t.via ? (holder ? holder->getAttribute(t.field.c_str()) : nullptr) : t.attribute;
@@ -974,11 +983,21 @@ void ArmPathObject::arm_display(int a) {
     }
 }
 
+// The other set members of a's alternative groups, unset in group order.
+void ArmPathObject::cut_alternatives(int a) {
+    for (const std::vector<int>& group : info_->alternatives) {
+        if (std::find(group.begin(), group.end(), a) == group.end()) continue;
+        for (int other : group)
+            if (other != a && arm_isset(other)) arm_unset(other);
+    }
+}
+
 void ArmPathObject::arm_put(int a, VeskObject* value, bool unset_first) {
     ArmEngine e(this, a);
     if (!root() || e.attr.on_root()) return;
     if (!unset_first) e.back_remove(e.leaf());
     if (unset_first) {
+        cut_alternatives(a);
         before_unset_first(a);
         e.forget_overrides();
         arm_unset(a);
@@ -1000,6 +1019,7 @@ void ArmPathObject::arm_unset(int a) {
 void ArmPathObject::arm_set_flag(int a) {
     ArmEngine e(this, a);
     if (!root()) return;
+    cut_alternatives(a);
     for (int t : e.attr.clears) slots_[t] = nullptr;
     before_put(a);
     e.make();

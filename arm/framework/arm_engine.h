@@ -77,7 +77,7 @@ struct ArmNodeRow {
     const char* created;     // texts written when the node is made
     const char* every;       // texts written on every run of the make chain
     const char* accept;      // tests of the search; null: any
-    const char* types;       // further entities the search and bind require, space-separated; null
+    const char* types;       // further entities the search and bind require ("!entity": refuse), space-separated; null
     const char* element;     // the aggregate attribute whose elements hold this slot; null: the object
     uint16_t flags;
 };
@@ -120,6 +120,10 @@ struct ArmAttrRow {
 struct ArmFragment {
     std::span<const ArmNodeRow> nodes;
     std::span<const ArmAttrRow> attributes;
+    // Groups of attributes that are alternatives of one value, "a b c; d e",
+    // each in the order its unsets run: a put with unset-first of a member,
+    // and every set of a member flag, first unsets the other set members.
+    const char* alternatives = nullptr;
 };
 
 // One concrete class. The type-descriptor order (and with it every walk)
@@ -171,6 +175,7 @@ struct ArmNodeInfo {
     std::vector<ArmText> created, every;
     std::vector<ArmTest> tests;
     std::vector<VeskType*> types;   // `type` and the further ones
+    std::vector<VeskType*> not_types;  // "!entity" in `types`: what search and bind refuse
     std::vector<int> sides;         // tuple indexes of the side nodes held by this one
 };
 
@@ -212,6 +217,7 @@ struct ArmClassInfo {
     std::vector<int> aggregates;    // attribute index -> collection index (-1)
     std::vector<ArmText> init;
     std::vector<int> claim_first;
+    std::vector<std::vector<int>> alternatives;  // attribute indexes per group, in unset order
     int init_make = -1;
     int init_node = -1;             // init_make's node when no attribute ends in it
     std::vector<std::string> errors;  // what the resolution refused (empty when sound)
@@ -390,14 +396,16 @@ protected:
     // True when a single attribute's find must pass over the candidate
     // (a tuple in the object's layout) although its path matches.
     virtual bool refuse_candidate(int /*a*/, VeskObject* const* /*tuple*/) const { return false; }
-    // A put with unset-first, before the attribute's own unset: classes
-    // whose attributes are alternatives of one value cut the others here.
+    // A put with unset-first, after the table's alternatives are cut and
+    // before the attribute's own unset.
     virtual void before_unset_first(int /*a*/) {}
 
     friend class ArmPathElement;
     friend struct ArmEngine;
 
 private:
+    void cut_alternatives(int a);
+
     const ArmClassInfo* info_;
     // The root, the node slots, then the override slots: one block.
     std::vector<VeskObject*> slots_;

@@ -274,6 +274,22 @@ struct Resolver {
         for (const ArmAttrInfo& a : info.attributes)
             if (!a.path.empty() && !a.skipped() && a.claim.empty())
                 error(std::string("attribute ") + a.row->name + ": no claim order");
+        for (const ArmFragment* fp : def->fragments)
+            for (const std::string& item : split(fp->alternatives, ';')) {
+                std::vector<int> group;
+                for (const std::string& name : split(item.c_str(), ' ')) {
+                    const int a = info.attribute(name.c_str());
+                    if (a < 0) error("alternatives: no attribute " + name);
+                    else if (info.attributes[a].on_root() || info.attributes[a].row->kind == ArmKind::kAggregate)
+                        error("alternatives: " + name + " has no path of its own to cut");
+                    else group.push_back(a);
+                }
+                if (group.size() < 2) {
+                    const size_t start = std::min(item.find_first_not_of(' '), item.size());
+                    error("alternatives: a group of one: " + item.substr(start));
+                }
+                else info.alternatives.push_back(std::move(group));
+            }
         mark_shared();
         resolve_order();
 
@@ -345,8 +361,12 @@ struct Resolver {
             if (t.attribute || t.via) n.tests.push_back(std::move(t));
         }
         if (n.type) n.types.push_back(n.type);
-        for (const std::string& s : split(r->types, ' '))
-            if (VeskType* t = entity(s.c_str(), where.c_str())) n.types.push_back(t);
+        for (const std::string& s : split(r->types, ' ')) {
+            const bool refused = s[0] == '!';
+            VeskType* t = entity(s.c_str() + (refused ? 1 : 0), where.c_str());
+            if (!t) continue;
+            (refused ? n.not_types : n.types).push_back(t);
+        }
     }
 
     void resolve_attribute(ArmAttrInfo& a, const std::vector<int>& element_count) {
@@ -507,6 +527,39 @@ struct Resolver {
     }
 };
 
+// What makes an interface list entry disagree with its table row: its
+// kind, or a value class the row's value node is not. Empty when they fit
+// (and for an entry that gives neither, a hand-made table's).
+std::string interface_mismatch(const ArmClassInfo& info, const ArmAttrInfo& a, const ArmBindEntry& b) {
+    if (!b.kind || !b.value) return "";
+    const bool keyed = a.row->flags & kArmKeyed;
+    static constexpr struct {
+        const char* kind;
+        ArmKind table;
+        const char* value;  // the value class of a value kind; null: an entity
+    } kKinds[] = {{"SINGLE", ArmKind::kSingle, nullptr},   {"TEXT", ArmKind::kText, "char"},
+                  {"INTEGER", ArmKind::kInteger, "int32_t"}, {"REAL", ArmKind::kReal, "double"},
+                  {"FLAG", ArmKind::kFlag, "void"},        {"AGGREGATE", ArmKind::kAggregate, nullptr},
+                  {"KEYED", ArmKind::kAggregate, nullptr}};
+    for (const auto& k : kKinds) {
+        if (std::strcmp(k.kind, b.kind) != 0) continue;
+        if (k.table != a.row->kind || (k.table == ArmKind::kAggregate && keyed != (std::strcmp(b.kind, "KEYED") == 0)))
+            return std::string("as ") + b.kind + ", which its row is not";
+        if (k.value) return std::strcmp(k.value, b.value) == 0 ? "" : std::string("with the value class ") + b.value;
+        const char* entity = std::strncmp(b.value, "stp_", 4) == 0 ? b.value + 4 : nullptr;
+        VeskType* t = entity ? vesk_type_find(entity) : nullptr;
+        if (!t) return std::string("with the value class ") + b.value + ", which is no entity";
+        if (a.path.empty()) return "with no value node";
+        const ArmNodeInfo& leaf = info.nodes[a.path.back()];
+        if (leaf.made && leaf.made->isa(t->cell)) return "";
+        for (VeskType* held : leaf.types)
+            if (held->isa(t->cell)) return "";
+        return std::string("as ") + b.value + ", which its value node " + info.nodes[a.path.back()].row->name +
+               " is not";
+    }
+    return std::string("with the unknown kind ") + b.kind;
+}
+
 }  // namespace
 
 int ArmClassInfo::attribute(const char* name) const {
@@ -553,13 +606,17 @@ ListOfARMProperty* arm_engine_type_descriptor(const ArmClassDef* def, ARMObject*
     auto* d = new ListOfARMProperty(0);
     d->name = def->name;
     d->find = find;
-    // Every group the interfaces declare must have its table row.
-    for (const ArmBindEntry& b : binds)
-        if (info->attribute(b.name) < 0) {
-            const std::string e = std::string(def->name) + ": the interfaces declare " + b.name + ", which the table lacks";
-            vesk_error(vesk_general_messages(), "ARM table %s", e.c_str());
-            const_cast<ArmClassInfo*>(info)->errors.push_back(e);
-        }
+    // Every group the interfaces declare must have its table row, of the
+    // kind and value class the interface gives it.
+    for (const ArmBindEntry& b : binds) {
+        const int a = info->attribute(b.name);
+        const std::string problem = a < 0 ? std::string("which the table lacks")
+                                          : interface_mismatch(*info, info->attributes[a], b);
+        if (problem.empty()) continue;
+        const std::string e = std::string(def->name) + ": the interfaces declare " + b.name + ", " + problem;
+        vesk_error(vesk_general_messages(), "ARM table %s", e.c_str());
+        const_cast<ArmClassInfo*>(info)->errors.push_back(e);
+    }
     for (int a : info->order) {
         const ArmAttrInfo& at = info->attributes[a];
         bool (*bind)(ARMObject*, VeskAggregate*) = nullptr;

@@ -49,8 +49,3 @@ extern const ArmClassDef arm_engine_def_Cutter_contact_trajectory = {
 ARM_ENGINE_CLASS_DEF(Cutter_contact_trajectory, kBinds)
 ARM_ENGINE_FIND_ATTACHED_DEF(Cutter_contact_trajectory)
 
-// set_rapid_speed cuts the other speed choices on every call.
-void Cutter_contact_trajectory::before_put(int a) {
-    static const int rapid = ArmPathObject::info()->attribute("rapid_speed");
-    if (a == rapid) arm_toolpath_cut_alternatives(this, a);
-}

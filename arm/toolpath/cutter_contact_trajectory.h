@@ -37,10 +37,6 @@ class Cutter_contact_trajectory : public Cutter_contact_trajectory_IF, public Ar
 
     // The object of this class attached to the instance; null when none.
     static Cutter_contact_trajectory_IF* find_attached(VeskObject* instance);
-
-protected:
-    void before_unset_first(int a) override { arm_toolpath_cut_alternatives(this, a); }
-    void before_put(int a) override;
 };
 
 extern const ArmClassDef arm_engine_def_Cutter_contact_trajectory;

@@ -36,9 +36,3 @@ ARM_ENGINE_CLASS_DEF(Cutter_location_trajectory, kBinds)
 
 ARM_ENGINE_FIND_ATTACHED_DEF(Cutter_location_trajectory)
 
-// set_rapid_speed cuts the other speed choices on every call; the rapid
-// chain itself is kept, so a second call makes nothing new.
-void Cutter_location_trajectory::before_put(int a) {
-    static const int rapid = ArmPathObject::info()->attribute("rapid_speed");
-    if (a == rapid) arm_toolpath_cut_alternatives(this, a);
-}

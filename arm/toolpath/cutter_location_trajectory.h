@@ -39,10 +39,6 @@ class Cutter_location_trajectory : public Cutter_location_trajectory_IF, public 
     // The object of this class already attached to the instance (the first
     // when there are several); null for null, or when none is attached.
     static Cutter_location_trajectory_IF* find_attached(VeskObject* instance);
-
-protected:
-    void before_unset_first(int a) override { arm_toolpath_cut_alternatives(this, a); }
-    void before_put(int a) override;
 };
 
 extern const ArmClassDef arm_engine_def_Cutter_location_trajectory;

@@ -112,30 +112,13 @@ constexpr ArmAttrRow kTrajectoryAttributes[] = {
     ARM_CHAIN_ATTR("its_material_removal_total_volume", "total_volume", 0),
 };
 
-// Groups of alternatives, each in the order their unsets run.
-constexpr const char* kSpeedChoices[] = {"ratio_speed", "rapid_speed", "its_ratio_speed_rep", "its_curve_speed_rep",
-                                         "curve_speed"};
-constexpr const char* kDepthForms[] = {"its_material_removal_depth", "its_material_removal_depth_curve"};
-constexpr const char* kOvercutForms[] = {"its_material_removal_overcut", "its_material_removal_overcut_curve"};
-constexpr std::span<const char* const> kAlternatives[] = {kSpeedChoices, kDepthForms, kOvercutForms};
-
 }  // namespace
 
-const ArmFragment kArmToolpathFragment{kToolpathNodes, kToolpathAttributes};
-const ArmFragment kArmTrajectoryFragment{kTrajectoryNodes, kTrajectoryAttributes};
+// The speed choices, and the two forms of the removal depth and of the
+// removal overcut, each in the order their unsets run.
+const ArmFragment kArmToolpathFragment{kToolpathNodes, kToolpathAttributes,
+                                       "ratio_speed rapid_speed its_ratio_speed_rep its_curve_speed_rep curve_speed"};
+const ArmFragment kArmTrajectoryFragment{kTrajectoryNodes, kTrajectoryAttributes,
+                                         "its_material_removal_depth its_material_removal_depth_curve;"
+                                         "its_material_removal_overcut its_material_removal_overcut_curve"};
 
-void arm_toolpath_cut_alternatives(ArmPathObject* object, int a) {
-    const ArmClassInfo* info = object->info();
-    const char* name = info->attributes[a].row->name;
-    for (std::span<const char* const> group : kAlternatives) {
-        bool member = false;
-        for (const char* n : group) member = member || std::strcmp(n, name) == 0;
-        if (!member) continue;
-        for (const char* n : group) {
-            const int other = info->attribute(n);
-            if (other < 0 || other == a) continue;
-            if (object->arm_isset(other)) object->arm_unset(other);
-        }
-        return;
-    }
-}

@@ -6,9 +6,9 @@
 //
 // The speed choices (ratio, curve, rapid and the two speed profile
 // representations) and the two forms of the removal depth and of the
-// removal overcut are alternatives of one value: the class hooks call
-// arm_toolpath_cut_alternatives so that a put with unset-first, and
-// every set_rapid_speed, unsets the other choices that are set.
+// removal overcut are alternatives of one value, named as such in the
+// fragments: a put with unset-first, and every set_rapid_speed, unsets the
+// other choices that are set.
 //
 // Not here: the classes (cutter_location_trajectory.h).
 #pragma once
@@ -52,8 +52,3 @@ public:
 extern const ArmFragment kArmToolpathFragment;
 extern const ArmFragment kArmTrajectoryFragment;
 
-// Before a put with unset-first of attribute `a` (and, for rapid_speed,
-// before every set): unsets each set alternative of `a` other than `a`
-// itself, in the type-descriptor order of the speed choices. Attributes
-// with no alternatives are left alone.
-void arm_toolpath_cut_alternatives(ArmPathObject* object, int a);

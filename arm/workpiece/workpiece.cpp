@@ -89,7 +89,8 @@ constexpr ArmNodeRow kNodes[] = {
      nullptr, "name=", nullptr, nullptr, nullptr, "clamping_positions", 0},
     // Geometry elements.
     {"related_relationship", "shape_rep", "shape_representation_relationship", nullptr, nullptr, ArmLink::kInverse,
-     "rep_1", nullptr, "name=;description=", nullptr, nullptr, nullptr, "its_related_geometry", 0},
+     "rep_1", nullptr, "name=;description=", nullptr, nullptr, "!representation_relationship_with_transformation",
+     "its_related_geometry", 0},
     {"related", "related_relationship", "shape_representation", nullptr, factory_shape_representation,
      ArmLink::kForward, "rep_2", nullptr, nullptr, nullptr, nullptr, nullptr, "its_related_geometry", 0},
     ARM_WORKPIECE_PROPERTY_NODES("styled", nullptr, "property_definition", "description=", "name=styled model",

@@ -15,6 +15,7 @@
 #include "arm/framework/arm_engine.h"
 #include "arm/framework/arm_registry.h"
 #include "arm/framework/arm_save.h"
+#include "arm_engine_generic.h"
 #include "arm_fixture.h"
 #include "vesk/cursor.h"
 #include "vesk/design.h"
@@ -22,121 +23,13 @@
 
 namespace {
 
-using Path = std::vector<VeskObject*>;
+using namespace arm_generic;
 
-bool report_is_empty(const VeskRefString& s) { return s.isNull() || !*s.text(); }
-
-// What a generic put can give each kind: a recognisable text (the first
-// choice of the last node's test when it has one), numbers, a new value.
-void put_any(ArmPathObject* o, const ArmAttrInfo& a) {
-    const ArmClassInfo* info = o->info();
-    switch (a.row->kind) {
-        case ArmKind::kSingle: o->arm_put(a.index, nullptr, false); break;
-        case ArmKind::kText: {
-            const char* text = "x";
-            if (!a.path.empty()) {
-                const ArmNodeInfo& leaf = info->nodes[a.path.back()];
-                if (!leaf.tests.empty() && !leaf.tests[0].choices.empty()) text = leaf.tests[0].choices[0];
-            }
-            o->arm_put_text(a.index, text);
-            break;
-        }
-        case ArmKind::kInteger: o->arm_put_integer(a.index, 7); break;
-        case ArmKind::kReal: o->arm_put_real(a.index, 2.5); break;
-        case ArmKind::kFlag: o->arm_set_flag(a.index); break;
-        case ArmKind::kAggregate: o->arm_new_element(a.index, nullptr); break;
-    }
-}
-
-// Every path of an attribute: one for a set single-valued or value
-// attribute (none when unset), one per set element of an aggregate, sorted.
-std::vector<Path> paths_of(ArmPathObject* o, const ArmAttrInfo& a) {
-    std::vector<Path> out;
-    ListOfVeskObject list(0);
-    auto take = [&] {
-        Path p;
-        for (uint32_t i = 0; i < list.count(); ++i) p.push_back(static_cast<VeskObject*>(list.getRaw(i)));
-        out.push_back(p);
-    };
-    if (a.row->kind == ArmKind::kAggregate) {
-        for (uint32_t i = 0; i < o->arm_size(a.index); ++i) {
-            ArmPathElement* e = o->arm_element(a.index, i);
-            if (!e->isset()) continue;
-            e->get_path(list);
-            take();
-        }
-        std::sort(out.begin(), out.end());
-    } else if (o->arm_get_path(a.index, &list)) {
-        take();
-    }
-    return out;
-}
-
-// An aggregate whose element path is the same AIM pattern as another
-// aggregate's of the class (a workpiece's two security classification
-// groups): a find cannot tell their elements apart.
-bool twin_of(const ArmClassInfo* info, const ArmAttrInfo& a) {
-    if (a.row->kind != ArmKind::kAggregate) return false;
-    auto same = [](const ArmNodeRow* x, const ArmNodeRow* y) {
-        auto eq = [](const char* p, const char* q) { return (!p && !q) || (p && q && std::string(p) == q); };
-        return eq(x->parent, y->parent) && eq(x->entity, y->entity) && x->link == y->link &&
-               eq(x->attribute, y->attribute) && eq(x->selects, y->selects) && eq(x->accept, y->accept);
-    };
-    for (const ArmAttrInfo& b : info->attributes)
-        if (&b != &a && b.row->kind == ArmKind::kAggregate && b.path.size() == a.path.size() &&
-            same(info->nodes[a.path.back()].row, info->nodes[b.path.back()].row))
-            return true;
-    return false;
-}
-
-// Entity numbers of the paths (objects of two designs compared).
-std::vector<std::vector<int32_t>> numbers(const std::vector<Path>& paths) {
-    std::vector<std::vector<int32_t>> out;
-    for (const Path& p : paths) {
-        std::vector<int32_t> n;
-        for (VeskObject* o : p) n.push_back(o ? o->entityNumber() : -1);
-        out.push_back(n);
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-class ArmEngineClasses : public testing::Test {
+class ArmEngineClasses : public Suite {
 protected:
-    static void SetUpTestSuite() { arm_test_setup(); }
-    void SetUp() override { design_ = arm_test_design((dir_ / "engine.stp").c_str()); }
-    void TearDown() override {
-        delete design_;
-        delete back_;
-    }
-
-    // A new object of the class with every attribute put, in table order.
-    ArmPathObject* built(const ArmClassDef* def) {
-        ArmPathObject* o = def->create_for_root(arm_engine_new_root(def, design_), true);
-        for (const ArmAttrInfo& a : o->info()->attributes) put_any(o, a);
-        return o;
-    }
-    // A new object of the class with only attribute `a` put: the check of
-    // an attribute that a later put of built() cut as an alternative of
-    // the same value.
-    ArmPathObject* alone(const ArmClassDef* def, const ArmAttrInfo& a) {
-        ArmPathObject* o = def->create_for_root(arm_engine_new_root(def, design_), true);
-        put_any(o, o->info()->attributes[a.index]);
-        return o;
-    }
-    // The class's attributes found on a fresh object over the root:
-    // populate, then the finds of what the walks leave out.
-    static ArmPathObject* found(const ArmClassDef* def, VeskObject* root) {
-        ArmPathObject* f = def->create_for_root(root, false);
-        f->populate(false);
-        for (const ArmAttrInfo& a : f->info()->attributes)
-            if (a.skipped()) f->arm_find(a.index, false);
-        return f;
-    }
-
-    ScratchDir dir_;
-    VeskDesign* design_ = nullptr;
-    VeskDesign* back_ = nullptr;
+    ArmEngineClasses() : Suite("engine.stp") {}
+    ArmPathObject* built(const ArmClassDef* def) { return arm_generic::built(def, design_); }
+    ArmPathObject* alone(const ArmClassDef* def, const ArmAttrInfo& a) { return arm_generic::alone(def, a, design_); }
 };
 
 TEST_F(ArmEngineClasses, EveryTableFitsTheSchemaAndTheClassList) {
@@ -183,17 +76,24 @@ TEST_F(ArmEngineClasses, WhatIsPutIsFoundOnAFreshObject) {
                 EXPECT_EQ(paths_of(in, a), want) << def->name << "." << a.row->name;
             }
         }
-        // The type descriptor's bind callbacks take the paths back.
+        // The type descriptor's bind callbacks take the paths back, each on
+        // an object that holds its attribute (an alternative that a later
+        // put cut is bound from an object of its own).
+        ListOfARMProperty* d = arm_type_descriptor(o->info()->position);
+        ASSERT_NE(d, nullptr) << def->name;
         ArmPathObject* b = def->create_for_root(o->root(), false);
-        ListOfARMProperty* d = def->create_for_root ? arm_type_descriptor(o->info()->position) : nullptr;
-        for (uint32_t i = 0; d && i < d->count(); ++i) {
+        for (uint32_t i = 0; i < d->count(); ++i) {
             const ArmAttrInfo& a = o->info()->attributes[o->info()->attribute(d->at(i)->name)];
-            for (const Path& p : paths_of(o, a)) {
+            ArmPathObject* with = is_set(o, a) ? o : alone(def, a);
+            ArmPathObject* into = with == o ? b : def->create_for_root(with->root(), false);
+            const std::vector<Path> want = paths_of(with, a);
+            ASSERT_FALSE(want.empty()) << where(def, a);
+            for (const Path& p : want) {
                 ListOfVeskObject list(0);
                 for (VeskObject* n : p) list.addTransient(n);
-                EXPECT_TRUE(d->at(i)->bind(b, &list)) << def->name << "." << a.row->name;
+                EXPECT_TRUE(d->at(i)->bind(into, &list)) << where(def, a);
             }
-            EXPECT_EQ(paths_of(b, a), paths_of(o, a)) << def->name << "." << a.row->name;
+            EXPECT_EQ(paths_of(into, a), want) << where(def, a);
         }
     }
 }
@@ -201,17 +101,10 @@ TEST_F(ArmEngineClasses, WhatIsPutIsFoundOnAFreshObject) {
 TEST_F(ArmEngineClasses, ADesignReadBackIsRecognised) {
     std::map<const ArmClassDef*, ArmPathObject*> objects;
     for (const ArmClassDef* def : arm_engine_classes()) objects[def] = built(def);
-    bool saved = false;
-    captureMessages([&] { saved = arm_save(design_); });
-    ASSERT_TRUE(saved);
-    captureMessages([&] { back_ = vesk_read_file((dir_ / "engine.stp").c_str()); });
-    ASSERT_NE(back_, nullptr);
-    std::map<int32_t, VeskObject*> by_number;
-    VeskCursor cursor;
-    cursor.traverse(back_);
-    while (VeskObject* o = cursor.next()) by_number[o->entityNumber()] = o;
+    std::map<int32_t, VeskObject*> numbered = save_and_read_back();
+    ASSERT_FALSE(numbered.empty());
     for (auto& [def, o] : objects) {
-        VeskObject* root = by_number[o->root()->entityNumber()];
+        VeskObject* root = numbered[o->root()->entityNumber()];
         ASSERT_NE(root, nullptr) << def->name;
         ARMObject* made = arm_type_descriptor(o->info()->position)->find(root);
         ASSERT_NE(made, nullptr) << def->name;
@@ -251,7 +144,7 @@ TEST_F(ArmEngineClasses, UnsetForgetsAndAPutSetsAgain) {
             EXPECT_FALSE(o->arm_isset(a.index)) << def->name << "." << a.row->name;
             EXPECT_TRUE(report_is_empty(o->arm_report(a.index))) << def->name << "." << a.row->name;
             o->arm_unset(a.index);  // a second unset changes nothing
-            put_any(o, a);
+            put_value(o, a, false);
             EXPECT_TRUE(o->arm_isset(a.index)) << def->name << "." << a.row->name;
         }
     }
@@ -260,8 +153,7 @@ TEST_F(ArmEngineClasses, UnsetForgetsAndAPutSetsAgain) {
 TEST_F(ArmEngineClasses, ClaimsOwnEveryNodeOfTheSetPathsOnce) {
     for (const ArmClassDef* def : arm_engine_classes()) {
         // A design of its own: shared instances go to the first claimant.
-        delete design_;
-        design_ = arm_test_design((dir_ / "claims.stp").c_str());
+        fresh_design();
         ArmPathObject* o = built(def);
         o->claim_objects();
         std::vector<VeskObject*> owned;
@@ -313,13 +205,16 @@ TEST(ArmEngineValidator, NamesTheFaultsOfABrokenTable) {
         {"its_channel", ArmKind::kSingle, "e", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
         {"not_listed", ArmKind::kSingle, "b", nullptr, "b", nullptr, nullptr, nullptr, nullptr, 0},
     };
-    static constexpr ArmFragment fragment{nodes, attributes};
+    static constexpr ArmFragment fragment{nodes, attributes, "its_setup nope; its_channel"};
     static const ArmFragment* const fragments[] = {&fragment};
     static const ArmClassDef def = {"Workplan", "machining_workplan", "", "nme=", fragments, nullptr, nullptr,
                                     nullptr, nullptr, nullptr};
     const ArmClassInfo* info = nullptr;
     captureMessages([&] { info = arm_class_info(&def); });
-    static constexpr ArmBindEntry binds[] = {{"its_setup", nullptr}, {"no_group", nullptr}};
+    static constexpr ArmBindEntry binds[] = {{"its_setup", nullptr, "SINGLE", "stp_machining_operation"},
+                                             {"its_channel", nullptr, "KEYED", "stp_action_property"},
+                                             {"not_listed", nullptr, "SINGLE", "char"},
+                                             {"no_group", nullptr}};
     captureMessages([&] { delete arm_engine_type_descriptor(&def, nullptr, binds); });
     std::string all;
     for (const std::string& e : info->errors) all += e + "\n";
@@ -328,7 +223,11 @@ TEST(ArmEngineValidator, NamesTheFaultsOfABrokenTable) {
                              "claims d twice", "claims no c", "its_channel: no claim order",
                              "needs its alternatives", "not_listed is not in the class list",
                              "names its_elements, which the table lacks", "has no attribute nme",
-                             "the interfaces declare no_group, which the table lacks"})
+                             "the interfaces declare no_group, which the table lacks",
+                             "alternatives: no attribute nope", "alternatives: a group of one: its_channel",
+                             "its_setup, as stp_machining_operation, which its value node d is not",
+                             "its_channel, as KEYED, which its row is not",
+                             "not_listed, with the value class char, which is no entity"})
         EXPECT_NE(all.find(want), std::string::npos) << want << " not in\n" << all;
 }
 

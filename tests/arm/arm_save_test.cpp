@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <sstream>
 #include <string>
 
 #include "../vesk/message_capture.h"
+#include "../vesk/stream_fixtures.h"
 #include "arm/framework/arm_collection.h"
 #include "arm/framework/arm_registry.h"
 #include "arm/framework/arm_save.h"
@@ -13,6 +15,7 @@
 #include "arm_test_class.h"
 #include "p21_check.h"
 #include "vesk/design.h"
+#include "vesk/formats/format_registry.h"
 #include "vesk/formats/header_classes.h"
 #include "vesk/formats/p21_writer.h"
 
@@ -74,6 +77,32 @@ TEST_F(ArmSave, TheFileListsEachApplicationObjectWithItsInstances) {
     EXPECT_EQ(masked(text), readFile(std::string(VESK_TEST_FIXTURES) + "/two_objects.stp"));
     EXPECT_EQ(p21_check(text, aim_schema_design()), "");
     EXPECT_EQ(p21_instance_count(text), 12u);
+}
+
+// The golden file reads back into the same instances: written again, each
+// instance line is the one the save wrote, under the same number.
+TEST_F(ArmSave, TheGoldenFileReadsBackToTheSameInstances) {
+    const std::string golden = std::string(VESK_TEST_FIXTURES) + "/two_objects.stp";
+    VeskDesign* back = nullptr;
+    EXPECT_EQ(captureMessages([&] { back = vesk_read_file(golden.c_str()); }), "");
+    ASSERT_NE(back, nullptr);
+    MemoryOutput out;
+    const bool keep = vesk_p21_keep_numbers, sorted = vesk_p21_sorted;
+    vesk_p21_keep_numbers = vesk_p21_sorted = true;
+    EXPECT_EQ(vesk_p21_write(back, &out), 0);
+    vesk_p21_keep_numbers = keep;
+    vesk_p21_sorted = sorted;
+    auto instances = [](const std::string& text) {
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty() && line[0] == '#') lines.push_back(line);
+        return lines;
+    };
+    const std::vector<std::string> want = instances(readFile(golden));
+    EXPECT_EQ(want.size(), 12u);
+    EXPECT_EQ(instances(out.all()), want);
+    delete back;
 }
 
 TEST_F(ArmSave, SavingTwiceGivesTheSameFile) {

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "arm_engine_generic.h"
 #include "arm_fixture.h"
 #include "arm_golden.h"
 #include "arm_test_support.h"
@@ -664,6 +666,36 @@ TEST_F(ArmWorkpieceFeature, TheFileHoldsTheDefaultWorkpieceAndFeatureAndReadsBac
     // The placement's representation is no explicit shape, even loosely.
     EXPECT_EQ(f->size_explicit_representation(), 0u);
     delete back;
+}
+
+}  // namespace
+
+namespace {
+
+// A hand-written file whose shape representation is related to one
+// representation plainly and to another through a transformation: only the
+// plain one is related geometry, by find and by bind.
+TEST_F(ArmWorkpieceFeature, RelatedGeometryIsNoTransformationRelationship) {
+    VeskDesign* read = nullptr;
+    const std::string file = std::string(VESK_TEST_FIXTURES) + "/related_geometry.stp";
+    EXPECT_EQ(captureMessages([&] { read = vesk_read_file(file.c_str()); }), "");
+    ASSERT_NE(read, nullptr);
+    std::map<int32_t, VeskObject*> numbered = arm_generic::by_number(read);
+    ASSERT_TRUE(numbered[41]->isaType(&stp_representation_relationship_with_transformation::typePtr));
+
+    auto* w = static_cast<Workpiece*>(Workpiece::find(numbered[10])->cast_to_Workpiece_IF());
+    ASSERT_EQ(w->find_all_its_related_geometry(false), 1);
+    EXPECT_EQ(w->get_its_related_geometry_element(0)->value(), numbered[30]);
+
+    // The path through the transformation is refused by bind too.
+    Workpiece* b = Workpiece::create_for_root(numbered[10], false);
+    for (int relationship : {31, 41}) {
+        ListOfVeskObject path(0);
+        for (int n : {10, 11, 20, 21, relationship, relationship == 31 ? 30 : 40}) path.addTransient(numbered[n]);
+        EXPECT_EQ(b->bind_its_related_geometry_element(&path), relationship == 31) << relationship;
+    }
+    EXPECT_EQ(b->size_its_related_geometry(), 1u);
+    delete read;
 }
 
 }  // namespace

@@ -1,0 +1,103 @@
+// Every golden exchange file of the ARM suites, read back and recognised:
+// each application object that its comments name is found again over its
+// root by its class, and reports the same attribute lines as the comment
+// the save wrote. New golden files are taken by themselves. (The save
+// suite's file of its hand-written test class is read back there.)
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "../vesk/message_capture.h"
+#include "../vesk/stream_fixtures.h"
+#include "arm/framework/arm_engine.h"
+#include "arm/framework/arm_registry.h"
+#include "arm_engine_generic.h"
+#include "arm_fixture.h"
+#include "vesk/cursor.h"
+#include "vesk/design.h"
+#include "vesk/formats/format_registry.h"
+
+namespace {
+
+using namespace arm_generic;
+
+// One application object's comment: its class's report name, its root's
+// number and its attribute lines.
+struct Block {
+    std::string type;
+    int32_t root = 0;
+    std::vector<std::string> lines;
+};
+
+// The blocks of a report or of a file's comments. An attribute line is
+// " * " and the line; a comment ends at " */" or at the next header.
+std::vector<Block> blocks(const std::string& text) {
+    static const std::string kHeader = " * Application object: ";
+    std::vector<Block> out;
+    bool in = false;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(at, end - at);
+        at = end + 1;
+        if (line.compare(0, kHeader.size(), kHeader) == 0) {
+            Block b;
+            const size_t paren = line.rfind(" (#");
+            b.type = line.substr(kHeader.size(), paren - kHeader.size());
+            b.root = std::stoi(line.substr(paren + 3));
+            out.push_back(b);
+            in = true;
+        } else if (in && line.compare(0, 3, " * ") == 0) {
+            out.back().lines.push_back(line.substr(3));
+        } else {
+            in = false;
+        }
+    }
+    return out;
+}
+
+class ArmGoldenRecognition : public testing::Test {
+protected:
+    static void SetUpTestSuite() { arm_test_setup(); }
+};
+
+TEST_F(ArmGoldenRecognition, EveryGoldenFileIsReadBackAndRecognised) {
+    std::map<std::string, const ArmClassDef*> classes;
+    for (const ArmClassDef* def : arm_engine_classes()) classes[arm_class_info(def)->type_name] = def;
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(VESK_TEST_FIXTURES)) {
+        const std::string path = entry.path().string();
+        if (entry.path().extension() != ".stp") continue;
+        const std::vector<Block> written = blocks(readFile(path));
+        if (written.empty()) continue;  // a hand-written fixture
+        ++files;
+        const std::string name = entry.path().filename().string();
+        VeskDesign* read = nullptr;
+        captureMessages([&] { read = vesk_read_file(path.c_str()); });
+        ASSERT_NE(read, nullptr) << name;
+        std::map<int32_t, VeskObject*> numbered = by_number(read);
+        for (const Block& b : written) {
+            const std::string label = name + ": " + b.type + " #" + std::to_string(b.root);
+            // The framework's own hand-written test class has no find; the
+            // save suite reads its file back.
+            if (b.type == "TEST_SLOT_END") continue;
+            ASSERT_TRUE(classes.count(b.type)) << label << ": no built class of that name";
+            const ArmClassDef* def = classes[b.type];
+            VeskObject* root = numbered[b.root];
+            ASSERT_NE(root, nullptr) << label;
+            ASSERT_NE(arm_type_descriptor(arm_class_info(def)->position)->find(root), nullptr) << label;
+            ArmPathObject* f = found(def, root);
+            const std::vector<Block> again = blocks(f->report().text());
+            ASSERT_EQ(again.size(), 1u) << label;
+            EXPECT_EQ(again[0].lines, b.lines) << label;
+        }
+        delete read;
+    }
+    EXPECT_GE(files, 10);
+}
+
+}  // namespace
