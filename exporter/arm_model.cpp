@@ -36,6 +36,7 @@
 #include "arm/program/project.h"
 #include "arm/program/setup.h"
 #include "arm/program/workplan.h"
+#include "arm/toolpath/cutter_contact_trajectory.h"
 #include "arm/toolpath/cutter_location_trajectory.h"
 #include "arm/tools/cutting_component.h"
 #include "arm/tools/endmill.h"
@@ -49,6 +50,7 @@
 #include "exporter/model.h"
 #include "exporter/trace.h"
 #include "vesk/design.h"
+#include "vesk/files.h"
 #include "vesk/interface.h"
 #include "vesk/library.h"
 
@@ -133,7 +135,14 @@ public:
         VeskInterface& vesk = vesk_interface();
         VeskDesign* schema = vesk.findLoadedDesign("step_manufacturing_schema");
         VeskDesign* design = schema ? vesk.newDesign(path.c_str(), schema) : nullptr;
-        if (design) design->setFormat("step");
+        if (design) {
+            // The format would give a foreign extension its own ("x.xml" ->
+            // "stp"); the design keeps the chosen one.
+            const char* ext = vesk_path_ext(path.c_str());
+            const std::string own = ext ? ext : "";
+            design->setFormat("step");
+            design->setExtension(own.c_str());
+        }
         return {design};
     }
 
@@ -168,7 +177,9 @@ public:
             if (why) *why = "no design was made";
             return false;
         }
-        if (arm_save(static_cast<VeskDesign*>(d.p))) return true;
+        // Mended: the file goes to exactly the chosen path, whatever its
+        // extension (or none), never to a name the user did not choose.
+        if (arm_save_to(static_cast<VeskDesign*>(d.p), path_.c_str())) return true;
         if (why) *why = "the save to " + path_ + " failed";
         return false;
     }
@@ -478,8 +489,17 @@ public:
             operation_error("Set toolpath unit%s", kNullArguments);
             return;
         }
-        set_shared_geometric_context(
-            design, plax_set_context_units(design, "", 3, length_unit, kPlaxDegree, kPlaxSteradian, kPlaxMissing));
+        stp_representation_context* context =
+            plax_set_context_units(design, "", 3, length_unit, kPlaxDegree, kPlaxSteradian, kPlaxMissing);
+        set_shared_geometric_context(design, context);
+        // Mended: the default feature's placement was made before the design
+        // had a context; it takes the first one.
+#if PAVLENT_HAS_DEFAULT_FEATURE
+        if (feature_ && design_of(feature_) == design)
+            if (Two5d_manufacturing_feature_IF* f = feature_->cast_to_Two5d_manufacturing_feature_IF())
+                if (stp_representation* r = f->get_feature_placement_rep(); r && !r->context_of_items())
+                    r->context_of_items(context);
+#endif
     }
 
     // Mended: a null workingstep is reported, not dereferenced.
@@ -492,6 +512,11 @@ public:
         operation_log("Setting toolpath orientation workpingstep %s to (%g, %g, %g) z=(%g, %g, %g) x=(%g, %g, %g)",
                       text_or_empty(ws->get_its_id()), at.origin.x, at.origin.y, at.origin.z, at.z.x, at.z.y, at.z.z,
                       at.x.x, at.x.y, at.x.z);
+        // Mended: a later coordinate-system record of the same operation
+        // moves the placement it already has; a new one would leave the old
+        // orientation property behind without its definition.
+        stp_axis2_placement_3d* placement = ws->get_toolpath_orientation();
+        if (refill(placement, at)) return;
         ws->put_toolpath_orientation(plax_axis2_from_matrix(matrix_of(at), design_of(ws), nullptr), true);
     }
 
@@ -531,20 +556,20 @@ public:
         Toolpath_IF* path = obj(t)->cast_to_Toolpath_IF();
         operation_log("Starting tool tip curve for path %s at (%g, %g, %g)",
                       path ? text_or_empty(path->get_its_id()) : "", p.x, p.y, p.z);
-        Cutter_location_trajectory_IF* cl = location(t, kLabel);
-        if (!cl) return false;
-        if (cl->get_basiccurve()) {
+        const CurveHolder holder = curve_holder(t, kLabel);
+        if (!holder) return false;
+        if (holder.get()) {
             operation_error("%s: path has already been started", kLabel);
             return false;
         }
-        VeskDesign* design = design_of(cl);
+        VeskDesign* design = design_of(obj(t));
         auto* line = arm_make<stp_polyline>(design);
         if (!line) return false;
         line->name("");
         stp_cartesian_point* first = point<stp_cartesian_point>(design, "", p);
         if (!first) return false;
         line->points()->add(first);
-        cl->put_basiccurve(line, true);
+        holder.put(line);
         curve_owner_ = t.p;
         curve_ = line;
         return true;
@@ -632,14 +657,51 @@ private:
         return made;
     }
 
-    // The toolpath as a Cutter_location_trajectory; reported with the
-    // label's text when it is not one. (A Cutter_contact_trajectory is not
-    // made by this exporter.)
-    static Cutter_location_trajectory_IF* location(ToolpathRef t, const char* label) {
-        Cutter_location_trajectory_IF* cl = Cutter_location_trajectory::find_attached(obj(t)->root());
-        if (!cl)
+    // What carries a toolpath's curve: the Cutter_location_trajectory
+    // attached to its root, else the Cutter_contact_trajectory (which this
+    // exporter does not make, but extends).
+    struct CurveHolder {
+        Cutter_location_trajectory_IF* location = nullptr;
+        Cutter_contact_trajectory_IF* contact = nullptr;
+        explicit operator bool() const { return location || contact; }
+        stp_bounded_curve* get() const { return location ? location->get_basiccurve() : contact->get_basiccurve(); }
+        void put(stp_bounded_curve* curve) const {
+            if (location)
+                location->put_basiccurve(curve, true);
+            else
+                contact->put_basiccurve(curve, true);
+        }
+    };
+    // Reported with the label's text when the toolpath has neither.
+    static CurveHolder curve_holder(ToolpathRef t, const char* label) {
+        VeskObject* root = obj(t)->root();
+        CurveHolder h;
+        h.location = Cutter_location_trajectory::find_attached(root);
+        if (!h.location) h.contact = Cutter_contact_trajectory::find_attached(root);
+        if (!h)
             operation_error("%s: path is not Cutter_location_trajectory or Cutter_center_trajectory", label);
-        return cl;
+        return h;
+    }
+
+    // Moves a placement made by plax_axis2_from_matrix to `at`; false when
+    // there is none or it lacks a part.
+    static bool refill(stp_axis2_placement_3d* placement, const Placement& at) {
+        if (!placement) return false;
+        stp_direction* axis = placement->axis();
+        stp_direction* reference = placement->ref_direction();
+        stp_cartesian_point* location = placement->location();
+        ListOfDouble* z = axis ? axis->direction_ratios() : nullptr;
+        ListOfDouble* x = reference ? reference->direction_ratios() : nullptr;
+        ListOfDouble* o = location ? location->coordinates() : nullptr;
+        if (!z || !x || !o || z->count() != 3 || x->count() != 3 || o->count() != 3) return false;
+        const Point* values[] = {&at.z, &at.x, &at.origin};
+        ListOfDouble* lists[] = {z, x, o};
+        for (int i = 0; i < 3; ++i) {
+            lists[i]->put(values[i]->x, 0);
+            lists[i]->put(values[i]->y, 1);
+            lists[i]->put(values[i]->z, 2);
+        }
+        return true;
     }
 
     template <class P>
@@ -658,9 +720,9 @@ private:
     bool append(ToolpathRef t, Point at, const char* label, const char* name) {
         stp_polyline* line = t.p == curve_owner_ ? curve_ : nullptr;
         if (!line) {
-            Cutter_location_trajectory_IF* cl = location(t, label);
-            if (!cl) return false;
-            stp_bounded_curve* curve = cl->get_basiccurve();
+            const CurveHolder holder = curve_holder(t, label);
+            if (!holder) return false;
+            stp_bounded_curve* curve = holder.get();
             if (!curve) {
                 operation_error("%s: path has not been started", label);
                 return false;

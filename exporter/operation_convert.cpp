@@ -3,13 +3,15 @@
 //
 // The loop keeps one toolpath open at a time and opens a new one whenever the
 // kind of motion (rapid or feed) or the feed changes, so each toolpath has one
-// speed and one technology. Arcs in the XY plane become via-arc points; each
-// drilling hole becomes a feed toolpath down and a rapid toolpath up.
+// speed and one technology. Arcs become via-arc points in their own plane;
+// each drilling hole becomes a feed toolpath down and a rapid toolpath up.
 //
 // Mended here: a conversion without its workingstep is skipped (traced) rather
 // than run on nothing; the spindle's sign change saturates instead of
 // overflowing; a next-hole record before any drilling cycle of the operation
-// has no heights to use and is traced and skipped.
+// has no heights to use and is traced and skipped; no move is lost (arcs in
+// every plane, a first arc, the move after a first drilling cycle), no
+// toolpath keeps a single point, and no feed move joins a rapid path.
 #include <limits.h>
 #include <math.h>
 
@@ -49,16 +51,23 @@ public:
             qv_log("HERE IS THE NEW GCODE: %d", int(m.code));
             if (!ok) {
                 qv_log("Quorvex nci manager finished operation - breaking loop");
+                leave();
                 return;
             }
             if (m.op_id != op_.id) {
                 qv_log("Quorvex operation number changed from %d to %d - breaking loop", op_.id, m.op_id);
+                leave();
                 return;
             }
             switch (m.code) {
                 case qv::nci::kLatheTool:
+                    // A milling operation cannot carry a lathe tool's moves:
+                    // the rest is refused, and the user is told so.
                     qv_log("LATHE TOOL IN SLOT: %d Number %d", m.lathe_slot, m.lathe_number);
                     qv_log("Breaking loop");
+                    leave();
+                    operation_error("Lathe tool in slot %d (number %d): the rest of operation %d (%s) is not exported",
+                                    m.lathe_slot, m.lathe_number, op_.id, op_.comment.c_str());
                     return;
                 case qv::nci::kWcs: wcs(m); break;
                 case qv::nci::kRapid:
@@ -79,11 +88,30 @@ private:
     // Makes a toolpath of a kind, traces `line`, starts its curve at `at` and
     // gives it the functions and the technology; it becomes the current one.
     void open(bool rapid, Point at, const std::string& line) {
+        leave();
         toolpath_ = model_.make_toolpath(oper_, op_.comment, rapid);
         qv_log("%s", line.c_str());
-        model_.start_tool_tip_curve(toolpath_, at);
+        points_ = model_.start_tool_tip_curve(toolpath_, at) ? 1 : 0;
         model_.set_toolpath_functions(toolpath_, functions_);
         model_.set_toolpath_technology(toolpath_, technology_);
+    }
+
+    // Appends a point (or a via-arc point) to the current toolpath.
+    void goto_point(Point p) {
+        if (model_.goto_xyz(toolpath_, p)) ++points_;
+    }
+    void goto_via(Point p) {
+        if (model_.goto_xyz_via_arc(toolpath_, p)) ++points_;
+    }
+
+    // Mended: a toolpath is left with at least two points (a polyline needs
+    // two). Only a first feed or arc record that no move of its kind follows
+    // leaves one point; it is written again, as a rapid first point is.
+    void leave() {
+        if (points_ != 1) return;
+        model_.goto_xyz(toolpath_, last_);
+        points_ = 2;
+        trace_point("G1 X%f Y%f Z%f (single point duplicate)", last_);
     }
 
     void technology_for(double feed) {
@@ -116,7 +144,7 @@ private:
             open(true, m.p, format_text("Starting op with rapid path at X%f Y%f Z%f", m.p.x, m.p.y, m.p.z));
             path_feed_ = current_feed_;
             first_ = false;
-            model_.goto_xyz(toolpath_, m.p);
+            goto_point(m.p);
             trace_point("G0 X%f Y%f Z%f (first point duplicate)", m.p);
             rapid_ = true;
             last_ = m.p;
@@ -127,7 +155,7 @@ private:
             path_feed_ = current_feed_;
             rapid_ = true;
         }
-        model_.goto_xyz(toolpath_, m.p);
+        goto_point(m.p);
         qv_log("S%d, F%f", op_.spindle, m.feed);
         trace_point("G0 X%f Y%f Z%f", m.p);
         return false;
@@ -155,23 +183,78 @@ private:
             path_feed_ = m.feed;
             rapid_ = false;
         }
-        model_.goto_xyz(toolpath_, m.p);
+        goto_point(m.p);
         qv_log("S%d, F%f", op_.spindle, m.feed);
         trace_point("G1 X%f Y%f Z%f", m.p);
     }
 
+    // The circle of an arc in its plane: u and v span the plane, w is its
+    // normal (XY: x, y, z; YZ: y, z, x; ZX: z, x, y, each right-handed, so
+    // that counter-clockwise is seen from the normal's positive side).
+    struct ArcPlane {
+        int u, v, w;
+        const char* name;   // "XY"
+        char un, vn;        // axis letters
+    };
+    static constexpr ArcPlane kPlanes[3] = {{0, 1, 2, "XY", 'X', 'Y'}, {1, 2, 0, "YZ", 'Y', 'Z'},
+                                            {2, 0, 1, "ZX", 'Z', 'X'}};
+    static double at(Point p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; }
+    static Point from(const ArcPlane& pl, double u, double v, double w) {
+        double c[3];
+        c[pl.u] = u;
+        c[pl.v] = v;
+        c[pl.w] = w;
+        return {c[0], c[1], c[2]};
+    }
+    static double radius_in(const ArcPlane& pl, Point p, Point c) {
+        return hypot(at(p, pl.u) - at(c, pl.u), at(p, pl.v) - at(c, pl.v));
+    }
+    // The plane of an arc whose plane code is none of the known ones: the
+    // one in which its start and end lie at the most equal distance from
+    // the centre (XY first on a tie).
+    static const ArcPlane& guessed_plane(Point l, Point e, Point c) {
+        const ArcPlane* best = &kPlanes[0];
+        double score = HUGE_VAL;
+        for (const ArcPlane& pl : kPlanes) {
+            const double d = fabs(radius_in(pl, l, c) - radius_in(pl, e, c)) + fabs(at(l, pl.w) - at(e, pl.w)) * 1e-9;
+            if (d < score) score = d, best = &pl;
+        }
+        return *best;
+    }
+    static bool same_spot(double a, double b, double r) { return fabs(a - b) <= 1e-9 * (r > 1 ? r : 1); }
+
+    // Mended: arcs in every plane write their via points in that plane (an
+    // unknown plane code is taken from the arc's geometry); the radius is
+    // the one in the plane and via heights follow a helix from start to end
+    // height; an arc back to its start without the full-circle flag is the
+    // full circle it is; an operation's first arc is written from its start
+    // (the last position when that lies on the circle, else - start unknown -
+    // from its end as before, with a warning).
     void arc(const Motion& m) {
-        const Point e = m.p, c = m.center, l = last_;
+        const Point e = m.p, c = m.center;
+        Point l = last_;
         current_feed_ = m.feed;
         technology_for(m.feed);
+        const int16_t plane_code = m.comp;
+        const bool known = plane_code == 0 || plane_code == 1 || plane_code == 3;
+        const ArcPlane& pl = plane_code == 0 ? kPlanes[0] : plane_code == 1 ? kPlanes[1]
+                             : plane_code == 3                ? kPlanes[2]
+                                                              : guessed_plane(l, e, c);
+        const double r = radius_in(pl, e, c);
+        const bool cw = m.code == qv::nci::kArcCw;
         if (first_) {
-            open(false, e, format_text("Starting op with curve path at X%f Y%f Z%f", e.x, e.y, e.z));
-            path_feed_ = m.feed;
             first_ = false;
             rapid_ = false;
-            return;
-        }
-        if (path_feed_ != m.feed || rapid_) {
+            path_feed_ = m.feed;
+            const bool on_circle = same_spot(radius_in(pl, l, c), r, r);
+            if (!m.full_circle && !on_circle) {
+                open(false, e, format_text("Starting op with curve path at X%f Y%f Z%f", e.x, e.y, e.z));
+                qv_log("WARNING: start of the first arc unknown - path starts at its end");
+                return;
+            }
+            if (m.full_circle) l = e;
+            open(false, l, format_text("Starting op with curve path at X%f Y%f Z%f", l.x, l.y, l.z));
+        } else if (path_feed_ != m.feed || rapid_) {
             open(false, l,
                  format_text("Starting curve path for new feed %f and speed %d at X%f Y%f Z%f", m.feed, spindle_, l.x,
                              l.y, l.z));
@@ -179,35 +262,36 @@ private:
         }
         css_warning(m.feed);
         if (m.arc_comp > 0) qv_log("WARNING: Cutter compensation ignored");
-        const double r = sqrt((e.x - c.x) * (e.x - c.x) + (e.y - c.y) * (e.y - c.y) + (e.z - c.z) * (e.z - c.z));
-        const int16_t plane = m.comp;
-        qv_log("Comp = %d Plane = %d circle = %d position = %d", int(m.arc_comp), int(plane), int(m.full_circle),
-               int(m.position));
+        qv_log("Comp = %d Plane = %d circle = %d position = %d", int(m.arc_comp), int(plane_code),
+               int(m.full_circle), int(m.position));
         qv_log("S%d, F%f", op_.spindle, m.feed);
-        const bool cw = m.code == qv::nci::kArcCw;
         qv_log("%s X%f Y%f Z%f CENTER(X%f Y%f Z%f) R%f", cw ? "G2" : "G3", e.x, e.y, e.z, c.x, c.y, c.z, r);
-        if (plane == 0 && m.full_circle) {
-            const double a = atan2(e.y - c.y, e.x - c.x) + (cw ? -kSixtyDegrees : kSixtyDegrees);
-            const Point via{c.x + r * cos(a), c.y + r * sin(a), e.z};
-            const Point mid{2 * c.x - l.x, 2 * c.y - l.y, e.z};
-            model_.goto_xyz_via_arc(toolpath_, via);
-            model_.goto_xyz_via_arc(toolpath_, mid);
-            model_.goto_xyz(toolpath_, e);
-            qv_log("Full circle on (XY) CENTER AXIS via_point at (X%f, Y%f) mid_point at (X%f, Y%f)", via.x, via.y,
-                   mid.x, mid.y);
-        } else if (plane == 0) {
-            double s = atan2(l.y - c.y, l.x - c.x), en = atan2(e.y - c.y, e.x - c.x);
+        if (!known) {
+            qv_log(m.full_circle ? "Full circle on UNKNOWN CENTER AXIS!" : "ARC on UNKNOWN CENTER AXIS!");
+            qv_log("WARNING: arc plane %d unknown - taken as (%s)", int(plane_code), pl.name);
+        }
+        const double cu = at(c, pl.u), cv = at(c, pl.v), lw = at(l, pl.w), ew = at(e, pl.w);
+        const double s0 = atan2(at(l, pl.v) - cv, at(l, pl.u) - cu), e0 = atan2(at(e, pl.v) - cv, at(e, pl.u) - cu);
+        const bool closed = same_spot(at(l, pl.u), at(e, pl.u), r) && same_spot(at(l, pl.v), at(e, pl.v), r);
+        if (m.full_circle || closed) {
+            const double a = e0 + (cw ? -kSixtyDegrees : kSixtyDegrees);
+            const Point via = from(pl, cu + r * cos(a), cv + r * sin(a), lw + (ew - lw) / 6);
+            const Point mid = from(pl, 2 * cu - at(l, pl.u), 2 * cv - at(l, pl.v), lw + (ew - lw) / 2);
+            goto_via(via);
+            goto_via(mid);
+            goto_point(e);
+            qv_log("Full circle on (%s) CENTER AXIS via_point at (%c%f, %c%f) mid_point at (%c%f, %c%f)", pl.name,
+                   pl.un, at(via, pl.u), pl.vn, at(via, pl.v), pl.un, at(mid, pl.u), pl.vn, at(mid, pl.v));
+        } else {
+            double s = s0, en = e0;
             if (!cw && s > en) en += kTwoPi;
             if (cw && en > s) s += kTwoPi;
             const double mid_angle = (3 * s + en) / 4;
-            const Point via{c.x + r * cos(mid_angle), c.y + r * sin(mid_angle), e.z};
-            model_.goto_xyz_via_arc(toolpath_, via);
-            model_.goto_xyz(toolpath_, e);
-            qv_log("ARC on (XY) CENTER AXIS via_point at (X%f, Y%f) angle = %f dRad = %f ", via.x, via.y, mid_angle,
-                   r);
-        } else {
-            const char* axis = plane == 1 ? "(YZ) CENTER AXIS" : plane == 3 ? "(ZX) CENTER AXIS" : "UNKNOWN CENTER AXIS!";
-            qv_log(m.full_circle ? "Full circle on %s" : "ARC on %s", axis);
+            const Point via = from(pl, cu + r * cos(mid_angle), cv + r * sin(mid_angle), lw + (ew - lw) / 4);
+            goto_via(via);
+            goto_point(e);
+            qv_log("ARC on (%s) CENTER AXIS via_point at (%c%f, %c%f) angle = %f dRad = %f ", pl.name, pl.un,
+                   at(via, pl.u), pl.vn, at(via, pl.v), mid_angle, r);
         }
         rapid_ = false;
     }
@@ -215,6 +299,7 @@ private:
     // One hole at (x, y) between the kept heights: a feed toolpath down and
     // a rapid toolpath up, which becomes the current toolpath.
     void hole(double x, double y) {
+        leave();
         ToolpathRef down = model_.make_toolpath(oper_, op_.comment, false);
         TechnologyRef drill_technology = model_.find_or_make_technology(ws_, op_.drill_feed, feed_unit_, spindle_);
         model_.start_tool_tip_curve(down, {x, y, start_});
@@ -231,8 +316,11 @@ private:
         model_.goto_xyz(up, {x, y, start_});
         qv_log("Retract point at (%lf, %lf, %lf)", x, y, start_);
 
+        // Mended: the retract path is a rapid one, so that no feed move
+        // (even at the retract feed) is added to it.
         toolpath_ = up;
-        rapid_ = false;
+        points_ = 2;
+        rapid_ = true;
         path_feed_ = op_.retract_feed;
         last_ = {x, y, start_};
     }
@@ -251,9 +339,12 @@ private:
         bottom_ = op_.depth_on ? base - depth : op_.depth;
         start_ = op_.feed_plane_on ? base + op_.feed_plane : op_.feed_plane;
         drilled_ = true;
+        // Mended: a drilling cycle is a motion; the next record is not the
+        // operation's first.
+        first_ = false;
         if (toolpath_) {
             qv_log("Start point at (%lf, %lf, %lf)", m.p.x, m.p.y, start_);
-            model_.goto_xyz(toolpath_, {m.p.x, m.p.y, start_});
+            goto_point({m.p.x, m.p.y, start_});
         }
         hole(m.p.x, m.p.y);
         trace_hole(depth);
@@ -265,7 +356,7 @@ private:
             return;
         }
         qv_log("GOTO Drilling Next point at (%lf, %lf, %lf)", m.p.x, m.p.y, start_);
-        model_.goto_xyz(toolpath_, {m.p.x, m.p.y, start_});
+        goto_point({m.p.x, m.p.y, start_});
         hole(m.p.x, m.p.y);
         trace_hole(start_ - bottom_);
     }
@@ -281,6 +372,7 @@ private:
     FunctionsRef functions_;
     ToolpathRef toolpath_;
     bool first_ = true, rapid_ = false, drilled_ = false;
+    int points_ = 0;  // points of the current toolpath
     Point last_{0, 0, 0};
     double start_ = 0, bottom_ = 0;
 };

@@ -1,7 +1,8 @@
 // The operation walk: every host operation, in list order, gets a place in
 // the model's program structure. The first operation's group path names the
 // main workplan and nests one workplan per further group; a change of the
-// work coordinate system's origin opens a setup workplan; each operation
+// work coordinate system (its origin or its axes) opens a setup workplan;
+// each operation
 // becomes a workingstep that export_operation fills.
 //
 // The group path is read within bounds: a missing group or a parent chain
@@ -20,7 +21,13 @@
 namespace pavlent {
 namespace {
 
-bool same_origin(const Point& a, const Point& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+// Exact comparison; a NaN counts as different.
+bool same_point(const Point& a, const Point& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+// Mended: a setup is the whole coordinate system, so a rotation at an
+// unchanged origin is a new setup too.
+bool same_system(const Placement& a, const Placement& b) {
+    return same_point(a.origin, b.origin) && same_point(a.x, b.x) && same_point(a.y, b.y) && same_point(a.z, b.z);
+}
 
 void trace_axis(const char* format, const Point& p) { qv_log(format, p.x, p.y, p.z); }
 
@@ -90,7 +97,7 @@ void export_operations(Model& model, WorkplanRef main_workplan, const ToolTables
     CStringArray current, previous;
     WorkplanRef nesting = main_workplan, target = main_workplan;
     int setup_number = 1;
-    Point last_origin{0, 0, 0};
+    Placement last_setup;  // the identity at (0, 0, 0)
     for (int32_t i = 0; i < count; ++i) {
         const operation& op = ops[i];
         const HostOperation o = decode_operation(op);
@@ -131,7 +138,7 @@ void export_operations(Model& model, WorkplanRef main_workplan, const ToolTables
 
         if (o.wcs_on) {
             qv_log("WCS is on for operation called %s with comment %s", description, o.comment.c_str());
-            if (!same_origin(o.wcs.origin, last_origin)) {
+            if (!same_system(o.wcs, last_setup)) {
                 const std::string setup = format_text("Setup %d", setup_number++);
                 qv_log("Making new workplan for new Setup called %s with comment %s", setup.c_str(),
                        o.comment.c_str());
@@ -144,7 +151,7 @@ void export_operations(Model& model, WorkplanRef main_workplan, const ToolTables
                     operation_error("workplan setup: function called with NULL arguments");
                 else
                     model.set_workplan_setup(target, o.wcs);
-                last_origin = o.wcs.origin;
+                last_setup = o.wcs;
             }
         }
 

@@ -352,7 +352,10 @@ void load_operations(const json& list, const Place& where, qv::Session& s) {
             const Place rw = at(w, "records");
             if (!recs->is_array()) fail(rw, "expected an array");
             s.records.reserve(s.records.size() + recs->size());
+            s.own_records[id] = {s.records.size(), recs->size()};
             for (size_t j = 0; j < recs->size(); ++j) s.records.push_back(load_record((*recs)[j], at(rw, j), id));
+        } else {
+            s.own_records[id] = {s.records.size(), 0};
         }
         s.operations.Add(r);
     }
@@ -396,6 +399,7 @@ bool load_job(std::string_view text, qv::Session& session, std::string* error) {
     session.groups = std::move(scratch.groups);
     session.tools = std::move(scratch.tools);
     session.records = std::move(scratch.records);
+    session.own_records = std::move(scratch.own_records);
     return true;
 }
 

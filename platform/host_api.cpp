@@ -27,6 +27,7 @@ void Session::clear_job() {
     groups.clear();
     tools.clear();
     records.clear();
+    own_records.clear();
     cursor = 0;
 }
 
@@ -97,17 +98,22 @@ void nci_manager(int32_t op_id, int16_t mode, nci_bin* record, int32_t* position
         s.cursor = 0;
         ok = 1;
     } else if (mode == 2) {
-        // The reader goes to the operation's first record, or to the end when
-        // the operation has none.
+        // The reader goes to the operation's own first record, or to the end
+        // when the operation has none.
         for (int32_t i = 0; i < s.operations.GetSize(); ++i)
             if (s.operations[i].get(qv::op::id) == op_id) ok = 1;
         if (ok) {
             s.cursor = s.records.size();
-            for (size_t at = 0; at < s.records.size(); ++at)
-                if (s.records[at].get(qv::nci::op_id) == op_id) {
-                    s.cursor = at;
-                    break;
-                }
+            auto own = s.own_records.find(op_id);
+            if (own != s.own_records.end()) {
+                if (own->second.second > 0) s.cursor = own->second.first;
+            } else {
+                for (size_t at = 0; at < s.records.size(); ++at)
+                    if (s.records[at].get(qv::nci::op_id) == op_id) {
+                        s.cursor = at;
+                        break;
+                    }
+            }
         }
     } else if (mode == 0) {
         if (record && s.cursor < s.records.size()) {

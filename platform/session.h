@@ -34,6 +34,11 @@ struct QV_API Session {
     std::vector<_op_group> groups;
     std::map<int32_t, tp_tool> tools;  // by slot
     std::vector<nci_bin> records;      // of all operations, in order
+    // Where each operation's own records lie in `records` (by operation id:
+    // first index, count). A record there may name another operation; the
+    // host still starts the operation at its own records. An operation
+    // without an entry starts at the first record that names it.
+    std::map<int32_t, std::pair<size_t, size_t>> own_records;
     size_t cursor = 0;                 // next record of nci_manager
     // A host whose tool_manager leaves the found flag as it was for an empty
     // slot (the plug-in must not rely on the flag's previous value).

@@ -11,7 +11,6 @@ namespace {
 // Nodes that a feature never makes: its_workpiece's shape and value come
 // from the workpiece.
 VeskObject* no_node(VeskDesign*) { return nullptr; }
-VeskObject* factory_shape_representation(VeskDesign* d) { return arm_new_shape_representation(d); }
 VeskObject* factory_shape_representation_with_parameters(VeskDesign* d) {
     return arm_new_shape_representation_with_parameters(d);
 }
@@ -33,7 +32,7 @@ constexpr ArmNodeRow kManufacturingNodes[] = {
     {"workpiece", "workpiece_shape", "product_definition", nullptr, no_node, ArmLink::kForward, "definition",
      "_characterized_product_definition _product_definition", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
     ARM_FEATURE_PROPERTY_NODES("explicit", "property_definition", nullptr, "name=;description=$", "representation",
-                               factory_shape_representation, "name=explicit feature shape",
+                               arm_factory_shape_representation, "name=explicit feature shape",
                                "name=explicit feature shape", "shape_representation"),
     {"explicit_item", "explicit_rep", "geometric_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate,
      "items", nullptr, "name=", nullptr, nullptr, nullptr, "explicit_representation", 0},
@@ -83,7 +82,7 @@ constexpr ArmAttrRow kTwo5dAttributes[] = {
 
 constexpr ArmNodeRow kMachiningNodes[] = {
     ARM_FEATURE_PROPERTY_NODES("depth", "product_definition_shape", nullptr, "name=;description=$",
-                               "shape_representation", factory_shape_representation, "name=maximum feature limit",
+                               "shape_representation", arm_factory_shape_representation, "name=maximum feature limit",
                                "name=maximum feature limit", nullptr),
     {"depth_surface", "depth_rep", "elementary_surface", nullptr, nullptr, ArmLink::kForwardAggregate, "items",
      nullptr, "name=", nullptr, nullptr, nullptr, nullptr, 0},
@@ -116,3 +115,6 @@ void ArmFeatureObject::before_put(int a) {
     if (value && root()) workpiece_shape(root()->design(), value, &s);
     set_slot(shape, s);
 }
+
+// This file's own table macros end here (the sources of an area compile as one unit).
+#undef ARM_FEATURE_PROPERTY_NODES

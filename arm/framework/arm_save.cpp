@@ -28,6 +28,7 @@
 #include "vesk/design.h"
 #include "vesk/domain.h"
 #include "vesk/extent.h"
+#include "vesk/formats/format_registry.h"
 #include "vesk/formats/header_classes.h"
 #include "vesk/formats/p21_writer.h"
 
@@ -127,14 +128,16 @@ void numberRestFrom(VeskDesign* design, uint32_t n) {
 
 // ---- The save ----------------------------------------------------------------------
 
-bool arm_save(VeskDesign* design) {
+bool arm_save(VeskDesign* design) { return arm_save_to(design, nullptr); }
+
+bool arm_save_to(VeskDesign* design, const char* path) {
     if (!design) return false;
     const bool keepNumbers = vesk_p21_keep_numbers;
     const bool sorted = vesk_p21_sorted;
     vesk_p21_keep_numbers = true;
     vesk_p21_sorted = true;
     arm_prepare_save(design);
-    const bool saved = design->save();
+    const bool saved = path ? vesk_save_design_at(design, path, nullptr) == 0 : design->save();
     vesk_p21_keep_numbers = keepNumbers;
     vesk_p21_sorted = sorted;
     removeComponentRecords(design);
@@ -142,10 +145,10 @@ bool arm_save(VeskDesign* design) {
 }
 
 // The steps below in one pass each where they can share it: the ARM
-// objects are found once, during the reset's walk (an ARMCursor looks at
-// every object's managers again),
-// and numbering counts on from 9 and from the last number given instead of
-// looking for the highest number, since the reset left none.
+// objects are found once, during the reset's walk (an ARMCursor would look
+// at every object's managers again), and numbering counts on from 9 and
+// from the last number given instead of looking for the highest number,
+// since the reset left none.
 void arm_prepare_save(VeskDesign* design) {
     if (!design) return;
     std::vector<KVModule*> walked;

@@ -34,6 +34,9 @@ extern const char kArmClosingComment[];
 // save goes through a temporary file: a failed save keeps the old file.
 // True when the write succeeded (a failure is reported by the writer).
 bool arm_save(VeskDesign* design);
+// The same, written to exactly the file `path` in the design's format (no
+// part of the path is taken from the design); null: as arm_save.
+bool arm_save_to(VeskDesign* design, const char* path);
 // Every preparation step of arm_save, in order, without writing.
 void arm_prepare_save(VeskDesign* design);
 

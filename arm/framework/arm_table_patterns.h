@@ -62,6 +62,10 @@ inline VeskObject* arm_factory_cross_section_representation(VeskDesign* d) {
 inline VeskObject* arm_factory_tool_direction_representation(VeskDesign* d) {
     return arm_new_machining_tool_direction_representation(d);
 }
+inline VeskObject* arm_factory_shape_representation(VeskDesign* d) { return arm_new_shape_representation(d); }
+inline VeskObject* arm_factory_feed_speed_representation(VeskDesign* d) {
+    return arm_new_machining_feed_speed_representation(d);
+}
 inline VeskObject* arm_factory_speed_profile_representation(VeskDesign* d) {
     return arm_new_machining_toolpath_speed_profile_representation(d);
 }

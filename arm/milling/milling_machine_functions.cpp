@@ -113,3 +113,8 @@ const char* Milling_machine_functions_IF::axis_clamping_text(ArmPathElement* ele
     auto* item = arm_view_as<stp_descriptive_representation_item>(element ? element->value() : nullptr);
     return item ? item->description() : nullptr;
 }
+
+// This file's own table macros end here (the sources of an area compile as one unit).
+#undef ARM_ITEM_NODES
+#undef ARM_TEXT_ATTR
+#undef ARM_ITEM_ATTR

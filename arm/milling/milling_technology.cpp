@@ -6,7 +6,6 @@
 
 namespace {
 
-VeskObject* new_feed_speed_rep(VeskDesign* d) { return arm_new_machining_feed_speed_representation(d); }
 VeskObject* new_spindle_speed_rep(VeskDesign* d) { return arm_new_machining_spindle_speed_representation(d); }
 
 constexpr ArmNodeRow kNodes[] = {
@@ -15,7 +14,7 @@ constexpr ArmNodeRow kNodes[] = {
     ARM_MEASURE_PROPERTY_NODES("spindle", "spindle", "rotational speed", "machining_spindle_speed_representation",
                                new_spindle_speed_rep, "spindle speed", nullptr, nullptr, "rotational speed"),
     ARM_MEASURE_PROPERTY_NODES("feedrate_per_tooth", "feedrate", "feed per tooth",
-                               "machining_feed_speed_representation", new_feed_speed_rep, "feed per tooth",
+                               "machining_feed_speed_representation", arm_factory_feed_speed_representation, "feed per tooth",
                                "length_measure_with_unit_and_measure_representation_item", "length_measure_with_unit",
                                "feed per tooth"),
     ARM_CONSTANT_TEXT_NODES("synchronize_spindle_with_feed", "synchronize spindle with feed",
@@ -71,3 +70,7 @@ extern const ArmClassDef arm_engine_def_Milling_technology = {
 ARM_ENGINE_CLASS_DEF(Milling_technology, kBinds)
 
 ARM_ENGINE_FIND_ATTACHED_DEF(Milling_technology)
+
+// This file's own table macros end here (the sources of an area compile as one unit).
+#undef ARM_MEASURE_ATTR
+#undef ARM_TEXT_ATTR

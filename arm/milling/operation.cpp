@@ -99,3 +99,6 @@ const ArmFragment kArmMachiningOperationFragment{kMachiningOperationNodes, kMach
 const ArmFragment kArmMillingMachiningOperationFragment{kMillingMachiningOperationNodes,
                                                         kMillingMachiningOperationAttributes};
 const ArmFragment kArmMillingTypeOperationFragment{kMillingTypeOperationNodes, kMillingTypeOperationAttributes};
+
+// This file's own table macros end here (the sources of an area compile as one unit).
+#undef ARM_LENGTH_ITEM_NODE

@@ -4,11 +4,9 @@
 
 namespace {
 
-VeskObject* new_feed_speed_rep(VeskDesign* d) { return arm_new_machining_feed_speed_representation(d); }
-
 constexpr ArmNodeRow kNodes[] = {
     ARM_MEASURE_PROPERTY_NODES("feedrate", "feedrate", "feed speed", "machining_feed_speed_representation",
-                               new_feed_speed_rep, "feed speed", nullptr, nullptr, "feed speed"),
+                               arm_factory_feed_speed_representation, "feed speed", nullptr, nullptr, "feed speed"),
     ARM_CONSTANT_TEXT_NODES("feedrate_reference", "feedrate reference", "tool center point|cutter contact point"),
 };
 

@@ -60,3 +60,6 @@ constexpr ArmAttrRow kWorkingstepAttributes[] = {
 
 const ArmFragment kArmExecutableFragment{kExecutableNodes, kExecutableAttributes};
 const ArmFragment kArmWorkingstepFragment{kWorkingstepNodes, kWorkingstepAttributes};
+
+// This file's own table macros end here (the sources of an area compile as one unit).
+#undef ARM_GEOMETRY_NODES

@@ -57,3 +57,6 @@ extern const ArmClassDef arm_engine_def_Fixture_usage = {
 };
 
 ARM_ENGINE_CLASS_DEF(Fixture_usage, kBinds)
+
+// This file's own table macros end here (the sources of an area compile as one unit).
+#undef ARM_PLACEMENT_NODES

@@ -75,3 +75,6 @@ extern const ArmClassDef arm_engine_def_Machining_workingstep = {
 };
 
 ARM_ENGINE_CLASS_DEF(Machining_workingstep, kBinds)
+
+// This file's own table macros end here (the sources of an area compile as one unit).
+#undef ARM_FEATURE_NODES

@@ -179,3 +179,7 @@ void Project::claim_objects() {
     for (const RoleRow& r : kRoles)
         if (arm_isset(info()->attribute(r.attribute))) claim_object(role_of(r.attribute));
 }
+
+// This file's own table macros end here (the sources of an area compile as one unit).
+#undef ARM_ASSIGNMENT_NODES
+#undef ARM_PERSON_NODES

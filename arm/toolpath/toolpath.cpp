@@ -122,3 +122,12 @@ const ArmFragment kArmTrajectoryFragment{kTrajectoryNodes, kTrajectoryAttributes
                                          "its_material_removal_depth its_material_removal_depth_curve;"
                                          "its_material_removal_overcut its_material_removal_overcut_curve"};
 
+
+// This file's own table macros end here (the sources of an area compile as one unit).
+#undef ARM_ITEM_NODE
+#undef ARM_CHAIN_CLAIM
+#undef ARM_SPEED_CHAIN
+#undef ARM_TEXT_CHAIN
+#undef ARM_REMOVAL_CHAIN
+#undef ARM_LENGTH_CHAIN
+#undef ARM_CHAIN_ATTR

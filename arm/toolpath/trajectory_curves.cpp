@@ -54,3 +54,9 @@ constexpr ArmAttrRow kAttributes[] = {
 }  // namespace
 
 const ArmFragment kArmTrajectoryCurvesFragment{kNodes, kAttributes};
+
+// This file's own table macros end here (the sources of an area compile as one unit).
+#undef ARM_CURVE_NODES
+#undef ARM_CURVE_ATTR
+#undef ARM_CURVE_REP_ATTR
+#undef ARM_DEVIATION_NODES

@@ -77,3 +77,6 @@ Cutting_component_IF* Cutting_component::find_attached(VeskObject* instance) {
     ARMObject* o = arm_engine_find_attached(&arm_engine_def_Cutting_component, instance);
     return o ? o->cast_to_Cutting_component_IF() : nullptr;
 }
+
+// This file's own table macros end here (the sources of an area compile as one unit).
+#undef ARM_COMPONENT_PROPERTY_NODES

@@ -67,3 +67,6 @@ extern const ArmClassDef arm_engine_def_Tool_usage = {
 };
 
 ARM_ENGINE_CLASS_DEF(Tool_usage, kBinds)
+
+// This file's own table macros end here (the sources of an area compile as one unit).
+#undef ARM_USAGE_ITEM

@@ -16,7 +16,6 @@
 namespace {
 
 VeskObject* factory_product(VeskDesign* d) { return arm_new_ap238_product(d); }
-VeskObject* factory_shape_representation(VeskDesign* d) { return arm_new_shape_representation(d); }
 VeskObject* factory_context_shape_representation(VeskDesign* d) {
     return arm_new_context_shape_representation(d);
 }
@@ -61,7 +60,7 @@ constexpr ArmNodeRow kNodes[] = {
      ARM_PRODUCT_SELECT, "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
     {"shape_sdr", "shape", "shape_definition_representation", nullptr, nullptr, ArmLink::kInverse, "definition",
      "_property_definition", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"shape_rep", "shape_sdr", "shape_representation", nullptr, factory_shape_representation, ArmLink::kForward,
+    {"shape_rep", "shape_sdr", "shape_representation", nullptr, arm_factory_shape_representation, ArmLink::kForward,
      "used_representation", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
     // Material, rawpiece and bounding geometry.
     ARM_USAGE_NODES("material", factory_plain_usage),
@@ -73,11 +72,11 @@ constexpr ArmNodeRow kNodes[] = {
      "definition", ARM_PRODUCT_SELECT, "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
     {"bounding_sdr", "bounding_shape", "shape_definition_representation", nullptr, nullptr, ArmLink::kInverse,
      "definition", "_property_definition", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"bounding_rep", "bounding_sdr", "shape_representation", nullptr, factory_shape_representation,
+    {"bounding_rep", "bounding_sdr", "shape_representation", nullptr, arm_factory_shape_representation,
      ArmLink::kForward, "used_representation", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
     // Global tolerance and the clamping positions' shared representation.
     ARM_WORKPIECE_PROPERTY_NODES("tolerance", nullptr, "property_definition", "description=",
-                                 "name=global tolerance", "shape_representation", factory_shape_representation,
+                                 "name=global tolerance", "shape_representation", arm_factory_shape_representation,
                                  nullptr),
     {"tolerance", "tolerance_rep", "measure_representation_item", "length_measure_with_unit_and_measure_representation_item",
      nullptr, ArmLink::kForwardAggregate, "items", nullptr, "name=", nullptr, nullptr, "length_measure_with_unit",
@@ -91,7 +90,7 @@ constexpr ArmNodeRow kNodes[] = {
     {"related_relationship", "shape_rep", "shape_representation_relationship", nullptr, nullptr, ArmLink::kInverse,
      "rep_1", nullptr, "name=;description=", nullptr, nullptr, "!representation_relationship_with_transformation",
      "its_related_geometry", 0},
-    {"related", "related_relationship", "shape_representation", nullptr, factory_shape_representation,
+    {"related", "related_relationship", "shape_representation", nullptr, arm_factory_shape_representation,
      ArmLink::kForward, "rep_2", nullptr, nullptr, nullptr, nullptr, nullptr, "its_related_geometry", 0},
     ARM_WORKPIECE_PROPERTY_NODES("styled", nullptr, "property_definition", "description=", "name=styled model",
                                  "representation", arm_factory_representation, "its_styled_models"),
@@ -268,3 +267,11 @@ void arm_workpiece_install_shared_hooks() {
         static_cast<Workpiece_IF*>(w)->put_shape_definition(shape, true);
     };
 }
+
+// This file's own table macros end here (the sources of an area compile as one unit).
+#undef ARM_PRODUCT_SELECT
+#undef ARM_WORKPIECE_PROPERTY_NODES
+#undef ARM_USAGE_NODES
+#undef ARM_ELEMENT
+#undef ARM_LEVEL_ELEMENT
+#undef ARM_SINGLE

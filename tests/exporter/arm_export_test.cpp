@@ -2,12 +2,18 @@
 // the independent exchange-file check and hold what the job describes, the
 // trace files keep their line formats, two exports run in one process, and
 // the makers refuse what they cannot build, with their own texts.
+#include <grp.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <regex>
 
 #include "arm/framework/arm_object.h"
 #include "arm/milling/milling_technology.h"
 #include "arm/program/machining_workingstep.h"
+#include "arm/toolpath/cutter_contact_trajectory.h"
 #include "arm/toolpath/cutter_location_trajectory.h"
 #include "arm/tools/cutting_component.h"
 #include "arm/tools/machining_tool.h"
@@ -74,7 +80,8 @@ TEST_F(ArmExportTest, SampleJobsWriteCheckedFilesAndTraces) {
         Result r = shell(dir, std::string(kQvhost) + " '" + entry.path().string() + "' --save out.stpnc");
         ASSERT_EQ(r.status, 0) << r.output;
         EXPECT_NE(r.output.find("qvhost: box (plain): Quorvex STEP-NC export done!"), std::string::npos) << r.output;
-        EXPECT_EQ(r.output.find("WARNING"), std::string::npos) << r.output;
+        // The only warning a sample may show is the lathe tool's refusal.
+        EXPECT_EQ(count(r.output, "WARNING"), count(r.output, "\"WARNING\" (error): Lathe tool in slot")) << r.output;
         const std::string text = checked("out.stpnc");
         EXPECT_GT(p21_instance_count(text), 100u);
         for (const char* word : {"MACHINING_WORKINGSTEP(", "MACHINING_WORKPLAN(", "POLYLINE(", "VIA_ARC_POINT("})
@@ -88,13 +95,20 @@ TEST_F(ArmExportTest, SampleJobsWriteCheckedFilesAndTraces) {
 
 // The sample job as the model builds it: one workingstep per operation, the
 // drilling holes as feed toolpaths down and rapid toolpaths up, one via-arc
-// point per partial arc and two per full circle.
+// point per partial arc (four corners) and two per full circle (a groove).
 TEST_F(ArmExportTest, TheSampleJobsStructureIsInTheFile) {
     export_here(read_file(std::filesystem::path(EXAMPLES_DIR) / "sample_job.json"), "sample.stpnc");
     ASSERT_EQ(lines.back(), "qvhost: box (plain): Quorvex STEP-NC export done!");
     const std::string text = checked("sample.stpnc");
     EXPECT_EQ(count(text, "MACHINING_WORKINGSTEP("), 2);
-    EXPECT_EQ(count(text, "VIA_ARC_POINT("), 4);
+    EXPECT_EQ(count(text, "VIA_ARC_POINT("), 6);
+    // The contour's four corners are quarter arcs outside the part's sides
+    // (the corner about (30, 20) turns counter-clockwise like the others).
+    const std::string qv = read_file(dir / "qv_trace.txt");
+    // (The via point lies a quarter of the way round.)
+    for (const char* via : {"(X33.826834, Y-29.238795)", "(X39.238795, Y23.826834)", "(X-33.826834, Y29.238795)",
+                            "(X-39.238795, Y-23.826834)"})
+        EXPECT_EQ(count(qv, std::string("ARC on (XY) CENTER AXIS via_point at ") + via), 1) << via;
     // Both workingsteps on the one default feature of the one default workpiece.
     EXPECT_EQ(count(text, "Application object: TOOLPATH_FEATURE"), 1);
     EXPECT_EQ(count(text, "Application object: WORKPIECE"), 1);
@@ -129,6 +143,194 @@ TEST_F(ArmExportTest, TheExceptionPathWritesNoFile) {
                 "out.stpnc");
     EXPECT_EQ(lines.back(), "qvhost: box (error): Can't export toolpaths.");
     EXPECT_FALSE(std::filesystem::exists(dir / "out.stpnc"));
+}
+
+// Lines of the file that hold an instance of the entity with an unset last
+// attribute (a mandatory one for the entities asked about here).
+int unset_last(const std::string& text, const std::string& entity) {
+    int k = 0;
+    for (const std::string& l : split_lines(text))
+        k += l.find("=" + entity + "(") != std::string::npos && l.size() > 3 && l.compare(l.size() - 3, 3, ",$);") == 0;
+    return k;
+}
+
+// Mended: several coordinate-system records of one operation leave one
+// orientation, at the last system, and no orphan property; the default
+// feature's placement lies in the design's context.
+TEST_F(ArmExportTest, OrientationsAndPlacementsLeaveNothingUnset) {
+    export_here(R"({"groups":[{"id":1,"name":"M"},{"id":2,"name":"T","parent":1}],
+                    "tools":[{"slot":1,"number":7,"kind":"endmill","feed":200}],
+                    "operations":[{"group":2,"tool":7,"records":[{"wcs":{"origin":[1,2,3]}},{"rapid":[0,0,5]},
+                      {"wcs":{"origin":[4,5,6],"x":[0,1,0],"y":[-1,0,0]}},{"linear":[0,0,0],"feed":200}]}]})",
+                "out.stpnc");
+    ASSERT_EQ(lines.back(), "qvhost: box (plain): Quorvex STEP-NC export done!");
+    const std::string text = checked("out.stpnc");
+    EXPECT_EQ(count(text, "ACTION_PROPERTY('toolpath orientation'"), 1);
+    EXPECT_EQ(unset_last(text, "ACTION_PROPERTY"), 0);
+    EXPECT_EQ(unset_last(text, "SHAPE_REPRESENTATION_WITH_PARAMETERS"), 0);
+    // The last system's origin as the host transforms it by its axes.
+    EXPECT_EQ(count(text, "CARTESIAN_POINT('',(5.,-4.,6.))"), 1);
+    EXPECT_EQ(count(text, "CARTESIAN_POINT('',(1.,2.,3.))"), 0);
+}
+
+// Mended: the file is written at exactly the path the dialog gave, whatever
+// its extension or none, and never to another name (an older file of the
+// name the format would have chosen is left alone).
+TEST_F(ArmExportTest, TheFileIsWrittenAtExactlyTheChosenPath) {
+    const std::string job = R"({"groups":[{"id":1,"name":"M"},{"id":2,"name":"T","parent":1}],
+        "tools":[{"slot":1,"number":7,"kind":"endmill","feed":200}],
+        "operations":[{"group":2,"tool":7,"records":[{"rapid":[0,0,5]},{"linear":[0,0,0],"feed":200}]}]})";
+    std::ofstream(dir / "x.stp") << "keep";
+    std::ofstream(dir / "noext.stp") << "keep";
+    for (const char* name : {"x.xml", "b.zip", "noext", "it's; rm -rf x.stpnc", "two.dots.p21"}) {
+        SCOPED_TRACE(name);
+        lines.clear();
+        export_here(job, name);
+        EXPECT_EQ(lines.back(), "qvhost: box (plain): Quorvex STEP-NC export done!");
+        checked(name);
+    }
+    std::vector<std::string> files;
+    for (auto& e : std::filesystem::directory_iterator(dir)) files.push_back(e.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"ap238_trace.txt", "b.zip", "it's; rm -rf x.stpnc", "noext",
+                                               "noext.stp", "qv_trace.txt", "two.dots.p21", "x.stp", "x.xml"}));
+    EXPECT_EQ(read_file(dir / "x.stp"), "keep");
+    EXPECT_EQ(read_file(dir / "noext.stp"), "keep");
+    // The project is named by the file's own name.
+    EXPECT_NE(read_file(dir / "it's; rm -rf x.stpnc").find("'it''s; rm -rf x.stpnc'"), std::string::npos);
+}
+
+// A save never weakens a file's protection, tried as a user without root
+// rights (a child process that drops to "nobody" when the tests run as
+// root): a read-only file is refused and kept, and the "done" box is not
+// shown; a private file is replaced and stays private.
+TEST_F(ArmExportTest, ASaveKeepsTheTargetsProtection) {
+    std::ofstream(dir / "job.json") << R"({"groups":[{"id":1,"name":"M"},{"id":2,"name":"T","parent":1}],
+        "tools":[{"slot":1,"number":7,"kind":"endmill"}],"operations":[{"group":2,"tool":7,
+        "records":[{"rapid":[0,0,5]},{"linear":[0,0,0],"feed":200}]}]})";
+    std::ofstream(dir / "readonly.stpnc") << "earlier";
+    std::ofstream(dir / "private.stpnc") << "earlier";
+    ASSERT_EQ(chmod(dir.c_str(), 0777), 0);
+    ASSERT_EQ(chmod((dir / "job.json").c_str(), 0644), 0);
+    ASSERT_EQ(chmod((dir / "readonly.stpnc").c_str(), 0444), 0);
+    ASSERT_EQ(chmod((dir / "private.stpnc").c_str(), 0600), 0);
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown((dir / "readonly.stpnc").c_str(), 65534, 65534), 0);
+        ASSERT_EQ(chown((dir / "private.stpnc").c_str(), 65534, 65534), 0);
+    }
+    int channel[2];
+    ASSERT_EQ(pipe(channel), 0);
+    fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(channel[0]);
+        std::string report;
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+            report += "could not drop root\n";
+        for (const char* name : {"readonly.stpnc", "private.stpnc"}) {
+            Result r = shell(dir, std::string(kQvhost) + " job.json --save " + name);
+            report += std::string(name) + " " + std::to_string(r.status) + "\n" + r.output;
+        }
+        (void)!write(channel[1], report.data(), report.size());
+        _exit(0);
+    }
+    close(channel[1]);
+    std::string report;
+    char buffer[4096];
+    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;) report.append(buffer, size_t(n));
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(report.find("could not drop root"), std::string::npos);
+    EXPECT_NE(report.find("readonly.stpnc 4\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("qvhost: box (error): STEP-NC file not written: "), std::string::npos) << report;
+    EXPECT_EQ(count(report, "export done!"), 1) << report;
+    EXPECT_NE(report.find("private.stpnc 0\n"), std::string::npos) << report;
+    struct stat info {};
+    ASSERT_EQ(stat((dir / "readonly.stpnc").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0444u);
+    EXPECT_EQ(read_file(dir / "readonly.stpnc"), "earlier");
+    ASSERT_EQ(stat((dir / "private.stpnc").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    checked("private.stpnc");
+}
+
+// The jobs of examples/mended, one per mended fault: each exports through
+// qvhost to a file that passes the check, in which no polyline has fewer
+// than two points and no orientation property or placement representation
+// is left without its mandatory last attribute; its traces, boxes and file
+// show the sound behaviour.
+TEST_F(ArmExportTest, MendedJobsShowTheSoundBehaviour) {
+    enum Where { kQv, kMaker, kBoxes, kFile };
+    struct Expect {
+        Where where;
+        const char* text;
+        int count;
+    };
+    const std::map<std::string, std::vector<Expect>> jobs = {
+        {"arc_planes.json",
+         {{kQv, "ARC on (YZ) CENTER AXIS via_point at (Y9.238795, Z3.826834)", 1},
+          {kQv, "ARC on (ZX) CENTER AXIS via_point at (Z3.826834, X9.238795)", 2},
+          {kQv, "WARNING: arc plane 2 unknown - taken as (ZX)", 1},
+          {kFile, "VIA_ARC_POINT(", 3}}},
+        {"first_arc.json",
+         {{kQv, "Full circle on (XY) CENTER AXIS via_point at (X5.000000, Y8.660254) mid_point at (X-10.000000", 1},
+          {kQv, "Starting op with curve path at X0.000000 Y0.000000 Z0.000000", 1},
+          {kQv, "start of the first arc unknown", 0},
+          {kFile, "VIA_ARC_POINT(", 3}}},
+        {"first_drill.json",
+         {{kQv, "Starting op with regular path", 0},
+          {kQv, "Starting path for new feed 400.000000 and speed 6000 at X0.000000 Y0.000000 Z2.000000", 1}}},
+        {"unflagged_circle.json",
+         {{kQv, "Comp = 0 Plane = 0 circle = 0", 1},
+          {kQv, "Full circle on (XY) CENTER AXIS via_point at (X5.000000, Y-8.660254)", 1},
+          {kFile, "VIA_ARC_POINT(", 2}}},
+        {"helix.json",
+         {{kMaker, "Goto_xyz_via_arc (9.2388, 3.82683, -0.25)", 1},
+          {kMaker, "Goto_xyz_via_arc (-8.66025, 5, -1.66667)", 1},
+          {kMaker, "Goto_xyz_via_arc (0, -10, -3)", 1}}},
+        {"retract_feed.json",
+         {{kQv, "Starting path for new feed 1000.000000 and speed 6000 at X0.000000 Y0.000000 Z2.000000", 1}}},
+        {"lathe_tool.json",
+         {{kBoxes,
+           "qvhost: box \"WARNING\" (error): Lathe tool in slot 12 (number 9): the rest of operation 1 (Lathe tool "
+           "in a milling operation) is not exported",
+           1},
+          {kMaker, "Operation_maker\tERROR: Lathe tool in slot 12 (number 9)", 1}}},
+        {"one_point.json", {{kQv, "G1 X5.000000 Y5.000000 Z0.000000 (single point duplicate)", 2}}},
+        {"wcs_twice.json",
+         {{kFile, "ACTION_PROPERTY('toolpath orientation'", 1}, {kFile, "CARTESIAN_POINT('',(5.,-4.,6.))", 1}}},
+        {"turned_setup.json",
+         {{kQv, "Making new workplan for new Setup called Setup 1", 1}, {kQv, "Setup 2", 0}}},
+        {"other_op_record.json",
+         {{kQv, "Quorvex operation number changed from 1 to 2 - breaking loop", 1},
+          {kQv, "Starting op with rapid path at X2.000000 Y0.000000 Z1.000000", 1}}},
+    };
+    const std::regex one_point_polyline("POLYLINE\\('[^']*',\\(#[0-9]+\\)\\)");
+    size_t seen = 0;
+    for (auto& entry : std::filesystem::directory_iterator(std::filesystem::path(EXAMPLES_DIR) / "mended")) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string name = entry.path().filename().string();
+        SCOPED_TRACE(name);
+        auto it = jobs.find(name);
+        ASSERT_NE(it, jobs.end()) << "a mended job without its checks";
+        ++seen;
+        std::filesystem::remove(dir / "out.stpnc");
+        Result r = shell(dir, std::string(kQvhost) + " '" + entry.path().string() + "' --save out.stpnc");
+        ASSERT_EQ(r.status, 0) << r.output;
+        EXPECT_NE(r.output.find("qvhost: box (plain): Quorvex STEP-NC export done!"), std::string::npos) << r.output;
+        const std::string text = checked("out.stpnc");
+        EXPECT_FALSE(std::regex_search(text, one_point_polyline));
+        EXPECT_EQ(unset_last(text, "ACTION_PROPERTY"), 0);
+        EXPECT_EQ(unset_last(text, "SHAPE_REPRESENTATION_WITH_PARAMETERS"), 0);
+        const std::string qv = read_file(dir / "qv_trace.txt"), maker = read_file(dir / "ap238_trace.txt");
+        for (const Expect& e : it->second) {
+            const std::string& in = e.where == kQv ? qv : e.where == kMaker ? maker : e.where == kBoxes ? r.output : text;
+            EXPECT_EQ(count(in, e.text), e.count) << e.text;
+        }
+    }
+    EXPECT_EQ(seen, jobs.size());
 }
 
 // ---- The makers, called directly -----------------------------------------------------
@@ -241,6 +443,42 @@ TEST_F(ArmMakerTest, ToolpathsNeedUnitsAndAStartedPolyline) {
     VeskObject* via = static_cast<stp_cartesian_point*>(line->points()->get(1));
     EXPECT_NE(arm_view_as<stp_via_arc_point>(via), nullptr);
     EXPECT_TRUE(lines.empty()) << lines[0];
+}
+
+// The curve makers extend a Cutter_contact_trajectory as they do the
+// toolpaths they make; anything else, or a curve that is no polyline, is
+// refused with the maker's own text.
+TEST_F(ArmMakerTest, CurveMakersAlsoExtendACutterContactTrajectory) {
+    VeskDesign* d = static_cast<VeskDesign*>(design.p);
+    Cutter_contact_trajectory* contact = Cutter_contact_trajectory::create(d);
+    ASSERT_NE(contact, nullptr);
+    contact->put_its_id("cc");
+    const ToolpathRef path{static_cast<ARMObject*>(contact)};
+    lines.clear();
+    EXPECT_FALSE(m.goto_xyz(path, {1, 0, 0}));
+    EXPECT_EQ(lines_with("Goto xyz: path has not been started"), 1);
+    EXPECT_TRUE(m.start_tool_tip_curve(path, {0, 0, 0}));
+    EXPECT_TRUE(m.goto_xyz_via_arc(path, {1, 1, 0}));
+    EXPECT_TRUE(m.goto_xyz(path, {2, 0, 0}));
+    EXPECT_FALSE(m.start_tool_tip_curve(path, {9, 9, 9}));
+    EXPECT_EQ(lines_with("Start tool tip curve: path has already been started"), 1);
+    auto* line = arm_view_as<stp_polyline>(contact->get_basiccurve());
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(line->points()->count(), 3u);
+    EXPECT_STREQ(static_cast<stp_cartesian_point*>(line->points()->get(1))->name(), "via_arc");
+    EXPECT_EQ(Cutter_location_trajectory::find_attached(contact->root()), nullptr);
+
+    // A contact trajectory whose curve is another kind of curve.
+    Cutter_contact_trajectory* other = Cutter_contact_trajectory::create(d);
+    other->put_basiccurve(arm_make<stp_trimmed_curve>(d), true);
+    lines.clear();
+    EXPECT_FALSE(m.goto_xyz_via_arc(ToolpathRef{static_cast<ARMObject*>(other)}, {0, 0, 0}));
+    EXPECT_EQ(lines_with("Goto xyz via arc: not processing composite curves yet"), 1);
+    // Neither trajectory class on the root.
+    lines.clear();
+    EXPECT_FALSE(m.start_tool_tip_curve(ToolpathRef{ws.p}, {0, 0, 0}));
+    EXPECT_EQ(lines_with("Start tool tip curve: path is not Cutter_location_trajectory or Cutter_center_trajectory"),
+              1);
 }
 
 TEST_F(ArmMakerTest, TechnologiesAndFunctionsAreSharedByValue) {

@@ -59,6 +59,20 @@ TEST_F(OperationWalkTest, OriginChangesOpenSetupWorkplans) {
     EXPECT_EQ(model.workingstep_plan, (std::vector<int>{0, 1, 4, 4, 5, 5}));
 }
 
+// Mended: a turn of the axes at an unchanged origin is a new setup too; the
+// same axes again share it.
+TEST_F(OperationWalkTest, AxesChangesOpenSetupWorkplansToo) {
+    const std::string turned = R"(,"wcs":{"origin":[0,0,0],"x":[0,1,0],"y":[-1,0,0]})";
+    run(nested_job(in_group(4, turned) + "," + in_group(4, turned) + "," +
+                   in_group(4, R"(,"wcs":{"origin":[0,0,0]})")));
+    ASSERT_EQ(model.workplans.size(), 6u);
+    EXPECT_EQ(model.workplans[4], "Setup 1");
+    EXPECT_EQ(model.setups.at(4).x.y, 1);
+    EXPECT_EQ(model.workplans[5], "Setup 2");
+    EXPECT_EQ(model.setups.at(5).x.x, 1);
+    EXPECT_EQ(model.workingstep_plan, (std::vector<int>{0, 4, 4, 5}));
+}
+
 TEST_F(OperationWalkTest, WorkingstepNamesFromDescriptionOrType) {
     run(nested_job(in_group(5, R"(,"description":"Pocket")") + "," + in_group(5, R"(,"type":2)") + "," +
                    in_group(5)));

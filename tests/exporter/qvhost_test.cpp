@@ -108,7 +108,9 @@ TEST_F(QvhostTest, SampleJobsRun) {
         Result r = shell(dir, kQvhost + " '" + entry.path().string() + "' --save '" + (dir / "out.stpnc").string() + "'");
         EXPECT_EQ(r.status, 0) << r.output;
         EXPECT_NE(r.output.find("export done!"), std::string::npos) << r.output;
-        EXPECT_EQ(r.output.find("WARNING"), std::string::npos) << r.output;
+        // The only warning a sample may show is the lathe tool's refusal.
+        EXPECT_EQ(count_of(r.output, "WARNING"), count_of(r.output, "\"WARNING\" (error): Lathe tool in slot"))
+            << r.output;
         EXPECT_NE(read_file(dir / "qv_trace.txt").find("HERE IS THE NEW GCODE"), std::string::npos);
     }
     EXPECT_GE(samples, 1u);

@@ -87,9 +87,32 @@ TEST_F(RecordLoopTest, ArcsGiveViaPoints) {
         {"counter-clockwise across the cut", R"({"linear":[0,10,0],"feed":300},{"linear":[0,10,0],"feed":300},
            {"ccw":[0,-10,0],"center":[0,0,0],"feed":300,"full":false})",
          {{0, 10, 0, false}, {-7.0711, 7.0711, 0, true}, {0, -10, 0, false}}},
-        {"arc in the YZ plane writes no point", R"({"linear":[0,0,0],"feed":300},{"linear":[0,1,0],"feed":300},
-           {"cw":[0,0,1],"center":[0,0,0],"feed":300,"plane":"yz"},{"linear":[0,0,2],"feed":300})",
-         {{0, 1, 0, false}, {0, 0, 2, false}}},
+        // Mended: arcs in the other planes keep their shape (counter-clockwise
+        // as seen from the plane's normal, Y x Z = X and Z x X = Y).
+        {"counter-clockwise quarter in YZ", R"({"linear":[0,0,0],"feed":300},{"linear":[0,1,0],"feed":300},
+           {"ccw":[0,0,1],"center":[0,0,0],"feed":300,"plane":"yz"},{"linear":[0,0,2],"feed":300})",
+         {{0, 1, 0, false}, {0, 0.9239, 0.3827, true}, {0, 0, 1, false}, {0, 0, 2, false}}},
+        {"clockwise quarter in ZX", R"({"linear":[0,0,0],"feed":300},{"linear":[1,0,0],"feed":300},
+           {"cw":[0,0,1],"center":[0,0,0],"feed":300,"plane":"zx"})",
+         {{1, 0, 0, false}, {0.9239, 0, 0.3827, true}, {0, 0, 1, false}}},
+        {"unknown plane taken from the geometry", R"({"linear":[0,0,0],"feed":300},{"linear":[1,0,0],"feed":300},
+           {"cw":[0,0,1],"center":[0,0,0],"feed":300,"plane":2})",
+         {{1, 0, 0, false}, {0.9239, 0, 0.3827, true}, {0, 0, 1, false}}},
+        {"full circle in YZ", R"({"linear":[0,0,0],"feed":300},{"linear":[0,1,0],"feed":300},
+           {"ccw":[0,1,0],"center":[0,0,0],"feed":300,"plane":"yz","full":true})",
+         {{0, 1, 0, false}, {0, 0.5, 0.8660, true}, {0, -1, 0, true}, {0, 1, 0, false}}},
+        // Mended: a helix: the radius in the plane (not to a centre at another
+        // height) and via heights a quarter, a sixth and a half of the climb.
+        {"helical quarter", R"({"linear":[0,0,0],"feed":300},{"linear":[10,0,0],"feed":300},
+           {"ccw":[0,10,4],"center":[0,0,0],"feed":300})",
+         {{10, 0, 0, false}, {9.2388, 3.8268, 1, true}, {0, 10, 4, false}}},
+        {"helical full turn", R"({"linear":[0,0,0],"feed":300},{"linear":[10,0,0],"feed":300},
+           {"cw":[10,0,3],"center":[0,0,0],"feed":300,"full":true})",
+         {{10, 0, 0, false}, {5, -8.6603, 0.5, true}, {-10, 0, 1.5, true}, {10, 0, 3, false}}},
+        // Mended: back to its start without the flag is still the full circle.
+        {"full circle without its flag", R"({"linear":[0,0,0],"feed":300},{"linear":[10,0,1],"feed":300},
+           {"ccw":[10,0,1],"center":[0,0,1],"feed":300})",
+         {{10, 0, 1, false}, {5, 8.6603, 1, true}, {-10, 0, 1, true}, {10, 0, 1, false}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,13 +129,42 @@ TEST_F(RecordLoopTest, ArcsGiveViaPoints) {
     }
 }
 
-TEST_F(RecordLoopTest, FirstMotionAsFeedOrArcWritesItsPointOnce) {
-    run(job(op(R"({"linear":[1,2,3],"feed":300})") + "," +
-            op(R"({"cw":[4,5,6],"center":[0,0,0],"feed":300})")));
+// The first motion as a feed record writes its point once; a toolpath that
+// nothing else extends gets it again (mended: a polyline needs two points).
+TEST_F(RecordLoopTest, FirstMotionAsFeedWritesItsPointOnceAndNoPathKeepsOnePoint) {
+    run(job(op(R"({"linear":[1,2,3],"feed":300})") + "," + op(R"({"linear":[1,2,3],"feed":300},{"rapid":[1,2,9]})") +
+            "," + op(R"({"linear":[1,2,3],"feed":300},{"linear":[4,2,3],"feed":300})")));
     auto paths = model.paths();
-    ASSERT_EQ(paths.size(), 2u);
-    EXPECT_EQ(points(paths[0]), (Pts{{1, 2, 3, false}}));
-    EXPECT_EQ(points(paths[1]), (Pts{{4, 5, 6, false}}));
+    ASSERT_EQ(paths.size(), 4u);
+    EXPECT_EQ(points(paths[0]), (Pts{{1, 2, 3, false}, {1, 2, 3, false}}));
+    EXPECT_EQ(points(paths[1]), (Pts{{1, 2, 3, false}, {1, 2, 3, false}}));
+    EXPECT_TRUE(paths[2].rapid);
+    EXPECT_EQ(points(paths[2]), (Pts{{1, 2, 3, false}, {1, 2, 9, false}}));
+    EXPECT_EQ(points(paths[3]), (Pts{{1, 2, 3, false}, {4, 2, 3, false}}));
+    EXPECT_NE(qv_trace().find("G1 X1.000000 Y2.000000 Z3.000000 (single point duplicate)"), std::string::npos);
+}
+
+// Mended: an operation's first arc is written from its start: the end of a
+// full circle, else the last position when that lies on the circle; only an
+// arc whose start is unknown begins at its end, with a warning.
+TEST_F(RecordLoopTest, FirstMotionAsArcKeepsTheArc) {
+    run(job(op(R"({"ccw":[10,0,0],"center":[0,0,0],"feed":300,"full":true})") + "," +
+            op(R"({"ccw":[10,10,0],"center":[10,0,0],"feed":300})") + "," +
+            op(R"({"cw":[4,5,6],"center":[0,1,0],"feed":300})")));
+    auto paths = model.paths();
+    ASSERT_EQ(paths.size(), 3u);
+    ASSERT_EQ(paths[0].points.size(), 4u);
+    expect_near(paths[0].points[0], 10, 0, 0, false);
+    expect_near(paths[0].points[1], 5, 8.6603, 0, true);
+    expect_near(paths[0].points[2], -10, 0, 0, true);
+    expect_near(paths[0].points[3], 10, 0, 0, false);
+    // From the origin (on the circle about (10, 0)) a quarter of 270 degrees.
+    ASSERT_EQ(paths[1].points.size(), 3u);
+    expect_near(paths[1].points[0], 0, 0, 0, false);
+    expect_near(paths[1].points[1], 6.1732, -9.2388, 0, true);
+    expect_near(paths[1].points[2], 10, 10, 0, false);
+    EXPECT_EQ(points(paths[2]), (Pts{{4, 5, 6, false}, {4, 5, 6, false}}));
+    EXPECT_NE(qv_trace().find("WARNING: start of the first arc unknown - path starts at its end"), std::string::npos);
 }
 
 TEST_F(RecordLoopTest, DrillingCycleAndNextHole) {
@@ -136,6 +188,28 @@ TEST_F(RecordLoopTest, DrillingCycleAndNextHole) {
               std::string::npos);
 }
 
+// Mended: a drilling cycle as the first motion is a motion (the next record
+// is connected from the hole), and the retract path is a rapid one that no
+// feed move joins, even at the retract feed.
+TEST_F(RecordLoopTest, MovesAfterADrillingCycleGoToTheirOwnToolpath) {
+    const std::string drilling = R"(,"drilling":{"feed_plane":1,"depth":-10},"feeds":{"drill":80,"retract":500})";
+    run(job(op(R"({"drill":[0,0,0]},{"linear":[5,0,-1],"feed":300})", drilling) + "," +
+            op(R"({"drill":[0,0,0]},{"linear":[5,0,-1],"feed":500},{"rapid":[5,0,9]})", drilling)));
+    auto paths = model.paths();
+    ASSERT_EQ(paths.size(), 7u);
+    EXPECT_EQ(points(paths[1]), (Pts{{0, 0, -10, false}, {0, 0, 1, false}}));
+    EXPECT_TRUE(paths[1].rapid);
+    EXPECT_FALSE(paths[2].rapid);
+    EXPECT_EQ(points(paths[2]), (Pts{{0, 0, 1, false}, {5, 0, -1, false}}));
+    EXPECT_EQ(points(paths[4]), (Pts{{0, 0, -10, false}, {0, 0, 1, false}}));
+    EXPECT_FALSE(paths[5].rapid);
+    EXPECT_EQ(points(paths[5]), (Pts{{0, 0, 1, false}, {5, 0, -1, false}}));
+    EXPECT_EQ(model.technologies[paths[5].technology].feed, 500);
+    EXPECT_TRUE(paths[6].rapid);
+    EXPECT_EQ(points(paths[6]), (Pts{{5, 0, -1, false}, {5, 0, 9, false}}));
+    EXPECT_EQ(qv_trace().find("Starting op with regular path"), std::string::npos);
+}
+
 TEST_F(RecordLoopTest, NextHoleBeforeAnyDrillingCycleIsTracedAndSkipped) {
     run(job(op(R"({"rapid":[0,0,5]},{"next_hole":[20,0]},{"rapid":[1,0,5]})")));
     auto paths = model.paths();
@@ -154,6 +228,24 @@ TEST_F(RecordLoopTest, LoopEndsAtAnotherOperationsRecordAndAtALatheTool) {
     const std::string trace = qv_trace();
     EXPECT_NE(trace.find("Quorvex operation number changed from 1 to 99 - breaking loop"), std::string::npos);
     EXPECT_NE(trace.find("LATHE TOOL IN SLOT: 3 Number 4"), std::string::npos);
+    // The moves the lathe tool ends are refused, and the user is told so.
+    const char* told = "Lathe tool in slot 3 (number 4): the rest of operation 2 (cmt) is not exported";
+    EXPECT_EQ(lines_with(std::string("qvhost: box \"WARNING\" (error): ") + told), 1);
+    EXPECT_NE(maker_trace().find(std::string("Operation_maker\tERROR: ") + told), std::string::npos);
+}
+
+// The stand-in host hands each operation its own records: a record of
+// another operation in a list ends that list's loop, and the operation it
+// names still starts at its own records.
+TEST_F(RecordLoopTest, EachOperationGetsItsOwnRecords) {
+    run(job(op(R"({"rapid":[0,0,5]},{"rapid":[9,9,9],"op":2},{"rapid":[1,0,5]})") + "," +
+            op(R"({"rapid":[2,0,1]},{"linear":[3,0,1],"feed":300})")));
+    auto paths = model.paths();
+    ASSERT_EQ(paths.size(), 3u);
+    EXPECT_EQ(points(paths[0]), (Pts{{0, 0, 5, false}, {0, 0, 5, false}}));
+    EXPECT_EQ(points(paths[1]), (Pts{{2, 0, 1, false}, {2, 0, 1, false}}));
+    EXPECT_EQ(points(paths[2]), (Pts{{2, 0, 1, false}, {3, 0, 1, false}}));
+    EXPECT_NE(qv_trace().find("Quorvex operation number changed from 1 to 2 - breaking loop"), std::string::npos);
 }
 
 TEST_F(RecordLoopTest, WorkCoordinateRecordOrientsTheWorkingstep) {

@@ -256,6 +256,13 @@ inline std::string read_file(const std::filesystem::path& p) {
     return s.str();
 }
 
+// How often a word occurs in a text.
+inline int count_of(const std::string& text, const std::string& word) {
+    int k = 0;
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++k;
+    return k;
+}
+
 inline std::vector<std::string> split_lines(const std::string& text) {
     std::vector<std::string> out;
     std::istringstream in(text);

@@ -271,6 +271,33 @@ TEST_F(SaveRoad, MissingPartsOfThePathComeFromTheDesignAndTheFormat) {
     EXPECT_FALSE(fs::exists(dir / "x.stp"));
 }
 
+// The save to an exact file: nothing of the name is filled in or replaced,
+// and an old file of the name the format would have given stays as it was.
+TEST_F(SaveRoad, AnExactTargetIsWrittenAsNamed) {
+    ScratchDir dir;
+    writeFile(dir / "x.stp", "keep\n");
+    std::string messages;
+    for (const char* name : {"x.xml", "b.zip", "noext", "trailing.", ".hidden", "two.dots.stpnc"}) {
+        const std::string target = dir / name;
+        int rc = -1;
+        messages = captureMessages([&] { rc = vesk_save_design_at(data, target.c_str(), "p21"); });
+        ASSERT_EQ(rc, 0) << name << ": " << messages;
+        EXPECT_NE(messages.find("  file --- " + target + "\n"), std::string::npos) << messages;
+        EXPECT_EQ(readFile(target).rfind("ISO-10303-21;\n", 0), 0u) << name;
+    }
+    EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string>{".hidden", "b.zip", "noext", "trailing.",
+                                                              "two.dots.stpnc", "x.stp", "x.xml"}));
+    EXPECT_EQ(readFile(dir / "x.stp"), "keep\n");
+    int empty = 0, missing = 0;
+    captureMessages([&] {
+        empty = vesk_save_design_at(data, "", nullptr);
+        missing = vesk_save_design_at(data, (dir / "missing/x.stp").c_str(), nullptr);
+    });
+    EXPECT_NE(empty, 0);
+    EXPECT_NE(missing, 0);
+    EXPECT_EQ(filesIn(dir.path()).size(), 7u);
+}
+
 TEST_F(SaveRoad, FormatsWithoutWriterAndUnwritableFolders) {
     ScratchDir dir;
     std::string messages;

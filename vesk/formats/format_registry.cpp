@@ -364,29 +364,12 @@ VeskDesign* vesk_read_file(const char* path) {
 
 // ---- Saving ----------------------------------------------------------------------------
 
-int vesk_save_design(VeskDesign* design, const char* path, const char* format) {
-    if (!design) return 0;
-    if (!format) format = design->format() ? design->format() : "default";
-    VeskFormat* row = vesk_format_find(format);
-    if (!row || !row->writer) {
-        vesk_error(vesk_io_messages(), "No writer for format '%s'\n", format);
-        return 1;
-    }
+namespace {
 
-    // The path functions keep one buffer each: copy their results out.
-    std::string name, dir, ext;
-    if (path && *path) {
-        if (const char* s = vesk_path_name(path)) name = s;
-        if (const char* s = vesk_path_dir(path)) dir = s;
-        if (const char* s = vesk_path_ext(path)) ext = s;
-    }
-    if (name.empty()) name = design->name() && *design->name() ? design->name() : "unnamed";
-    if (dir.empty()) dir = design->directory();
-    if (ext.empty()) ext = design->extension();
-    if (ext.empty() && row->extension) ext = row->extension;
-    const std::string target = vesk_make_path(dir.c_str(), name.c_str(), ext.c_str());
-    const std::string base = std::string(vesk_make_path(dir.c_str(), name.c_str(), "%%%"));
-
+// The save road from the target's protection to the rename; `base` is the
+// stem of the temporary file's name.
+int saveTo(VeskDesign* design, VeskFormat* row, const std::string& name, const std::string& target,
+           const std::string& base) {
     vesk_reporter()->pushTrace(nullptr);
     inform("Writing design \"%s\"", name.c_str());
     inform("  format - %s", row->name);
@@ -430,6 +413,54 @@ int vesk_save_design(VeskDesign* design, const char* path, const char* format) {
         return 1;
     }
     return 0;
+}
+
+VeskFormat* writerOf(VeskDesign* design, const char** format) {
+    if (!*format) *format = design->format() ? design->format() : "default";
+    VeskFormat* row = vesk_format_find(*format);
+    if (!row || !row->writer) {
+        vesk_error(vesk_io_messages(), "No writer for format '%s'\n", *format);
+        return nullptr;
+    }
+    return row;
+}
+
+}  // namespace
+
+int vesk_save_design(VeskDesign* design, const char* path, const char* format) {
+    if (!design) return 0;
+    VeskFormat* row = writerOf(design, &format);
+    if (!row) return 1;
+
+    // The path functions keep one buffer each: copy their results out.
+    std::string name, dir, ext;
+    if (path && *path) {
+        if (const char* s = vesk_path_name(path)) name = s;
+        if (const char* s = vesk_path_dir(path)) dir = s;
+        if (const char* s = vesk_path_ext(path)) ext = s;
+    }
+    if (name.empty()) name = design->name() && *design->name() ? design->name() : "unnamed";
+    if (dir.empty()) dir = design->directory();
+    if (ext.empty()) ext = design->extension();
+    if (ext.empty() && row->extension) ext = row->extension;
+    const std::string target = vesk_make_path(dir.c_str(), name.c_str(), ext.c_str());
+    const std::string base = std::string(vesk_make_path(dir.c_str(), name.c_str(), "%%%"));
+    return saveTo(design, row, name, target, base);
+}
+
+int vesk_save_design_at(VeskDesign* design, const char* target, const char* format) {
+    if (!design) return 0;
+    if (!target || !*target) {
+        vesk_report(vesk_io_messages(), 2037, "");
+        return 1;
+    }
+    VeskFormat* row = writerOf(design, &format);
+    if (!row) return 1;
+    const std::string name = design->name() ? design->name() : "";
+    // The temporary file lies beside the target: its folder, a hidden name.
+    const char* slash = std::strrchr(target, '/');
+    const std::string base = std::string(target, slash ? static_cast<size_t>(slash - target + 1) : 0) + ".%%%";
+    return saveTo(design, row, name, target, base);
 }
 
 int vesk_save_modified_schemas(VeskDesign* design) {

@@ -91,6 +91,11 @@ VeskDesign* vesk_read_file(const char* path);
 // temporary file removed). Other messages: "No writer for format '%s'",
 // 2034 when the temporary file cannot be created.
 int vesk_save_design(VeskDesign* design, const char* path, const char* format);
+// The same road to exactly the file `target` (no part of it is filled in
+// from the design or the format): "noext", "x.xml" or ".hidden" are written
+// as named. The temporary file is ".%%%" and a unique suffix in the
+// target's folder. An empty target is refused with 2037.
+int vesk_save_design_at(VeskDesign* design, const char* target, const char* format);
 // Before the text format writes a design: recollects the schemas it uses
 // and saves every modified one other than itself and the default schema,
 // with the warning "Saving schema '%s'.". Returns 0.
