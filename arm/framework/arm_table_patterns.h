@@ -43,15 +43,40 @@ inline VeskObject* arm_factory_context_representation(VeskDesign* d) { return ar
     {rep_node, prefix "_property_rep", rep_entity, nullptr, rep_factory, ArmLink::kForward, "representation",     \
      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0}
 
+// A claim order over the four nodes of a property chain `prefix` (the
+// names the two macros above give): P the property, PR the property
+// representation, R the representation, I the item ("_item").
+#define ARM_CHAIN_NODE_P "_property"
+#define ARM_CHAIN_NODE_PR "_property_rep"
+#define ARM_CHAIN_NODE_R "_rep"
+#define ARM_CHAIN_NODE_I "_item"
+#define ARM_CLAIM_CHAIN(prefix, a, b, c, d)                                                              \
+    prefix ARM_CHAIN_NODE_##a " " prefix ARM_CHAIN_NODE_##b " " prefix ARM_CHAIN_NODE_##c " " prefix \
+        ARM_CHAIN_NODE_##d
+
 // A method joined to the root by a relationship whose relating_method is
 // the root: prefix "_relationship" (empty name, the kind text as
 // description; `every`/`accept` the relationship's fixed name, or null)
 // and `leaf` of `method`, made with the kind text and empty other texts.
-#define ARM_METHOD_RELATIONSHIP_NODES(prefix, relationship, leaf, method, every, accept)                         \
+#define ARM_METHOD_RELATIONSHIP_NODES(prefix, relationship, leaf, method, every, accept) \
+    ARM_METHOD_RELATIONSHIP_NODES_IN(prefix, relationship, leaf, method, every, accept, nullptr)
+
+// The same rows for each element of the aggregate attribute `element`.
+#define ARM_METHOD_RELATIONSHIP_NODES_IN(prefix, relationship, leaf, method, every, accept, element)             \
     {prefix "_relationship", nullptr, relationship, nullptr, nullptr, ArmLink::kInverse, "relating_method",      \
-     nullptr, "name=;description=$", every, accept, nullptr, nullptr, 0},                                        \
+     nullptr, "name=;description=$", every, accept, nullptr, element, 0},                                        \
     {leaf, prefix "_relationship", method, nullptr, nullptr, ArmLink::kForward, "related_method", nullptr,        \
-     "description=$;purpose=;consequence=;name=", nullptr, nullptr, nullptr, nullptr, 0}
+     "description=$;purpose=;consequence=;name=", nullptr, nullptr, nullptr, element, 0}
+
+// An action property named `property_name` whose representation (made by
+// the shared factory) holds the value item: prefix "_property",
+// prefix "_property_rep", prefix "_rep" and prefix "_item", an
+// `item_entity` made with `item_texts`. A put that holds no path makes a
+// representation and item of its own (no shared constant).
+#define ARM_PROPERTY_ITEM_NODES(prefix, property_name, item_entity, item_texts)                                    \
+    ARM_ACTION_PROPERTY_NODES(prefix, property_name, prefix "_rep", arm_factory_representation),                    \
+    {prefix "_item", prefix "_rep", item_entity, nullptr, nullptr, ArmLink::kForwardAggregate, "items", nullptr,      \
+     item_texts, nullptr, nullptr, nullptr, nullptr, 0}
 
 // The factories of the representation entities that chains make, in the
 // form a node row takes.
