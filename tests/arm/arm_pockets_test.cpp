@@ -1,0 +1,227 @@
+// The pocket bottom conditions: bottoms written by other systems read by
+// every bottom class, the radiused bottom's two radii on one chain and its
+// centre on another, the texts the puts write, and the golden file of what
+// these classes write.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "../vesk/message_capture.h"
+#include "arm/framework/plax_measures.h"
+#include "arm/pockets/pocket_bottoms.h"
+#include "arm_class_files.h"
+#include "arm_golden.h"
+#include "arm_test_support.h"
+
+namespace {
+
+using Numbers = std::vector<int32_t>;
+using Path = std::vector<VeskObject*>;
+
+int32_t number(VeskObject* o) { return o ? o->entityNumber() : -1; }
+
+Numbers numbers(VeskPtrList* list) {
+    Numbers out;
+    for (VeskObject* o : arm_path_objects(list)) out.push_back(number(o));
+    return out;
+}
+
+std::string text(VeskObject* o, const char* attr) {
+    const char* s = o ? o->getStringAttr(o->getAttribute(attr), 0) : nullptr;
+    return s ? s : "<null>";
+}
+
+template <class C>
+C* attach(VeskObject* root) {
+    return dynamic_cast<C*>(C::find(root));
+}
+
+class ArmPockets : public ArmDesignSuite {
+protected:
+    ArmPockets() : ArmDesignSuite("pocket_bottoms.stp") {}
+    stp_measure_representation_item* mm(double v) { return plax_measure(design_, v, kPlaxMillimetre); }
+    VeskObject* bottom() { return make<stp_pocket_bottom>(); }
+};
+
+// ---- Bottoms written elsewhere ---------------------------------------------------------------
+
+// Every bottom class takes every pocket_bottom and reads the "radius" item
+// whoever wrote it; the kind text is never read.
+TEST_F(ArmPockets, EveryBottomClassReadsTheRadiusItemOfAnyBottom) {
+    back_ = arm_read_fixture("pocket_bottoms_from_elsewhere.stp");
+    ASSERT_NE(back_, nullptr);
+    std::map<int32_t, VeskObject*> n = arm_generic::by_number(back_);
+    struct Case {
+        int32_t root;
+        Numbers path;
+    };
+    // #6 "Radius", #7 a plane angle and #11 in a plain shape representation
+    // are none.
+    for (const Case& c : {Case{1, {1, 2, 3, 4, 5}}, Case{20, {20, 21, 22, 23, 24}}}) {
+        ListOfVeskObject list(0);
+        auto* planar = attach<Planar_pocket_bottom_condition>(n[c.root]);
+        ASSERT_NE(planar, nullptr);
+        planar->populate(false);
+        EXPECT_EQ(numbers(planar->get_planar_radius_path(&list)), c.path) << c.root;
+        auto* through = attach<Through_pocket_bottom_condition>(n[c.root]);
+        through->populate(false);
+        EXPECT_EQ(numbers(through->get_planar_radius_path(&list)), c.path) << c.root;
+        auto* general = attach<General_pocket_bottom_condition>(n[c.root]);
+        general->populate(false);
+        EXPECT_EQ(numbers(general->get_planar_radius_path(&list)), c.path) << c.root;
+        EXPECT_FALSE(general->isset_shape());
+        auto* radiused = attach<Radiused_pocket_bottom_condition>(n[c.root]);
+        radiused->populate(false);
+        EXPECT_EQ(numbers(radiused->get_planar_radius_path(&list)), c.path) << c.root;
+    }
+    // Only a pocket_bottom is a root.
+    EXPECT_EQ(Planar_pocket_bottom_condition::find(n[2]), nullptr);
+    EXPECT_EQ(General_pocket_bottom_condition::find(nullptr), nullptr);
+}
+
+TEST_F(ArmPockets, ARadiusedBottomWrittenElsewhereIsReadAsItsMappingSays) {
+    back_ = arm_read_fixture("pocket_bottoms_from_elsewhere.stp");
+    ASSERT_NE(back_, nullptr);
+    std::map<int32_t, VeskObject*> n = arm_generic::by_number(back_);
+    ListOfVeskObject list(0);
+    auto* r = attach<Radiused_pocket_bottom_condition>(n[20]);
+    r->populate(false);
+    EXPECT_EQ(numbers(r->get_floor_radius_path(&list)), (Numbers{20, 21, 22, 23, 25}));
+    // The point's name is not read; a location representation whose name
+    // has a trailing blank is none.
+    EXPECT_EQ(numbers(r->get_floor_radius_center_path(&list)), (Numbers{20, 26, 27, 28, 29}));
+    // The representation is the first part of the centre's path.
+    EXPECT_EQ(numbers(r->get_floor_radius_center_rep_path(&list)), (Numbers{20, 26, 27, 28}));
+    // With the point gone from the representation, only the
+    // representation's own find reads it, and the walks never do.
+    auto* bare = attach<Radiused_pocket_bottom_condition>(n[20]);
+    arm_unlink(arm_view_as<stp_representation>(n[28])->items(), n[29]);
+    bare->populate(false);
+    EXPECT_FALSE(bare->isset_floor_radius_center());
+    EXPECT_FALSE(bare->isset_floor_radius_center_rep());
+    EXPECT_TRUE(bare->find_floor_radius_center_rep(false));
+    EXPECT_EQ(numbers(bare->get_floor_radius_center_rep_path(&list)), (Numbers{20, 26, 27, 28}));
+
+    // The two radii under two properties: the planar radius fixes the
+    // shared chain, the floor radius keeps its own, and claims take the
+    // shared nodes and the items only.
+    auto* split = attach<Radiused_pocket_bottom_condition>(n[40]);
+    split->populate(false);
+    EXPECT_EQ(numbers(split->get_planar_radius_path(&list)), (Numbers{40, 41, 42, 43, 44}));
+    EXPECT_EQ(numbers(split->get_floor_radius_path(&list)), (Numbers{40, 45, 46, 47, 48}));
+    split->claim_objects();
+    Numbers owned;
+    for (uint32_t i = 0; i < split->owned.count(); ++i)
+        owned.push_back(number(static_cast<VeskObject*>(split->owned.getRaw(i))));
+    EXPECT_EQ(owned, (Numbers{44, 41, 42, 43, 48}));
+
+    // The floor face is told by its representation's name alone.
+    auto* g = attach<General_pocket_bottom_condition>(n[50]);
+    g->populate(false);
+    EXPECT_EQ(numbers(g->get_shape_path(&list)), (Numbers{50, 56, 57, 58}));
+    EXPECT_FALSE(g->isset_planar_radius());
+}
+
+// ---- What the puts write ----------------------------------------------------------------------
+
+TEST_F(ArmPockets, ThePutsWriteTheClasssTextsAndNameTheGivenValue) {
+    struct Case {
+        ArmPathObject* object;
+        const char* kind;
+    };
+    for (const Case& c : {Case{Planar_pocket_bottom_condition::create_for_root(bottom(), false), "planar"},
+                          Case{Through_pocket_bottom_condition::create_for_root(bottom(), false), "through"},
+                          Case{General_pocket_bottom_condition::create_for_root(bottom(), false), "complex"}}) {
+        stp_measure_representation_item* given = mm(3.0);
+        given->name("something");
+        auto* p = dynamic_cast<Pocket_bottom_condition_IF*>(c.object);
+        p->put_planar_radius(given, false);
+        EXPECT_EQ(text(given, "name"), "radius");
+        ListOfVeskObject list(0);
+        const Path path = arm_path_objects(p->get_planar_radius_path(&list));
+        ASSERT_EQ(path.size(), 5u);
+        EXPECT_EQ(text(path[1], "name"), "radius") << c.kind;
+        EXPECT_EQ(text(path[1], "description"), c.kind);
+        EXPECT_EQ(className(path[2]), "shape_definition_representation") << c.kind;
+        // Unset cuts the property from the root; nothing is deleted and a
+        // fresh object finds no radius.
+        p->unset_planar_radius();
+        EXPECT_FALSE(attach<Planar_pocket_bottom_condition>(c.object->root())->find_planar_radius(false));
+        EXPECT_NE(path[1]->design(), nullptr);
+    }
+    auto* g = General_pocket_bottom_condition::create_for_root(bottom(), false);
+    g->put_shape(nullptr, false);
+    ListOfVeskObject list(0);
+    const Path shape = arm_path_objects(g->get_shape_path(&list));
+    ASSERT_EQ(shape.size(), 4u);
+    EXPECT_EQ(text(shape[1], "name"), "floor face");
+    EXPECT_EQ(text(shape[1], "description"), "complex");
+    EXPECT_EQ(text(shape[3], "name"), "floor face");
+    EXPECT_EQ(className(shape[3]), "face_shape_representation");
+}
+
+TEST_F(ArmPockets, TheRadiusedBottomsRadiiShareAChainAndItsCentreAnother) {
+    auto* r = Radiused_pocket_bottom_condition::create_for_root(bottom(), false);
+    r->put_planar_radius(mm(5.0), false);
+    r->put_floor_radius(mm(20.0), false);
+    r->put_floor_radius_center(nullptr, false);
+    ListOfVeskObject list(0);
+    const Path planar = arm_path_objects(r->get_planar_radius_path(&list));
+    const Path floor = arm_path_objects(r->get_floor_radius_path(&list));
+    const Path centre = arm_path_objects(r->get_floor_radius_center_path(&list));
+    ASSERT_EQ(planar.size(), 5u);
+    ASSERT_EQ(floor.size(), 5u);
+    ASSERT_EQ(centre.size(), 5u);
+    EXPECT_EQ(Path(planar.begin(), planar.end() - 1), Path(floor.begin(), floor.end() - 1));
+    EXPECT_NE(centre[1], planar[1]);
+    EXPECT_EQ(text(planar[1], "name"), "");
+    EXPECT_EQ(text(planar[1], "description"), "radiused");
+    EXPECT_EQ(text(centre[1], "description"), "radiused");
+    EXPECT_EQ(text(floor[4], "name"), "pocket bottom radius");
+    EXPECT_EQ(text(centre[3], "name"), "pocket bottom radius location");
+    EXPECT_EQ(className(centre[3]), "location_shape_representation");
+    EXPECT_EQ(text(centre[4], "name"), "");
+    EXPECT_TRUE(r->isset_floor_radius_center_rep());
+
+    // A fresh object reads all of it on the shared nodes, no alternative.
+    auto* fresh = attach<Radiused_pocket_bottom_condition>(r->root());
+    fresh->populate(false);
+    EXPECT_EQ(arm_path_objects(fresh->get_floor_radius_path(&list)), floor);
+    EXPECT_EQ(arm_path_objects(fresh->get_floor_radius_center_path(&list)), centre);
+
+    // Unset of the floor radius takes its item out of the representation
+    // only: the planar radius stays.
+    r->unset_floor_radius();
+    EXPECT_TRUE(r->isset_planar_radius());
+    auto* again = attach<Radiused_pocket_bottom_condition>(r->root());
+    again->populate(false);
+    EXPECT_FALSE(again->isset_floor_radius());
+    EXPECT_EQ(again->get_planar_radius(), planar[4]);
+
+    // The representation's put forgets the point; unset of the centre cuts
+    // the second property from the root, unsetting both.
+    r->put_floor_radius_center_rep(nullptr, false);
+    EXPECT_FALSE(r->isset_floor_radius_center());
+    EXPECT_TRUE(r->isset_floor_radius_center_rep());
+    r->put_floor_radius_center(nullptr, false);
+    r->unset_floor_radius_center();
+    EXPECT_FALSE(r->isset_floor_radius_center());
+    EXPECT_FALSE(r->isset_floor_radius_center_rep());
+    EXPECT_FALSE(attach<Radiused_pocket_bottom_condition>(r->root())->find_floor_radius_center_rep(false));
+}
+
+// ---- Golden file ------------------------------------------------------------------------------
+
+TEST_F(ArmPockets, TheBottomsFileIsGoldenAndRecognised) {
+    std::vector<std::pair<const ArmClassDef*, VeskObject*>> roots;
+    for (const ArmClassDef* def : {&arm_engine_def_Planar_pocket_bottom_condition,
+                                   &arm_engine_def_Through_pocket_bottom_condition,
+                                   &arm_engine_def_Radiused_pocket_bottom_condition,
+                                   &arm_engine_def_General_pocket_bottom_condition})
+        roots.push_back({def, arm_generic::built(def, design_)->root()});
+    arm_expect_golden_and_recognised(design_, dir_ / "pocket_bottoms.stp", "pocket_bottoms.stp", roots, &back_);
+}
+
+}  // namespace
