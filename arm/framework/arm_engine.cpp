@@ -69,7 +69,8 @@
 //   value       value attributes: the attribute of the last node (or root)
 //               holding it, "attr/_alternative" when it is a select;
 //               aggregates: the text attribute of the value that element
-//               displays and reports show
+//               displays and reports show, and that a new element of an
+//               aggregate of texts (arm_new_text_element) takes
 //   claim       the nodes claim_objects takes when the attribute (element)
 //               is set, in order; "root" is the owner's root
 //   cut         the node whose link unset cuts (default: the first node of
@@ -1195,6 +1196,15 @@ ArmPathElement* ArmPathObject::arm_new_element(int a, VeskObject* value, double 
         coll->note_key(el, key);
     }
     e.back_add(el->value());
+    return el;
+}
+
+ArmPathElement* ArmPathObject::arm_new_text_element(int a, const char* text) {
+    ArmPathElement* el = arm_new_element(a, nullptr);
+    if (!el || !text) return el;
+    ArmEngine e(this, a, el);
+    if (VeskObject* h = e.value_holder(); h && e.attr.value && e.attr.alternative.empty())
+        h->putStringAttr(e.attr.value, 0, text);
     return el;
 }
 

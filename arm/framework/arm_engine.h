@@ -370,6 +370,10 @@ public:
     void arm_aggregate_objects(int a, VeskPtrSet& set);
     VeskRefString arm_aggregate_report(int a);
     ArmPathElement* arm_new_element(int a, VeskObject* value, double key = kArmUnsetReal);
+    // An aggregate of texts: a new element whose chain is made, with the
+    // text stored into its value node's `value` attribute (nothing stored
+    // for a null text). Null when no element can be made.
+    ArmPathElement* arm_new_text_element(int a, const char* text);
     bool arm_bind_element(int a, VeskAggregate* path);
     bool arm_remove_element(int a, ARMCollectionElement* element);
     void arm_clear(int a);

@@ -540,7 +540,7 @@ std::string interface_mismatch(const ArmClassInfo& info, const ArmAttrInfo& a, c
     } kKinds[] = {{"SINGLE", ArmKind::kSingle, nullptr},   {"TEXT", ArmKind::kText, "char"},
                   {"INTEGER", ArmKind::kInteger, "int32_t"}, {"REAL", ArmKind::kReal, "double"},
                   {"FLAG", ArmKind::kFlag, "void"},        {"AGGREGATE", ArmKind::kAggregate, nullptr},
-                  {"KEYED", ArmKind::kAggregate, nullptr}};
+                  {"KEYED", ArmKind::kAggregate, nullptr},  {"TEXTS", ArmKind::kAggregate, "char"}};
     for (const auto& k : kKinds) {
         if (std::strcmp(k.kind, b.kind) != 0) continue;
         if (k.table != a.row->kind || (k.table == ArmKind::kAggregate && keyed != (std::strcmp(b.kind, "KEYED") == 0)))
