@@ -190,6 +190,7 @@ struct ArmAttrInfo {
     std::vector<int> clears;
     int cut = -1;                   // path position whose link unset cuts
     VeskAttribute* value = nullptr; // value attributes: on the last node or the root
+    int32_t unset_integer = INT32_MIN;  // integer values: the unset marker (-1 on an enumeration)
     std::string alternative;        // value through a select: the alternative
     int key_slot = -1;
     VeskAttribute* key = nullptr;

@@ -20,6 +20,7 @@
 #include "vesk/design.h"
 #include "vesk/domain.h"
 #include "vesk/messages.h"
+#include "vesk/primitives.h"
 #include "vesk/types.h"
 #include "vesk/union.h"
 
@@ -413,9 +414,11 @@ struct Resolver {
                         error(where + ": no alternative " + v[1]);
                 } else if (a.value) {
                     const bool fits = ((r->kind == ArmKind::kText || element_text) && is_kind(a.value, kVeskNodeString)) ||
-                                      (r->kind == ArmKind::kInteger && is_kind(a.value, kVeskNodeInt)) ||
+                                      (r->kind == ArmKind::kInteger &&
+                                       (is_kind(a.value, kVeskNodeInt) || is_kind(a.value, kVeskNodeEnum))) ||
                                       (r->kind == ArmKind::kReal && is_kind(a.value, kVeskNodeDouble));
                     if (!fits) error(where + ": " + v[0] + " has another value type");
+                    if (is_kind(a.value, kVeskNodeEnum)) a.unset_integer = kVeskUnsetEnum;
                 }
             }
         }
