@@ -87,7 +87,7 @@ extern const ArmFragment kArmUsedPathFragment;
      arm_factory_shape_dimension_representation, ArmLink::kForward, "representation", nullptr, nullptr, nullptr,   \
      nullptr, nullptr, nullptr, 0},                                                                                \
     {prefix "_item", prefix "_representation", "descriptive_representation_item", nullptr, nullptr,               \
-     ArmLink::kForwardAggregate, "items", nullptr, nullptr, "name=" item_name, "name=" item_name ";description=" accept, \
+     ArmLink::kForwardAggregate, "items", nullptr, nullptr, "name=" item_name, "description=" accept ";name=" item_name, \
      nullptr, nullptr, 0}
 
 inline VeskObject* arm_factory_shape_dimension_representation(VeskDesign* d) {
