@@ -209,6 +209,25 @@ struct ArmBindEntry {
 #define ARM_BIND_CALL_KEYED(I, attr) ARM_BIND_LAMBDA(I, bind_##attr##_element)
 #define ARM_BIND_CALL_TEXTS(I, attr) ARM_BIND_LAMBDA(I, bind_##attr##_element)
 
+// Entries whose callback first asks for the class's own interface C_IF,
+// for classes whose descriptors refuse objects of other classes (false
+// for null too). In the class source:
+//   #define ARM_BIND_AS_Drilling(I, kind, attr, T) ARM_CLASS_BIND_ENTRY(Drilling, I, kind, attr)
+// and ARM_ATTRS_...(ARM_BIND_AS_Drilling) in the ArmBindEntry array.
+#define ARM_CLASS_BIND_ENTRY(C, I, kind, attr) {#attr, ARM_CLASS_BIND_LAMBDA(C, I, ARM_BIND_METHOD_##kind(attr))},
+#define ARM_CLASS_BIND_LAMBDA(C, I, call)                             \
+    [](ARMObject* o, VeskAggregate* p) -> bool {                      \
+        I##_IF* i = o && o->cast_to_##C##_IF() ? o->cast_to_##I##_IF() : nullptr; \
+        return i && i->call(p);                                       \
+    }
+#define ARM_BIND_METHOD_SINGLE(attr) bind_##attr
+#define ARM_BIND_METHOD_TEXT(attr) bind_##attr
+#define ARM_BIND_METHOD_INTEGER(attr) bind_##attr
+#define ARM_BIND_METHOD_REAL(attr) bind_##attr
+#define ARM_BIND_METHOD_FLAG(attr) bind_##attr
+#define ARM_BIND_METHOD_AGGREGATE(attr) bind_##attr##_element
+#define ARM_BIND_METHOD_KEYED(attr) bind_##attr##_element
+
 // The object of the class that is already attached to the instance (the
 // first of its code); null for a null instance or when none is.
 inline ARMObject* arm_engine_find_attached(const ArmClassDef* def, VeskObject* instance) {

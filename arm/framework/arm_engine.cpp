@@ -15,7 +15,7 @@
 // member in the group's order. Besides:
 //   claims        the class's own claim orders over the fragments' rows,
 //                 "attr: node node; attr: node" (classes order the claims of
-//                 shared attributes differently)
+//                 shared attributes differently; a closing ";" is allowed)
 //   claim_first   nodes claim_objects takes before any attribute, set or not
 //   init_make     a node whose make chain create_for_root(root, true) runs
 //                 (a class that builds part of a path at creation)
@@ -23,6 +23,9 @@
 //                 the class's create_for_root for generic callers, and the
 //                 factory that makes create's root when not the root entity's
 //                 own constructor
+//   options       class-wide quirks: kArmRemoveAnswersKept (the remove of
+//                 every aggregate answers whether the element is still
+//                 there: false once removed, true for null or a stranger)
 //
 // Node rows (ArmNodeRow) form a tree hanging from the root. Each row is one
 // node slot of the object (or of an aggregate's element when `element`
@@ -1234,6 +1237,11 @@ bool ArmPathObject::arm_bind_element(int a, VeskAggregate* path) {
 }
 
 bool ArmPathObject::arm_remove_element(int a, ARMCollectionElement* element) {
+    const bool removed = remove_element(a, element);
+    return info_->def->options & kArmRemoveAnswersKept ? !removed : removed;
+}
+
+bool ArmPathObject::remove_element(int a, ARMCollectionElement* element) {
     ArmPathCollection* c = collection(a);
     if (!c || !element) return false;
     const ArmAttrInfo& at = info_->attributes[a];

@@ -143,6 +143,14 @@ struct ArmClassDef {
     // Makes create's root when the root entity's own constructor does not
     // (a product-definition factory); null: the root entity is made.
     ArmFactory root_factory;
+    // kArmClass* options of the class's own behaviour (ArmClassOption).
+    uint32_t options = 0;
+};
+
+enum ArmClassOption : uint32_t {
+    // remove_<attr>_element answers false when it removed the element and
+    // true when it did not (null, or not in the collection).
+    kArmRemoveAnswersKept = 1u << 0,
 };
 
 // ---- Resolved tables ----------------------------------------------------------------------
@@ -409,6 +417,8 @@ protected:
     friend struct ArmEngine;
 
 private:
+    // The collection's own answer: true when the element was removed.
+    bool remove_element(int a, ARMCollectionElement* element);
     void cut_alternatives(int a);
 
     const ArmClassInfo* info_;

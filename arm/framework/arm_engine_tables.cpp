@@ -261,6 +261,8 @@ struct Resolver {
         }
         for (ArmAttrInfo& a : info.attributes) resolve_attribute(a, element_count);
         for (const std::string& item : split(def->claims, ';')) {
+            // A list may end with its separator (claims stamped one per attribute).
+            if (item.find_first_not_of(' ') == std::string::npos) continue;
             const size_t colon = item.find(':');
             std::string name = item.substr(0, colon);
             name.erase(std::remove(name.begin(), name.end(), ' '), name.end());

@@ -43,6 +43,17 @@ inline VeskObject* arm_factory_context_representation(VeskDesign* d) { return ar
     {rep_node, prefix "_property_rep", rep_entity, nullptr, rep_factory, ArmLink::kForward, "representation",     \
      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0}
 
+// A claim order over the four nodes of a property chain `prefix` (the
+// names the two macros above give): P the property, PR the property
+// representation, R the representation, I the item ("_item").
+#define ARM_CHAIN_NODE_P "_property"
+#define ARM_CHAIN_NODE_PR "_property_rep"
+#define ARM_CHAIN_NODE_R "_rep"
+#define ARM_CHAIN_NODE_I "_item"
+#define ARM_CLAIM_CHAIN(prefix, a, b, c, d)                                                              \
+    prefix ARM_CHAIN_NODE_##a " " prefix ARM_CHAIN_NODE_##b " " prefix ARM_CHAIN_NODE_##c " " prefix \
+        ARM_CHAIN_NODE_##d
+
 // A method joined to the root by a relationship whose relating_method is
 // the root: prefix "_relationship" (empty name, the kind text as
 // description; `every`/`accept` the relationship's fixed name, or null)

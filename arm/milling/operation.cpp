@@ -11,11 +11,6 @@
 
 namespace {
 
-#define ARM_LENGTH_ITEM_NODE(name, parent)                                                                 \
-    {name, parent, "measure_representation_item", "length_measure_with_unit_and_measure_representation_item", \
-     nullptr, ArmLink::kForwardAggregate, "items", nullptr, "name=", nullptr, nullptr, "length_measure_with_unit", \
-     nullptr, 0}
-
 constexpr ArmNodeRow kOperationNodes[] = {
     ARM_PROPERTY_CHAIN_NODES("tool_direction", "tool direction", "tool_direction",
                              "machining_tool_direction_representation", arm_factory_tool_direction_representation,
@@ -99,6 +94,3 @@ const ArmFragment kArmMachiningOperationFragment{kMachiningOperationNodes, kMach
 const ArmFragment kArmMillingMachiningOperationFragment{kMillingMachiningOperationNodes,
                                                         kMillingMachiningOperationAttributes};
 const ArmFragment kArmMillingTypeOperationFragment{kMillingTypeOperationNodes, kMillingTypeOperationAttributes};
-
-// This file's own table macros end here (the sources of an area compile as one unit).
-#undef ARM_LENGTH_ITEM_NODE

@@ -68,6 +68,13 @@ extern const ArmFragment kArmMillingTypeOperationFragment;
     ARM_METHOD_RELATIONSHIP_NODES(prefix, "machining_strategy_relationship", leaf, strategy, "name=" word, \
                                   "name=" word)
 
+// A length measure item in a representation's items: made as the
+// combination, found and bound as a measure item that is also a length.
+#define ARM_LENGTH_ITEM_NODE(name, parent)                                                                 \
+    {name, parent, "measure_representation_item", "length_measure_with_unit_and_measure_representation_item", \
+     nullptr, ArmLink::kForwardAggregate, "items", nullptr, "name=", nullptr, nullptr, "length_measure_with_unit", \
+     nullptr, 0}
+
 // The fragments of a milling type operation, outermost interface first;
 // a class appends its own.
 #define ARM_MILLING_TYPE_OPERATION_FRAGMENTS                                                  \

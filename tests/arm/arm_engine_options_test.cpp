@@ -335,3 +335,51 @@ TEST_F(ArmEngineOptions, EnumerationValuesAndAggregatesOfTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+// One unkeyed aggregate (security classifications of a workplan), with and
+// without the class option that turns remove's answer round.
+constexpr ArmNodeRow kAssignmentNodes[] = {
+    {"sc", nullptr, "applied_security_classification_assignment", nullptr, nullptr, ArmLink::kInverseAggregate,
+     "items", "_machining_process_executable", nullptr, nullptr, nullptr, nullptr, "its_security_classification", 0},
+};
+constexpr ArmAttrRow kAssignmentAttributes[] = {
+    {"its_security_classification", ArmKind::kAggregate, "sc", nullptr, "root sc", nullptr, nullptr, nullptr,
+     nullptr, 0},
+};
+constexpr ArmFragment kAssignments{kAssignmentNodes, kAssignmentAttributes};
+const ArmFragment* const kAssignmentFragments[] = {&kAssignments};
+const ArmClassDef kPlainRemoveDef = {"Workplan", "machining_workplan", "", nullptr, kAssignmentFragments,
+                                     nullptr,    nullptr,              nullptr, nullptr, nullptr};
+const ArmClassDef kKeptRemoveDef = {"Workplan", "machining_workplan", "",      nullptr, kAssignmentFragments,
+                                    nullptr,    nullptr,              nullptr, nullptr, nullptr, kArmRemoveAnswersKept};
+
+TEST_F(ArmEngineOptions, RemoveAnswersRemovedOrKeptAsTheClassSays) {
+    for (const ArmClassDef* def : {&kPlainRemoveDef, &kKeptRemoveDef}) {
+        const bool kept = def->options & kArmRemoveAnswersKept;
+        captureMessages([&] { arm_class_info(def); });
+        auto* root = vesk_make_in_design<stp_machining_workplan>(design_, nullptr);
+        auto* o = new ArmPathObject(def, root);
+        o->arm_attach(false);
+        const int a = o->info()->attribute("its_security_classification");
+        // Before any element exists, and for null: nothing removed.
+        ArmPathObject* other = new ArmPathObject(def, root);
+        ArmPathElement* stranger = other->arm_new_element(a, nullptr);
+        EXPECT_EQ(o->arm_remove_element(a, stranger), kept);
+        ArmPathElement* first = o->arm_new_element(a, nullptr);
+        ArmPathElement* second = o->arm_new_element(a, nullptr);
+        VeskObject* cut = first->value();
+        EXPECT_EQ(o->arm_remove_element(a, nullptr), kept);
+        EXPECT_EQ(o->arm_remove_element(a, stranger), kept);
+        EXPECT_EQ(o->arm_size(a), 2u);
+        // Removed: unset (the assignment no longer names the root) and gone.
+        EXPECT_EQ(o->arm_remove_element(a, first), !kept);
+        EXPECT_EQ(o->arm_size(a), 1u);
+        EXPECT_EQ(o->arm_element(a, 0), second);
+        EXPECT_FALSE(arm_path_reaches(arm_view_as<stp_applied_security_classification_assignment>(cut)->items(), root, 1));
+        delete other;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+// Tapping's table: the drilling-type operation fragments and the
+// compensation chuck (a "compensation chuck" property whose representation
+// is the design's constant text pair; the search takes the two texts
+// "compensation chuck used" and "compensation chuck not used").
+#include "arm/holemaking/tapping.h"
+
+namespace {
+
+constexpr ArmNodeRow kNodes[] = {
+    ARM_PROPERTY_CHAIN_NODES("chuck", "compensation chuck", "chuck_rep", "representation", arm_factory_representation,
+                             "$"),
+    {"chuck_item", "chuck_rep", "descriptive_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate,
+     "items", nullptr, "name=", nullptr, "description=compensation chuck used|compensation chuck not used", nullptr,
+     nullptr, 0},
+};
+
+constexpr ArmAttrRow kAttributes[] = {
+    {"compensation_chuck", ArmKind::kText, "chuck_item", "description",
+     "chuck_property chuck_property_rep chuck_rep chuck_item", nullptr, nullptr, nullptr, nullptr, kArmConstantText},
+};
+
+constexpr ArmFragment kOwn{kNodes, kAttributes};
+const ArmFragment* const kFragments[] = {ARM_DRILLING_TYPE_OPERATION_FRAGMENTS, &kOwn};
+#define ARM_BIND_AS_Tapping(I, kind, attr, T) ARM_CLASS_BIND_ENTRY(Tapping, I, kind, attr)
+constexpr ArmBindEntry kBinds[] =
+    {ARM_DRILLING_TYPE_OPERATION_BINDS(ARM_BIND_AS_Tapping) ARM_ATTRS_Tapping(ARM_BIND_AS_Tapping)};
+
+constexpr const char kTappingClaims[] =
+    ARM_PROPERTY_CLAIMS("feed_on_retract", "feed_retract", _item, _rep, _property, _property_rep) ";"
+    ARM_PROPERTY_CLAIMS("start_point", "start_point", _property_rep, _rep, _property, _item) ";"
+    ARM_PROPERTY_CLAIMS("retract_plane", "retract_plane", _property_rep, _property, _rep, _item) ";"
+    ARM_PROPERTY_CLAIMS("compensation_chuck", "chuck", _rep, _property, _item, _property_rep) ";"
+    ARM_PROPERTY_CLAIMS("previous_diameter", "previous_diameter", _property_rep, _item, _property, _rep) ";"
+    "its_tool_direction: tool_direction_property_rep tool_direction tool_direction_property;"
+    "its_machine_functions: machine_functions machine_functions_relationship;"
+    "its_technology: technology_relationship technology;"
+    ARM_PROPERTY_CLAIMS("cutting_depth", "cutting_depth", _property_rep, _item, _property, _rep) ";"
+    "its_op_security_classification: root op_sc_assignment;"
+    ARM_PROPERTY_CLAIMS("dwell_time_bottom", "dwell_bottom", _property_rep, _item, _rep, _property) ";"
+    ARM_PROPERTY_CLAIMS("overcut_length", "overcut", _property_rep, _property, _rep, _item) ";"
+    "its_toolpath: toolpath toolpath_relationship root;"
+    "its_machining_strategy: machining_relationship machining_strategy";
+
+}  // namespace
+
+extern const ArmClassDef arm_engine_def_Tapping = {
+    "Tapping", "tapping_operation", "tapping", nullptr, kFragments, kTappingClaims, nullptr, nullptr,
+    &Tapping::engine_create_for_root, nullptr, kArmRemoveAnswersKept,
+};
+
+ARM_ENGINE_CLASS_DEF(Tapping, kBinds)
+
+#undef ARM_BIND_AS_Tapping
