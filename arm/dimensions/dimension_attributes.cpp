@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "vesk/aggregate.h"
+#include "vesk/base.h"
 #include "vesk/types.h"
 
 namespace {
@@ -189,8 +190,9 @@ bool ArmDimensionObject::refuse_candidate(int a, VeskObject* const* tuple) const
         if (name && std::strcmp(name, "envelope tolerance") == 0) return true;
         return dimension_rep_holds(rep, measure) || dimension_rep_holds(rep, descriptive);
     }
-    if (a >= 0 && a == i->attribute("orientation")) {
+    if (a == i->attribute("orientation")) {
         VeskObject* p = tuple[i->node("orientation_placement")];
+        if (!VESK_ALWAYS(axis3 && axis2)) return false;
         return !p || !(p->isaType(axis3->cell) || p->isaType(axis2->cell));
     }
     return false;
