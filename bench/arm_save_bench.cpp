@@ -2,9 +2,17 @@
 // points in a shape representation), owned by one ARM object through the
 // claim closure: the cost per instance of the preparation (reset, claims,
 // numbering, comments) and of the whole save, and the memory the
-// preparation adds (component records, marks, owned lists). Run by hand:
+// preparation adds (component records, marks, owned lists); then the whole
+// ARM save and the plain ISO 10303-21 write of the same design side by
+// side, alternating, best of three each (the target: the ARM save at most
+// 1.5 times the plain write). Run by hand:
 //   arm_save_bench POINTS [OUTFILE]
 // Prints one line per phase; a run of its own per size gives its own peak.
+// On a shared machine compare instructions instead of seconds:
+//   valgrind --tool=callgrind --toggle-collect='bench_arm_save*' ...
+//   valgrind --tool=callgrind --toggle-collect='bench_plain_write*' ...
+// count one call of each (the side-by-side loop makes three of each).
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -52,6 +60,13 @@ private:
 };
 
 }  // namespace
+
+// The two saves compared, out of line so that a profiler can count each.
+[[gnu::noinline]] bool bench_arm_save(VeskDesign* design) { return arm_save(design); }
+[[gnu::noinline]] bool bench_plain_write(VeskDesign* design) {
+    vesk_p21_keep_numbers = vesk_p21_sorted = false;
+    return design->save();
+}
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -120,11 +135,23 @@ int main(int argc, char** argv) {
     double prepare = vesk_bench::nowSeconds() - t0;
     const uint64_t peak = meter.peakGrowth();
     t0 = vesk_bench::nowSeconds();
-    const bool saved = arm_save(design);
+    bool saved = bench_arm_save(design);
     double save = vesk_bench::nowSeconds() - t0;
+    double plain = 1e30;
+    for (int run = 0; run < 3 && saved; ++run) {
+        t0 = vesk_bench::nowSeconds();
+        saved = bench_plain_write(design);
+        plain = std::min(plain, vesk_bench::nowSeconds() - t0);
+        t0 = vesk_bench::nowSeconds();
+        saved = saved && bench_arm_save(design);
+        save = std::min(save, vesk_bench::nowSeconds() - t0);
+    }
     std::printf("points %ld, instances %.0f, owned %u\n", points, instances, object->owned.count());
     std::printf("prepare  %.4f s  %.1f ns/inst  peak %.0f B/inst%s\n", prepare, prepare * 1e9 / instances,
                 static_cast<double>(peak) / instances, meter.exact() ? "" : " (peak not exact)");
     std::printf("arm_save %.4f s  %.1f ns/inst  %s\n", save, save * 1e9 / instances, saved ? "written" : "FAILED");
+    std::printf("plain    %.4f s  %.1f ns/inst  (ISO 10303-21 write of the same design)\n", plain,
+                plain * 1e9 / instances);
+    std::printf("arm_save / plain write  %.2fx  (target <= 1.5x)\n", save / plain);
     return saved ? 0 : 1;
 }

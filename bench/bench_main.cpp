@@ -8,17 +8,25 @@
 // the targets beside the figures.
 //
 //   vesk_bench [--points 10000,100000,1000000] [--cad 10000,100000,1000000]
-//              [--only toolpath|cad] [--runs N] [--dir DIR]
+//              [--only toolpath|cad|foreign] [--runs N] [--dir DIR]
 //              [--peer PROGRAM|none] [--keep]
 //   vesk_bench --child write POINTS OUT | writecad INSTANCES OUT | read FILE
 //              | roundtrip IN OUT | write-as FORMAT POINTS OUT
 //              | native-write FORMAT POINTS OUT | native-read FILE
+//              | read-native-write FORMAT IN OUT | read-reporting FILE
 //
-// --cad sizes are instance counts the CAD-like workload comes near.
+// --cad sizes are instance counts the CAD-like workload comes near. A third
+// table reads files shaped as other systems write them (foreign_workload.h):
+// another protocol's entity types, each reported, and strings of raw 8-bit
+// bytes; the reader's messages go to a file, as a user's log would take
+// them, and are counted.
 // Beside the toolpath's ISO 10303-21 rows: the same designs written and
 // read as XML (ISO 10303-28, format "p28-raw"), as a zipped exchange file
 // ("step-zip") and in the library's own binary and text formats; XML and
 // zip MB/s are of the XML file and of the exchange file's text in the zip.
+// The native formats are measured twice: on the design built in memory and
+// on the design read from the exchange file (as users save a file they
+// opened), against our read of that file.
 //
 // --runs is the least number of runs per measurement (3); a size k times
 // smaller than the largest gets k runs, up to 10. Files go to DIR (a fresh
@@ -45,6 +53,7 @@
 #include "bench/measure.h"
 #include "bench/ours.h"
 #include "bench/cad_workload.h"
+#include "bench/foreign_workload.h"
 #include "bench/toolpath_workload.h"
 
 using namespace vesk_bench;
@@ -154,11 +163,14 @@ int childMain(int argc, char** argv) {
             r.ok = true;
             r.note = "identical";
         }
-    } else if (mode == "native-write" && argc == 6) {
-        // native-write FORMAT POINTS OUT
-        OursDesign* d = oursBuild(std::strtoull(argv[4], nullptr, 10));
+    } else if ((mode == "native-write" || mode == "read-native-write") && argc == 6) {
+        // native-write FORMAT POINTS OUT: the toolpath built in memory;
+        // read-native-write FORMAT IN OUT: the exchange file read. Either
+        // untimed, then saved in a native format.
+        const bool built = mode == "native-write";
+        OursDesign* d = built ? oursBuild(std::strtoull(argv[4], nullptr, 10)) : oursRead(argv[4], nullptr);
         if (!d) {
-            r.note = "building the design failed";
+            r.note = built ? "building the design failed" : "reading the exchange file failed";
         } else {
             meter.start();
             double t0 = nowSeconds();
@@ -168,6 +180,30 @@ int childMain(int argc, char** argv) {
             r.instances = oursCountEntities(d);
             if (!r.ok) r.note = "native write failed";
         }
+    } else if (mode == "read-reporting" && argc == 4) {
+        // The messages (standard output) go to a scratch file for the time
+        // of the read, as to a log, then are counted.
+        std::fflush(stdout);
+        std::FILE* log = std::tmpfile();
+        const int saved = ::dup(1);
+        if (!log || saved < 0 || ::dup2(::fileno(log), 1) < 0) {
+            r.note = "cannot redirect the messages";
+        } else {
+            meter.start();
+            double t0 = nowSeconds();
+            OursDesign* d = oursRead(argv[3], &r.instances);
+            std::fflush(stdout);
+            r.seconds = nowSeconds() - t0;
+            r.peakBytes = meter.peakGrowth();
+            ::dup2(saved, 1);
+            r.ok = d != nullptr;
+            uint64_t lines = 0;
+            std::rewind(log);
+            for (int c; (c = std::fgetc(log)) != EOF;) lines += c == '\n';
+            r.note = r.ok ? std::to_string(lines) + " messages" : "read failed";
+        }
+        if (log) std::fclose(log);
+        if (saved >= 0) ::close(saved);
     } else if (mode == "native-read" && argc == 4) {
         meter.start();
         double t0 = nowSeconds();
@@ -198,7 +234,7 @@ constexpr const char* kHugePages = "GLIBC_TUNABLES=glibc.malloc.hugetlb=1";
 struct Options {
     std::vector<uint64_t> sizes{10000, 100000, 1000000};
     std::vector<uint64_t> cadSizes{10000, 100000, 1000000};
-    bool toolpath = true, cad = true;
+    bool toolpath = true, cad = true, foreign = true;
     int runs = 3;
     std::string dir;
     std::string peer;  // empty: none
@@ -225,6 +261,9 @@ struct SizeRow {
     // The library's own formats, binary and text, on the same design.
     Figure binaryWrite, binaryRead, textWrite, textRead;
     uint64_t binaryBytes = 0, textBytes = 0;
+    // The same, on the design read from the exchange file.
+    Figure readBinaryWrite, readBinaryRead, readTextWrite, readTextRead;
+    uint64_t readBinaryBytes = 0, readTextBytes = 0;
 };
 
 uint64_t fileSize(const std::string& path) {
@@ -294,7 +333,8 @@ bool parseOptions(int argc, char** argv, Options* o) {
             if (!v) return false;
             o->toolpath = std::string(v) == "toolpath";
             o->cad = std::string(v) == "cad";
-            if (!o->toolpath && !o->cad) return false;
+            o->foreign = std::string(v) == "foreign";
+            if (!o->toolpath && !o->cad && !o->foreign) return false;
         } else if (a == "--runs") {
             const char* v = value();
             if (!v || (o->runs = std::atoi(v)) < 1) return false;
@@ -439,9 +479,24 @@ std::string verdict(std::optional<double> v, bool met, const std::string& shown)
     return (met ? "met (" : "MISSED (") + shown + ")";
 }
 
+// Which figures a block of native-format rows shows: the design built in
+// memory, or the one read from the exchange file.
+struct NativeSet {
+    const char* heading;  // a line above the rows, or null
+    Figure SizeRow::*binaryWrite, SizeRow::*binaryRead, SizeRow::*textWrite, SizeRow::*textRead;
+    uint64_t SizeRow::*binaryBytes, SizeRow::*textBytes;
+};
+
+constexpr NativeSet kBuiltNative{nullptr, &SizeRow::binaryWrite, &SizeRow::binaryRead, &SizeRow::textWrite,
+                                 &SizeRow::textRead, &SizeRow::binaryBytes, &SizeRow::textBytes};
+constexpr NativeSet kReadNative{"native formats of the design read from the exchange file:", &SizeRow::readBinaryWrite, &SizeRow::readBinaryRead,
+                                &SizeRow::readTextWrite, &SizeRow::readTextRead, &SizeRow::readBinaryBytes,
+                                &SizeRow::readTextBytes};
+
 // The rows of the library's own formats: speed in instances per second
-// against our ISO 10303-21 writer and reader on the same design, and size.
-void printNativeRows(Table& t, const SizeRow& last) {
+// against our ISO 10303-21 writer and reader on the same design, and size
+// against the exchange file.
+void printNativeRows(Table& t, const SizeRow& last, const NativeSet& n) {
     auto against = [](Figure SizeRow::*native, Figure SizeRow::*p21) {
         return [native, p21](const SizeRow& r, const Figure&) -> std::optional<double> {
             std::optional<double> a = megaInstancesPerSecond(r, r.*native), b = megaInstancesPerSecond(r, r.*p21);
@@ -449,25 +504,31 @@ void printNativeRows(Table& t, const SizeRow& last) {
             return *a / *b;
         };
     };
-    auto speedRows = [&](const char* label, Figure SizeRow::*native, Figure SizeRow::*p21, double target,
+    if (n.heading) std::printf("%s\n", n.heading);
+    auto speedRows = [&](const std::string& first, Figure SizeRow::*native, Figure SizeRow::*p21, double target,
                          const char* targetText) {
-        t.row(label, native, seconds, 4);
+        t.row(first.c_str(), native, seconds, 4);
         t.row("           Minst/s", native, megaInstancesPerSecond, 2);
         Metric m = against(native, p21);
         std::optional<double> v = m(last, last.*native);
         t.row("           x ISO 10303-21", native, m, 2, targetText,
               verdict(v, v && *v >= target, v ? fixed(*v, 2) + "x" : ""));
     };
-    speedRows("binary write s", &SizeRow::binaryWrite, &SizeRow::write, 2.0, ">= 2x our write");
-    speedRows("binary read  s", &SizeRow::binaryRead, &SizeRow::read, 2.0, ">= 2x our read");
-    std::optional<double> share = last.binaryBytes && last.bytes ? std::optional<double>(double(last.binaryBytes) / double(last.bytes)) : std::nullopt;
-    t.cells("binary file, MB", [](const SizeRow& r) { return r.binaryBytes ? fixed(mb(r.binaryBytes), 2) : std::string("n/a"); });
-    t.cells("           % of ISO 10303-21", [](const SizeRow& r) {
-        return r.binaryBytes && r.bytes ? fixed(100.0 * double(r.binaryBytes) / double(r.bytes), 1) : std::string("n/a");
-    }, "<= 60%", verdict(share, share && *share <= 0.6, share ? fixed(*share * 100, 1) + "%" : ""));
-    speedRows("text write   s", &SizeRow::textWrite, &SizeRow::write, 1.0, ">= our write");
-    speedRows("text read    s", &SizeRow::textRead, &SizeRow::read, 1.0, ">= our read");
-    t.cells("text file, MB", [](const SizeRow& r) { return r.textBytes ? fixed(mb(r.textBytes), 2) : std::string("n/a"); });
+    auto sizeRows = [&](const std::string& first, uint64_t SizeRow::*bytes, double target) {
+        t.cells(first.c_str(), [bytes](const SizeRow& r) { return r.*bytes ? fixed(mb(r.*bytes), 2) : std::string("n/a"); });
+        if (target <= 0) return;
+        std::optional<double> share =
+            last.*bytes && last.bytes ? std::optional<double>(double(last.*bytes) / double(last.bytes)) : std::nullopt;
+        t.cells("           % of ISO 10303-21", [bytes](const SizeRow& r) {
+            return r.*bytes && r.bytes ? fixed(100.0 * double(r.*bytes) / double(r.bytes), 1) : std::string("n/a");
+        }, "<= " + fixed(target * 100, 0) + "%", verdict(share, share && *share <= target, share ? fixed(*share * 100, 1) + "%" : ""));
+    };
+    speedRows("binary write s", n.binaryWrite, &SizeRow::write, 2.0, ">= 2x our write");
+    speedRows("binary read  s", n.binaryRead, &SizeRow::read, 2.0, ">= 2x our read");
+    sizeRows("binary file, MB", n.binaryBytes, 0.6);
+    speedRows("text write   s", n.textWrite, &SizeRow::write, 1.0, ">= our write");
+    speedRows("text read    s", n.textRead, &SizeRow::read, 1.0, ">= our read");
+    sizeRows("text file, MB", n.textBytes, 0);
 }
 
 // What differs between the workloads' tables.
@@ -570,7 +631,10 @@ void printTable(const Options& o, const Workload& w, const std::vector<SizeRow>&
     t.row("peer/ours read time", &SizeRow::read, timeRatio, 1, ">= " + fixed(w.peerRatio, 0),
           verdict(lastRatio, lastRatio && *lastRatio >= w.peerRatio, lastRatio ? fixed(*lastRatio, 1) + "x" : ""));
     t.row("peer/ours read memory", &SizeRow::read, memoryRatio, 1);
-    if (w.emitter) printNativeRows(t, last);
+    if (w.emitter) {
+        printNativeRows(t, last, kBuiltNative);
+        printNativeRows(t, last, kReadNative);
+    }
 
     // Notes: why a column is n/a or failed.
     std::vector<std::string> notes;
@@ -594,6 +658,56 @@ void printTable(const Options& o, const Workload& w, const std::vector<SizeRow>&
     if (!oursAvailable()) notes.push_back(std::string("our side: ") + oursUnavailableReason());
     if (o.peer.empty()) notes.push_back("peer read: no peer program (Open CASCADE not built)");
     for (const std::string& n : notes) std::printf("note: %s\n", n.c_str());
+}
+
+// A file from another system and our read and the peer's of it.
+struct ForeignRow {
+    const char* name;
+    ForeignFile file;
+    Figure read, peer;
+    uint64_t messages = 0;  // our reader's, one line each
+};
+
+// The table of files from other systems: one column per file. Targets:
+// our read at least 100 MB/s and 15 times the peer's speed, on each.
+void printForeignTable(const std::vector<ForeignRow>& rows) {
+    std::printf(
+        "\nISO 10303-21 files from other systems (generated): another protocol's entity types, each "
+        "reported; raw 8-bit bytes in strings\nbest of several runs, each in a process of its own; our "
+        "messages go to a file\n\n");
+    auto line = [&](const char* label, const std::function<std::string(const ForeignRow&)>& cell,
+                    const std::string& target = "", const std::string& status = "") {
+        std::printf("%-*s", kLabel, label);
+        for (const ForeignRow& r : rows) std::printf("%*s", kColumn + 6, cell(r).c_str());
+        if (!target.empty()) std::printf("   %-22s %s", target.c_str(), status.c_str());
+        std::printf("\n");
+    };
+    auto mbs = [](const ForeignRow& r) {
+        return r.read.ok && r.read.best.seconds > 0 ? mb(r.file.bytes) / r.read.best.seconds : 0.0;
+    };
+    auto ratio = [](const ForeignRow& r) {
+        return r.read.ok && r.peer.ok && r.read.best.seconds > 0 ? r.peer.best.seconds / r.read.best.seconds : 0.0;
+    };
+    auto worst = [&](auto metric) {
+        double w = 0;
+        for (size_t i = 0; i < rows.size(); ++i) w = i ? std::min(w, metric(rows[i])) : metric(rows[i]);
+        return w;
+    };
+    line("", [](const ForeignRow& r) { return std::string(r.name); }, "target (every file)", "status");
+    line("file size, MB", [](const ForeignRow& r) { return fixed(mb(r.file.bytes), 2); });
+    line("instances", [](const ForeignRow& r) { return grouped(r.file.instances); });
+    line("  outside our schema", [](const ForeignRow& r) { return grouped(r.file.unknown); });
+    line("our read  s", [](const ForeignRow& r) { return r.read.ok ? fixed(r.read.best.seconds, 4) : "fail"; });
+    const double slowest = worst(mbs);
+    line("          MB/s", [&](const ForeignRow& r) { return r.read.ok ? fixed(mbs(r), 1) : "n/a"; }, ">= 100",
+         verdict(slowest > 0 ? std::optional<double>(slowest) : std::nullopt, slowest >= 100, fixed(slowest, 0)));
+    line("          instances", [](const ForeignRow& r) { return r.read.ok ? grouped(r.read.best.instances) : "n/a"; });
+    line("          messages", [](const ForeignRow& r) { return r.read.ok ? grouped(r.messages) : "n/a"; },
+         "one per unknown instance");
+    line("peer read s", [](const ForeignRow& r) { return r.peer.ok ? fixed(r.peer.best.seconds, 4) : "n/a"; });
+    const double least = worst(ratio);
+    line("peer/ours read time", [&](const ForeignRow& r) { return ratio(r) > 0 ? fixed(ratio(r), 1) : "n/a"; },
+         ">= 15", verdict(least > 0 ? std::optional<double>(least) : std::nullopt, least >= 15, fixed(least, 1) + "x"));
 }
 
 int driverMain(int argc, char** argv) {
@@ -686,6 +800,18 @@ int driverMain(int argc, char** argv) {
                     measure({self, "--child", "native-read", file}, r.runs);
                 if (!o.keep) ::unlink(file.c_str());
             }
+            // The same formats on the design the exchange file reads into.
+            const std::pair<const char*, Figure SizeRow::*> fromRead[] = {{"veskbin", &SizeRow::readBinaryWrite},
+                                                                          {"vesktxt", &SizeRow::readTextWrite}};
+            for (auto [format, fig] : fromRead) {
+                const std::string file = base + "-read-" + format + ".vesk";
+                r.*fig = measure({self, "--child", "read-native-write", format, ours, file}, r.runs);
+                const bool binary = fig == &SizeRow::readBinaryWrite;
+                (binary ? r.readBinaryBytes : r.readTextBytes) = fileSize(file);
+                r.*(binary ? &SizeRow::readBinaryRead : &SizeRow::readTextRead) =
+                    measure({self, "--child", "native-read", file}, r.runs);
+                if (!o.keep) ::unlink(file.c_str());
+            }
         }
         readRows(r, ours, peer, again);
         if (!o.keep)
@@ -717,6 +843,29 @@ int driverMain(int argc, char** argv) {
             for (const std::string* p : {&written, &again}) ::unlink(p->c_str());
         cadRows.push_back(r);
     }
+    // Files from other systems: each shape once, at the size of the real
+    // file it stands for.
+    std::vector<ForeignRow> foreignRows;
+    if (o.foreign && oursAvailable()) {
+        const int runs = std::max(o.runs, 5);
+        for (int shape = 0; shape < 2; ++shape) {
+            ForeignRow f;
+            f.name = shape == 0 ? "other protocol" : "8-bit strings";
+            const std::string path = o.dir + (shape == 0 ? "/other-protocol.stp" : "/eight-bit.stp");
+            std::fprintf(stderr, "bench: file from another system, %s ...\n", f.name);
+            const bool made = shape == 0 ? writeOtherProtocolFile(path.c_str(), 15000, &f.file)
+                                         : writeEightBitFile(path.c_str(), 60000, &f.file);
+            if (!made) {
+                std::fprintf(stderr, "vesk_bench: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
+                return 1;
+            }
+            f.read = measure({self, "--child", "read-reporting", path}, runs);
+            if (f.read.ok) f.messages = std::strtoull(f.read.note.c_str(), nullptr, 10);
+            if (!o.peer.empty()) f.peer = measure({o.peer, path, "--foreign"}, runs);
+            if (!o.keep) ::unlink(path.c_str());
+            foreignRows.push_back(f);
+        }
+    }
     if (madeDir && !o.keep) ::rmdir(o.dir.c_str());
     if (!rows.empty())
         printTable(o,
@@ -731,6 +880,7 @@ int driverMain(int argc, char** argv) {
                         kCadSchema,
                     false, 20, false},
                    cadRows);
+    if (!foreignRows.empty()) printForeignTable(foreignRows);
     if (o.keep) std::printf("files kept in %s\n", o.dir.c_str());
     return 0;
 }

@@ -4,9 +4,11 @@
 // time of ReadFile, its peak memory above the RSS before it, and the number
 // of instances in the model. A run counts as failed when the reader fails or
 // leaves any instance unknown or in error, since then it did not do the
-// whole job our reader is compared with.
+// whole job our reader is compared with; with --foreign, a file from another
+// protocol, the instances of entity types it does not know are expected
+// (they are in error for it, as they are reported and skipped by ours).
 //
-//   vesk_bench_peer FILE
+//   vesk_bench_peer FILE [--foreign]
 #include <IFSelect_ReturnStatus.hxx>
 #include <STEPControl_Reader.hxx>
 #include <StepData_StepModel.hxx>
@@ -20,8 +22,9 @@
 using namespace vesk_bench;
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FILE\n", argv[0]);
+    const bool foreign = argc == 3 && std::string(argv[2]) == "--foreign";
+    if (argc != 2 && !foreign) {
+        std::fprintf(stderr, "usage: %s FILE [--foreign]\n", argv[0]);
         return 2;
     }
     RunResult r;
@@ -45,7 +48,7 @@ int main(int argc, char** argv) {
             if (model->IsErrorEntity(i)) ++errors;
         }
     }
-    r.ok = status == IFSelect_RetDone && unknown == 0 && errors == 0 && r.instances > 0;
+    r.ok = status == IFSelect_RetDone && (foreign || (unknown == 0 && errors == 0)) && r.instances > 0;
     if (status != IFSelect_RetDone) r.note = "ReadFile status " + std::to_string(int(status));
     if (unknown || errors)
         r.note += (r.note.empty() ? "" : ", ") + std::to_string(unknown) + " unknown and " +

@@ -1,7 +1,8 @@
 // Checks that the benchmark's workload is what it claims to be: reals in the
 // writer's form, a well-formed file (numbering, references, counts, line
 // breaks), point coordinates that parse back, and a peer copy that differs
-// from ours only in FILE_SCHEMA.
+// from ours only in FILE_SCHEMA; the files of other systems hold what
+// their shapes promise.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/foreign_workload.h"
 #include "bench/p21_text.h"
 #include "bench/toolpath_workload.h"
 
@@ -225,6 +227,52 @@ TEST_F(WorkloadFile, UnwritableFileFailsWithErrno) {
     errno = 0;
     EXPECT_FALSE(writeToolpathFile("/nonexistent-dir/x.stp", 10, kOurSchema, nullptr));
     EXPECT_EQ(errno, ENOENT);
+}
+
+}  // namespace
+
+namespace {
+
+// The files of other systems: numbered from #1 without gaps, every
+// reference resolved, the counts they report; the other protocol's file
+// holds its unknown types in turn, each with two points; the 8-bit file has
+// raw bytes above 127 in two names of three and no escape.
+TEST_F(WorkloadFile, FilesOfOtherSystemsHoldTheirShapes) {
+    ForeignFile f;
+    const std::string other = path("other.stp");
+    ASSERT_TRUE(writeOtherProtocolFile(other.c_str(), 100, &f));
+    std::string text = slurp(other);
+    EXPECT_EQ(f.bytes, text.size());
+    EXPECT_NE(text.find(std::string("FILE_SCHEMA(('") + kOtherProtocolSchema + "'));"), std::string::npos);
+    std::map<uint64_t, Instance> all = parse(text);
+    ASSERT_EQ(all.size(), f.instances);
+    EXPECT_EQ(f.instances, 300u);
+    EXPECT_EQ(f.unknown, 100u);
+    EXPECT_EQ(all.rbegin()->first, f.instances);
+    std::map<std::string, uint64_t> byName;
+    for (const auto& [id, inst] : all) {
+        ++byName[inst.name];
+        for (uint64_t r : inst.refs) EXPECT_TRUE(all.count(r)) << "#" << id << " refers to #" << r;
+    }
+    EXPECT_EQ(byName["CARTESIAN_POINT"], 200u);
+    EXPECT_EQ(byName["NODE"], 25u);
+    EXPECT_EQ(byName["ELEMENT_MATERIAL"], 25u);
+    EXPECT_EQ(all[3].refs, (std::vector<uint64_t>{1, 2}));
+
+    const std::string eight = path("eight.stp");
+    ASSERT_TRUE(writeEightBitFile(eight.c_str(), 600, &f));
+    text = slurp(eight);
+    EXPECT_EQ(f.bytes, text.size());
+    all = parse(text);
+    ASSERT_EQ(all.size(), 600u);
+    uint64_t raw = 0;
+    for (const auto& [id, inst] : all) {
+        bool high = false;
+        for (unsigned char c : inst.body) high = high || c >= 0x80;
+        raw += high;
+    }
+    EXPECT_EQ(raw, 400u);
+    EXPECT_EQ(text.find('\\'), std::string::npos);
 }
 
 }  // namespace

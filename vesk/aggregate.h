@@ -219,6 +219,9 @@ public:
 template <class Kind, typename T, int FreshByte = 0>
 class VeskValueForm : public Kind {
 public:
+    // The object form of add stays callable beside the value form below.
+    using VeskAggregate::add;
+
     explicit VeskValueForm(uint32_t capacity = 0) : Kind(capacity) {
         this->initBuffer(capacity, Kind::kStartsFull);
     }

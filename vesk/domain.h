@@ -41,6 +41,10 @@ using VeskReadHookFn = ListOfVeskAttribute* (*)(VeskDomain* domain, VeskObject* 
 class VeskAttribute : public VeskStructure {
 public:
     VESK_TYPE_CELL()
+    // The object's own slot queries stay callable beside the attribute's
+    // (slotType(), slotAddress(object)) below.
+    using VeskObject::slotAddress;
+    using VeskObject::slotType;
 
     VeskAttribute() = default;
 

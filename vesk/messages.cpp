@@ -17,6 +17,8 @@
 #include "vesk/messages.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <cstdlib>
 
 #include "vesk/files.h"
@@ -77,15 +79,35 @@ const char* VeskErrorFileTrace::text() {
     // Room for the name and two 10-digit numbers with their punctuation.
     char* out = contextText.reserve(fileName.capacity() + 200);
     if (VESK_NEVER(out == nullptr)) return nullptr;
-    size_t size = contextText.capacity();
-    size_t used = 0;
-    auto put = [&](const char* format, auto... value) {
-        int n = std::snprintf(out + used, size - used, format, value...);
-        if (n > 0) used = std::min(size - 1, used + static_cast<size_t>(n));
-    };
-    put("%s", hasName ? name : "");
-    if (line != 0) put(hasName ? "(%u)" : "line %u", line);
-    if (entityId != 0) put(used > 0 ? ": #%u" : "#%u", entityId);
+    // Built by hand: every message of a read asks for it, and the format
+    // calls cost more than the rest of a warning's line.
+    char* at = out;
+    if (hasName) {
+        const size_t n = std::strlen(name);
+        std::memcpy(at, name, n);
+        at += n;
+    }
+    auto number = [&at](uint32_t v) { at = std::to_chars(at, at + 10, v).ptr; };
+    if (line != 0) {
+        if (hasName) {
+            *at++ = '(';
+            number(line);
+            *at++ = ')';
+        } else {
+            std::memcpy(at, "line ", 5);
+            at += 5;
+            number(line);
+        }
+    }
+    if (entityId != 0) {
+        if (at != out) {
+            std::memcpy(at, ": ", 2);
+            at += 2;
+        }
+        *at++ = '#';
+        number(entityId);
+    }
+    *at = '\0';
     return out;
 }
 
@@ -98,10 +120,12 @@ VeskReporter::VeskReporter() {
 }
 
 VeskReporter::~VeskReporter() {
+    flushPending();
     if (logFile_) std::fclose(logFile_);
 }
 
 FILE* VeskReporter::setOutput(FILE* file) {
+    flushPending();
     FILE* previous = output_;
     output_ = file ? file : stdout;
     return previous;
@@ -110,7 +134,15 @@ FILE* VeskReporter::setOutput(FILE* file) {
 VeskErrorTrace* VeskReporter::popTrace() {
     // The first entry is the reporter's own context and stays.
     if (VESK_NEVER(traces.count <= 1)) return nullptr;
+    flushPending();
     return static_cast<VeskErrorTrace*>(traces.pop());
+}
+
+void VeskReporter::flushPending() {
+    if (!pending_) return;
+    pending_ = false;
+    std::fflush(output_);
+    if (logFile_) std::fflush(logFile_);
 }
 
 void VeskReporter::printTo(FILE* file, const VeskMessage* message, va_list args) {
@@ -146,13 +178,15 @@ void VeskReporter::report(VeskMessageSet* set, const VeskMessage* message, va_li
         va_copy(copy, args);
         printTo(output_, message, copy);
         va_end(copy);
-        std::fflush(output_);
         if (logFile_) {
             va_copy(copy, args);
             printTo(logFile_, message, copy);
             va_end(copy);
-            std::fflush(logFile_);
         }
+        // Inside a file operation warnings wait in the buffer until its
+        // trace is popped; errors, and everything outside one, go out now.
+        pending_ = true;
+        if (traces.count <= 1 || severity >= kVeskError) flushPending();
     }
     if (severity == kVeskFatal) gExitHandler(1);
 }

@@ -137,9 +137,14 @@ public:
     void setLogging(bool on);
 
     // Push a trace (null: lines without context) before a file operation,
-    // pop it after. The bottom "VESK" entry is never popped.
+    // pop it after. The bottom "VESK" entry is never popped. While a trace
+    // is pushed, lines below error severity are not flushed one by one (a
+    // file of another protocol reports thousands): popping the trace
+    // flushes them.
     void pushTrace(VeskErrorTrace* trace) { traces.append(trace); }
     VeskErrorTrace* popTrace();
+    // Flushes the output and the log when lines wait in their buffers.
+    void flushPending();
     VeskErrorTrace* topTrace() const { return static_cast<VeskErrorTrace*>(traces.last()); }
 
     // Where lines print; standard output by default. Returns the previous.
@@ -156,6 +161,7 @@ private:
     FILE* logFile_ = nullptr;
     FILE* output_ = stdout;
     bool debug_ = false;
+    bool pending_ = false;  // lines printed and not flushed yet
 };
 
 // The process-wide reporter, made on first use.

@@ -8,6 +8,7 @@
 // Fresh slots are zero (0, 0.0, false, null) for every member.
 #pragma once
 
+#include <cstddef>
 #include <cstring>
 
 #include "vesk/aggregate.h"
@@ -20,6 +21,9 @@
 template <class Kind>
 class VeskStringForm : public Kind {
 public:
+    // The object form of add stays callable beside the text form below.
+    using VeskAggregate::add;
+
     explicit VeskStringForm(uint32_t capacity = 0) : Kind(capacity) {
         this->initBuffer(capacity, Kind::kStartsFull);
     }
@@ -46,6 +50,8 @@ public:
         if (!text || !this->resize(this->count_ + 1, -1)) return;
         vesk_store_string(this, texts() + this->count_ - 1, text);
     }
+    // A null text stores nothing, as above (and is no null object).
+    void add(std::nullptr_t) {}
     // First element with the same pointer or the same bytes; null elements
     // never match; -1 for a null text or none.
     int32_t find(const char* text) const {

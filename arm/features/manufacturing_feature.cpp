@@ -93,8 +93,28 @@ constexpr ArmAttrRow kMachiningAttributes[] = {
      nullptr, nullptr, nullptr, 0},
 };
 
+// The feature shape is the first node of depth and of the class's own
+// shape attributes; depth's representation hangs from it.
+constexpr ArmNodeRow kMachiningShapeNodes[] = {
+    {"feature_shape", nullptr, "product_definition_shape", nullptr, nullptr, ArmLink::kInverse, "definition",
+     "_shape_definition _shape_aspect", "name=;description=$", nullptr, nullptr, nullptr, nullptr, 0},
+    {"depth_sdr", "feature_shape", "property_definition_representation", "shape_definition_representation", nullptr,
+     ArmLink::kInverse, "definition", "_property_definition", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {"depth_rep", "depth_sdr", "shape_representation", nullptr, arm_factory_shape_representation, ArmLink::kForward,
+     "used_representation", nullptr, nullptr, "name=maximum feature limit", "name=maximum feature limit", nullptr,
+     nullptr, 0},
+    {"depth_surface", "depth_rep", "elementary_surface", nullptr, nullptr, ArmLink::kForwardAggregate, "items",
+     nullptr, "name=", nullptr, nullptr, nullptr, nullptr, 0},
+};
+
+constexpr ArmAttrRow kMachiningShapeAttributes[] = {
+    {"depth", ArmKind::kSingle, "depth_surface", nullptr, "feature_shape depth_sdr depth_rep depth_surface", nullptr,
+     nullptr, nullptr, nullptr, kArmFeatureShapeFlags},
+};
+
 }  // namespace
 
+const ArmFragment kArmMachiningFeatureShapeFragment{kMachiningShapeNodes, kMachiningShapeAttributes};
 const ArmFragment kArmManufacturingFeatureFragment{kManufacturingNodes, kManufacturingAttributes};
 const ArmFragment kArmTwo5dFeatureFragment{kTwo5dNodes, kTwo5dAttributes};
 const ArmFragment kArmMachiningFeatureFragment{kMachiningNodes, kMachiningAttributes};

@@ -51,6 +51,34 @@ extern const ArmFragment kArmManufacturingFeatureFragment;
 extern const ArmFragment kArmTwo5dFeatureFragment;
 extern const ArmFragment kArmMachiningFeatureFragment;
 
+// The machining group of the features whose own attributes tie values to
+// the feature's shape (slots, holes, bosses): depth runs through the same
+// feature shape ("feature_shape", a product_definition_shape selecting the
+// root) and, like every attribute through it, keeps a path found or bound
+// through another product_definition_shape of the root as its own. Lists
+// with the manufacturing and 2.5D fragments, in their place of
+// kArmMachiningFeatureFragment.
+extern const ArmFragment kArmMachiningFeatureShapeFragment;
+
+// The flags of an attribute whose path runs through the feature shape.
+inline constexpr uint32_t kArmFeatureShapeFlags =
+    kArmOverrides | kArmChooseShared | kArmFindOverrides | kArmForgetOverrides;
+
+// An attribute's usage of a value by the feature shape: `prefix`
+// "_occurrence" (a shape_aspect of the feature shape, empty name when made,
+// `occurrence` as description on every put and in the search), `prefix`
+// "_usage" (the `relationship` from the occurrence to the value; `texts`
+// written on every put and tested, `created` when made) and the value node
+// `prefix` itself (`leaf` made as `made` when the put has no value).
+#define ARM_FEATURE_USAGE_NODES(prefix, occurrence, relationship, created, texts, leaf, made, leaf_created,        \
+                                leaf_every, leaf_accept)                                                         \
+    {prefix "_occurrence", "feature_shape", "shape_aspect", nullptr, nullptr, ArmLink::kInverse, "of_shape",       \
+     nullptr, "name=", "description=" occurrence, "description=" occurrence, nullptr, nullptr, 0},               \
+    {prefix "_usage", prefix "_occurrence", relationship, nullptr, nullptr, ArmLink::kInverse,                   \
+     "related_shape_aspect", nullptr, created, texts, texts, nullptr, nullptr, 0},                               \
+    {prefix, prefix "_usage", leaf, made, nullptr, ArmLink::kForward, "relating_shape_aspect", nullptr,           \
+     leaf_created, leaf_every, leaf_accept, nullptr, nullptr, 0}
+
 // The engine object of the feature classes. its_workpiece's shape node is
 // never made by the feature: the put takes the shape node of the Workpiece
 // over the given product definition (workpiece_shape), making that
@@ -64,3 +92,11 @@ public:
 protected:
     void before_put(int a) override;
 };
+
+// The table of a feature class C on the engine object: `root` entity, kind
+// `word` ("$" in the fragments' texts), the fragments in kFragments, the
+// bind entries in kBinds, and the class's own claim orders.
+#define ARM_FEATURE_CLASS_DEF(C, root, word, claims)                                                             \
+    extern const ArmClassDef arm_engine_def_##C = {#C,      root,    word,    nullptr, kFragments,               \
+                                                   claims,  nullptr, nullptr, &C::engine_create_for_root, nullptr}; \
+    ARM_ENGINE_CLASS_DEF(C, kBinds)

@@ -52,7 +52,9 @@
 //             "attr?=" writes only where the attribute holds no text)
 //   accept    the search's tests: "name=as-is shape", "description=a|b"
 //             (whole texts, case-sensitive; a null text never matches);
-//             "role.name=owner" tests the instance the node's role refers to
+//             "role.name=owner" tests the instance the node's role refers to;
+//             "isa=a|b" takes only instances of one of those entities (a
+//             search narrower than bind, which keeps to `entity`)
 //   types     further entities that search and bind require; "!entity"
 //             is one they refuse (a relationship that must not be a
 //             representation_relationship_with_transformation)
@@ -195,6 +197,11 @@ bool passes_types(VeskObject* m, const ArmNodeInfo& n) {
 bool passes(VeskObject* m, const ArmNodeInfo& n) {
     if (!m || !passes_types(m, n)) return false;
     for (const ArmTest& t : n.tests) {
+        if (!t.kinds.empty()) {
+            if (std::none_of(t.kinds.begin(), t.kinds.end(), [m](VeskType* k) { return m->isaType(k->cell); }))
+                return false;
+            continue;
+        }
         VeskObject* holder = t.via ? m->getObject(t.via, 0) : m;
         VeskAttribute* a = t.via ? (holder ? holder->getAttribute(t.field.c_str()) : nullptr) : t.attribute;
         const char* s = a ? holder->getStringAttr(a, 0) : nullptr;

@@ -168,6 +168,8 @@ struct ArmTest {
     // (a role's name), looked up by `field` on that instance.
     VeskAttribute* via = nullptr;
     std::string field;
+    // "isa=a|b": the instance is of one of these entities (no text).
+    std::vector<VeskType*> kinds;
 };
 
 struct ArmNodeInfo {

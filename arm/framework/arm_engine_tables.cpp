@@ -354,6 +354,14 @@ struct Resolver {
             ArmTest t;
             const std::string key = item.substr(0, eq);
             const size_t dot = key.find('.');
+            if (key == "isa") {
+                // The search takes an instance of any of these entities
+                // (bind keeps to the node's own entity).
+                for (const std::string& c : split(item.substr(eq + 1).c_str(), '|'))
+                    if (VeskType* k = entity(c.c_str(), where.c_str())) t.kinds.push_back(k);
+                if (!t.kinds.empty()) n.tests.push_back(std::move(t));
+                continue;
+            }
             if (dot == std::string::npos) {
                 t.attribute = attribute(n.type, key, where.c_str());
             } else {

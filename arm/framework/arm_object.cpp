@@ -21,6 +21,9 @@
 //     their element class's view.
 #include "arm/framework/arm_object.h"
 
+#include <unordered_map>
+#include <vector>
+
 #include "arm/framework/arm_registry.h"
 #include "vesk/domain.h"
 #include "vesk/types.h"
@@ -345,10 +348,11 @@ private:
     // never owned: it gets no record (a point's coordinates).
     bool visit(KVModule* a, VeskObject* y) {
         if (!y) return false;
-        if (arm_is_aggregate(y) && !arm_has_object_elements(static_cast<VeskAggregate*>(y))) return false;
+        const Kind kind = kindOf(y);
+        if (kind == Kind::aggregate && !arm_has_object_elements(static_cast<VeskAggregate*>(y))) return false;
         ARMComponentManager* record = arm_component_record(y);
         if (record->owner == a) return false;  // expanded from a's own list
-        if (arm_is_entity(y)) {
+        if (kind == Kind::entity) {
             if (arm_has_arm_object(y)) return false;  // another application object
             a->take_ownership(y);
         }
@@ -358,28 +362,57 @@ private:
     // Pushes the object values x refers to, in attribute (or element) order.
     void open(VeskObject* x) {
         const size_t begin = children_.size();
-        if (arm_is_entity(x)) {
-            if (ListOfVeskAttribute* all = x->allAttributes()) {
-                const uint32_t n = all->count();
-                for (uint32_t i = 0; i < n; ++i) {
-                    VeskAttribute* attribute = all->at(static_cast<int32_t>(i));
-                    if (arm_attribute_is_entity(attribute)) children_.push_back(x->getObject(attribute, 0));
-                }
-            }
-        } else if (arm_is_aggregate(x)) {
+        const Kind kind = kindOf(x);
+        if (kind == Kind::entity) {
+            if (ListOfVeskAttribute* all = x->allAttributes())
+                for (VeskAttribute* attribute : objectAttributes(all)) children_.push_back(x->getObject(attribute, 0));
+        } else if (kind == Kind::aggregate) {
             auto* a = static_cast<VeskAggregate*>(x);
             if (arm_has_object_elements(a)) {
                 const uint32_t n = a->count();
                 for (uint32_t i = 0; i < n; ++i) children_.push_back(arm_element(a, i));
             }
-        } else if (arm_is_select(x)) {
+        } else if (kind == Kind::select) {
             children_.push_back(arm_select_value(x));
         }
         frames_.push_back(Frame{begin, children_.size(), begin});
     }
 
+    // An object's kind follows from its class; a walk meets few classes,
+    // over and over, so the answers are kept by class (a few entries).
+    enum class Kind : uint8_t { other, entity, aggregate, select };
+    struct KindEntry {
+        VeskTypePtr* cell = nullptr;
+        Kind kind = Kind::other;
+    };
+    Kind kindOf(VeskObject* o) {
+        VeskTypePtr* cell = o->getTypePtr();
+        KindEntry& e = kinds_[(reinterpret_cast<uintptr_t>(cell) >> 3) & 7];
+        if (e.cell != cell) {
+            e.cell = cell;
+            e.kind = arm_is_entity(o)      ? Kind::entity
+                     : arm_is_aggregate(o) ? Kind::aggregate
+                     : arm_is_select(o)    ? Kind::select
+                                           : Kind::other;
+        }
+        return e.kind;
+    }
+    // The attributes of an attribute list that hold objects, in order.
+    const std::vector<VeskAttribute*>& objectAttributes(ListOfVeskAttribute* all) {
+        auto [at, fresh] = attributes_.try_emplace(all);
+        if (fresh) {
+            const uint32_t n = all->count();
+            for (uint32_t i = 0; i < n; ++i)
+                if (VeskAttribute* attribute = all->at(static_cast<int32_t>(i)); arm_attribute_is_entity(attribute))
+                    at->second.push_back(attribute);
+        }
+        return at->second;
+    }
+
     std::vector<Frame> frames_;
     std::vector<VeskObject*> children_;
+    KindEntry kinds_[8];
+    std::unordered_map<ListOfVeskAttribute*, std::vector<VeskAttribute*>> attributes_;
 };
 
 }  // namespace

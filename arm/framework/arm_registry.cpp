@@ -185,6 +185,9 @@ uint32_t arm_class_code(uint32_t position) {
 uint32_t arm_position_of_code(uint32_t code) {
     if (code == 0) return 0;
     if (g_codeIndex) {
+        // Most managers an object carries are no ARM object (component and
+        // save records): the codes' range answers for them at once.
+        if (code < g_codeIndex->front().first || code > g_codeIndex->back().first) return 0;
         auto it = std::lower_bound(g_codeIndex->begin(), g_codeIndex->end(), std::make_pair(code, 0u));
         return it != g_codeIndex->end() && it->first == code ? it->second : 0;
     }

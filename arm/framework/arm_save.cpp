@@ -27,6 +27,7 @@
 #include "vesk/cursor.h"
 #include "vesk/design.h"
 #include "vesk/domain.h"
+#include "vesk/extent.h"
 #include "vesk/formats/format_registry.h"
 #include "vesk/formats/header_classes.h"
 #include "vesk/formats/p21_writer.h"
@@ -37,21 +38,91 @@ const char kArmClosingComment[] =
 
 namespace {
 
-// Calls f for every object of every section of the design, in design order.
-template <class F>
-void forEachObject(VeskDesign* design, F&& f) {
+// Calls f for every object of every section of the design, in design order,
+// passing over the extents whose first object `skip` refuses (objects of
+// one extent share their domain, so the answer holds for all of them).
+template <class Skip, class F>
+void forEachObject(VeskDesign* design, Skip&& skip, F&& f) {
     VeskCursor cursor;
     cursor.traverse(design);
     cursor.sectionType(0);
-    while (VeskObject* o = cursor.next()) f(o);
+    const VeskExtent* last = nullptr;
+    while (VeskObject* o = cursor.next()) {
+        if (const VeskExtent* x = o->extent(); x && x != last) {
+            last = x;
+            if (x->first == o && skip(o)) {
+                cursor.skipExtent();
+                continue;
+            }
+        }
+        f(o);
+    }
+}
+
+// Aggregates of numbers, texts and enumerations (a point's coordinates, most
+// objects of a toolpath): the save never numbers them, comments them or
+// gives them a component record, so its walks pass over them.
+bool leadsNowhere(VeskObject* o) {
+    return arm_is_aggregate(o) && !arm_has_object_elements(static_cast<VeskAggregate*>(o));
 }
 
 void removeComponentRecords(VeskDesign* design) {
     const uint32_t code = ARMComponentManager::staticTypeCode();
-    forEachObject(design, [code](VeskObject* o) { o->removeManager(code); });
+    forEachObject(design, leadsNowhere, [code](VeskObject* o) { o->removeManager(code); });
+}
+
+// Clears the numbers, comments and component records of a save; `found`,
+// when given, gets the ARM objects in the order an ARMCursor gives them
+// (objects in design order, each one's managers in order), from the same
+// walk.
+void resetObjects(VeskDesign* design, std::vector<KVModule*>* found = nullptr) {
+    const uint32_t code = ARMComponentManager::staticTypeCode();
+    forEachObject(design, leadsNowhere, [code, found](VeskObject* o) {
+        o->setEntityNumber(0);
+        // Comments, records and ARM objects are all managers.
+        if (!o->managers()) return;
+        o->setComment(nullptr);
+        o->removeManager(code);
+        if (found)
+            for (VeskManager* m = o->managers(); m; m = m->next)
+                if (KVModule* k = arm_as_arm_object(m)) found->push_back(k);
+    });
+}
+
+void sortByCreation(std::vector<KVModule*>& objects) {
+    std::sort(objects.begin(), objects.end(),
+              [](const KVModule* a, const KVModule* b) { return a->creation_number < b->creation_number; });
 }
 
 uint32_t numberOf(VeskObject* o) { return static_cast<uint32_t>(o->entityNumber()); }
+
+// Numbers the roots and owned instances of the objects from n + 1 on; the
+// last number given.
+uint32_t numberObjectsFrom(const std::vector<KVModule*>& objects, uint32_t n) {
+    for (KVModule* a : objects) {
+        VeskObject* r = a->root();
+        if (!r) continue;
+        if (numberOf(r) == 0) r->setEntityNumber(static_cast<int32_t>(++n));
+        for (uint32_t j = 0; j < a->owned.count(); ++j) {
+            VeskObject* o = static_cast<VeskObject*>(a->owned.get(static_cast<int32_t>(j)));
+            if (o && numberOf(o) == 0) o->setEntityNumber(static_cast<int32_t>(++n));
+        }
+    }
+    return n;
+}
+
+// Numbers every other entity instance from n + 1 on, in design order; the
+// first of them carries the closing comment.
+void numberRestFrom(VeskDesign* design, uint32_t n) {
+    bool first = true;
+    auto notEntity = [](VeskObject* o) { return !arm_is_entity(o); };
+    forEachObject(design, notEntity, [&](VeskObject* o) {
+        if (numberOf(o) != 0) return;
+        if (first) o->setComment(kArmClosingComment);
+        first = false;
+        o->setEntityNumber(static_cast<int32_t>(++n));
+    });
+}
 
 }  // namespace
 
@@ -73,26 +144,28 @@ bool arm_save_to(VeskDesign* design, const char* path) {
     return saved;
 }
 
+// The steps below in one pass each where they can share it: the ARM
+// objects are found once, during the reset's walk (an ARMCursor would look
+// at every object's managers again), and numbering counts on from 9 and
+// from the last number given instead of looking for the highest number,
+// since the reset left none.
 void arm_prepare_save(VeskDesign* design) {
     if (!design) return;
-    arm_reset_save_state(design);
+    std::vector<KVModule*> walked;
+    resetObjects(design, &walked);
+    for (KVModule* k : walked) k->owned.emptyTransient();
     arm_set_schema_header(design);
-    const std::vector<KVModule*> objects = arm_collect_arm_objects(design);
+    std::vector<KVModule*> objects = walked;
+    sortByCreation(objects);
     arm_assign_components(objects);
     arm_claim_closure(objects);
-    arm_number_objects(design, objects);
-    arm_number_rest(design);
-    arm_comment_roots(design);
+    numberRestFrom(design, numberObjectsFrom(objects, 9));
+    for (KVModule* k : walked) k->comment_root();
 }
 
 void arm_reset_save_state(VeskDesign* design) {
     if (!design) return;
-    const uint32_t code = ARMComponentManager::staticTypeCode();
-    forEachObject(design, [code](VeskObject* o) {
-        o->setEntityNumber(0);
-        o->setComment(nullptr);
-        o->removeManager(code);
-    });
+    resetObjects(design);
     ARMCursor cursor(design);
     while (KVModule* k = cursor.next()) k->owned.emptyTransient();
 }
@@ -123,8 +196,7 @@ std::vector<KVModule*> arm_collect_arm_objects(VeskDesign* design) {
     if (!design) return objects;
     ARMCursor cursor(design);
     while (KVModule* k = cursor.next()) objects.push_back(k);
-    std::sort(objects.begin(), objects.end(),
-              [](const KVModule* a, const KVModule* b) { return a->creation_number < b->creation_number; });
+    sortByCreation(objects);
     return objects;
 }
 
@@ -141,33 +213,17 @@ void arm_assign_components(const std::vector<KVModule*>& objects) {
 
 uint32_t arm_highest_entity_number(VeskDesign* design) {
     uint32_t n = 9;
-    if (design) forEachObject(design, [&n](VeskObject* o) { n = std::max(n, numberOf(o)); });
+    if (design) forEachObject(design, leadsNowhere, [&n](VeskObject* o) { n = std::max(n, numberOf(o)); });
     return n;
 }
 
 void arm_number_objects(VeskDesign* design, const std::vector<KVModule*>& objects) {
-    uint32_t n = arm_highest_entity_number(design);
-    for (KVModule* a : objects) {
-        VeskObject* r = a->root();
-        if (!r) continue;
-        if (numberOf(r) == 0) r->setEntityNumber(static_cast<int32_t>(++n));
-        for (uint32_t j = 0; j < a->owned.count(); ++j) {
-            VeskObject* o = static_cast<VeskObject*>(a->owned.get(static_cast<int32_t>(j)));
-            if (o && numberOf(o) == 0) o->setEntityNumber(static_cast<int32_t>(++n));
-        }
-    }
+    numberObjectsFrom(objects, arm_highest_entity_number(design));
 }
 
 void arm_number_rest(VeskDesign* design) {
     if (!design) return;
-    uint32_t n = arm_highest_entity_number(design);
-    bool first = true;
-    forEachObject(design, [&](VeskObject* o) {
-        if (numberOf(o) != 0 || !arm_is_entity(o)) return;
-        if (first) o->setComment(kArmClosingComment);
-        first = false;
-        o->setEntityNumber(static_cast<int32_t>(++n));
-    });
+    numberRestFrom(design, arm_highest_entity_number(design));
 }
 
 void arm_comment_roots(VeskDesign* design) {

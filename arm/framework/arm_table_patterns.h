@@ -58,11 +58,25 @@ inline VeskObject* arm_factory_context_representation(VeskDesign* d) { return ar
 // the root: prefix "_relationship" (empty name, the kind text as
 // description; `every`/`accept` the relationship's fixed name, or null)
 // and `leaf` of `method`, made with the kind text and empty other texts.
-#define ARM_METHOD_RELATIONSHIP_NODES(prefix, relationship, leaf, method, every, accept)                         \
+#define ARM_METHOD_RELATIONSHIP_NODES(prefix, relationship, leaf, method, every, accept) \
+    ARM_METHOD_RELATIONSHIP_NODES_IN(prefix, relationship, leaf, method, every, accept, nullptr)
+
+// The same rows for each element of the aggregate attribute `element`.
+#define ARM_METHOD_RELATIONSHIP_NODES_IN(prefix, relationship, leaf, method, every, accept, element)             \
     {prefix "_relationship", nullptr, relationship, nullptr, nullptr, ArmLink::kInverse, "relating_method",      \
-     nullptr, "name=;description=$", every, accept, nullptr, nullptr, 0},                                        \
+     nullptr, "name=;description=$", every, accept, nullptr, element, 0},                                        \
     {leaf, prefix "_relationship", method, nullptr, nullptr, ArmLink::kForward, "related_method", nullptr,        \
-     "description=$;purpose=;consequence=;name=", nullptr, nullptr, nullptr, nullptr, 0}
+     "description=$;purpose=;consequence=;name=", nullptr, nullptr, nullptr, element, 0}
+
+// An action property named `property_name` whose representation (made by
+// the shared factory) holds the value item: prefix "_property",
+// prefix "_property_rep", prefix "_rep" and prefix "_item", an
+// `item_entity` made with `item_texts`. A put that holds no path makes a
+// representation and item of its own (no shared constant).
+#define ARM_PROPERTY_ITEM_NODES(prefix, property_name, item_entity, item_texts)                                    \
+    ARM_ACTION_PROPERTY_NODES(prefix, property_name, prefix "_rep", arm_factory_representation),                    \
+    {prefix "_item", prefix "_rep", item_entity, nullptr, nullptr, ArmLink::kForwardAggregate, "items", nullptr,      \
+     item_texts, nullptr, nullptr, nullptr, nullptr, 0}
 
 // The factories of the representation entities that chains make, in the
 // form a node row takes.
@@ -74,6 +88,9 @@ inline VeskObject* arm_factory_tool_direction_representation(VeskDesign* d) {
     return arm_new_machining_tool_direction_representation(d);
 }
 inline VeskObject* arm_factory_shape_representation(VeskDesign* d) { return arm_new_shape_representation(d); }
+inline VeskObject* arm_factory_parameter_representation(VeskDesign* d) {
+    return arm_new_shape_representation_with_parameters(d);
+}
 inline VeskObject* arm_factory_feed_speed_representation(VeskDesign* d) {
     return arm_new_machining_feed_speed_representation(d);
 }

@@ -1,8 +1,7 @@
 // What the milling cutters of this folder share beyond arm/tools/
 // machining_tool.h: the implementations, casts and bind entries of a
 // milling cutting tool (Machining_tool_IF, Milling_machine_cutting_tool_IF,
-// Milling_cutting_tool_IF), and the spelling of the cutting edges' claim
-// orders.
+// Milling_cutting_tool_IF).
 //
 // Every cutter here writes the same patterns as the end mill with its own
 // kind word and differs from the others only in the order in which it
@@ -29,9 +28,3 @@
 #define ARM_MILLING_CUTTER_FRAGMENTS \
     &kArmMachiningToolFragment, &kArmMillingMachineCuttingToolFragment, &kArmMillingCuttingToolFragment
 #define ARM_END_MILL_FRAGMENTS ARM_MILLING_CUTTER_FRAGMENTS, &kArmToolCuttingEdgeAngleFragment
-
-// The element orders of its_cutting_edges.
-#define ARM_EDGE_CLAIM(a, b, c) "its_cutting_edges: " ARM_EDGE_CLAIM_##a " " ARM_EDGE_CLAIM_##b " " ARM_EDGE_CLAIM_##c
-#define ARM_EDGE_CLAIM_REL "edge_relationship"
-#define ARM_EDGE_CLAIM_COMP "edge_component"
-#define ARM_EDGE_CLAIM_ROOT "root"

@@ -43,3 +43,14 @@ public:
 extern const ArmFragment kArmExecutableFragment;
 // The security plane of a workingstep (its_secplane_rep, its_secplane).
 extern const ArmFragment kArmWorkingstepFragment;
+
+// The claim orders of the executable attributes in path order, for the
+// classes that give no order of their own (no trailing ';', so that a
+// class can append its own attributes' orders after a ';').
+#define ARM_EXECUTABLE_PATH_CLAIMS                                                     \
+    "as_is_geometry: as_is_process as_is_association as_is_shape;"                    \
+    "to_be_geometry: to_be_process to_be_association to_be_shape;"                    \
+    "removal_geometry: removal_process removal_association removal_shape;"            \
+    "fixture_geometry: fixture_process fixture_association fixture_shape;"            \
+    "enabled: enabled_property enabled_property_rep enabled_rep enabled_item;"         \
+    "its_security_classification: sc_assignment root"

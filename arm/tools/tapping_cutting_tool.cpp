@@ -1,5 +1,6 @@
-// Tapping_cutting_tool's table: the shared tool groups with the kind word "tapping tool", then its
-// own tool body properties.
+// Tapping_cutting_tool's table: the shared tool groups with the kind word "tapping tool", then the
+// thread's tool body properties of Tapping_cutting_tool_base_IF, which the combined drill and tap
+// shares.
 #include "arm/tools/tapping_cutting_tool.h"
 
 namespace {
@@ -18,12 +19,14 @@ constexpr ArmAttrRow kAttributes[] = {
     ARM_TOOL_BODY_MEASURE(thread_size),
 };
 
-constexpr ArmFragment kOwn{kNodes, kAttributes};
-const ArmFragment* const kFragments[] = {&kArmMachiningToolFragment, &kArmMillingMachineCuttingToolFragment, &kOwn};
+const ArmFragment* const kFragments[] = {&kArmMachiningToolFragment, &kArmMillingMachineCuttingToolFragment,
+                                         &kArmTappingCuttingToolBaseFragment};
 
 constexpr ArmBindEntry kBinds[] = {ARM_MACHINING_TOOL_BINDS ARM_ATTRS_Tapping_cutting_tool_base(ARM_BIND_ENTRY)};
 
 }  // namespace
+
+const ArmFragment kArmTappingCuttingToolBaseFragment{kNodes, kAttributes};
 
 ARM_MACHINING_TOOL_CLASS_DEF(Tapping_cutting_tool, "tapping tool",
                              "its_cutting_edges: root edge_relationship edge_component")

@@ -18,6 +18,9 @@ public:
     ARM_ATTRS_Tapping_cutting_tool_base(ARM_DECLARE)
 };
 
+// Tapping_cutting_tool_base_IF: the thread's four tool body properties.
+extern const ArmFragment kArmTappingCuttingToolBaseFragment;
+
 class Tapping_cutting_tool_IF : public virtual Tapping_cutting_tool_base_IF, public virtual ARMObject {};
 
 class Tapping_cutting_tool : public Tapping_cutting_tool_IF, public ArmPathObject {

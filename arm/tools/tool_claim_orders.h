@@ -1,7 +1,8 @@
 // The spelling of a tool class's claim orders over the shared tool
 // fragments (arm/tools/machining_tool.h and the folders of the milling
-// cutters and turning tools): each tool class claims the four nodes of each
-// "tool body" property, and the two of its usage, in an order of its own.
+// cutters, turning tools and hole-making tools): each tool class claims the
+// four nodes of each "tool body" property, the two of its usage and the
+// two of a cutting edge in an order of its own.
 #pragma once
 
 // The claim order of the tool body property `x` as four letters: P the
@@ -17,3 +18,9 @@
 // The two orders of its_usage: requirement first, or usage first.
 #define ARM_USAGE_CLAIM_RU "its_usage: usage_requirement usage"
 #define ARM_USAGE_CLAIM_UR "its_usage: usage usage_requirement"
+
+// The element orders of its_cutting_edges.
+#define ARM_EDGE_CLAIM(a, b, c) "its_cutting_edges: " ARM_EDGE_CLAIM_##a " " ARM_EDGE_CLAIM_##b " " ARM_EDGE_CLAIM_##c
+#define ARM_EDGE_CLAIM_REL "edge_relationship"
+#define ARM_EDGE_CLAIM_COMP "edge_component"
+#define ARM_EDGE_CLAIM_ROOT "root"

@@ -53,7 +53,7 @@ TEST_F(ArmEngineColumns, UnsetCutsItsLinkAndNothingElse) {
             ASSERT_FALSE(before.empty()) << where(def, a);
             const Path old = before.front();
             // Whom the cut may take along: the attributes through the cut node.
-            const int cut_node = a.on_root() ? -1 : a.path[a.cut];
+            const int cut_node = a.on_root() || a.cut < 0 ? -1 : a.path[a.cut];
             std::vector<const ArmAttrInfo*> bystanders;
             for (const ArmAttrInfo& b : info->attributes)
                 if (&b != &a && b.row->kind != ArmKind::kAggregate && o->arm_isset(b.index) &&

@@ -279,6 +279,54 @@ TEST_F(ArmEngineOptions, ARootFactoryMakesCreatesRoot) {
 
 }  // namespace
 
+// "isa=" in a node's tests: the search takes only instances of the listed
+// entities, while bind and put keep to the node's own entity.
+constexpr ArmNodeRow kBoundaryNodes[] = {
+    {"usage", nullptr, "shape_defining_relationship", nullptr, nullptr, ArmLink::kInverse, "related_shape_aspect",
+     nullptr, nullptr, "name=boundary", "name=boundary", nullptr, nullptr, 0},
+    {"profile", "usage", "shape_aspect", "closed_path_profile", nullptr, ArmLink::kForward, "relating_shape_aspect",
+     nullptr, nullptr, nullptr, "isa=closed_path_profile|ngon_closed_profile", nullptr, nullptr, 0},
+};
+constexpr ArmAttrRow kBoundaryAttributes[] = {
+    {"its_boundary", ArmKind::kSingle, "profile", nullptr, "usage profile", nullptr, nullptr, nullptr, nullptr, 0},
+};
+constexpr ArmFragment kBoundary{kBoundaryNodes, kBoundaryAttributes};
+const ArmFragment* const kBoundaryFragments[] = {&kBoundary};
+const ArmClassDef kBoundaryDef = {"Complex_boss", "boss_and_instanced_feature", "", nullptr, kBoundaryFragments,
+                                  nullptr, nullptr, nullptr, nullptr, nullptr};
+
+TEST_F(ArmEngineOptions, AnIsaTestNarrowsTheSearchButNotBindOrPut) {
+    // The class list's other attributes are missing from this small table.
+    captureMessages([] { arm_class_info(&kBoundaryDef); });
+    auto boundary = [&](VeskObject* root) {
+        auto* o = new ArmPathObject(&kBoundaryDef, root);
+        o->arm_attach(false);
+        return o;
+    };
+    VeskObject* root = vesk_make_in_design<stp_boss_and_instanced_feature>(design_, nullptr);
+    ArmPathObject* o = boundary(root);
+    const int a = o->info()->attribute("its_boundary");
+    o->arm_put(a, nullptr, false);  // makes the `made` entity, which the search takes
+    ASSERT_NE(arm_view_as<stp_closed_path_profile>(o->arm_get(a)), nullptr);
+    EXPECT_TRUE(boundary(root)->arm_find(a, false));
+
+    struct Case {
+        VeskObject* leaf;
+        bool found;
+    };
+    for (const Case& c : {Case{vesk_make_in_design<stp_ngon_closed_profile>(design_, nullptr), true},
+                          Case{vesk_make_in_design<stp_rectangular_closed_profile>(design_, nullptr), false},
+                          Case{vesk_make_in_design<stp_shape_aspect>(design_, nullptr), false}}) {
+        VeskObject* r = vesk_make_in_design<stp_boss_and_instanced_feature>(design_, nullptr);
+        ArmPathObject* w = boundary(r);
+        w->arm_put(a, c.leaf, false);
+        EXPECT_TRUE(w->arm_isset(a));
+        EXPECT_EQ(boundary(r)->arm_find(a, false), c.found) << c.leaf->typeName();
+        ListOfVeskObject list(0);
+        ASSERT_NE(w->arm_get_path(a, &list), nullptr);
+        EXPECT_TRUE(boundary(r)->arm_bind(a, &list)) << c.leaf->typeName();
+    }
+}
 namespace {
 
 // An integer value on an enumeration (unset is -1, not the integer marker)

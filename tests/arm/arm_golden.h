@@ -46,3 +46,24 @@ protected:
     VeskDesign* design_ = nullptr;
     VeskDesign* back_ = nullptr;
 };
+
+// The exchange file of that name in the fixtures, read into a new design
+// (the caller deletes it); a failure when the read reports anything.
+inline VeskDesign* arm_read_fixture(const char* fixture) {
+    const std::string text = readFile(std::string(VESK_TEST_FIXTURES) + "/" + fixture);
+    MemoryInput in(text, VeskInputStream::kBlockSize, fixture);
+    VeskDesign* back = nullptr;
+    const std::string messages = captureMessages([&] { back = vesk_p21_read(&in); });
+    EXPECT_EQ(messages, "") << fixture;
+    EXPECT_NE(back, nullptr) << fixture;
+    return back;
+}
+
+// The instance of the design with that entity number; null when none.
+inline VeskObject* arm_numbered(VeskDesign* design, int32_t number) {
+    VeskCursor cursor;
+    cursor.traverse(design);
+    while (VeskObject* o = cursor.next())
+        if (o->entityNumber() == number) return o;
+    return nullptr;
+}

@@ -2,6 +2,9 @@
 // fatal messages, the log file, and the two catalogs.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <fstream>
 #include <set>
 #include <string>
@@ -375,3 +378,40 @@ TEST_F(LogTest, NoVariableNoLog) {
 }
 
 }  // namespace
+
+// Inside a file operation (a trace pushed) warnings wait in the output's
+// buffer, one write for them all when the trace is popped; errors, and
+// lines outside any operation, are written at once. What the file holds is
+// read through its descriptor, past the stream's buffer.
+TEST_F(MessagesTest, WarningsOfAFileOperationAreWrittenWhenItEnds) {
+    VeskReporter* reporter = vesk_reporter();
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    std::setvbuf(file, nullptr, _IOFBF, 1 << 16);
+    std::FILE* previous = reporter->setOutput(file);
+    auto written = [&] {
+        std::string text(4096, '\0');
+        const ssize_t n = ::pread(::fileno(file), text.data(), text.size(), 0);
+        text.resize(n > 0 ? static_cast<size_t>(n) : 0);
+        return text;
+    };
+    {
+        VeskErrorFileTrace trace("part.stp");
+        VeskTraceScope scope(&trace);
+        trace.line = 3;
+        vesk_report(vesk_io_messages(), 2004, "A");
+        vesk_report(vesk_io_messages(), 2004, "B");
+        EXPECT_EQ(written(), "");
+        vesk_error(vesk_io_messages(), "broken");
+        EXPECT_EQ(written(),
+                  "part.stp(3): warning: Unknown type 'A', entity ignored.\n"
+                  "part.stp(3): warning: Unknown type 'B', entity ignored.\n"
+                  "part.stp(3): error: broken\n");
+        vesk_report(vesk_io_messages(), 2004, "C");
+    }
+    EXPECT_TRUE(written().ends_with("part.stp(3): warning: Unknown type 'C', entity ignored.\n")) << written();
+    vesk_warning(vesk_io_messages(), "outside");
+    EXPECT_TRUE(written().ends_with("VESK: warning: outside\n")) << written();
+    reporter->setOutput(previous);
+    std::fclose(file);
+}

@@ -14,6 +14,7 @@
 
 #include "io_fixture.h"
 #include "message_capture.h"
+#include "p21_instances.h"
 #include "stream_fixtures.h"
 #include "vesk/cursor.h"
 #include "vesk/external.h"
@@ -1010,3 +1011,47 @@ TEST_P(NativeFormats, RandomReferenceOrdersRoundTrip) {
 }
 
 }  // namespace
+
+namespace {
+
+// A design as an exchange file reads in: the file lists the points, their
+// lists and the objects holding them before those objects, so the
+// referred extents come first in the walk.
+std::string exchangeFileOfTwoPointLists(VeskDesign* data) {
+    for (int k = 0; k < 2; ++k) {
+        auto* a = vesk_make_in_design<t_io_all>(data, nullptr);
+        vesk_store_string(a, &a->s, k ? "second" : "first");
+        // The binary format has no null string: these read back empty.
+        vesk_store_string(a, &a->bin, "0");
+        a->pts = vesk_test_list<ListOft_io_point>(a);
+        for (int i = 0; i < 3; ++i) {
+            auto* p = vesk_make_in_design<t_io_point>(data, nullptr);
+            vesk_store_string(p, &p->name, "");
+            p->coords = vesk_test_list<ListOfDouble>(p);
+            for (double x : {1.0 * i, 0.5 * k, -2.25}) p->coords->add(x);
+            a->pts->add(p, &t_io_point::typePtr);
+        }
+    }
+    return p21_text(data);
+}
+
+
+}  // namespace
+
+// A design read from an exchange file walks the points before the objects
+// that hold them. Its binary file still writes each point inside the list
+// that refers to it (0x05, no domain named): only the design record and
+// the two top-level objects name the schema, not every point and list. The
+// file reads back to the same instances and writes the same bytes again.
+TEST_F(NativeFormats, ReadDesignWritesReferredObjectsInsideTheirReferrers) {
+    const std::string exchange = exchangeFileOfTwoPointLists(data);
+    ASSERT_LT(exchange.find("T_IO_POINT"), exchange.find("T_IO_ALL"));
+    VeskDesign* fromFile = read(exchange);
+    ASSERT_NE(fromFile, nullptr);
+    const std::string binary = write(fromFile, kBinary);
+    EXPECT_EQ(text_occurrences(binary, "io_schema"), 3u);
+    VeskDesign* back = read(binary);
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(write(back, kBinary) == binary);
+    EXPECT_EQ(p21_instances_masked(p21_text(back)), p21_instances_masked(exchange));
+}

@@ -653,3 +653,60 @@ TEST_F(P21ReaderTest, ADesignReadWalksInFileOrder) {
     }
     EXPECT_EQ(order, "#20 #30 #10 #5 ");
 }
+
+// An instance of an unknown type is skipped to its ';' (straight through the
+// buffer when nothing in it needs a token's care). Whatever it holds
+// (strings with doubled quotes or a ';', which ends the skip there, several
+// lines, a comment, an 8-bit byte, no ';' before the next instance or before
+// ENDSEC), the messages and
+// their line numbers, and the instances read after it, are those of the
+// token-by-token skip: the same at every block size, the fast road taken
+// only with big blocks.
+TEST_F(P21ReaderTest, UnknownInstancesAreSkippedAlikeByEveryRoad) {
+    struct Case {
+        const char* name;
+        std::string data;
+        std::vector<std::string> expected;  // messages that must be there
+        bool reads = true;                  // a design comes back
+    } cases[] = {
+        {"plain, then a bad reference on the next line",
+         "#10=T_IO_NOTHING('a b','it''s',(1.5,#3),.E.,$,*);\n#11=T_IO_ALL($,$,$,$,$,$,$,$,#99,$,$,$,$,$,$,$,$);\n",
+         {"test(8): #10: warning: Unknown type 'T_IO_NOTHING', entity ignored.",
+          "test(9): warning: Unresolved reference to instance #99."}},
+        {"a ';' in a string",
+         "#10=T_IO_NOTHING('a;b');\n#11=T_IO_OTHER(1.);\n",
+         {"test(8): error: Expecting entity declaration, found B instead.", "End of file in string on line 8"},
+         false},
+        {"over three lines",
+         "#10=T_IO_NOTHING('x',\n(1.,\n2.));\n#11=T_IO_ALL($,$,$,$,$,$,$,$,#98,$,$,$,$,$,$,$,$);\n",
+         {"test(11): warning: Unresolved reference to instance #98."}},
+        {"a comment inside", "#10=T_IO_NOTHING(/* ; */ 1.);\n#11=T_IO_POINT('p',$);\n", {}},
+        {"an 8-bit byte", "#10=T_IO_NOTHING('gr\xFC\xDF');\n#11=T_IO_POINT('p',$);\n",
+         {"Non-ASCII characters in file."}},
+        {"no ';' before the next instance", "#10=T_IO_NOTHING(1.)\n#11=T_IO_POINT('p',$);\n", {}},
+        {"no ';' before ENDSEC", "#11=T_IO_POINT('p',$);\n#10=T_IO_NOTHING(1.)\n", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string first;
+        for (uint64_t block : {uint64_t{65536}, uint64_t{7}}) {
+            SCOPED_TRACE(block);
+            MessageCapture capture;
+            MemoryInputStream in(p21_file(c.data), "test", block);
+            VeskP21Reader reader;
+            VeskDesign* d = reader.read(&in, "test");
+            const std::string messages = capture.text();
+            if (first.empty()) first = messages;
+            EXPECT_EQ(messages, first);
+            for (const std::string& m : c.expected) EXPECT_THAT(messages, HasSubstr(m));
+            EXPECT_THAT(messages, HasSubstr("Unknown type 'T_IO_NOTHING', entity ignored."));
+            EXPECT_EQ(d != nullptr, c.reads) << messages;
+            if (!d) continue;
+            if (c.data.find("#11=T_IO_POINT") != std::string::npos) {
+                ASSERT_NE(byNumber<t_io_point>(d, 11), nullptr) << messages;
+                EXPECT_STREQ(byNumber<t_io_point>(d, 11)->name, "p");
+            }
+            delete d;
+        }
+    }
+}

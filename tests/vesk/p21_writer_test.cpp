@@ -231,6 +231,32 @@ TEST_F(P21Writer, KeptNumbersAreWrittenSortedWhenAsked) {
     EXPECT_EQ(data->entityIdIndex(), nullptr);  // not left behind stale
 }
 
+// Numbers close together and far apart (a table of numbers, or a sort),
+// one of them given twice: in number order, the number given twice written
+// once, for its first object in design order.
+TEST_F(P21Writer, KeptNumbersSortedDenseOrSparse) {
+    for (int32_t highest : {30, 2000000000}) {
+        SCOPED_TRACE(highest);
+        VeskDesign* d = new VeskDesign("sorted", writer->writer);
+        auto make = [&](const char* name, int32_t number) {
+            auto* o = vesk_make_in_design<w_item>(d, nullptr);
+            vesk_store_string(o, &o->name, name);
+            o->setEntityNumber(number);
+        };
+        make("highest", highest);
+        make("twelve", 12);
+        make("ten", 10);
+        make("twelve again", 12);
+        vesk_p21_keep_numbers = true;
+        vesk_p21_sorted = true;
+        const std::string text = p21_text(d);
+        const std::string expected = "DATA;\n#10=W_ITEM('ten');\n#12=W_ITEM('twelve');\n#" + std::to_string(highest) +
+                                     "=W_ITEM('highest');\nENDSEC;";
+        EXPECT_NE(data_part(text).find(expected), std::string::npos) << text;
+        delete d;
+    }
+}
+
 // 100 objects; the highest number decides between counting on from it and
 // filling the lowest free numbers.
 TEST_F(P21Writer, KeptNumbersCountOnOrFillByTheSparseRatio) {

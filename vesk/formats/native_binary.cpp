@@ -15,6 +15,13 @@
 // attribute order; a select's member number (0 none, else 1 + position) and
 // value; an aggregate's count and elements.
 //
+// After the objects: comment records (0x02, OID, text), then, when some
+// extent's objects were written inside objects of extents walked after it,
+// one extent-order record (0x03, a count, the OID of each data-section
+// extent's first object in walk order) from which the reader puts the
+// extents back in order. Readers that know only object records stop at
+// either.
+//
 // Reading trusts nothing: every count, length and member number is checked
 // against what is left and against sane bounds before anything is sized
 // from it, and the end of the file inside a value is an error.
@@ -25,6 +32,8 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "vesk/aggregate.h"
@@ -47,7 +56,7 @@
 namespace {
 
 constexpr char kFirstLine[] = "Format = \"standard_3.0\"\n";
-constexpr uint8_t kRecord = 0x01, kComment = 0x02;
+constexpr uint8_t kRecord = 0x01, kComment = 0x02, kExtentOrder = 0x03;
 constexpr uint8_t kOidShort = 0x01, kOidLong = 0x02;
 constexpr uint8_t kNull = 0x03, kWithDomain = 0x04, kOfAttribute = 0x05, kExternalOld = 0x06, kExternal = 0x07,
                   kWritten = 0x08;
@@ -396,6 +405,24 @@ class BinaryWriter {
     }
     DomainPlan* addPlan(const VeskExtent* x);
     DomainPlan* makePlan(VeskDomain* d);
+    std::unordered_set<const VeskExtent*> referredExtents(VeskDesign* design);
+    // True when the walk meets an extent of entities that others refer to
+    // before any other: a design read from an exchange file, which lists
+    // what is referred to first.
+    static bool walksReferredFirst(VeskDesign* design, const std::unordered_set<const VeskExtent*>& referred) {
+        for (VeskDesignSection* s = design->firstSection(); s; s = s->next()) {
+            if (s->kind() != kVeskDataSection) continue;
+            for (VeskExtent* x = s->firstExtent(); x; x = x->nextInSection)
+                if (x->count > 0)
+                    return referred.count(x) && x->domain && vesk_domain_node_type(x->domain) == kVeskNodeEntity;
+        }
+        return false;
+    }
+    void putRecord(VeskObject* o) {
+        putByte(c_, e_, kRecord);
+        writeReference(o, nullptr, nullptr, 0);
+        run(0);
+    }
     bool isAggregateClass(VeskObject* v) {
         VeskTypePtr* cell = v->getTypePtr();
         if (cell != aggregateCell_) {
@@ -493,6 +520,56 @@ DomainPlan* BinaryWriter::makePlan(VeskDomain* d) {
     }
     plans_.push_back(std::move(plan));
     return plans_.back().get();
+}
+
+// The extents of the design's data sections whose objects a planned value
+// of another extent may hold: an attribute or an element whose domain the
+// extent's domain is or conforms to. Only the planned values are looked at
+// (selects, the general road and values of the library's own domains are
+// not), so an extent may be missed, which
+// costs room, never correctness: every object not written inside another
+// still gets its record.
+std::unordered_set<const VeskExtent*> BinaryWriter::referredExtents(VeskDesign* design) {
+    std::vector<const VeskExtent*> extents;
+    // The value domains of the planned object values: the extent holding
+    // them, or null for more than one.
+    std::unordered_map<const VeskDomain*, const VeskExtent*> holders;
+    const VeskDesign* library = vesk_default_schema();
+    for (VeskDesignSection* s = design->firstSection(); s; s = s->next()) {
+        if (s->kind() != kVeskDataSection) continue;
+        for (VeskExtent* x = s->firstExtent(); x; x = x->nextInSection) {
+            if (x->count <= 0) continue;
+            extents.push_back(x);
+            const DomainPlan* plan = planOf(x);
+            if (!plan) continue;
+            for (const ValuePlan& v : plan->values) {
+                // A value of one of the library's own entity domains (the
+                // element of a list of any object) holds objects of no
+                // particular kind: it does not count.
+                if (!isObjectKind(v.node) || !v.domain) continue;
+                if (v.domain->design() == library && vesk_domain_node_type(v.domain) != kVeskNodeAggregate) continue;
+                auto [at, fresh] = holders.emplace(v.domain, x);
+                if (!fresh && at->second != x) at->second = nullptr;
+            }
+        }
+    }
+    std::unordered_set<const VeskExtent*> referred;
+    if (holders.empty()) return referred;
+    for (const VeskExtent* x : extents) {
+        VeskDomain* d = x->domain;
+        if (!d || !d->isActive()) continue;
+        // A value of the extent's own domain within the extent (a tree of
+        // one type) does not count: its first object must still be written.
+        auto holds = [&](const VeskDomain* t) {
+            const auto at = holders.find(t);
+            return at != holders.end() && at->second != x;
+        };
+        bool found = holds(d);
+        if (ListOfVeskDomain* supers = d->allSupertypes())
+            for (uint32_t i = 0; !found && i < supers->count(); ++i) found = holds(supers->at(static_cast<int32_t>(i)));
+        if (found) referred.insert(x);
+    }
+    return referred;
 }
 
 void BinaryWriter::run(uint32_t base) {
@@ -762,9 +839,27 @@ void BinaryWriter::writeDesign(VeskDesign* design) {
     run(0);
     // Objects in cursor order (data sections, extents in section order,
     // objects oldest first), walked directly: writing moves none of them.
-    // Those with managers are noted for the comments; an extent whose
-    // objects were all written inside others, none with managers, is
-    // passed over.
+    // First the extents no planned value of another extent can refer to:
+    // what their objects refer to is written inside them (0x05, no domain
+    // named), whatever the extents' order. A design read from an exchange
+    // file has its referred objects first (the file lists them first);
+    // written as records of their own, each would name its domain's schema.
+    // Then every object not written yet, as before. Those with managers are
+    // noted for the comments; an extent whose objects were all written
+    // inside others, none with managers, is passed over.
+    const std::unordered_set<const VeskExtent*> referred = referredExtents(design);
+    const bool hoist = walksReferredFirst(design, referred);
+    if (hoist)
+        for (VeskDesignSection* s = design->firstSection(); s; s = s->next()) {
+            if (s->kind() != kVeskDataSection) continue;
+            for (VeskExtent* x = s->firstExtent(); x; x = x->nextInSection) {
+                if (x->count <= 0 || referred.count(x)) continue;
+                for (VeskObject* o = x->first; o; o = o->nextInExtent()) {
+                    const uint32_t oid = o->oid();
+                    if (!(oid ? written_.containsOid(oid) : written_.contains(o))) putRecord(o);
+                }
+            }
+        }
     std::vector<VeskObject*> managed;
     for (VeskDesignSection* s = design->firstSection(); s; s = s->next()) {
         if (s->kind() != kVeskDataSection) continue;
@@ -775,10 +870,7 @@ void BinaryWriter::writeDesign(VeskDesign* design) {
             for (VeskObject* o = x->first; o; o = o->nextInExtent()) {
                 if (o->managers()) managed.push_back(o);
                 const uint32_t oid = o->oid();
-                if (oid ? written_.containsOid(oid) : written_.contains(o)) continue;
-                putByte(c_, e_, kRecord);
-                writeReference(o, nullptr, nullptr, 0);
-                run(0);
+                if (!(oid ? written_.containsOid(oid) : written_.contains(o))) putRecord(o);
             }
         }
     }
@@ -805,6 +897,20 @@ void BinaryWriter::writeDesign(VeskDesign* design) {
                 if (o->managers()) putComment(o);
         }
     }
+    // The top-level records no longer follow the walk: the order of the
+    // extents of entities (those of aggregates and selects settle around
+    // them as the records put them).
+    if (!hoist) return;
+    std::vector<uint32_t> firsts;
+    for (VeskDesignSection* s = design->firstSection(); s; s = s->next()) {
+        if (s->kind() != kVeskDataSection) continue;
+        for (VeskExtent* x = s->firstExtent(); x; x = x->nextInSection)
+            if (x->count > 0 && x->first && x->domain && vesk_domain_node_type(x->domain) == kVeskNodeEntity)
+                firsts.push_back(x->first->oid());
+    }
+    putByte(c_, e_, kExtentOrder);
+    put32(c_, e_, static_cast<uint32_t>(firsts.size()));
+    for (uint32_t oid : firsts) putOidFast(oid);
 }
 
 // ---- Reader ------------------------------------------------------------------------------
@@ -859,6 +965,8 @@ class BinaryReader {
     // file order: they give the extents' order back.
     VeskVectorOf<VeskObject*> topLevel;
     VeskVectorOf<VeskObject*> commented;
+    // The extents in the writer's order, when the file gives it.
+    VeskVectorOf<VeskExtent*> extentOrder;
 };
 
 void readReferenceFn(IORoot*, VeskIOEnv* e, void* s, VeskAttribute* a, VeskObject* owner, int32_t index) {
@@ -1139,6 +1247,15 @@ VeskDesign* BinaryReader::readDesign(const char* name) {
         o->setComment(text);
         commented.append(o);
     }
+    if (b == kExtentOrder) {
+        const uint32_t n = get32(c_, e_, "extent count");
+        for (uint32_t i = 0; i < n; ++i) {
+            const uint32_t oid = getOid(c_, e_);
+            VeskObject* o = oid ? made_->findById(oid) : nullptr;
+            if (!o || !o->extent()) vesk_io_fail(c_, e_, "Could not resolve reference to \"%s\" #%u.", "", oid);
+            extentOrder.append(o->extent());
+        }
+    }
     made_->endReading();
     return made_;
 }
@@ -1171,7 +1288,7 @@ VeskDesign* IOStandard::readDesign(VeskInputStream* stream, const char* name) {
     BinaryReader reader(this, &env);
     VeskDesign* design = nullptr;
     if (vesk_io_guard([&] { design = reader.readDesign(name); })) {
-        if (design) vesk_io_order_extents(design, reader.topLevel, &reader.commented);
+        if (design) vesk_io_order_extents(design, reader.topLevel, &reader.commented, &reader.extentOrder);
         return design;
     }
     // Nothing of a broken read stays: the design goes with its objects.

@@ -638,9 +638,10 @@ void sortObjects(VeskExtent* x, const std::unordered_map<VeskObject*, uint32_t>&
 
 }  // namespace
 
-void vesk_io_order_extents(VeskDesign* design, const VeskVectorOf<VeskObject*>& topLevel,
-                           const VeskVectorOf<VeskObject*>* noted) {
-    if (!design) return;
+namespace {
+
+void orderByRecords(VeskDesign* design, const VeskVectorOf<VeskObject*>& topLevel,
+                    const VeskVectorOf<VeskObject*>* noted) {
     // Rank of an extent: the position of its first top-level object.
     VeskVectorOf<VeskExtent*> ranked;
     std::unordered_set<VeskExtent*> seen;
@@ -698,6 +699,27 @@ void vesk_io_order_extents(VeskDesign* design, const VeskVectorOf<VeskObject*>& 
         linkExtents(s, sortExtents(nodes));
         for (VeskExtent* e = s->firstExtent(); e; e = e->nextInSection)
             if (auto n = notesIn.find(e); n != notesIn.end() && n->second > 1) sortObjects(e, topRank, noteRank);
+    }
+}
+
+}  // namespace
+
+void vesk_io_order_extents(VeskDesign* design, const VeskVectorOf<VeskObject*>& topLevel,
+                           const VeskVectorOf<VeskObject*>* noted, const VeskVectorOf<VeskExtent*>* extents) {
+    if (!design) return;
+    orderByRecords(design, topLevel, noted);
+    if (!extents || extents->count == 0) return;
+    // The order the writer gave: the listed extents of each section first,
+    // in that order (each once), the others after them as they stand.
+    std::unordered_set<VeskExtent*> listed;
+    for (VeskDesignSection* s = design->firstSection(); s; s = s->next()) {
+        std::vector<VeskExtent*> order;
+        for (VeskExtent* e : *extents)
+            if (e->section == s && listed.insert(e).second) order.push_back(e);
+        if (order.empty()) continue;
+        for (VeskExtent* e = s->firstExtent(); e; e = e->nextInSection)
+            if (!listed.count(e)) order.push_back(e);
+        linkExtents(s, order);
     }
 }
 

@@ -31,6 +31,7 @@
 class IORoot;
 class VeskAttribute;
 class VeskDesign;
+class VeskExtent;
 class VeskDesignSection;
 class VeskDomain;
 class VeskObject;
@@ -241,9 +242,11 @@ bool vesk_io_is_design(VeskObject* object);
 // the file, in file order; `noted` (binary format) the objects of the
 // comment records, in their order. Extents by their first top-level
 // object, extents met only among the comments where the comments put them,
-// extents met in neither last.
+// extents met in neither last. `extents` (binary format), when not empty,
+// gives the extents' order itself: those listed go first in their order.
 void vesk_io_order_extents(VeskDesign* design, const VeskVectorOf<VeskObject*>& topLevel,
-                           const VeskVectorOf<VeskObject*>* noted = nullptr);
+                           const VeskVectorOf<VeskObject*>* noted = nullptr,
+                           const VeskVectorOf<VeskExtent*>* extents = nullptr);
 
 // The two codecs (process-wide).
 IORoot* vesk_io_standard();

@@ -1272,7 +1272,108 @@ int32_t VeskP21Scanner::accept(int32_t kind) {
     return r;
 }
 
+namespace {
+
+// Byte classes of the fast skip outside strings.
+enum SkipClass : uint8_t { kSkipPlain, kSkipBail, kSkipLine, kSkipQuote, kSkipEnd, kSkipHash, kSkipWord, kSkipKey };
+
+constexpr std::array<uint8_t, 256> kSkipClasses = [] {
+    std::array<uint8_t, 256> t{};
+    for (auto& c : t) c = kSkipBail;
+    for (unsigned char c : {' ', '\t', '\r', '(', ')', ',', '.', '$', '*', '+', '-', '='}) t[c] = kSkipPlain;
+    for (unsigned c = '0'; c <= '9'; ++c) t[c] = kSkipPlain;
+    for (unsigned c = 'A'; c <= 'Z'; ++c) t[c] = t[c + 32] = kSkipWord;
+    t['_'] = kSkipWord;
+    // The first letters of the keywords that start a statement.
+    for (unsigned char c : {'E', 'D', 'H', 'I'}) t[c] = t[c + 32] = kSkipKey;
+    t['\n'] = kSkipLine;
+    t['\''] = kSkipQuote;
+    t[';'] = kSkipEnd;
+    t['#'] = kSkipHash;
+    return t;
+}();
+
+bool isSkipWordByte(unsigned c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+}
+
+}  // namespace
+
+bool VeskP21Scanner::skipPlainStatement(int32_t* following) {
+    if (repeat_ || replay_ > 0 || exhausted_ || !in_ || !saved_.empty()) return false;
+    if (isStatementKind(kind_) || kind_ == kP21Semicolon) return false;
+    const auto* b = reinterpret_cast<const unsigned char*>(in_->buffer);
+    const uint64_t end = in_->end;
+    uint32_t lines = 0;
+    uint64_t p = in_->position;
+    for (; p < end; ++p) {
+        const unsigned c = b[p];
+        switch (kSkipClasses[c]) {
+            case kSkipPlain:
+                continue;
+            case kSkipLine:
+                ++lines;
+                continue;
+            case kSkipEnd:
+                break;
+            case kSkipQuote:
+                // To the closing quote (a doubled one opens the string
+                // again). A ';' ends the statement even inside a string, as
+                // the skip's string scan has it (a string left open must
+                // not swallow the file); an escape may take the bytes after
+                // it.
+                for (++p; p < end; ++p) {
+                    const unsigned d = b[p];
+                    if (d == '\'' || d == ';') break;
+                    if (d < 0x20 || d >= 0x7F || d == '\\') return false;
+                }
+                if (p >= end) return false;
+                if (b[p] == ';') break;
+                continue;
+            case kSkipHash: {
+                // "#n =" starts the next instance: this one lacks its ';'.
+                uint64_t q = p + 1;
+                while (q < end && b[q] >= '0' && b[q] <= '9') ++q;
+                while (q < end && (b[q] == ' ' || b[q] == '\t' || b[q] == '\r' || b[q] == '\n')) ++q;
+                if (q >= end || b[q] == '=') return false;
+                continue;
+            }
+            case kSkipWord:
+            case kSkipKey: {
+                uint64_t q = p;
+                while (q < end && isSkipWordByte(b[q])) ++q;
+                if (q >= end) return false;
+                if (kSkipClasses[c] == kSkipKey) {
+                    // A keyword that starts a statement ends this one.
+                    const std::string_view word(reinterpret_cast<const char*>(b + p), q - p);
+                    for (std::string_view k : {"ENDSEC", "DATA", "HEADER", "END-ISO-10303-21", "ISO-10303-21"}) {
+                        if (word.size() != k.size()) continue;
+                        size_t i = 0;
+                        // ASCII case folded; '-' and digits fold alike on both sides.
+                        while (i < k.size() && (word[i] & 0xDF) == (k[i] & 0xDF)) ++i;
+                        if (i == k.size()) return false;
+                    }
+                }
+                p = q - 1;
+                continue;
+            }
+            default:
+                return false;
+        }
+        break;  // the ';'
+    }
+    if (p >= end) return false;
+    in_->position = p + 1;
+    trace.line += lines;
+    trace.entityId = 0;
+    kind_ = kP21Semicolon;
+    depth_ = 0;
+    *following = next();
+    return true;
+}
+
 int32_t VeskP21Scanner::skipStatement() {
+    if (int32_t following; skipPlainStatement(&following)) return following;
     recovery_ = true;
     for (;;) {
         if (isStatementKind(kind_)) break;

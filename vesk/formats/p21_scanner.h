@@ -143,6 +143,14 @@ public:
     // ";" inside a string ends the string, so an unterminated string does
     // not swallow the rest of the file.
     int32_t skipStatement();
+    // skipStatement's fast road: when the rest of the statement up to its
+    // first ';' (inside a string too, as the skip has it) lies in the
+    // stream's buffer and holds nothing a token would
+    // answer for (no comment, no 8-bit or control byte, no statement start
+    // where the ';' is missing), moves past it, counting its lines, and
+    // sets *following to the next token. False, with nothing moved, for
+    // the token-by-token road.
+    bool skipPlainStatement(int32_t* following);
     // The same without the string rule; also stops at a string declaration.
     int32_t skipToStatementEnd();
     // Stops at a statement token, past ";", or at a keyword at depth 0.

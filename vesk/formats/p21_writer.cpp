@@ -25,6 +25,7 @@
 // strings added to empty lists stay in the design after the write.
 #include "vesk/formats/p21_writer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -171,21 +172,60 @@ bool walkEntities(VeskCursor& c, F f) {
     return true;
 }
 
-// In-order walk of the entity-id index without allocating per node.
-template <typename F>
-bool forEachIndexed(VeskEidRef* root, VeskVectorOf<VeskEidRef*>& stack, F f) {
-    stack.count = 0;
-    VeskEidRef* node = root;
-    while (node || !stack.empty()) {
-        while (node) {
-            stack.append(node);
-            node = static_cast<VeskEidRef*>(node->left);
+// The numbered instances of the design in number order, each number once,
+// the first object with it in design order: what the in-order walk of the
+// entity-id index gives, without a tree node per instance. Numbers that
+// are dense enough index a table; others are sorted. The objects the
+// writer does not write as instances (numbered structures that are not
+// entities) hold their number and leave null in its place.
+std::vector<VeskObject*> numberOrder(VeskDesign* design) {
+    struct Numbered {
+        uint32_t number;
+        VeskObject* object;  // null: not an instance
+    };
+    std::vector<Numbered> found;
+    uint32_t highest = 0;
+    VeskCursor c;
+    c.traverse(design);
+    c.sectionType(0);
+    // Objects of one domain are of one class: their kinds are asked once.
+    VeskDomain* lastDomain = nullptr;
+    bool structure = false, entity = false;
+    while (VeskObject* o = c.next()) {
+        VeskDomain* d = vesk_object_domain(o);
+        if (!d || d != lastDomain) {
+            lastDomain = d;
+            structure = o->isaType(&VeskStructure::typePtr);
+            entity = structure && isEntityOf(o, d);
+            // Aggregates are never structures: pass over their extents.
+            if (!structure && d && o->extent() && o->extent()->domain == d) {
+                c.skipExtent();
+                continue;
+            }
         }
-        node = stack.pop();
-        if (!f(node->object)) return false;
-        node = static_cast<VeskEidRef*>(node->right);
+        if (o->entityNumber() == 0 || !structure) continue;
+        const auto n = static_cast<uint32_t>(o->entityNumber());
+        highest = std::max(highest, n);
+        found.push_back({n, entity ? o : nullptr});
     }
-    return true;
+    std::vector<VeskObject*> order;
+    order.reserve(found.size());
+    if (highest / 2 <= found.size() + 1024) {
+        std::vector<VeskObject*> byNumber(size_t{highest} + 1, nullptr);
+        std::vector<bool> taken(size_t{highest} + 1, false);
+        for (const Numbered& f : found)
+            if (!taken[f.number]) {
+                taken[f.number] = true;
+                byNumber[f.number] = f.object;
+            }
+        for (VeskObject* o : byNumber)
+            if (o) order.push_back(o);
+        return order;
+    }
+    std::stable_sort(found.begin(), found.end(), [](const Numbered& a, const Numbered& b) { return a.number < b.number; });
+    for (size_t i = 0; i < found.size(); ++i)
+        if ((i == 0 || found[i].number != found[i - 1].number) && found[i].object) order.push_back(found[i].object);
+    return order;
 }
 
 }  // namespace
@@ -412,7 +452,7 @@ void VeskP21Writer::writeReferences() {
 void VeskP21Writer::writeData() {
     if (out_.stream->error()) return;
     const bool sorted = vesk_p21_keep_numbers && vesk_p21_sorted;
-    if (sorted) design_->buildEntityIdIndex();
+    if (sorted) numbered_ = numberOrder(design_);
     const uint32_t weight = dataSectionWeight(design_);
     if (weight == 0) {
         out_.text("DATA;\nENDSEC;\n");
@@ -425,7 +465,11 @@ void VeskP21Writer::writeData() {
         writeSection(s, weight > 1, sorted, first, &count, &stopped);
         first = false;
     }
-    if (sorted) design_->discardEntityIdIndex();
+    if (sorted) {
+        // As after a write through the entity-id index: none is left.
+        design_->discardEntityIdIndex();
+        std::vector<VeskObject*>().swap(numbered_);
+    }
 }
 
 void VeskP21Writer::writeSection(VeskDesignSection* section, bool extended, bool sorted, bool first,
@@ -459,10 +503,11 @@ void VeskP21Writer::writeSection(VeskDesignSection* section, bool extended, bool
     };
     bool complete = true;
     if (sorted) {
-        VeskVectorOf<VeskEidRef*> stack;
-        complete = forEachIndexed(design_->entityIdIndex(), stack, [&](VeskObject* o) {
-            return o->section() != section || !isEntity(o) || one(o);
-        });
+        for (VeskObject* o : numbered_)
+            if (o->section() == section && !one(o)) {
+                complete = false;
+                break;
+            }
     } else {
         VeskCursor c;
         c.traverseSection(section);
@@ -956,6 +1001,14 @@ void forEachNumbered(VeskDesign* design, F f) {
 int vesk_p21_number_entities(VeskDesign* design) {
     if (!design || design->size() == 0) return 0;
     if (!vesk_p21_keep_numbers) return vesk_p21_renumber_all(design);
+    // Kept numbers where every instance has one (an ARM save numbers them
+    // all first): one walk tells, and nothing is given.
+    bool unnumbered = false;
+    forEachNumbered(design, [&](VeskObject* o) { unnumbered = unnumbered || o->entityNumber() == 0; });
+    if (!unnumbered) {
+        design->discardEntityIdIndex();
+        return 0;
+    }
     const uint32_t highest = vesk_p21_max_number(design);
     const bool sparse = highest / design->size() > vesk_p21_sparse_ratio;
     return vesk_p21_number_new(design, sparse);

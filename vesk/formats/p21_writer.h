@@ -11,6 +11,8 @@
 // of the settings).
 #pragma once
 
+#include <vector>
+
 #include "vesk/base.h"
 #include "vesk/formats/p21_text.h"
 #include "vesk/formats/streams.h"
@@ -167,6 +169,8 @@ private:
     // Scratch reused across instances: no allocation per value.
     VeskVectorOf<VeskDomain*> external_;
     VeskVectorOf<VeskTypeGraphNode*> graphPath_;
+    // A sorted write's instances in number order (writeData).
+    std::vector<VeskObject*> numbered_;
 };
 
 // ---- Numbering -------------------------------------------------------------------

@@ -199,7 +199,6 @@ private:
     VeskObject* instance_ = nullptr;
     VeskDomain* part_ = nullptr;  // the part of a complex instance being read
     std::string documentNs_;
-    bool rootSeen_ = false;
     bool failed_ = false;
     int32_t instanceCount_ = 0;
     DictionaryOfString* shortNames_ = nullptr;

@@ -1,0 +1,112 @@
+// Round_hole's table: the feature fragments with the shared feature shape,
+// four usages of values and the two mappings of bottom_at_path_end. Three
+// paths start with an occurrence "bottom condition occurrence", each its
+// own node; the relationship's description, its name or the item at the
+// end tells them apart.
+//
+// The search takes a taper only with its own description "angle taper" or
+// "diameter taper", and a hole_bottom only with one of the six kind texts,
+// which the value classes do not write on their root: the put writes the
+// kind of the value object into a value without description, so that a
+// fresh object finds what the put built.
+#include "arm/features/round_hole.h"
+#include "arm/framework/arm_table_patterns.h"
+
+namespace {
+
+constexpr ArmNodeRow kHoleNodes[] = {
+    ARM_FEATURE_USAGE_NODES("taper", "change in diameter occurrence", "feature_component_relationship", "name=",
+                            "description=taper usage", "taper", nullptr, "name=", nullptr,
+                            "description=angle taper|diameter taper"),
+    ARM_FEATURE_USAGE_NODES("diameter", "diameter occurrence", "shape_defining_relationship", nullptr,
+                            "name=diameter;description=profile usage", "circular_closed_profile", nullptr,
+                            "name=;description=", nullptr, nullptr),
+    ARM_FEATURE_USAGE_NODES("bottom", "bottom condition occurrence", "feature_component_relationship", "name=",
+                            "description=hole bottom usage", "hole_bottom", nullptr, "name=",
+                            nullptr, "description=conical|flat|flat with radius|flat with taper|spherical|through"),
+    ARM_FEATURE_USAGE_NODES("course", "hole depth occurrence", "shape_defining_relationship", nullptr,
+                            "name=hole depth;description=path feature component usage", "path_feature_component",
+                            nullptr, "name=", "description=linear", "description=linear"),
+    // bottom_at_path_end: the relationship's name is the value; it relates
+    // nothing.
+    {"end_occurrence", "feature_shape", "shape_aspect", nullptr, nullptr, ArmLink::kInverse, "of_shape", nullptr,
+     "name=", "description=bottom condition occurrence", "description=bottom condition occurrence", nullptr, nullptr,
+     0},
+    {"end_relationship", "end_occurrence", "feature_component_relationship", nullptr, nullptr, ArmLink::kInverse,
+     "related_shape_aspect", nullptr, "description=", nullptr, "name=hole depth end|hole depth start", nullptr,
+     nullptr, 0},
+    // bottom_at_path_end_alt: a descriptive item in a chain through a
+    // hole_bottom of its own, every node named "blind bottom orientation".
+    {"alt_occurrence", "feature_shape", "shape_aspect", nullptr, nullptr, ArmLink::kInverse, "of_shape", nullptr,
+     "name=blind bottom orientation", "description=bottom condition occurrence",
+     "description=bottom condition occurrence", nullptr, nullptr, 0},
+    {"alt_relationship", "alt_occurrence", "feature_component_relationship", nullptr, nullptr, ArmLink::kInverse,
+     "related_shape_aspect", nullptr, "name=blind bottom orientation;description=", nullptr, nullptr, nullptr,
+     nullptr, 0},
+    {"alt_bottom", "alt_relationship", "hole_bottom", nullptr, nullptr, ArmLink::kForward, "relating_shape_aspect",
+     nullptr, "name=blind bottom orientation;description=", nullptr, nullptr, nullptr, nullptr, 0},
+    {"alt_property", "alt_bottom", "property_definition", nullptr, nullptr, ArmLink::kInverse, "definition",
+     "_shape_definition _shape_aspect", "name=blind bottom orientation;description=", nullptr, nullptr, nullptr,
+     nullptr, 0},
+    {"alt_sdr", "alt_property", "property_definition_representation", "shape_definition_representation", nullptr,
+     ArmLink::kInverse, "definition", "_property_definition", nullptr, nullptr, nullptr, nullptr, nullptr,
+     kArmNoReachTest},
+    {"alt_rep", "alt_sdr", "shape_representation_with_parameters", nullptr, arm_factory_parameter_representation,
+     ArmLink::kForward, "used_representation", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {"alt_item", "alt_rep", "descriptive_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate, "items",
+     nullptr, nullptr, "name=blind bottom orientation",
+     "description=hole depth end|hole depth start;name=blind bottom orientation", nullptr, nullptr, 0},
+};
+
+constexpr ArmAttrRow kHoleAttributes[] = {
+    {"change_in_diameter", ArmKind::kSingle, "taper", nullptr, "taper_usage feature_shape taper_occurrence taper",
+     nullptr, nullptr, nullptr, nullptr, kArmFeatureShapeFlags},
+    {"diameter", ArmKind::kSingle, "diameter", nullptr,
+     "diameter_occurrence feature_shape diameter_usage diameter", nullptr, nullptr, nullptr, nullptr,
+     kArmFeatureShapeFlags},
+    {"bottom_at_path_end", ArmKind::kText, "end_relationship", "name",
+     "end_occurrence feature_shape end_relationship", nullptr, nullptr, nullptr, nullptr, kArmFeatureShapeFlags},
+    {"bottom_condition", ArmKind::kSingle, "bottom", nullptr, "bottom_occurrence bottom_usage feature_shape bottom",
+     nullptr, nullptr, nullptr, nullptr, kArmFeatureShapeFlags},
+    {"course_of_travel", ArmKind::kSingle, "course", nullptr, "course feature_shape course_usage course_occurrence",
+     nullptr, nullptr, nullptr, nullptr, kArmFeatureShapeFlags},
+    {"bottom_at_path_end_alt", ArmKind::kText, "alt_item", "description",
+     "feature_shape alt_property alt_bottom alt_item alt_rep alt_occurrence alt_sdr alt_relationship", nullptr,
+     nullptr, nullptr, nullptr, kArmFeatureShapeFlags},
+};
+
+constexpr ArmFragment kHoleFragment{kHoleNodes, kHoleAttributes};
+
+const ArmFragment* const kFragments[] = {&kArmManufacturingFeatureFragment, &kArmTwo5dFeatureFragment,
+                                         &kArmMachiningFeatureShapeFragment, &kHoleFragment};
+
+constexpr ArmBindEntry kBinds[] = {
+    ARM_ATTRS_Manufacturing_feature(ARM_BIND_ENTRY) ARM_ATTRS_Two5d_manufacturing_feature(ARM_BIND_ENTRY)
+        ARM_ATTRS_Machining_feature(ARM_BIND_ENTRY) ARM_ATTRS_Round_hole(ARM_BIND_ENTRY)};
+
+}  // namespace
+
+void ArmRoundHoleObject::after_put(int a) {
+    const char* fallback = nullptr;
+    if (a == info()->attribute("change_in_diameter")) fallback = "angle taper";
+    else if (a == info()->attribute("bottom_condition")) fallback = "through";
+    VeskObject* leaf = fallback ? arm_get(a) : nullptr;
+    VeskAttribute* description = leaf ? leaf->getAttribute("description") : nullptr;
+    if (!description || leaf->getStringAttr(description, 0)) return;
+    const char* kind = fallback;
+    for (VeskManager* m = leaf->managers(); m; m = m->next)
+        if (auto* value = dynamic_cast<ArmPathObject*>(m); value && value->info()->def->kind_text &&
+                                                            *value->info()->def->kind_text) {
+            kind = value->info()->def->kind_text;
+            break;
+        }
+    leaf->putStringAttr(description, 0, kind);
+}
+
+ARM_FEATURE_CLASS_DEF(Round_hole, "instanced_feature_and_round_hole", "",
+                      "scra_applied_to_face_224e1: applied_face_224e1 applied_relationship_224e1;"
+                      "its_workpiece: workpiece_shape workpiece;"
+                      "depth: feature_shape depth_surface depth_rep depth_sdr;"
+                      "explicit_representation: explicit_sdr explicit_item explicit_property root explicit_rep;"
+                      "scra_applied_to_face: applied_relationship applied_face;"
+                      "feature_placement: placement_property placement placement_sdr placement_rep")

@@ -1,0 +1,26 @@
+// Optional_stop's table: the executable attributes with "optional stop"
+// as kind text.
+#include "arm/nc/optional_stop.h"
+
+namespace {
+
+const ArmFragment* const kFragments[] = {&kArmExecutableFragment};
+
+constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Executable(ARM_BIND_ENTRY)};
+
+}  // namespace
+
+extern const ArmClassDef arm_engine_def_Optional_stop = {
+    "Optional_stop",
+    "machining_nc_function",
+    "optional stop",
+    nullptr,
+    kFragments,
+    ARM_EXECUTABLE_PATH_CLAIMS,
+    nullptr,
+    nullptr,
+    &Optional_stop::engine_create_for_root,
+    nullptr,
+};
+
+ARM_ENGINE_CLASS_DEF(Optional_stop, kBinds)

@@ -1,0 +1,26 @@
+// Program_stop's table: the executable attributes with "program stop" as
+// kind text.
+#include "arm/nc/program_stop.h"
+
+namespace {
+
+const ArmFragment* const kFragments[] = {&kArmExecutableFragment};
+
+constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Executable(ARM_BIND_ENTRY)};
+
+}  // namespace
+
+extern const ArmClassDef arm_engine_def_Program_stop = {
+    "Program_stop",
+    "machining_nc_function",
+    "program stop",
+    nullptr,
+    kFragments,
+    ARM_EXECUTABLE_PATH_CLAIMS,
+    nullptr,
+    nullptr,
+    &Program_stop::engine_create_for_root,
+    nullptr,
+};
+
+ARM_ENGINE_CLASS_DEF(Program_stop, kBinds)
