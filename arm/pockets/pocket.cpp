@@ -1,0 +1,92 @@
+// Pocket_IF's rows. Three paths start with an occurrence "bottom condition
+// occurrence": bottom_condition's relationship reads "pocket bottom usage",
+// bottom_at_path_end's name is its value, and bottom_at_path_end_alt ends
+// in a descriptive item under a pocket_bottom of its own. The radii are
+// items of the placement representation, found under any property chain
+// of the root and keeping another chain as their own nodes.
+#include "arm/pockets/pocket.h"
+
+namespace {
+
+constexpr ArmNodeRow kPocketNodes[] = {
+    // its_boss: each element a composite aspect of the feature shape whose
+    // "uncut volume" relationship relates the boss.
+    {"boss_component", "feature_shape", "composite_shape_aspect", nullptr, nullptr, ArmLink::kInverse, "of_shape",
+     nullptr, "name=;description=$", nullptr, nullptr, nullptr, "its_boss", 0},
+    {"boss_usage", "boss_component", "feature_component_relationship", nullptr, nullptr, ArmLink::kInverse,
+     "relating_shape_aspect", nullptr, "name=", "description=uncut volume", "description=uncut volume", nullptr,
+     "its_boss", 0},
+    {"boss", "boss_usage", "boss_and_instanced_feature", nullptr, nullptr, ArmLink::kForward, "related_shape_aspect",
+     nullptr,
+     "shape_aspect.name=;shape_aspect.description=$;characterized_object.name=;characterized_object.description=$",
+     nullptr, nullptr, nullptr, "its_boss", 0},
+    ARM_FEATURE_USAGE_NODES("slope", "change in boundary occurrence", "feature_component_relationship", "name=",
+                            "description=taper usage", "taper", nullptr, "name=", "description=angle taper",
+                            "description=angle taper"),
+    ARM_FEATURE_USAGE_NODES("bottom", "bottom condition occurrence", "feature_component_relationship", "name=",
+                            "description=pocket bottom usage", "pocket_bottom", nullptr, "name=;description=$",
+                            nullptr, nullptr),
+    ARM_FEATURE_USAGE_NODES("course", "pocket depth occurrence", "shape_defining_relationship", nullptr,
+                            "name=pocket depth;description=path feature component usage", "path_feature_component",
+                            nullptr, "name=", "description=linear", "description=linear"),
+    ARM_MEASURED_VALUE_ITEM_NODE("fillet_item", "placement_rep", kArmLengthItem, "length_measure_with_unit",
+                                 "fillet radius"),
+    ARM_MEASURED_VALUE_ITEM_NODE("orthogonal_item", "placement_rep", kArmLengthItem, "length_measure_with_unit",
+                                 "orthogonal fillet radius"),
+    // bottom_at_path_end: the relationship's name is the value; it relates
+    // nothing.
+    {"end_occurrence", "feature_shape", "shape_aspect", nullptr, nullptr, ArmLink::kInverse, "of_shape", nullptr,
+     "name=", "description=bottom condition occurrence", "description=bottom condition occurrence", nullptr, nullptr,
+     0},
+    {"end_relationship", "end_occurrence", "feature_component_relationship", nullptr, nullptr, ArmLink::kInverse,
+     "related_shape_aspect", nullptr, "description=$", nullptr, "name=pocket depth end|pocket depth start", nullptr,
+     nullptr, 0},
+    // bottom_at_path_end_alt: a descriptive item in a chain through a
+    // pocket_bottom of its own, every node named "pocket bottom orientation".
+    {"alt_occurrence", "feature_shape", "shape_aspect", nullptr, nullptr, ArmLink::kInverse, "of_shape", nullptr,
+     "name=pocket bottom orientation", "description=bottom condition occurrence",
+     "description=bottom condition occurrence", nullptr, nullptr, 0},
+    {"alt_relationship", "alt_occurrence", "feature_component_relationship", nullptr, nullptr, ArmLink::kInverse,
+     "related_shape_aspect", nullptr, "name=pocket bottom orientation;description=$", nullptr, nullptr, nullptr,
+     nullptr, 0},
+    {"alt_bottom", "alt_relationship", "pocket_bottom", nullptr, nullptr, ArmLink::kForward, "relating_shape_aspect",
+     nullptr, "name=pocket bottom orientation;description=$", nullptr, nullptr, nullptr, nullptr, 0},
+    {"alt_property", "alt_bottom", "property_definition", nullptr, nullptr, ArmLink::kInverse, "definition",
+     "_shape_definition _shape_aspect", "name=pocket bottom orientation;description=$", nullptr, nullptr, nullptr,
+     nullptr, 0},
+    {"alt_sdr", "alt_property", "property_definition_representation", "shape_definition_representation", nullptr,
+     ArmLink::kInverse, "definition", "_property_definition", nullptr, nullptr, nullptr, nullptr, nullptr,
+     kArmNoReachTest},
+    {"alt_rep", "alt_sdr", "shape_representation_with_parameters", nullptr, arm_factory_parameter_representation,
+     ArmLink::kForward, "used_representation", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {"alt_item", "alt_rep", "descriptive_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate, "items",
+     nullptr, nullptr, "name=pocket bottom orientation",
+     "description=pocket depth end|pocket depth start;name=pocket bottom orientation", nullptr, nullptr, 0},
+};
+
+// Claim orders here are placeholders: each class gives its own.
+constexpr ArmAttrRow kPocketAttributes[] = {
+    {"its_boss", ArmKind::kAggregate, "boss", nullptr, "feature_shape root boss_usage boss boss_component", nullptr,
+     nullptr, nullptr, nullptr, kArmFeatureShapeFlags | kArmForgetOnEmpty},
+    {"bottom_at_path_end", ArmKind::kText, "end_relationship", "name", "feature_shape end_relationship end_occurrence",
+     nullptr, nullptr, nullptr, nullptr, kArmFeatureShapeFlags},
+    {"top_fillet_radius", ArmKind::kSingle, "fillet_item", nullptr,
+     "placement_rep placement_sdr fillet_item placement_property", nullptr, nullptr, nullptr, nullptr,
+     kArmMeasureSharedFlags},
+    {"slope", ArmKind::kSingle, "slope", nullptr, "slope_usage feature_shape slope slope_occurrence", nullptr, nullptr,
+     nullptr, nullptr, kArmFeatureShapeFlags},
+    {"bottom_condition", ArmKind::kSingle, "bottom", nullptr, "bottom_occurrence bottom_usage feature_shape bottom",
+     nullptr, nullptr, nullptr, nullptr, kArmFeatureShapeFlags},
+    {"orthogonal_radius", ArmKind::kSingle, "orthogonal_item", nullptr,
+     "placement_rep placement_sdr orthogonal_item placement_property", nullptr, nullptr, nullptr, nullptr,
+     kArmMeasureSharedFlags},
+    {"course_of_travel", ArmKind::kSingle, "course", nullptr, "feature_shape course course_occurrence course_usage",
+     nullptr, nullptr, nullptr, nullptr, kArmFeatureShapeFlags},
+    {"bottom_at_path_end_alt", ArmKind::kText, "alt_item", "description",
+     "alt_bottom alt_relationship alt_property feature_shape alt_occurrence alt_sdr alt_rep alt_item", nullptr,
+     nullptr, nullptr, nullptr, kArmFeatureShapeFlags},
+};
+
+}  // namespace
+
+const ArmFragment kArmPocketFragment{kPocketNodes, kPocketAttributes};
