@@ -10,6 +10,7 @@
 
 #include "../vesk/message_capture.h"
 #include "arm/framework/plax_measures.h"
+#include "arm/pockets/pocket.h"
 #include "arm/pockets/pocket_bottoms.h"
 #include "arm_class_files.h"
 #include "arm_golden.h"
@@ -222,6 +223,82 @@ TEST_F(ArmPockets, TheBottomsFileIsGoldenAndRecognised) {
                                    &arm_engine_def_General_pocket_bottom_condition})
         roots.push_back({def, arm_generic::built(def, design_)->root()});
     arm_expect_golden_and_recognised(design_, dir_ / "pocket_bottoms.stp", "pocket_bottoms.stp", roots, &back_);
+}
+
+// ---- Pockets --------------------------------------------------------------------------------
+
+TEST_F(ArmPockets, PocketsWrittenElsewhereAreReadAsTheirMappingsSay) {
+    back_ = arm_read_fixture("pockets_from_elsewhere.stp");
+    ASSERT_NE(back_, nullptr);
+    std::map<int32_t, VeskObject*> n = arm_generic::by_number(back_);
+    ListOfVeskObject list(0);
+    auto* open = attach<Open_pocket>(n[1]);
+    ASSERT_NE(open, nullptr);
+    open->populate(false);
+    EXPECT_EQ(std::string(open->get_its_id()), "P1");
+    EXPECT_EQ(numbers(open->get_slope_path(&list)), (Numbers{1, 10, 11, 12, 13}));
+    EXPECT_EQ(number(open->get_bottom_condition()), 16);
+    // "Pocket depth end" is no value; the descriptive item is the other form.
+    EXPECT_EQ(numbers(open->get_bottom_at_path_end_path(&list)), (Numbers{1, 10, 17, 18}));
+    EXPECT_EQ(std::string(open->get_bottom_at_path_end()), "pocket depth end");
+    EXPECT_EQ(std::string(open->get_bottom_at_path_end_alt()), "pocket depth start");
+    EXPECT_EQ(numbers(open->get_bottom_at_path_end_alt_path(&list)),
+              (Numbers{1, 10, 21, 22, 23, 24, 25, 26, 27}));
+    EXPECT_EQ(number(open->get_course_of_travel()), 32);
+    // A linear profile is no open boundary; a partial circular one
+    // described "wall boundary" is.
+    EXPECT_EQ(numbers(open->get_open_boundary_path(&list)), (Numbers{1, 10, 36, 37, 38}));
+    EXPECT_EQ(number(open->get_open_boundary_alt()), 41);
+    EXPECT_EQ(number(open->get_wall_boundary()), 44);
+    // Only the "uncut volume" relationship gives a boss.
+    ASSERT_EQ(open->size_its_boss(), 1u);
+    open->get_its_boss_element(0)->get_path(list);
+    EXPECT_EQ(numbers(&list), (Numbers{1, 10, 45, 46, 47}));
+    // The radii and the placement are items of one representation under
+    // another property of the root.
+    EXPECT_EQ(numbers(open->get_top_fillet_radius_path(&list)), (Numbers{1, 50, 51, 52, 54}));
+    EXPECT_EQ(numbers(open->get_orthogonal_radius_path(&list)), (Numbers{1, 50, 51, 52, 55}));
+    EXPECT_EQ(number(open->get_feature_placement()), 53);
+    // Of the closed pocket's boundaries, only the open path profile is an
+    // open boundary.
+    auto* other = attach<Open_pocket>(n[100]);
+    ASSERT_TRUE(other->find_open_boundary(false));
+    EXPECT_EQ(number(other->get_open_boundary()), 119);
+
+    auto* closed = attach<Closed_pocket>(n[100]);
+    closed->populate(false);
+    // An open path profile described "boundary" is no closed boundary.
+    EXPECT_EQ(numbers(closed->get_feature_boundary_path(&list)), (Numbers{100, 110, 111, 112, 113}));
+    EXPECT_EQ(number(closed->get_feature_boundary_alt()), 116);
+    EXPECT_FALSE(attach<Closed_pocket>(n[1])->find_feature_boundary(false));
+    EXPECT_EQ(Closed_pocket::find(n[16]), nullptr);
+}
+
+TEST_F(ArmPockets, APutOfOneOpenBoundaryFormWithUnsetFirstUnsetsTheOther) {
+    auto* p = Open_pocket::create(design_);
+    p->put_open_boundary_alt(nullptr, false);
+    ASSERT_TRUE(p->isset_open_boundary_alt());
+    EXPECT_EQ(text(p->get_open_boundary_alt(), "description"), "open rectangular");
+    p->put_open_boundary(nullptr, false);
+    EXPECT_TRUE(p->isset_open_boundary_alt());
+    p->put_open_boundary(nullptr, true);
+    EXPECT_TRUE(p->isset_open_boundary());
+    EXPECT_FALSE(p->isset_open_boundary_alt());
+    // A boundary made without a value is a profile a fresh object finds.
+    auto* fresh = attach<Open_pocket>(p->root());
+    EXPECT_TRUE(fresh->find_open_boundary(false));
+    // The same profile put as the wall boundary is described so, and is
+    // then still an open boundary by the search's texts.
+    stp_shape_aspect* profile = p->get_open_boundary();
+    p->put_wall_boundary(profile, false);
+    EXPECT_EQ(text(profile, "description"), "wall boundary");
+}
+
+TEST_F(ArmPockets, ThePocketsFileIsGoldenAndRecognised) {
+    std::vector<std::pair<const ArmClassDef*, VeskObject*>> roots;
+    for (const ArmClassDef* def : {&arm_engine_def_Closed_pocket, &arm_engine_def_Open_pocket})
+        roots.push_back({def, arm_generic::built(def, design_)->root()});
+    arm_expect_golden_and_recognised(design_, dir_ / "pocket_bottoms.stp", "pockets.stp", roots, &back_);
 }
 
 }  // namespace
