@@ -79,6 +79,40 @@ inline constexpr uint32_t kArmFeatureShapeFlags =
     {prefix, prefix "_usage", leaf, made, nullptr, ArmLink::kForward, "relating_shape_aspect", nullptr,           \
      leaf_created, leaf_every, leaf_accept, nullptr, nullptr, 0}
 
+// The two mappings of bottom_at_path_end of a feature whose depth texts are
+// `depth` ("hole depth": the value is "hole depth end" or "... start") and
+// whose orientation chain is named `orientation` and runs through a
+// `bottom` entity: end_occurrence / end_relationship (the relationship's
+// name is the value; it relates nothing), and alt_occurrence to alt_item (a
+// descriptive item whose description is the value). `description` is the
+// description the made relationships and bottom get ("" or "$").
+#define ARM_BOTTOM_AT_PATH_END_NODES(depth, orientation, bottom, description)                                    \
+    {"end_occurrence", "feature_shape", "shape_aspect", nullptr, nullptr, ArmLink::kInverse, "of_shape", nullptr, \
+     "name=", "description=bottom condition occurrence", "description=bottom condition occurrence", nullptr,      \
+     nullptr, 0},                                                                                                 \
+    {"end_relationship", "end_occurrence", "feature_component_relationship", nullptr, nullptr, ArmLink::kInverse, \
+     "related_shape_aspect", nullptr, "description=" description, nullptr,                                        \
+     "name=" depth " end|" depth " start", nullptr, nullptr, 0},                                                 \
+    {"alt_occurrence", "feature_shape", "shape_aspect", nullptr, nullptr, ArmLink::kInverse, "of_shape", nullptr, \
+     "name=" orientation, "description=bottom condition occurrence", "description=bottom condition occurrence",   \
+     nullptr, nullptr, 0},                                                                                        \
+    {"alt_relationship", "alt_occurrence", "feature_component_relationship", nullptr, nullptr, ArmLink::kInverse, \
+     "related_shape_aspect", nullptr, "name=" orientation ";description=" description, nullptr, nullptr, nullptr, \
+     nullptr, 0},                                                                                                 \
+    {"alt_bottom", "alt_relationship", bottom, nullptr, nullptr, ArmLink::kForward, "relating_shape_aspect",       \
+     nullptr, "name=" orientation ";description=" description, nullptr, nullptr, nullptr, nullptr, 0},           \
+    {"alt_property", "alt_bottom", "property_definition", nullptr, nullptr, ArmLink::kInverse, "definition",       \
+     "_shape_definition _shape_aspect", "name=" orientation ";description=" description, nullptr, nullptr,        \
+     nullptr, nullptr, 0},                                                                                        \
+    {"alt_sdr", "alt_property", "property_definition_representation", "shape_definition_representation", nullptr,  \
+     ArmLink::kInverse, "definition", "_property_definition", nullptr, nullptr, nullptr, nullptr, nullptr,         \
+     kArmNoReachTest},                                                                                            \
+    {"alt_rep", "alt_sdr", "shape_representation_with_parameters", nullptr, arm_factory_parameter_representation,  \
+     ArmLink::kForward, "used_representation", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},          \
+    {"alt_item", "alt_rep", "descriptive_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate,      \
+     "items", nullptr, nullptr, "name=" orientation,                                                              \
+     "description=" depth " end|" depth " start;name=" orientation, nullptr, nullptr, 0}
+
 // The engine object of the feature classes. its_workpiece's shape node is
 // never made by the feature: the put takes the shape node of the Workpiece
 // over the given product definition (workpiece_shape), making that

@@ -27,35 +27,7 @@ constexpr ArmNodeRow kHoleNodes[] = {
     ARM_FEATURE_USAGE_NODES("course", "hole depth occurrence", "shape_defining_relationship", nullptr,
                             "name=hole depth;description=path feature component usage", "path_feature_component",
                             nullptr, "name=", "description=linear", "description=linear"),
-    // bottom_at_path_end: the relationship's name is the value; it relates
-    // nothing.
-    {"end_occurrence", "feature_shape", "shape_aspect", nullptr, nullptr, ArmLink::kInverse, "of_shape", nullptr,
-     "name=", "description=bottom condition occurrence", "description=bottom condition occurrence", nullptr, nullptr,
-     0},
-    {"end_relationship", "end_occurrence", "feature_component_relationship", nullptr, nullptr, ArmLink::kInverse,
-     "related_shape_aspect", nullptr, "description=", nullptr, "name=hole depth end|hole depth start", nullptr,
-     nullptr, 0},
-    // bottom_at_path_end_alt: a descriptive item in a chain through a
-    // hole_bottom of its own, every node named "blind bottom orientation".
-    {"alt_occurrence", "feature_shape", "shape_aspect", nullptr, nullptr, ArmLink::kInverse, "of_shape", nullptr,
-     "name=blind bottom orientation", "description=bottom condition occurrence",
-     "description=bottom condition occurrence", nullptr, nullptr, 0},
-    {"alt_relationship", "alt_occurrence", "feature_component_relationship", nullptr, nullptr, ArmLink::kInverse,
-     "related_shape_aspect", nullptr, "name=blind bottom orientation;description=", nullptr, nullptr, nullptr,
-     nullptr, 0},
-    {"alt_bottom", "alt_relationship", "hole_bottom", nullptr, nullptr, ArmLink::kForward, "relating_shape_aspect",
-     nullptr, "name=blind bottom orientation;description=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"alt_property", "alt_bottom", "property_definition", nullptr, nullptr, ArmLink::kInverse, "definition",
-     "_shape_definition _shape_aspect", "name=blind bottom orientation;description=", nullptr, nullptr, nullptr,
-     nullptr, 0},
-    {"alt_sdr", "alt_property", "property_definition_representation", "shape_definition_representation", nullptr,
-     ArmLink::kInverse, "definition", "_property_definition", nullptr, nullptr, nullptr, nullptr, nullptr,
-     kArmNoReachTest},
-    {"alt_rep", "alt_sdr", "shape_representation_with_parameters", nullptr, arm_factory_parameter_representation,
-     ArmLink::kForward, "used_representation", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"alt_item", "alt_rep", "descriptive_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate, "items",
-     nullptr, nullptr, "name=blind bottom orientation",
-     "description=hole depth end|hole depth start;name=blind bottom orientation", nullptr, nullptr, 0},
+    ARM_BOTTOM_AT_PATH_END_NODES("hole depth", "blind bottom orientation", "hole_bottom", ""),
 };
 
 constexpr ArmAttrRow kHoleAttributes[] = {

@@ -1,7 +1,8 @@
 // Closed_pocket's own rows: feature_boundary takes one of the four closed
 // profiles described "boundary", feature_boundary_alt a rectangular closed
 // profile under a "closed boundary occurrence". A put without a value makes
-// a closed_path_profile, so that it is found again.
+// a closed_path_profile, so that it is found again. The two boundaries are
+// one value's two forms.
 #include "arm/pockets/pocket.h"
 
 namespace {
@@ -24,7 +25,7 @@ constexpr ArmAttrRow kAttributes[] = {
      "closed_alt_usage closed_alt feature_shape closed_alt_occurrence", nullptr, nullptr, nullptr, nullptr,
      kArmFeatureShapeFlags},
 };
-constexpr ArmFragment kOwn{kNodes, kAttributes};
+constexpr ArmFragment kOwn{kNodes, kAttributes, "feature_boundary feature_boundary_alt"};
 
 }  // namespace
 

@@ -33,35 +33,7 @@ constexpr ArmNodeRow kPocketNodes[] = {
                                  "fillet radius"),
     ARM_MEASURED_VALUE_ITEM_NODE("orthogonal_item", "placement_rep", kArmLengthItem, "length_measure_with_unit",
                                  "orthogonal fillet radius"),
-    // bottom_at_path_end: the relationship's name is the value; it relates
-    // nothing.
-    {"end_occurrence", "feature_shape", "shape_aspect", nullptr, nullptr, ArmLink::kInverse, "of_shape", nullptr,
-     "name=", "description=bottom condition occurrence", "description=bottom condition occurrence", nullptr, nullptr,
-     0},
-    {"end_relationship", "end_occurrence", "feature_component_relationship", nullptr, nullptr, ArmLink::kInverse,
-     "related_shape_aspect", nullptr, "description=$", nullptr, "name=pocket depth end|pocket depth start", nullptr,
-     nullptr, 0},
-    // bottom_at_path_end_alt: a descriptive item in a chain through a
-    // pocket_bottom of its own, every node named "pocket bottom orientation".
-    {"alt_occurrence", "feature_shape", "shape_aspect", nullptr, nullptr, ArmLink::kInverse, "of_shape", nullptr,
-     "name=pocket bottom orientation", "description=bottom condition occurrence",
-     "description=bottom condition occurrence", nullptr, nullptr, 0},
-    {"alt_relationship", "alt_occurrence", "feature_component_relationship", nullptr, nullptr, ArmLink::kInverse,
-     "related_shape_aspect", nullptr, "name=pocket bottom orientation;description=$", nullptr, nullptr, nullptr,
-     nullptr, 0},
-    {"alt_bottom", "alt_relationship", "pocket_bottom", nullptr, nullptr, ArmLink::kForward, "relating_shape_aspect",
-     nullptr, "name=pocket bottom orientation;description=$", nullptr, nullptr, nullptr, nullptr, 0},
-    {"alt_property", "alt_bottom", "property_definition", nullptr, nullptr, ArmLink::kInverse, "definition",
-     "_shape_definition _shape_aspect", "name=pocket bottom orientation;description=$", nullptr, nullptr, nullptr,
-     nullptr, 0},
-    {"alt_sdr", "alt_property", "property_definition_representation", "shape_definition_representation", nullptr,
-     ArmLink::kInverse, "definition", "_property_definition", nullptr, nullptr, nullptr, nullptr, nullptr,
-     kArmNoReachTest},
-    {"alt_rep", "alt_sdr", "shape_representation_with_parameters", nullptr, arm_factory_parameter_representation,
-     ArmLink::kForward, "used_representation", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"alt_item", "alt_rep", "descriptive_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate, "items",
-     nullptr, nullptr, "name=pocket bottom orientation",
-     "description=pocket depth end|pocket depth start;name=pocket bottom orientation", nullptr, nullptr, 0},
+    ARM_BOTTOM_AT_PATH_END_NODES("pocket depth", "pocket bottom orientation", "pocket_bottom", "$"),
 };
 
 // Claim orders here are placeholders: each class gives its own.

@@ -274,6 +274,23 @@ TEST_F(ArmPockets, PocketsWrittenElsewhereAreReadAsTheirMappingsSay) {
     EXPECT_EQ(Closed_pocket::find(n[16]), nullptr);
 }
 
+TEST_F(ArmPockets, APutOfOneClosedBoundaryFormWithUnsetFirstUnsetsTheOther) {
+    auto* p = Closed_pocket::create(design_);
+    p->put_feature_boundary(nullptr, false);
+    p->put_feature_boundary_alt(nullptr, false);
+    EXPECT_TRUE(p->isset_feature_boundary());
+    p->put_feature_boundary_alt(nullptr, true);
+    EXPECT_FALSE(p->isset_feature_boundary());
+    EXPECT_TRUE(p->isset_feature_boundary_alt());
+    p->put_feature_boundary(nullptr, true);
+    EXPECT_FALSE(p->isset_feature_boundary_alt());
+    // Made without a value, the boundary is a closed profile described
+    // "boundary", which a fresh object finds.
+    EXPECT_EQ(className(p->get_feature_boundary()), "closed_path_profile");
+    EXPECT_EQ(text(p->get_feature_boundary(), "description"), "boundary");
+    EXPECT_TRUE(attach<Closed_pocket>(p->root())->find_feature_boundary(false));
+}
+
 TEST_F(ArmPockets, APutOfOneOpenBoundaryFormWithUnsetFirstUnsetsTheOther) {
     auto* p = Open_pocket::create(design_);
     p->put_open_boundary_alt(nullptr, false);
@@ -292,6 +309,54 @@ TEST_F(ArmPockets, APutOfOneOpenBoundaryFormWithUnsetFirstUnsetsTheOther) {
     stp_shape_aspect* profile = p->get_open_boundary();
     p->put_wall_boundary(profile, false);
     EXPECT_EQ(text(profile, "description"), "wall boundary");
+}
+
+TEST_F(ArmPockets, TheRadiiAreItemsOfThePlacementRepresentation) {
+    auto* p = Closed_pocket::create(design_);
+    p->put_feature_placement(nullptr, false);
+    stp_measure_representation_item* fillet = mm(2.0);
+    fillet->name("something");
+    p->put_top_fillet_radius(fillet, false);
+    p->put_top_fillet_radius(fillet, false);
+    p->put_orthogonal_radius(nullptr, false);
+    EXPECT_EQ(text(fillet, "name"), "fillet radius");
+    EXPECT_EQ(text(p->get_orthogonal_radius(), "name"), "orthogonal fillet radius");
+    ListOfVeskObject list(0);
+    const Path placement = arm_path_objects(p->get_feature_placement_path(&list));
+    const Path top = arm_path_objects(p->get_top_fillet_radius_path(&list));
+    const Path orthogonal = arm_path_objects(p->get_orthogonal_radius_path(&list));
+    ASSERT_EQ(placement.size(), 5u);
+    ASSERT_EQ(top.size(), 5u);
+    EXPECT_EQ(Path(top.begin(), top.end() - 1), Path(placement.begin(), placement.end() - 1));
+    EXPECT_EQ(Path(orthogonal.begin(), orthogonal.end() - 1), Path(placement.begin(), placement.end() - 1));
+    // The same item put twice stands once in the representation.
+    auto* rep = arm_view_as<stp_representation>(top[3]);
+    EXPECT_EQ(rep->items()->count(), 3u);
+    // Unset of one radius takes its item out and leaves the rest.
+    p->unset_top_fillet_radius();
+    EXPECT_EQ(rep->items()->count(), 2u);
+    EXPECT_TRUE(p->isset_orthogonal_radius());
+    EXPECT_TRUE(p->isset_feature_placement());
+}
+
+TEST_F(ArmPockets, RemovingTheLastBossForgetsTheFeatureShape) {
+    auto* p = Open_pocket::create(design_);
+    ArmPathElement* boss = p->new_its_boss_element(nullptr);
+    ASSERT_NE(boss, nullptr);
+    ListOfVeskObject list(0);
+    boss->get_path(list);
+    const Path path = arm_path_objects(&list);
+    ASSERT_EQ(path.size(), 5u);
+    EXPECT_EQ(text(path[3], "description"), "uncut volume");
+    EXPECT_EQ(text(path[2], "description"), "open rectangular");
+    // The feature shape made for the boss serves the slope too.
+    p->put_slope(nullptr, false);
+    ASSERT_TRUE(p->isset_slope());
+    p->remove_its_boss_element(boss);
+    EXPECT_EQ(p->size_its_boss(), 0u);
+    EXPECT_FALSE(p->isset_slope());
+    // Nothing is deleted: a fresh object finds the slope again.
+    EXPECT_TRUE(attach<Open_pocket>(p->root())->find_slope(false));
 }
 
 TEST_F(ArmPockets, ThePocketsFileIsGoldenAndRecognised) {
