@@ -34,7 +34,7 @@ constexpr ArmNodeRow kNodes[] = {
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    ARM_PARAMETER_TWO5D_ATTRS(ARM_THREAD_ITEMS),
+    ARM_PARAMETER_TWO5D_ATTRS("parameter_shape", ARM_THREAD_ITEMS),
     ARM_THREAD_ATTRS("parameter_shape", "feature_shape"),
     {"constrained_documentation", ArmKind::kSingle, "constrained_documentation_file", nullptr,
      "constrained_documentation_file constrained_documentation_assignment constrained_documentation_constraint",

@@ -39,14 +39,14 @@
 
 // The 2.5D group on the parameter chain: the faces, the representation
 // (a prefix of the placement: its put forgets the placement and the items
-// in `clears`) and the placement.
-#define ARM_PARAMETER_TWO5D_ATTRS(clears)                                                                     \
+// in `clears`) and the placement, on the parameter shape's node `ps`.
+#define ARM_PARAMETER_TWO5D_ATTRS(ps, clears)                                                                     \
     ARM_FEATURE_FACE_224E1_ATTR,                                                                              \
     {"feature_placement_rep", ArmKind::kSingle, "parameter_representation", nullptr,                          \
-     "parameter_definition parameter_representation parameter_shape", nullptr, "placement " clears, nullptr,   \
+     "parameter_definition parameter_representation " ps, nullptr, "placement " clears, nullptr,   \
      nullptr, kArmSkipWalk},                                                                                  \
     ARM_PARAMETER_ITEM_ATTR("feature_placement", ArmKind::kSingle, "placement", nullptr,                       \
-                            "parameter_definition parameter_representation parameter_shape placement"),       \
+                            "parameter_definition parameter_representation " ps " placement"),       \
     ARM_FEATURE_FACE_ATTR
 
 // A usage by the feature shape (`shape`) of a value: an aspect of the
