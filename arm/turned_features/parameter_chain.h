@@ -51,11 +51,12 @@
 
 // A usage by the feature shape (`shape`) of a value: an aspect of the
 // shape (empty name, `kind` as description), a shape_defining_relationship
-// described `usage`, and the value made as `made` when missing.
-#define ARM_SHAPE_USAGE_NODES(prefix, shape, kind, usage, leaf, made, leaf_created, element)                                  \
+// described `usage`, and the value made as `made` when missing, found
+// only when it passes `leaf_accept`.
+#define ARM_SHAPE_USAGE_NODES(prefix, shape, kind, usage, leaf, made, leaf_created, leaf_accept, element)                                  \
     {prefix "_aspect", shape, "shape_aspect", nullptr, nullptr, ArmLink::kInverse, "of_shape", nullptr,          \
      "name=", "description=" kind, "description=" kind, nullptr, element, 0},                                   \
     {prefix "_relationship", prefix "_aspect", "shape_defining_relationship", nullptr, nullptr, ArmLink::kInverse, \
      "related_shape_aspect", nullptr, "name=", "description=" usage, "description=" usage, nullptr, element, 0}, \
     {prefix, prefix "_relationship", leaf, made, nullptr, ArmLink::kForward, "relating_shape_aspect", nullptr,   \
-     leaf_created, nullptr, nullptr, nullptr, element, 0}
+     leaf_created, nullptr, leaf_accept, nullptr, element, 0}

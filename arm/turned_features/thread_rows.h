@@ -24,11 +24,11 @@
     ARM_PARAMETER_ITEM_NODE("thread_hand_item", "descriptive_representation_item", nullptr, nullptr, "hand",     \
                             nullptr, "description=left|right;"),                                               \
     ARM_SHAPE_USAGE_NODES("partial_profile", shape, kind, "applied area usage", "applied_area", nullptr,          \
-                          "name=;description=" kind, nullptr),                                                 \
+                          "name=;description=" kind, nullptr, nullptr),                                                 \
     ARM_SHAPE_USAGE_NODES("applied_shape", shape, kind, "applied shape", "instanced_feature", nullptr,            \
                           "shape_aspect.name=;shape_aspect.description=" kind                                  \
                           ";characterized_object.name=;characterized_object.description=" kind,                \
-                          "applied_shape")
+                          nullptr, "applied_shape")
 
 // The thread group in its declaration order; `ps` is the parameter shape's
 // node, `fs` the feature shape's.
