@@ -7,7 +7,8 @@
 //       X(Executable, TEXT, enabled, char) ...     (continued lines)
 // A row is (declaring interface, kind, attribute, value class). Kinds:
 // SINGLE, TEXT, INTEGER, REAL, FLAG, AGGREGATE (unkeyed), KEYED (keyed
-// aggregate). The interface body declares the groups abstract:
+// aggregate), TEXTS (unkeyed aggregate of texts: a new element takes its
+// text, stored in the value node's `value` attribute). The interface body declares the groups abstract:
 //   ARM_ATTRS_Executable(ARM_DECLARE)
 // the concrete class implements them over the engine:
 //   ARM_ATTRS_Executable(ARM_IMPLEMENT)
@@ -83,6 +84,10 @@
     ARM_DECLARE_AGGREGATE_COMMON(attr) \
     virtual ArmPathElement* new_##attr##_element(T* value) = 0;
 
+#define ARM_DECLARE_TEXTS(attr, T) \
+    ARM_DECLARE_AGGREGATE_COMMON(attr) \
+    virtual ArmPathElement* new_##attr##_element(const char* text) = 0;
+
 #define ARM_DECLARE_KEYED(attr, T)     \
     ARM_DECLARE_AGGREGATE_COMMON(attr) \
     virtual ArmPathElement* new_##attr##_element(T* value, double key) = 0;
@@ -151,6 +156,10 @@
     ARM_IMPLEMENT_AGGREGATE_COMMON(attr) \
     ArmPathElement* new_##attr##_element(T* value) override { return arm_new_element(ARM_INDEX(attr), value); }
 
+#define ARM_IMPLEMENT_TEXTS(attr, T) \
+    ARM_IMPLEMENT_AGGREGATE_COMMON(attr) \
+    ArmPathElement* new_##attr##_element(const char* text) override { return arm_new_text_element(ARM_INDEX(attr), text); }
+
 #define ARM_IMPLEMENT_KEYED(attr, T)                                        \
     ARM_IMPLEMENT_AGGREGATE_COMMON(attr)                                    \
     ArmPathElement* new_##attr##_element(T* value, double key) override {   \
@@ -198,6 +207,7 @@ struct ArmBindEntry {
 #define ARM_BIND_CALL_FLAG(I, attr) ARM_BIND_LAMBDA(I, bind_##attr)
 #define ARM_BIND_CALL_AGGREGATE(I, attr) ARM_BIND_LAMBDA(I, bind_##attr##_element)
 #define ARM_BIND_CALL_KEYED(I, attr) ARM_BIND_LAMBDA(I, bind_##attr##_element)
+#define ARM_BIND_CALL_TEXTS(I, attr) ARM_BIND_LAMBDA(I, bind_##attr##_element)
 
 // Entries whose callback first asks for the class's own interface C_IF,
 // for classes whose descriptors refuse objects of other classes (false

@@ -72,9 +72,11 @@
 //   leaf        the node holding the value; its parents give the path. Null
 //               for a value held by the root itself
 //   value       value attributes: the attribute of the last node (or root)
-//               holding it, "attr/_alternative" when it is a select;
+//               holding it, "attr/_alternative" when it is a select (an
+//               integer may be an enumeration's value, -1 when unset);
 //               aggregates: the text attribute of the value that element
-//               displays and reports show
+//               displays and reports show, and that a new element of an
+//               aggregate of texts (arm_new_text_element) takes
 //   claim       the nodes claim_objects takes when the attribute (element)
 //               is set, in order; "root" is the owner's root
 //   cut         the node whose link unset cuts (default: the first node of
@@ -418,10 +420,10 @@ struct ArmEngine {
     }
     int32_t integer() const {
         VeskObject* h = value_holder();
-        if (!h || !attr.value) return kArmUnsetInteger;
+        if (!h || !attr.value) return attr.unset_integer;
         if (attr.alternative.empty()) return h->getIntegerAttr(attr.value, 0);
         VeskObject* s = value_select();
-        return s ? s->getIntegerAttr(alternative_of(s), 0) : kArmUnsetInteger;
+        return s ? s->getIntegerAttr(alternative_of(s), 0) : attr.unset_integer;
     }
     double real() const {
         VeskObject* h = value_holder();
@@ -433,7 +435,7 @@ struct ArmEngine {
     bool value_unset() const {
         switch (attr.row->kind) {
             case ArmKind::kText: return text() == nullptr;
-            case ArmKind::kInteger: return integer() == kArmUnsetInteger;
+            case ArmKind::kInteger: return integer() == attr.unset_integer;
             case ArmKind::kReal: return real() == kArmUnsetReal;
             default: return false;
         }
@@ -534,7 +536,7 @@ struct ArmEngine {
                 VeskObject* holder = leaf();
                 switch (attr.row->kind) {
                     case ArmKind::kText: holder->putStringAttr(attr.value, 0, nullptr); break;
-                    case ArmKind::kInteger: holder->putIntegerAttr(attr.value, 0, kArmUnsetInteger); break;
+                    case ArmKind::kInteger: holder->putIntegerAttr(attr.value, 0, attr.unset_integer); break;
                     case ArmKind::kReal: holder->putDoubleAttr(attr.value, 0, kArmUnsetReal); break;
                     default: break;
                 }
@@ -1205,6 +1207,15 @@ ArmPathElement* ArmPathObject::arm_new_element(int a, VeskObject* value, double 
         coll->note_key(el, key);
     }
     e.back_add(el->value());
+    return el;
+}
+
+ArmPathElement* ArmPathObject::arm_new_text_element(int a, const char* text) {
+    ArmPathElement* el = arm_new_element(a, nullptr);
+    if (!el || !text) return el;
+    ArmEngine e(this, a, el);
+    if (VeskObject* h = e.value_holder(); h && e.attr.value && e.attr.alternative.empty())
+        h->putStringAttr(e.attr.value, 0, text);
     return el;
 }
 

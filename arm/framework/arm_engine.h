@@ -200,6 +200,7 @@ struct ArmAttrInfo {
     std::vector<int> clears;
     int cut = -1;                   // path position whose link unset cuts
     VeskAttribute* value = nullptr; // value attributes: on the last node or the root
+    int32_t unset_integer = INT32_MIN;  // integer values: the unset marker (-1 on an enumeration)
     std::string alternative;        // value through a select: the alternative
     int key_slot = -1;
     VeskAttribute* key = nullptr;
@@ -380,6 +381,10 @@ public:
     void arm_aggregate_objects(int a, VeskPtrSet& set);
     VeskRefString arm_aggregate_report(int a);
     ArmPathElement* arm_new_element(int a, VeskObject* value, double key = kArmUnsetReal);
+    // An aggregate of texts: a new element whose chain is made, with the
+    // text stored into its value node's `value` attribute (nothing stored
+    // for a null text). Null when no element can be made.
+    ArmPathElement* arm_new_text_element(int a, const char* text);
     bool arm_bind_element(int a, VeskAggregate* path);
     bool arm_remove_element(int a, ARMCollectionElement* element);
     void arm_clear(int a);

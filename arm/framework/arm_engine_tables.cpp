@@ -20,6 +20,7 @@
 #include "vesk/design.h"
 #include "vesk/domain.h"
 #include "vesk/messages.h"
+#include "vesk/primitives.h"
 #include "vesk/types.h"
 #include "vesk/union.h"
 
@@ -423,9 +424,11 @@ struct Resolver {
                         error(where + ": no alternative " + v[1]);
                 } else if (a.value) {
                     const bool fits = ((r->kind == ArmKind::kText || element_text) && is_kind(a.value, kVeskNodeString)) ||
-                                      (r->kind == ArmKind::kInteger && is_kind(a.value, kVeskNodeInt)) ||
+                                      (r->kind == ArmKind::kInteger &&
+                                       (is_kind(a.value, kVeskNodeInt) || is_kind(a.value, kVeskNodeEnum))) ||
                                       (r->kind == ArmKind::kReal && is_kind(a.value, kVeskNodeDouble));
                     if (!fits) error(where + ": " + v[0] + " has another value type");
+                    if (is_kind(a.value, kVeskNodeEnum)) a.unset_integer = kVeskUnsetEnum;
                 }
             }
         }
@@ -550,7 +553,7 @@ std::string interface_mismatch(const ArmClassInfo& info, const ArmAttrInfo& a, c
     } kKinds[] = {{"SINGLE", ArmKind::kSingle, nullptr},   {"TEXT", ArmKind::kText, "char"},
                   {"INTEGER", ArmKind::kInteger, "int32_t"}, {"REAL", ArmKind::kReal, "double"},
                   {"FLAG", ArmKind::kFlag, "void"},        {"AGGREGATE", ArmKind::kAggregate, nullptr},
-                  {"KEYED", ArmKind::kAggregate, nullptr}};
+                  {"KEYED", ArmKind::kAggregate, nullptr},  {"TEXTS", ArmKind::kAggregate, "char"}};
     for (const auto& k : kKinds) {
         if (std::strcmp(k.kind, b.kind) != 0) continue;
         if (k.table != a.row->kind || (k.table == ArmKind::kAggregate && keyed != (std::strcmp(b.kind, "KEYED") == 0)))

@@ -18,6 +18,7 @@
 #include "arm_fixture.h"
 #include "vesk/cursor.h"
 #include "vesk/design.h"
+#include "vesk/domain.h"
 #include "vesk/formats/format_registry.h"
 #include "vesk/trash.h"
 
@@ -51,6 +52,17 @@ inline VeskObject* new_value(const ArmClassInfo* info, const ArmAttrInfo& a, Ves
     return leaf.made ? leaf.made->newInstanceIn(design->dflt_section(), nullptr, 0) : nullptr;
 }
 
+// The highest value of the enumeration an integer attribute holds (an
+// enumeration takes no other number).
+inline int32_t last_enumerator(const ArmAttrInfo& a) {
+    VeskDomain* d = a.value ? a.value->domain() : nullptr;
+    VeskType* t = d ? d->type() : nullptr;
+    int32_t last = -1;
+    for (int32_t v = 0; t && v < 256; ++v)
+        if (t->hasEnumeratorValue(v)) last = v;
+    return last;
+}
+
 // What a put stored: the instance (single-valued, aggregate element), the
 // text or the number.
 struct Put {
@@ -78,7 +90,7 @@ inline Put put_value(ArmPathObject* o, const ArmAttrInfo& a, bool fresh = true) 
             o->arm_put_text(a.index, p.text.c_str());
             break;
         case ArmKind::kInteger:
-            p.integer = 100 + a.index;
+            p.integer = a.unset_integer == kArmUnsetInteger ? 100 + a.index : last_enumerator(a);
             o->arm_put_integer(a.index, p.integer);
             break;
         case ArmKind::kReal:

@@ -329,6 +329,63 @@ TEST_F(ArmEngineOptions, AnIsaTestNarrowsTheSearchButNotBindOrPut) {
 }
 namespace {
 
+// An integer value on an enumeration (unset is -1, not the integer marker)
+// and an aggregate of texts, each element's text in its value node.
+constexpr ArmNodeRow kTextsNodes[] = {
+    {"note_dcr", nullptr, "dimensional_characteristic_representation", nullptr, nullptr, ArmLink::kInverse,
+     "dimension", "_dimensional_size", nullptr, nullptr, nullptr, nullptr, "notes", 0},
+    {"note_rep", "note_dcr", "shape_dimension_representation", nullptr, nullptr, ArmLink::kForward, "representation",
+     nullptr, "name=", nullptr, nullptr, nullptr, "notes", 0},
+    {"note_item", "note_rep", "descriptive_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate,
+     "items", nullptr, nullptr, "name=note", "name=note", nullptr, "notes", 0},
+};
+constexpr ArmAttrRow kTextsAttributes[] = {
+    {"notes", ArmKind::kAggregate, "note_item", "description", "note_dcr note_rep note_item", nullptr, nullptr,
+     nullptr, nullptr, 0},
+    {"major_angle", ArmKind::kInteger, nullptr, "angle_selection", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+};
+constexpr ArmFragment kTexts{kTextsNodes, kTextsAttributes};
+const ArmFragment* const kTextsFragments[] = {&kTexts};
+const ArmClassDef kTextsDef = {"Angular_size_dimension", "angular_size", "", nullptr, kTextsFragments,
+                               nullptr, nullptr, nullptr, nullptr, nullptr};
+
+TEST_F(ArmEngineOptions, EnumerationValuesAndAggregatesOfTexts) {
+    const ArmClassInfo* info = nullptr;
+    captureMessages([&] { info = arm_class_info(&kTextsDef); });
+    for (const std::string& e : info->errors)  // the class list names more than this table holds
+        EXPECT_NE(e.find("the class list names"), std::string::npos) << e;
+    auto* root = vesk_make_in_design<stp_angular_size>(design_, nullptr);
+    auto* o = new ArmPathObject(&kTextsDef, root);
+    o->arm_attach(false);
+    VeskAttribute* selection = root->getAttribute("angle_selection");
+    const int angle = info->attribute("major_angle");
+    EXPECT_FALSE(o->arm_isset(angle));
+    EXPECT_EQ(o->arm_get_integer(angle), -1);
+    o->arm_put_integer(angle, 1);
+    EXPECT_TRUE(o->arm_isset(angle));
+    EXPECT_EQ(root->getIntegerAttr(selection, 0), 1);
+    std::string messages = captureMessages([&] { o->arm_unset(angle); });
+    EXPECT_EQ(messages, "");  // -1 is the enumeration's own unset value
+    EXPECT_EQ(root->getIntegerAttr(selection, 0), -1);
+    EXPECT_FALSE(o->arm_isset(angle));
+
+    const int notes = info->attribute("notes");
+    ArmPathElement* e = o->arm_new_text_element(notes, "first");
+    ASSERT_NE(e, nullptr);
+    EXPECT_STREQ(arm_view_as<stp_descriptive_representation_item>(e->value())->description(), "first");
+    EXPECT_STREQ(arm_view_as<stp_descriptive_representation_item>(e->value())->name(), "note");
+    ArmPathElement* bare = o->arm_new_text_element(notes, nullptr);  // the chain without a text
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(arm_view_as<stp_descriptive_representation_item>(bare->value())->description(), nullptr);
+    auto* fresh = new ArmPathObject(&kTextsDef, root);
+    fresh->arm_attach(false);
+    EXPECT_EQ(fresh->arm_find_all(notes, false), 2);
+}
+
+}  // namespace
+
+namespace {
+
 // One unkeyed aggregate (security classifications of a workplan), with and
 // without the class option that turns remove's answer round.
 constexpr ArmNodeRow kAssignmentNodes[] = {
