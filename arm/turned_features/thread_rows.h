@@ -44,7 +44,7 @@
      nullptr, kArmFeatureShapeFlags},                                                                           \
     {"applied_shape", ArmKind::kAggregate, "applied_shape", nullptr,                                           \
      "applied_shape_relationship applied_shape applied_shape_aspect " fs " root", nullptr, nullptr, nullptr,    \
-     nullptr, kArmFeatureShapeFlags},                                                                           \
+     nullptr, kArmFeatureShapeFlags | kArmForgetOnEmpty},                                                                           \
     ARM_PARAMETER_ITEM_ATTR("thread_hand", ArmKind::kText, "thread_hand_item", "description",                  \
                             "parameter_definition parameter_representation " ps " thread_hand_item"),          \
     ARM_PARAMETER_ITEM_ATTR("qualifier", ArmKind::kSingle, "qualifier_item", nullptr,                           \

@@ -173,6 +173,25 @@ TEST_F(ArmTurnedFeatures, TheTwoDocumentationsAreAlternatives) {
     EXPECT_EQ(t->get_documentation(), file);
 }
 
+// The last applied shape removed takes the feature shape with it: a later
+// depth builds on a new one.
+TEST_F(ArmTurnedFeatures, RemovingTheLastAppliedShapeForgetsTheFeatureShape) {
+    auto* t = Catalogue_thread::create(design_);
+    ArmPathElement* e = t->new_applied_shape_element(nullptr);
+    ASSERT_NE(e, nullptr);
+    ListOfVeskObject applied(0);
+    e->get_path(applied);
+    const auto ap = arm_path_objects(&applied);
+    ASSERT_EQ(ap.size(), 5u);
+    t->remove_applied_shape_element(e);
+    EXPECT_EQ(t->size_applied_shape(), 0u);
+    t->put_depth(nullptr, false);
+    ListOfVeskObject depth(0);
+    const auto dp = arm_path_objects(t->get_depth_path(&depth));
+    ASSERT_EQ(dp.size(), 5u);
+    EXPECT_NE(dp[1], ap[1]);
+}
+
 TEST_F(ArmTurnedFeatures, TheFileHoldsEachClassAndIsRecognised) {
     std::vector<std::pair<const ArmClassDef*, VeskObject*>> roots;
     for (const ArmClassDef* def :
