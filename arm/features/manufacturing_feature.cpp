@@ -53,31 +53,18 @@ constexpr ArmNodeRow kTwo5dNodes[] = {
                                factory_shape_representation_with_parameters, nullptr, nullptr, nullptr),
     {"placement", "placement_rep", "axis2_placement_3d", nullptr, nullptr, ArmLink::kForwardAggregate, "items",
      nullptr, nullptr, "name=orientation", "name=orientation", nullptr, nullptr, 0},
-    // The root is the related side; "applied shape" in the description.
-    {"applied_relationship", nullptr, "shape_defining_relationship", nullptr, nullptr, ArmLink::kInverse,
-     "related_shape_aspect", nullptr, "name=", "description=applied shape", "description=applied shape", nullptr,
-     nullptr, 0},
-    {"applied_face", "applied_relationship", "shape_aspect", nullptr, nullptr, ArmLink::kForward,
-     "relating_shape_aspect", nullptr, "name=;description=$", nullptr, nullptr, nullptr, nullptr, 0},
-    // The root is the relating side; "applied shape" in the name.
-    {"applied_relationship_224e1", nullptr, "shape_defining_relationship", nullptr, nullptr, ArmLink::kInverse,
-     "relating_shape_aspect", nullptr, "description=$", "name=applied shape", "name=applied shape", nullptr,
-     nullptr, 0},
-    {"applied_face_224e1", "applied_relationship_224e1", "shape_aspect", nullptr, nullptr, ArmLink::kForward,
-     "related_shape_aspect", nullptr, "name=;description=$", nullptr, nullptr, nullptr, nullptr, 0},
+    ARM_FEATURE_FACE_NODES
 };
 
 constexpr ArmAttrRow kTwo5dAttributes[] = {
-    {"scra_applied_to_face_224e1", ArmKind::kSingle, "applied_face_224e1", nullptr,
-     "applied_relationship_224e1 applied_face_224e1", nullptr, nullptr, nullptr, nullptr, 0},
+    ARM_FEATURE_FACE_224E1_ATTR,
     // A prefix of feature_placement: put forgets the placement, the walks
     // leave it out.
     {"feature_placement_rep", ArmKind::kSingle, "placement_rep", nullptr,
      "placement_rep placement_property placement_sdr", nullptr, "placement", nullptr, nullptr, kArmSkipWalk},
     {"feature_placement", ArmKind::kSingle, "placement", nullptr,
      "placement placement_rep placement_property placement_sdr", nullptr, nullptr, nullptr, nullptr, 0},
-    {"scra_applied_to_face", ArmKind::kSingle, "applied_face", nullptr, "applied_face applied_relationship", nullptr,
-     nullptr, nullptr, nullptr, 0},
+    ARM_FEATURE_FACE_ATTR,
 };
 
 constexpr ArmNodeRow kMachiningNodes[] = {

@@ -112,6 +112,26 @@ inline constexpr uint32_t kArmFeatureShapeFlags =
     {"alt_item", "alt_rep", "descriptive_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate,      \
      "items", nullptr, nullptr, "name=" orientation,                                                              \
      "description=" depth " end|" depth " start;name=" orientation, nullptr, nullptr, 0}
+// The rows of the two face attributes, in every feature's 2.5D group.
+#define ARM_FEATURE_FACE_NODES                                                                                     \
+    /* The root is the related side; "applied shape" in the description. */                                     \
+    {"applied_relationship", nullptr, "shape_defining_relationship", nullptr, nullptr, ArmLink::kInverse,          \
+     "related_shape_aspect", nullptr, "name=", "description=applied shape", "description=applied shape", nullptr, \
+     nullptr, 0},                                                                                                 \
+    {"applied_face", "applied_relationship", "shape_aspect", nullptr, nullptr, ArmLink::kForward,                 \
+     "relating_shape_aspect", nullptr, "name=;description=$", nullptr, nullptr, nullptr, nullptr, 0},            \
+    /* The root is the relating side; "applied shape" in the name. */                                           \
+    {"applied_relationship_224e1", nullptr, "shape_defining_relationship", nullptr, nullptr, ArmLink::kInverse,    \
+     "relating_shape_aspect", nullptr, "description=$", "name=applied shape", "name=applied shape", nullptr,      \
+     nullptr, 0},                                                                                                 \
+    {"applied_face_224e1", "applied_relationship_224e1", "shape_aspect", nullptr, nullptr, ArmLink::kForward,     \
+     "related_shape_aspect", nullptr, "name=;description=$", nullptr, nullptr, nullptr, nullptr, 0}
+#define ARM_FEATURE_FACE_224E1_ATTR                                                                  \
+    {"scra_applied_to_face_224e1", ArmKind::kSingle, "applied_face_224e1", nullptr,                  \
+     "applied_relationship_224e1 applied_face_224e1", nullptr, nullptr, nullptr, nullptr, 0}
+#define ARM_FEATURE_FACE_ATTR                                                                                 \
+    {"scra_applied_to_face", ArmKind::kSingle, "applied_face", nullptr, "applied_face applied_relationship", \
+     nullptr, nullptr, nullptr, nullptr, 0}
 
 // The engine object of the feature classes. its_workpiece's shape node is
 // never made by the feature: the put takes the shape node of the Workpiece
