@@ -29,26 +29,9 @@ public:
 // shape of kArmMachiningFeatureShapeFragment, listed before it).
 extern const ArmFragment kArmBossFragment;
 
-#define ARM_BOSS_CLASS(C)                                              \
-    class C##_IF : public virtual Boss_IF,                             \
-                   public virtual Machining_feature_IF,                \
-                   public virtual Two5d_manufacturing_feature_IF,      \
-                   public virtual Manufacturing_feature_IF,            \
-                   public virtual ARMObject {                          \
-    public:                                                            \
-        ARM_ATTRS_##C(ARM_DECLARE)                                     \
-    };                                                                 \
-    class C : public C##_IF, public ArmFeatureObject {                 \
-        ARM_FEATURE_IMPLEMENT(C)                                       \
-        ARM_CAST_TO(Boss)                                              \
-        ARM_ATTRS_Boss(ARM_IMPLEMENT)                                  \
-        ARM_ATTRS_##C(ARM_IMPLEMENT)                                   \
-    };                                                                 \
-    extern const ArmClassDef arm_engine_def_##C;
-
-ARM_BOSS_CLASS(Rectangular_boss)
-ARM_BOSS_CLASS(Circular_boss)
-ARM_BOSS_CLASS(Complex_boss)
+ARM_FEATURE_GROUP_CLASS(Boss, Rectangular_boss)
+ARM_FEATURE_GROUP_CLASS(Boss, Circular_boss)
+ARM_FEATURE_GROUP_CLASS(Boss, Complex_boss)
 
 // The table of boss C: the feature and boss fragments and C's
 // its_boundary nodes (kNodes) with `boundary_claim`, kind `word`.

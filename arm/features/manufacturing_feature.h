@@ -133,6 +133,37 @@ inline constexpr uint32_t kArmFeatureShapeFlags =
     {"scra_applied_to_face", ArmKind::kSingle, "applied_face", nullptr, "applied_face applied_relationship", \
      nullptr, nullptr, nullptr, nullptr, 0}
 
+// The casts and attribute groups of every feature class C over the engine.
+#define ARM_FEATURE_IMPLEMENT(C)                        \
+    ARM_ENGINE_CLASS_DECL(C)                            \
+    ARM_CAST_TO(C)                                      \
+    ARM_CAST_TO(Machining_feature)                      \
+    ARM_CAST_TO(Two5d_manufacturing_feature)            \
+    ARM_CAST_TO(Manufacturing_feature)                  \
+    ARM_ATTRS_Manufacturing_feature(ARM_IMPLEMENT)      \
+    ARM_ATTRS_Two5d_manufacturing_feature(ARM_IMPLEMENT) \
+    ARM_ATTRS_Machining_feature(ARM_IMPLEMENT)
+
+// A feature class C of a group G (boss, pocket) whose interface G_IF the
+// group's fragment implements: C_IF over G_IF and the feature interfaces,
+// and C over the engine with G's casts and attributes.
+#define ARM_FEATURE_GROUP_CLASS(G, C)                                  \
+    class C##_IF : public virtual G##_IF,                              \
+                   public virtual Machining_feature_IF,                \
+                   public virtual Two5d_manufacturing_feature_IF,      \
+                   public virtual Manufacturing_feature_IF,            \
+                   public virtual ARMObject {                          \
+    public:                                                            \
+        ARM_ATTRS_##C(ARM_DECLARE)                                     \
+    };                                                                 \
+    class C : public C##_IF, public ArmFeatureObject {                 \
+        ARM_FEATURE_IMPLEMENT(C)                                       \
+        ARM_CAST_TO(G)                                                 \
+        ARM_ATTRS_##G(ARM_IMPLEMENT)                                   \
+        ARM_ATTRS_##C(ARM_IMPLEMENT)                                   \
+    };                                                                 \
+    extern const ArmClassDef arm_engine_def_##C;
+
 // The engine object of the feature classes. its_workpiece's shape node is
 // never made by the feature: the put takes the shape node of the Workpiece
 // over the given product definition (workpiece_shape), making that

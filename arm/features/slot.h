@@ -20,17 +20,6 @@ public:
     ARM_ATTRS_Slot(ARM_DECLARE)
 };
 
-// The casts and attribute groups of every feature class C over the engine.
-#define ARM_FEATURE_IMPLEMENT(C)                        \
-    ARM_ENGINE_CLASS_DECL(C)                            \
-    ARM_CAST_TO(C)                                      \
-    ARM_CAST_TO(Machining_feature)                      \
-    ARM_CAST_TO(Two5d_manufacturing_feature)            \
-    ARM_CAST_TO(Manufacturing_feature)                  \
-    ARM_ATTRS_Manufacturing_feature(ARM_IMPLEMENT)      \
-    ARM_ATTRS_Two5d_manufacturing_feature(ARM_IMPLEMENT) \
-    ARM_ATTRS_Machining_feature(ARM_IMPLEMENT)
-
 class Slot : public Slot_IF, public ArmFeatureObject {
     ARM_FEATURE_IMPLEMENT(Slot)
     ARM_ATTRS_Slot(ARM_IMPLEMENT)

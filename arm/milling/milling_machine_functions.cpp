@@ -43,10 +43,7 @@ constexpr ArmNodeRow kNodes[] = {
      kArmSelectedAggregate},
 };
 
-#define ARM_TEXT_ATTR(name, a, b, c, d) ARM_CONSTANT_TEXT_ATTR(#name, #name a " " #name b " " #name c " " #name d)
-#define ARM_ITEM_ATTR(name, a, b, c, d) \
-    {#name, ArmKind::kSingle, #name "_item", nullptr, #name a " " #name b " " #name c " " #name d, nullptr, nullptr, \
-     nullptr, nullptr, 0}
+// The chain suffixes of the claim orders below.
 #define P "_property"
 #define PR "_property_rep"
 #define R "_rep"
@@ -55,22 +52,22 @@ constexpr ArmNodeRow kNodes[] = {
 constexpr ArmAttrRow kAttributes[] = {
     {"its_process_model", ArmKind::kSingle, "process_model", nullptr, "process_model process_relationship", nullptr,
      nullptr, nullptr, nullptr, 0},
-    ARM_ITEM_ATTR(oriented_spindle_stop, P, R, PR, I),
-    ARM_TEXT_ATTR(coolant, I, PR, R, P),
+    ARM_CHAIN_ITEM_ATTR(oriented_spindle_stop, P, R, PR, I),
+    ARM_CHAIN_TEXT_ATTR(coolant, I, PR, R, P),
     {"other_functions", ArmKind::kAggregate, "other_value", nullptr,
      "other_rep other_property_rep other_compound other_property other_value root", nullptr, nullptr, nullptr,
      nullptr, 0},
-    ARM_ITEM_ATTR(coolant_pressure, P, R, I, PR),
-    ARM_TEXT_ATTR(chip_removal, P, R, PR, I),
-    ARM_TEXT_ATTR(through_spindle_coolant, P, I, PR, R),
+    ARM_CHAIN_ITEM_ATTR(coolant_pressure, P, R, I, PR),
+    ARM_CHAIN_TEXT_ATTR(chip_removal, P, R, PR, I),
+    ARM_CHAIN_TEXT_ATTR(through_spindle_coolant, P, I, PR, R),
     {"axis_constraints", ArmKind::kAggregate, "constraint_value", nullptr,
      "constraint_value constraint_property constraint_rep constraint_property_rep root", nullptr, nullptr, nullptr,
      nullptr, 0},
     {"axis_clamping", ArmKind::kAggregate, "clamp_item", nullptr,
      "axis_clamping_property axis_clamping_rep axis_clamping_item clamp_item axis_clamping_property_rep root",
      nullptr, nullptr, nullptr, nullptr, kArmOverrides | kArmFindOverrides},
-    ARM_ITEM_ATTR(through_pressure, PR, I, R, P),
-    ARM_TEXT_ATTR(mist, P, PR, I, R),
+    ARM_CHAIN_ITEM_ATTR(through_pressure, PR, I, R, P),
+    ARM_CHAIN_TEXT_ATTR(mist, P, PR, I, R),
 };
 
 #undef P
@@ -108,7 +105,3 @@ const char* Milling_machine_functions_IF::axis_clamping_text(ArmPathElement* ele
     auto* item = arm_view_as<stp_descriptive_representation_item>(element ? element->value() : nullptr);
     return item ? item->description() : nullptr;
 }
-
-// This file's own table macros end here (the sources of an area compile as one unit).
-#undef ARM_TEXT_ATTR
-#undef ARM_ITEM_ATTR

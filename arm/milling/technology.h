@@ -53,6 +53,15 @@ class Machine_functions_IF : public virtual ARMObject {};
 #define ARM_CONSTANT_TEXT_ATTR(name, claim) \
     {name, ArmKind::kText, name "_item", "description", claim, nullptr, nullptr, nullptr, nullptr, kArmConstantText}
 
+// The attribute `name` over the four nodes of its action property chain
+// (suffixes "_property", "_property_rep", "_rep", "_item"), claimed in the
+// order the suffixes a b c d give: a constant text, or a single item.
+#define ARM_CHAIN_TEXT_ATTR(name, a, b, c, d) \
+    ARM_CONSTANT_TEXT_ATTR(#name, #name a " " #name b " " #name c " " #name d)
+#define ARM_CHAIN_ITEM_ATTR(name, a, b, c, d)                                                                    \
+    {#name, ArmKind::kSingle, #name "_item", nullptr, #name a " " #name b " " #name c " " #name d, nullptr, nullptr, \
+     nullptr, nullptr, 0}
+
 // A single item of `entity` in the representation of an action property
 // (prefix "_property", "_property_rep", "_rep", "_item"), the
 // representation made by `rep_factory`, the item made with an empty name.

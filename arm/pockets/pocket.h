@@ -42,25 +42,8 @@ public:
 // 2.5D and feature-shape fragments.
 extern const ArmFragment kArmPocketFragment;
 
-#define ARM_POCKET_CLASS(C)                                       \
-    class C##_IF : public virtual Pocket_IF,                      \
-                   public virtual Machining_feature_IF,           \
-                   public virtual Two5d_manufacturing_feature_IF, \
-                   public virtual Manufacturing_feature_IF,       \
-                   public virtual ARMObject {                     \
-    public:                                                       \
-        ARM_ATTRS_##C(ARM_DECLARE)                                \
-    };                                                            \
-    class C : public C##_IF, public ArmFeatureObject {            \
-        ARM_FEATURE_IMPLEMENT(C)                                  \
-        ARM_CAST_TO(Pocket)                                       \
-        ARM_ATTRS_Pocket(ARM_IMPLEMENT)                           \
-        ARM_ATTRS_##C(ARM_IMPLEMENT)                              \
-    };                                                            \
-    extern const ArmClassDef arm_engine_def_##C;
-
-ARM_POCKET_CLASS(Closed_pocket)
-ARM_POCKET_CLASS(Open_pocket)
+ARM_FEATURE_GROUP_CLASS(Pocket, Closed_pocket)
+ARM_FEATURE_GROUP_CLASS(Pocket, Open_pocket)
 
 // The table of pocket C: the feature fragments, the pocket fragment and C's
 // own rows (kOwn, with `alternatives`), kind `word`, claim orders `claims`.

@@ -37,13 +37,7 @@ constexpr ArmNodeRow kNodes[] = {
      kArmSelectedAggregate},
 };
 
-// An attribute over the four nodes of `name`, claimed in the order a b c d
-// of the suffixes P (property), PR (property representation), R
-// (representation) and I (item).
-#define ARM_TMF_TEXT_ATTR(name, a, b, c, d) ARM_CONSTANT_TEXT_ATTR(#name, #name a " " #name b " " #name c " " #name d)
-#define ARM_TMF_ITEM_ATTR(name, a, b, c, d) \
-    {#name, ArmKind::kSingle, #name "_item", nullptr, #name a " " #name b " " #name c " " #name d, nullptr, nullptr, \
-     nullptr, nullptr, 0}
+// The chain suffixes of the claim orders below.
 #define P "_property"
 #define PR "_property_rep"
 #define R "_rep"
@@ -52,17 +46,17 @@ constexpr ArmNodeRow kNodes[] = {
 constexpr ArmAttrRow kAttributes[] = {
     {"its_process_model", ArmKind::kSingle, "process_model", nullptr, "process_model process_relationship", nullptr,
      nullptr, nullptr, nullptr, 0},
-    ARM_TMF_TEXT_ATTR(coolant, R, PR, P, I),
-    ARM_TMF_ITEM_ATTR(oriented_spindle_stop, P, I, R, PR),
-    ARM_TMF_ITEM_ATTR(coolant_pressure, PR, P, I, R),
-    ARM_TMF_TEXT_ATTR(chip_removal, R, P, I, PR),
+    ARM_CHAIN_TEXT_ATTR(coolant, R, PR, P, I),
+    ARM_CHAIN_ITEM_ATTR(oriented_spindle_stop, P, I, R, PR),
+    ARM_CHAIN_ITEM_ATTR(coolant_pressure, PR, P, I, R),
+    ARM_CHAIN_TEXT_ATTR(chip_removal, R, P, I, PR),
     {"other_functions", ArmKind::kAggregate, "other_value", nullptr,
      "other_compound other_rep root other_property_rep other_value other_property", nullptr, nullptr, nullptr,
      nullptr, 0},
-    ARM_TMF_TEXT_ATTR(steady_rest, R, I, PR, P),
-    ARM_TMF_TEXT_ATTR(coolant_type, R, PR, I, P),
-    ARM_TMF_TEXT_ATTR(tail_stock, PR, P, R, I),
-    ARM_TMF_TEXT_ATTR(follow_rest, PR, I, R, P),
+    ARM_CHAIN_TEXT_ATTR(steady_rest, R, I, PR, P),
+    ARM_CHAIN_TEXT_ATTR(coolant_type, R, PR, I, P),
+    ARM_CHAIN_TEXT_ATTR(tail_stock, PR, P, R, I),
+    ARM_CHAIN_TEXT_ATTR(follow_rest, PR, I, R, P),
     // Validity and find take the owner's chain alone: an item found through
     // another "axis clamping" chain is not valid (refresh drops it).
     {"axis_clamping", ArmKind::kAggregate, "clamp_item", nullptr,
@@ -100,7 +94,3 @@ ARM_ENGINE_CLASS_DEF(Turning_machine_functions, kBinds)
 ArmPathElement* Turning_machine_functions::new_axis_clamping_text(const char* text) {
     return arm_set_element_text(new_axis_clamping_element(nullptr), text);
 }
-
-// This file's own table macros end here (the sources of an area compile as one unit).
-#undef ARM_TMF_TEXT_ATTR
-#undef ARM_TMF_ITEM_ATTR
