@@ -8,9 +8,6 @@
 
 namespace {
 
-// Nodes that a feature never makes: its_workpiece's shape and value come
-// from the workpiece.
-VeskObject* no_node(VeskDesign*) { return nullptr; }
 VeskObject* factory_shape_representation_with_parameters(VeskDesign* d) {
     return arm_new_shape_representation_with_parameters(d);
 }
@@ -27,10 +24,7 @@ VeskObject* factory_shape_representation_with_parameters(VeskDesign* d) {
      nullptr, rep_every, rep_accept, rep_types, nullptr, 0}
 
 constexpr ArmNodeRow kManufacturingNodes[] = {
-    {"workpiece_shape", nullptr, "product_definition_shape", nullptr, no_node, ArmLink::kForward, "of_shape",
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"workpiece", "workpiece_shape", "product_definition", nullptr, no_node, ArmLink::kForward, "definition",
-     "_characterized_product_definition _product_definition", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    ARM_ITS_WORKPIECE_NODES,
     ARM_FEATURE_PROPERTY_NODES("explicit", "property_definition", nullptr, "name=;description=$", "representation",
                                arm_factory_shape_representation, "name=explicit feature shape",
                                "name=explicit feature shape", "shape_representation"),
@@ -100,6 +94,8 @@ constexpr ArmAttrRow kMachiningShapeAttributes[] = {
 };
 
 }  // namespace
+
+VeskObject* arm_factory_none(VeskDesign*) { return nullptr; }
 
 const ArmFragment kArmMachiningFeatureShapeFragment{kMachiningShapeNodes, kMachiningShapeAttributes};
 const ArmFragment kArmManufacturingFeatureFragment{kManufacturingNodes, kManufacturingAttributes};

@@ -133,6 +133,20 @@ inline constexpr uint32_t kArmFeatureShapeFlags =
     {"scra_applied_to_face", ArmKind::kSingle, "applied_face", nullptr, "applied_face applied_relationship", \
      nullptr, nullptr, nullptr, nullptr, 0}
 
+// A node the object never makes: its_workpiece's shape and product
+// definition come from the workpiece (ArmFeatureObject::before_put).
+VeskObject* arm_factory_none(VeskDesign*);
+
+// its_workpiece's two nodes, as ArmFeatureObject::before_put names them:
+// the root's of_shape ("workpiece_shape"), whose definition selects the
+// workpiece's product definition ("workpiece").
+#define ARM_ITS_WORKPIECE_NODES                                                                                    \
+    {"workpiece_shape", nullptr, "product_definition_shape", nullptr, arm_factory_none, ArmLink::kForward,          \
+     "of_shape", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},                                          \
+    {"workpiece", "workpiece_shape", "product_definition", nullptr, arm_factory_none, ArmLink::kForward,            \
+     "definition", "_characterized_product_definition _product_definition", nullptr, nullptr, nullptr, nullptr,     \
+     nullptr, 0}
+
 // The casts and attribute groups of every feature class C over the engine.
 #define ARM_FEATURE_IMPLEMENT(C)                        \
     ARM_ENGINE_CLASS_DECL(C)                            \

@@ -100,7 +100,11 @@
 //               value and cuts no link), kArmSharedNodes (the whole path
 //               is shared: overrides and the choice cover every node),
 //               kArmForgetOnEmpty (the remove that empties the collection
-//               forgets the owner's nodes the element did not override)
+//               forgets the owner's nodes the element did not override),
+//               kArmReportEnumName (an integer that is an enumeration's
+//               value reports the enumerator's name as a text, its code
+//               when the enumeration has no such value; display shows the
+//               code)
 // The type-descriptor order, and with it every class-level walk, is the
 // class list's (arm_registry.h); the validator checks that both name the
 // same attributes.
@@ -424,6 +428,14 @@ struct ArmEngine {
         if (attr.alternative.empty()) return h->getIntegerAttr(attr.value, 0);
         VeskObject* s = value_select();
         return s ? s->getIntegerAttr(alternative_of(s), 0) : attr.unset_integer;
+    }
+    // The enumerator's name of an integer held directly (no select); null
+    // when the code names none.
+    const char* enumerator() const {
+        VeskObject* h = value_holder();
+        if (!h || !attr.value || !attr.alternative.empty()) return nullptr;
+        VeskType* t = attr.value->slotType() ? attr.value->slotType()->get() : nullptr;
+        return t ? t->enumeratorName(integer()) : nullptr;
     }
     double real() const {
         VeskObject* h = value_holder();
@@ -966,7 +978,12 @@ VeskRefString ArmPathObject::arm_report(int a) {
     VeskRefString line = attribute_line(e.attr.upper, e);
     switch (e.attr.row->kind) {
         case ArmKind::kText: arm_print_string_value(line, e.text()); break;
-        case ArmKind::kInteger: arm_print_integer_value(line, e.integer()); break;
+        case ArmKind::kInteger: {
+            const char* name = (e.attr.row->flags & kArmReportEnumName) ? e.enumerator() : nullptr;
+            if (name) arm_print_string_value(line, name);
+            else arm_print_integer_value(line, e.integer());
+            break;
+        }
         case ArmKind::kReal: arm_print_real_value(line, e.real()); break;
         case ArmKind::kFlag: arm_print_string_value(line, "true"); break;
         default: break;
