@@ -33,16 +33,8 @@ constexpr ArmAttrRow kPlacedAttributes[] = {
      "orientation_property orientation_sdr orientation_rep orientation", nullptr, nullptr, nullptr, nullptr, 0},
 };
 
-constexpr ArmNodeRow kLengthNodes[] = {
-    ARM_MEASURE_CHAIN_NODES("length", "target length", "shape_definition_representation"),
-    ARM_MEASURED_VALUE_ITEM_NODE("length_item", "length_rep", kArmLengthItem, "length_measure_with_unit",
-                                 "target length"),
-};
-
-constexpr ArmAttrRow kLengthAttributes[] = {
-    {"target_length", ArmKind::kSingle, "length_item", nullptr, "length_property length_sdr length_rep length_item",
-     nullptr, nullptr, nullptr, nullptr, 0},
-};
+constexpr ArmNodeRow kLengthNodes[] = {ARM_TARGET_SIZE_NODES("length", "target length")};
+constexpr ArmAttrRow kLengthAttributes[] = {ARM_TARGET_SIZE_ATTR("target_length", "length")};
 
 }  // namespace
 

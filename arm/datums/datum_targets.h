@@ -110,6 +110,16 @@ class Target_area : public Target_area_IF, public ArmFeatureObject {
     ARM_DATUM_TARGET_IMPLEMENT(Target_area)
 };
 
+// A size of a placed target: a length item named `text` in the items of
+// its own chain (nodes prefix "_property", "_sdr", "_rep", "_item"), and
+// the single-valued attribute `attr` on it, claimed in path order.
+#define ARM_TARGET_SIZE_NODES(prefix, text)                                  \
+    ARM_MEASURE_CHAIN_NODES(prefix, text, "shape_definition_representation"), \
+    ARM_MEASURED_VALUE_ITEM_NODE(prefix "_item", prefix "_rep", kArmLengthItem, "length_measure_with_unit", text)
+#define ARM_TARGET_SIZE_ATTR(attr, prefix)                                                                      \
+    {attr,    ArmKind::kSingle, prefix "_item", nullptr, prefix "_property " prefix "_sdr " prefix "_rep " prefix \
+     "_item", nullptr,          nullptr,        nullptr, nullptr, 0}
+
 // The table of a datum target class C: root entity, kind text, the
 // fragments in kFragments, the bind entries in kBinds, its claim orders.
 #define ARM_DATUM_TARGET_CLASS_DEF(C, root, word, claims)                                                        \

@@ -4,16 +4,8 @@
 
 namespace {
 
-constexpr ArmNodeRow kNodes[] = {
-    ARM_MEASURE_CHAIN_NODES("diameter", "target diameter", "shape_definition_representation"),
-    ARM_MEASURED_VALUE_ITEM_NODE("diameter_item", "diameter_rep", kArmLengthItem, "length_measure_with_unit",
-                                 "target diameter"),
-};
-
-constexpr ArmAttrRow kAttributes[] = {
-    {"diameter", ArmKind::kSingle, "diameter_item", nullptr,
-     "diameter_sdr diameter_item diameter_rep diameter_property", nullptr, nullptr, nullptr, nullptr, 0},
-};
+constexpr ArmNodeRow kNodes[] = {ARM_TARGET_SIZE_NODES("diameter", "target diameter")};
+constexpr ArmAttrRow kAttributes[] = {ARM_TARGET_SIZE_ATTR("diameter", "diameter")};
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
 const ArmFragment* const kFragments[] = {&kArmDatumTargetFragment, &kArmPlacedTargetFragment, &kOwn};
@@ -22,7 +14,8 @@ constexpr ArmBindEntry kBinds[] = {ARM_PLACED_TARGET_BINDS ARM_ATTRS_Target_circ
 
 constexpr const char* kClaims =
     "parameter_reference: orientation orientation_property orientation_rep orientation_sdr;"
-    "defined_in: defined_in_property defined_in_context defined_in_rep defined_in_sdr";
+    "defined_in: defined_in_property defined_in_context defined_in_rep defined_in_sdr;"
+    "diameter: diameter_sdr diameter_item diameter_rep diameter_property";
 
 }  // namespace
 

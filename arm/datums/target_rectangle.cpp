@@ -5,16 +5,8 @@
 
 namespace {
 
-constexpr ArmNodeRow kNodes[] = {
-    ARM_MEASURE_CHAIN_NODES("width", "target width", "shape_definition_representation"),
-    ARM_MEASURED_VALUE_ITEM_NODE("width_item", "width_rep", kArmLengthItem, "length_measure_with_unit",
-                                 "target width"),
-};
-
-constexpr ArmAttrRow kAttributes[] = {
-    {"target_width", ArmKind::kSingle, "width_item", nullptr, "width_property width_sdr width_rep width_item",
-     nullptr, nullptr, nullptr, nullptr, 0},
-};
+constexpr ArmNodeRow kNodes[] = {ARM_TARGET_SIZE_NODES("width", "target width")};
+constexpr ArmAttrRow kAttributes[] = {ARM_TARGET_SIZE_ATTR("target_width", "width")};
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
 const ArmFragment* const kFragments[] = {&kArmDatumTargetFragment, &kArmPlacedTargetFragment,
