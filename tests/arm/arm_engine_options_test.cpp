@@ -431,3 +431,45 @@ TEST_F(ArmEngineOptions, RemoveAnswersRemovedOrKeptAsTheClassSays) {
 }
 
 }  // namespace
+
+namespace {
+
+// A limit condition on a node (a referenced_modified_datum of the root),
+// read twice: once reporting the enumerator's name, once its code.
+constexpr ArmNodeRow kConditionNodes[] = {
+    {"modified", nullptr, "referenced_modified_datum", nullptr, nullptr, ArmLink::kInverse, "referenced_datum",
+     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+};
+constexpr ArmAttrRow kConditionAttributes[] = {
+    {"modification", ArmKind::kInteger, "modified", "modifier", "modified", nullptr, nullptr, nullptr, nullptr,
+     kArmReportEnumName},
+    {"defined_by", ArmKind::kInteger, "modified", "modifier", "modified", nullptr, nullptr, nullptr, nullptr, 0},
+};
+constexpr ArmFragment kCondition{kConditionNodes, kConditionAttributes};
+const ArmFragment* const kConditionFragments[] = {&kCondition};
+const ArmClassDef kConditionDef = {"Datum_defined_by_feature", "datum", "", nullptr, kConditionFragments,
+                                   nullptr, nullptr, nullptr, nullptr, nullptr};
+
+TEST_F(ArmEngineOptions, AnEnumerationsValueMayReportItsName) {
+    captureMessages([&] { arm_class_info(&kConditionDef); });  // the class list names more attributes
+    auto* o = new ArmPathObject(&kConditionDef, vesk_make_in_design<stp_datum>(design_, nullptr));
+    o->arm_attach(false);
+    const int named = o->info()->attribute("modification");
+    const int coded = o->info()->attribute("defined_by");
+    o->arm_put_integer(named, 1);
+    auto report = [&](int a) {
+        VeskRefString r = o->arm_report(a);
+        const std::string s = r.text() ? r.text() : "";
+        return s.substr(s.find(']') == std::string::npos ? 0 : s.rfind(", "));
+    };
+    EXPECT_EQ(report(named), ", ['least_material_condition']");
+    EXPECT_EQ(report(coded), ", [1]");
+    testing::internal::CaptureStdout();
+    o->arm_display(named);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find(" [1]\n"), std::string::npos);
+    // A code the enumeration does not have is refused by the put.
+    o->arm_put_integer(named, 7);
+    EXPECT_EQ(report(named), ", ['least_material_condition']");
+}
+
+}  // namespace
