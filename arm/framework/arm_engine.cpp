@@ -64,6 +64,10 @@
 //             kArmSideNode: a node off the paths that its parent holds
 //             through a forward link, made with it and required (with its
 //             tests) by the search of the parent
+//   also      a node earlier on the paths through this one that holds it
+//             too, by the same forward link (a precision qualifier in the
+//             qualifiers of two qualifications): make links both, isset and
+//             the search require both
 // Text lists are "attr=text;attr=text"; "attr=" writes the empty text and
 // "attr=$" the class's kind text.
 //
@@ -90,8 +94,8 @@
 //               get override slots), kArmChooseShared (candidate choice:
 //               first candidate whose shared nodes are the held ones, else the
 //               last), kArmFindOverrides (find fills the override slots),
-//               kArmForgetOverrides (put with unset-first and text put forget
-//               them first),
+//               kArmForgetOverrides (put with unset-first, a text put and a
+//               number put forget them first),
 //               kArmConstantText (the last two nodes are the design's
 //               constant text pair), kArmKeyed, kArmReportValueType (element
 //               report names the value's entity type), kArmBindAnySize,
@@ -105,6 +109,12 @@
 //               value reports the enumerator's name as a text, its code
 //               when the enumeration has no such value; display shows the
 //               code)
+//   path        the path's nodes when it is no chain of parents, the leaf
+//               last ("upper_bound upper_qualification lower_bound ...");
+//               each node links to its row's parent, which comes earlier.
+//               Every node another attribute holds is shared (no prefix
+//               exception); the strict search starts at the first node not
+//               held and keeps the held ones after it
 // The type-descriptor order, and with it every class-level walk, is the
 // class list's (arm_registry.h); the validator checks that both name the
 // same attributes.
@@ -303,7 +313,14 @@ struct ArmEngine {
         if (VeskObject** o = override_slot(k); o && *o) return *o;
         return slot(node(k).slot);
     }
-    VeskObject* before(size_t k) const { return k == 0 ? root() : get(k - 1); }
+    // The node that node k is linked to: the one before it on a chain, its
+    // row's parent on a listed path.
+    VeskObject* before(size_t k) const {
+        const int at = k < attr.parent_at.size() ? attr.parent_at[k] : static_cast<int>(k) - 1;
+        return at < 0 ? root() : get(static_cast<size_t>(at));
+    }
+    // The other holder of node k (a listed path's join); null when none.
+    VeskObject* other_holder(size_t k) const { return node(k).also ? slot(node(k).also) : nullptr; }
     VeskObject* leaf() const { return attr.path.empty() ? root() : get(attr.path.size() - 1); }
 
     // ---- Links -------------------------------------------------------------------------
@@ -477,8 +494,10 @@ struct ArmEngine {
         const size_t n = attr.path.size();
         for (size_t k = 0; k < n; ++k)
             if (!alive(get(k))) return false;
-        for (size_t k = 0; k < n; ++k)
+        for (size_t k = 0; k < n; ++k) {
             if (!holds(before(k), get(k), node(k))) return false;
+            if (node(k).also && !holds(other_holder(k), get(k), node(k))) return false;
+        }
         if (!leaf()) return false;
         if (attr.row->kind == ArmKind::kFlag) return passes(leaf(), node(n - 1));
         return !value_unset();
@@ -503,7 +522,10 @@ struct ArmEngine {
             }
             write_texts(v, ni.every);
         }
-        for (size_t k = 0; k < n; ++k) link(before(k), get(k), node(k));
+        for (size_t k = 0; k < n; ++k) {
+            link(before(k), get(k), node(k));
+            if (node(k).also) link(other_holder(k), get(k), node(k));
+        }
         for (size_t k = 0; k < n; ++k)
             for (int t : node(k).sides) make_lone(t, get(k));
     }
@@ -572,6 +594,7 @@ struct ArmEngine {
         const int w = width();
         auto push = [&](VeskObject* m) {
             if (!passes(m, ni)) return;
+            if (ni.also && !holds(c[ni.also], m, ni)) return;
             for (int t : ni.sides)
                 if (!passes(m->getObject(info.at(t).link, 0), info.at(t))) return;
             const size_t at = out.size();
@@ -627,15 +650,22 @@ struct ArmEngine {
                 cur = base;
                 return;
             }
+            // A chain starts after its deepest held node; a listed path at
+            // its first node not held, and keeps the held ones after it.
             size_t start = 0;
-            for (size_t k = n; k-- > 0;)
-                if (base[node(k).slot]) {
-                    start = k + 1;
-                    break;
-                }
+            if (attr.listed_path) {
+                while (start < n && base[node(start).slot]) ++start;
+            } else {
+                for (size_t k = n; k-- > 0;)
+                    if (base[node(k).slot]) {
+                        start = k + 1;
+                        break;
+                    }
+            }
             if (start == 0 && !base[0]) return;
             cur = base;
             for (size_t k = start; k < n && !cur.empty(); ++k) {
+                if (base[node(k).slot]) continue;
                 next.clear();
                 for (size_t c = 0; c < cur.size(); c += w) extend(&cur[c], k, next);
                 cur.swap(next);
@@ -1095,6 +1125,7 @@ void ArmPathObject::arm_put_text(int a, const char* text) {
 void ArmPathObject::arm_put_integer(int a, int32_t value) {
     ArmEngine e(this, a);
     if (!root()) return;
+    e.forget_overrides();
     if (!e.attr.on_root()) e.make();
     e.write_number([&](VeskObject* o, VeskAttribute* at) { o->putIntegerAttr(at, 0, value); });
 }
@@ -1102,6 +1133,7 @@ void ArmPathObject::arm_put_integer(int a, int32_t value) {
 void ArmPathObject::arm_put_real(int a, double value) {
     ArmEngine e(this, a);
     if (!root()) return;
+    e.forget_overrides();
     if (!e.attr.on_root()) e.make();
     e.write_number([&](VeskObject* o, VeskAttribute* at) { o->putDoubleAttr(at, 0, value); });
 }

@@ -80,6 +80,7 @@ struct ArmNodeRow {
     const char* types;       // further entities the search and bind require ("!entity": refuse), space-separated; null
     const char* element;     // the aggregate attribute whose elements hold this slot; null: the object
     uint16_t flags;
+    const char* also = nullptr;  // a node that holds this one too, by the same link; null
 };
 
 enum class ArmKind : uint8_t { kSingle, kText, kInteger, kReal, kFlag, kAggregate };
@@ -114,6 +115,10 @@ struct ArmAttrRow {
     const char* key;          // keyed aggregates: "node.attr" holding the key
     const char* back_pointer; // back-pointer class kept on the value; null
     uint32_t flags;
+    // The path's nodes in order when it is no chain of parents (the leaf
+    // last); each node's parent comes earlier in it. Null: the leaf's
+    // chain of parents.
+    const char* path = nullptr;
 };
 
 // Table fragments: the rows of a group of attributes that several classes
@@ -188,6 +193,7 @@ struct ArmNodeInfo {
     std::vector<VeskType*> types;   // `type` and the further ones
     std::vector<VeskType*> not_types;  // "!entity" in `types`: what search and bind refuse
     std::vector<int> sides;         // tuple indexes of the side nodes held by this one
+    int also = 0;                   // tuple index of the node that holds this one too (0: none)
 };
 
 struct ArmAttrInfo {
@@ -195,6 +201,8 @@ struct ArmAttrInfo {
     int index = 0;
     std::string upper;              // the report name
     std::vector<int> path;          // tuple indexes of the nodes, root side first
+    std::vector<int> parent_at;     // per path node: the path position of its parent (-1: the root)
+    bool listed_path = false;       // the row lists its path (no chain of parents)
     std::vector<uint8_t> shared;    // per path node: a shared node (branching paths)
     std::vector<int> override_of;   // per path node: override slot index or -1
     std::vector<int> claim;         // tuple indexes (0: root)

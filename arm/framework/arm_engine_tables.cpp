@@ -343,6 +343,15 @@ struct Resolver {
         else n.link = attribute(holder, r->attribute, where.c_str());
         n.selects = split(r->selects, ' ');
         check_link(n, forward ? n.type : parent_type, where.c_str());
+        if (r->also) {
+            const int o = node_id(r->also);
+            if (o < 0) error(where + ": no other holder " + r->also);
+            else if (!forward) error(where + ": another holder needs a forward link");
+            else if (info.nodes[o].element != n.element) error(where + ": other holder of another element");
+            else if (r->attribute && attribute(info.nodes[o].type, r->attribute, where.c_str()) != n.link)
+                error(where + ": another holder by another attribute");
+            else n.also = info.nodes[o].slot;
+        }
         n.created = texts(n.made, r->created, where.c_str());
         n.every = texts(n.type, r->every, where.c_str());
         for (const std::string& item : split(r->accept, ';')) {
@@ -393,12 +402,35 @@ struct Resolver {
             const int element = info.nodes[id].element;
             if ((r->kind == ArmKind::kAggregate) != (element == a.index))
                 error(where + ": leaf " + r->leaf + (element >= 0 ? " belongs to an element" : " belongs to the object"));
-            for (int guard = 0; id >= 0 && guard < 256; ++guard) {
-                a.path.push_back(id);
-                const ArmNodeRow* nr = info.nodes[id].row;
-                id = nr->parent ? node_id(nr->parent) : -1;
+            if (r->path) {
+                a.listed_path = true;
+                for (const std::string& name : split(r->path, ' ')) {
+                    const int listed = node_id(name.c_str());
+                    if (listed < 0) error(where + ": path names no node " + name);
+                    else a.path.push_back(listed);
+                }
+                if (a.path.empty() || a.path.back() != id) error(where + ": the listed path does not end in its leaf");
+            } else {
+                for (int guard = 0; id >= 0 && guard < 256; ++guard) {
+                    a.path.push_back(id);
+                    const ArmNodeRow* nr = info.nodes[id].row;
+                    id = nr->parent ? node_id(nr->parent) : -1;
+                }
+                std::reverse(a.path.begin(), a.path.end());
             }
-            std::reverse(a.path.begin(), a.path.end());
+            // Each node's parent (and the node that holds it too) lies
+            // earlier on the path.
+            for (size_t k = 0; k < a.path.size(); ++k) {
+                const ArmNodeInfo& n = info.nodes[a.path[k]];
+                int at = -1;
+                for (size_t j = 0; j < k; ++j)
+                    if (info.nodes[a.path[j]].slot == n.parent) at = static_cast<int>(j);
+                if (n.parent != 0 && at < 0) error(where + ": the parent of " + n.row->name + " is not before it");
+                bool also = n.also == 0;
+                for (size_t j = 0; j < k; ++j) also = also || info.nodes[a.path[j]].slot == n.also;
+                if (!also) error(where + ": " + n.row->name + "'s other holder is not before it");
+                a.parent_at.push_back(at);
+            }
         } else if (!value_kind) {
             error(where + ": no leaf");
         }
@@ -500,8 +532,12 @@ struct Resolver {
                 for (const ArmAttrInfo& b : info.attributes) {
                     if (&b == &a || b.row->kind == ArmKind::kAggregate) continue;
                     if (std::find(b.path.begin(), b.path.end(), a.path[k]) == b.path.end()) continue;
+                    // A prefix attribute (a chain) shares nothing with the
+                    // chain it starts; a listed path shares every node
+                    // another path holds.
                     const size_t m = std::min(a.path.size(), b.path.size());
-                    if (!std::equal(a.path.begin(), a.path.begin() + m, b.path.begin())) a.shared[k] = 1;
+                    if (a.listed_path || b.listed_path || !std::equal(a.path.begin(), a.path.begin() + m, b.path.begin()))
+                        a.shared[k] = 1;
                 }
             }
             if (a.row->flags & kArmOverrides)

@@ -473,3 +473,89 @@ TEST_F(ArmEngineOptions, AnEnumerationsValueMayReportItsName) {
 }
 
 }  // namespace
+
+namespace {
+
+// A listed path over two bounds of a tolerance value, joined at a
+// precision qualifier that both qualifications hold; a broken version of
+// it, whose faults the validator names.
+constexpr ArmNodeRow kJoinNodes[] = {
+    {"lower", nullptr, "measure_with_unit", nullptr, nullptr, ArmLink::kForward, "lower_bound", nullptr, nullptr,
+     nullptr, nullptr, nullptr, nullptr, 0},
+    {"upper", nullptr, "measure_with_unit", nullptr, nullptr, ArmLink::kForward, "upper_bound", nullptr, nullptr,
+     nullptr, nullptr, nullptr, nullptr, 0},
+    {"upper_q", "upper", "measure_qualification", nullptr, nullptr, ArmLink::kInverse, "qualified_measure", nullptr,
+     "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
+    {"lower_q", "lower", "measure_qualification", nullptr, nullptr, ArmLink::kInverse, "qualified_measure", nullptr,
+     "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
+    {"precision", "lower_q", "precision_qualifier", nullptr, nullptr, ArmLink::kForwardAggregate, "qualifiers",
+     "_precision_qualifier", nullptr, nullptr, nullptr, nullptr, nullptr, 0, "upper_q"},
+    {"stray", "lower_q", "measure_with_unit", nullptr, nullptr, ArmLink::kForward, "qualified_measure", nullptr,
+     nullptr, nullptr, nullptr, nullptr, nullptr, 0, "upper"},
+};
+constexpr ArmAttrRow kJoinAttributes[] = {
+    {"significant_digits", ArmKind::kInteger, "precision", "precision_value", "lower lower_q precision upper upper_q",
+     "upper_q", nullptr, nullptr, nullptr, 0, "upper upper_q lower lower_q precision"},
+    {"upper_limit", ArmKind::kSingle, "upper", nullptr, "upper", "upper", nullptr, nullptr, nullptr, 0},
+    {"lower_limit", ArmKind::kSingle, "lower", nullptr, "lower", "lower", nullptr, nullptr, nullptr, 0},
+};
+constexpr ArmAttrRow kBrokenJoinAttributes[] = {
+    {"significant_digits", ArmKind::kInteger, "precision", "precision_value", "precision", nullptr, nullptr,
+     nullptr, nullptr, 0, "upper lower_q lower precision"},
+    {"upper_limit", ArmKind::kSingle, "upper", nullptr, "upper", nullptr, nullptr, nullptr, nullptr, 0,
+     "upper lower"},
+    {"lower_limit", ArmKind::kSingle, "lower", nullptr, "lower", nullptr, nullptr, nullptr, nullptr, 0},
+};
+constexpr ArmFragment kJoin{std::span(kJoinNodes, 5), kJoinAttributes};
+constexpr ArmFragment kBrokenJoin{kJoinNodes, kBrokenJoinAttributes};
+const ArmFragment* const kJoinFragments[] = {&kJoin};
+const ArmFragment* const kBrokenJoinFragments[] = {&kBrokenJoin};
+const ArmClassDef kJoinDef = {"Tolerance_plus_minus_value", "tolerance_value", "", nullptr, kJoinFragments,
+                              nullptr, nullptr, nullptr, nullptr, nullptr};
+const ArmClassDef kBrokenJoinDef = {"Tolerance_plus_minus_value", "tolerance_value", "", nullptr,
+                                    kBrokenJoinFragments, nullptr, nullptr, nullptr, nullptr, nullptr};
+
+TEST_F(ArmEngineOptions, AListedPathLinksEachNodeToItsParentAndAJoinToBothHolders) {
+    const ArmClassInfo* info = arm_class_info(&kJoinDef);
+    EXPECT_TRUE(info->errors.empty()) << info->errors.front();
+    auto* o = new ArmPathObject(&kJoinDef, vesk_make_in_design<stp_tolerance_value>(design_, nullptr));
+    o->arm_attach(false);
+    const int digits = info->attribute("significant_digits");
+    o->arm_put_integer(digits, 3);
+    const std::vector<VeskObject*> p = path(o, "significant_digits");
+    ASSERT_EQ(p.size(), 6u);
+    auto* value = arm_view_as<stp_tolerance_value>(o->root());
+    EXPECT_EQ(value->upper_bound(), p[1]);
+    EXPECT_EQ(value->lower_bound(), p[3]);  // linked to the root, not to the node before it
+    for (size_t k : {2u, 4u}) EXPECT_TRUE(arm_path_reaches(arm_view_as<stp_measure_qualification>(p[k])->qualifiers(), p[5], 1));
+    // The bounds are shared: the limits read them, and the digits' unset
+    // cuts its own link only.
+    EXPECT_TRUE(o->arm_isset(info->attribute("upper_limit")));
+    o->arm_unset(digits);
+    EXPECT_FALSE(o->arm_isset(digits));
+    EXPECT_TRUE(o->arm_isset(info->attribute("upper_limit")));
+    EXPECT_EQ(arm_view_as<stp_measure_qualification>(p[2])->qualified_measure(), nullptr);
+    // The strict search keeps a held bound and searches the rest: with the
+    // upper link restored, a fresh object holding the bounds finds the join.
+    arm_view_as<stp_measure_qualification>(p[2])->qualified_measure(arm_view_as<stp_measure_with_unit>(p[1]));
+    auto* fresh = new ArmPathObject(&kJoinDef, o->root());
+    fresh->arm_attach(false);
+    EXPECT_TRUE(fresh->arm_find(info->attribute("upper_limit"), true));
+    EXPECT_TRUE(fresh->arm_find(digits, true));
+    EXPECT_EQ(path(fresh, "significant_digits"), p);
+    // Taken out of the upper qualification, the qualifier is no join.
+    arm_unlink(arm_view_as<stp_measure_qualification>(p[2])->qualifiers(), p[5]);
+    auto* again = new ArmPathObject(&kJoinDef, o->root());
+    again->arm_attach(false);
+    EXPECT_FALSE(again->arm_find(digits, false));
+
+    const ArmClassInfo* broken = nullptr;
+    captureMessages([&] { broken = arm_class_info(&kBrokenJoinDef); });
+    std::string all;
+    for (const std::string& e : broken->errors) all += e + "\n";
+    for (const char* want : {"the parent of lower_q is not before it", "precision's other holder is not before it",
+                             "the listed path does not end in its leaf", "stray: another holder by another attribute"})
+        EXPECT_NE(all.find(want), std::string::npos) << want << " not in\n" << all;
+}
+
+}  // namespace
