@@ -17,6 +17,7 @@
 #include "arm/datums/single_datums.h"
 #include "arm/datums/tolerance_zone.h"
 #include "arm/framework/arm_back_pointer.h"
+#include "arm/framework/plax_measures.h"
 #include "arm/workpiece/workpiece.h"
 #include "arm_class_files.h"
 #include "arm_golden.h"
@@ -180,6 +181,22 @@ TEST_F(ArmDatums, ReferencesFacesZonesAndQualifiedValuesAreReadAsTheirMappingsSa
     EXPECT_EQ(qualified->get_significant_digits(), 3);
     EXPECT_EQ(numbers(qualified->get_significant_digits_path(&list)), (Numbers{60, 63}));
     EXPECT_EQ(Qualified_plus_minus_value::find(n_[50]), nullptr);
+    EXPECT_EQ(Qualified_plus_minus_value::find(n_[100]), nullptr);
+
+    // The digits of a tolerance value: one precision qualifier qualifying
+    // both bounds; two equal ones are no digits.
+    auto* tolerance = attach<Tolerance_plus_minus_value>(n_[100]);
+    ASSERT_NE(tolerance, nullptr);
+    tolerance->populate(false);
+    EXPECT_EQ(tolerance->get_significant_digits(), 2);
+    EXPECT_EQ(numbers(tolerance->get_significant_digits_path(&list)), (Numbers{100, 102, 103, 101, 104, 105}));
+    EXPECT_EQ(numbers(tolerance->get_upper_limit_path(&list)), (Numbers{100, 102}));
+    EXPECT_EQ(numbers(tolerance->get_lower_limit_path(&list)), (Numbers{100, 101}));
+    auto* two = attach<Tolerance_plus_minus_value>(n_[110]);
+    two->populate(false);
+    EXPECT_FALSE(two->isset_significant_digits());
+    EXPECT_TRUE(two->isset_upper_limit());
+    EXPECT_EQ(Tolerance_plus_minus_value::find(n_[60]), nullptr);
 }
 
 TEST_F(ArmDatums, TargetsAreFoundByTheirLeavesWhateverTheirKindText) {
@@ -402,6 +419,82 @@ TEST_F(ArmDatums, QualifiedLimitsAreNamedUncertaintiesInTheRootsQualifiers) {
     EXPECT_FALSE(q->isset_lower_limit());
 }
 
+TEST_F(ArmDatums, TheDigitsQualifyBothBoundsWithOnePrecisionQualifier) {
+    auto* t = Tolerance_plus_minus_value::create(design_);
+    auto* value = arm_view_as<stp_tolerance_value>(t->root());
+    const int before = countAll(design_);
+    t->put_significant_digits(3);
+    // Two bounds, two qualifications with their qualifier sets, the
+    // qualifier and its two selects.
+    EXPECT_EQ(countAll(design_), before + 9);
+    EXPECT_TRUE(t->isset_upper_limit());
+    EXPECT_TRUE(t->isset_lower_limit());
+    EXPECT_TRUE(t->isset_significant_digits());
+    ListOfVeskObject list(0);
+    const Path digits = arm_path_objects(t->get_significant_digits_path(&list));
+    ASSERT_EQ(digits.size(), 6u);
+    EXPECT_EQ(digits[1], value->upper_bound());
+    EXPECT_EQ(digits[3], value->lower_bound());
+    for (size_t k : {2u, 4u}) {
+        auto* q = arm_view_as<stp_measure_qualification>(digits[k]);
+        ASSERT_NE(q, nullptr);
+        EXPECT_EQ(text(q, "name"), "");
+        EXPECT_EQ(q->qualified_measure(), digits[k - 1]);
+        EXPECT_TRUE(arm_path_reaches(q->qualifiers(), digits[5], 1));
+    }
+    t->put_significant_digits(4);
+    EXPECT_EQ(countAll(design_), before + 9);
+    EXPECT_EQ(t->get_significant_digits(), 4);
+
+    // Another lower bound: the lower qualification still qualifies the old
+    // one, until the digits are put again (nothing new made).
+    auto* other = make<stp_length_measure_with_unit>();
+    t->put_lower_limit(other, true);
+    EXPECT_FALSE(t->isset_significant_digits());
+    const int now = countAll(design_);
+    t->put_significant_digits(4);
+    EXPECT_TRUE(t->isset_significant_digits());
+    EXPECT_EQ(countAll(design_), now);
+    EXPECT_EQ(arm_path_objects(t->get_significant_digits_path(&list))[3], other);
+
+    // Unset of the upper limit cuts the root's link but keeps the node.
+    t->unset_upper_limit();
+    EXPECT_FALSE(t->isset_upper_limit());
+    VeskRefString r = t->upper_limit_report();
+    EXPECT_TRUE(r.isNull() || !*r.text());
+    EXPECT_EQ(t->get_upper_limit(), digits[1]);
+    EXPECT_NE(printed([&] { t->display_upper_limit(); }), "    upper_limit: <UNSET>\n");
+
+    // Unset of the digits cuts the upper qualification: a fresh object finds
+    // none although the lower qualification keeps the qualifier.
+    auto* fresh = Tolerance_plus_minus_value::create(design_);
+    fresh->put_significant_digits(5);
+    fresh->unset_significant_digits();
+    EXPECT_FALSE(attach<Tolerance_plus_minus_value>(fresh->root())->find_significant_digits(false));
+    t->put_significant_digits(kArmUnsetInteger);
+    EXPECT_FALSE(t->isset_significant_digits());
+}
+
+TEST_F(ArmDatums, TheDigitsBindWantsSixElementsOfTheirEntities) {
+    auto* t = Tolerance_plus_minus_value::create(design_);
+    auto* upper = make<stp_measure_with_unit>();
+    auto* lower = make<stp_measure_with_unit>();
+    auto* uq = make<stp_measure_qualification>();
+    auto* lq = make<stp_measure_qualification>();
+    auto* p = make<stp_precision_qualifier>();
+    auto bind = [&](std::vector<VeskObject*> path) {
+        ListOfVeskObject list(0);
+        for (VeskObject* o : path) list.addTransient(o);
+        return t->bind_significant_digits(&list);
+    };
+    EXPECT_FALSE(bind({t->root(), upper, uq, lower, lq}));
+    EXPECT_FALSE(bind({t->root(), upper, uq, lower, lq, p, p}));
+    EXPECT_FALSE(bind({t->root(), upper, uq, lower, p, p}));
+    EXPECT_TRUE(bind({t->root(), upper, uq, lower, lq, p}));
+    EXPECT_EQ(t->get_upper_limit(), upper);
+    EXPECT_EQ(t->get_lower_limit(), lower);
+}
+
 TEST_F(ArmDatums, PlacedTargetPutsNameTheirLeavesAndKeepOneChainPerAttribute) {
     auto* r = Target_rectangle::create(design_);
     auto* given = make<stp_placement>();
@@ -478,6 +571,13 @@ TEST_F(ArmDatums, TheDatumsFileIsGoldenAndRecognised) {
           &arm_engine_def_Target_circle, &arm_engine_def_Target_straight_line, &arm_engine_def_Target_point,
           &arm_engine_def_Target_area})
         roots.push_back({def, arm_generic::built(def, design_)->root()});
+    // The limits first: a limit put after the digits replaces a bound the
+    // digits' qualification still qualifies.
+    auto* tolerance = Tolerance_plus_minus_value::create(design_);
+    tolerance->put_upper_limit(arm_view_as<stp_measure_with_unit>(plax_measure(design_, 0.2, kPlaxMillimetre)), false);
+    tolerance->put_lower_limit(arm_view_as<stp_measure_with_unit>(plax_measure(design_, -0.1, kPlaxMillimetre)), false);
+    tolerance->put_significant_digits(2);
+    roots.push_back({&arm_engine_def_Tolerance_plus_minus_value, tolerance->root()});
     arm_expect_golden_and_recognised(design_, dir_ / "datums.stp", "datums.stp", roots, &back_);
 }
 
