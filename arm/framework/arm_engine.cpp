@@ -108,7 +108,7 @@
 //               kArmReportEnumName (an integer that is an enumeration's
 //               value reports the enumerator's name as a text, its code
 //               when the enumeration has no such value; display shows the
-//               code)
+//               code, quoted: " ['1']")
 //   path        the path's nodes when it is no chain of parents, the leaf
 //               last ("upper_bound upper_qualification lower_bound ...");
 //               each node links to its row's parent, which comes earlier.
@@ -1036,7 +1036,9 @@ void ArmPathObject::arm_display(int a) {
     std::printf("%s", e.refs().c_str());
     switch (e.attr.row->kind) {
         case ArmKind::kText: std::printf(" ['%s']\n", e.text()); break;
-        case ArmKind::kInteger: std::printf(" [%d]\n", e.integer()); break;
+        case ArmKind::kInteger:
+            std::printf((e.attr.row->flags & kArmReportEnumName) ? " ['%d']\n" : " [%d]\n", e.integer());
+            break;
         case ArmKind::kReal: std::printf(" [%g]\n", e.real()); break;
         default: std::printf(" (%s) \n", arm_get(a)->typeName()); break;
     }

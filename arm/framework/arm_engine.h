@@ -100,7 +100,7 @@ enum ArmAttrFlag : uint32_t {
     kArmSharedNodes = 1u << 14,    // every node of the path is shared (the class's aggregates run through them)
     kArmForgetOnEmpty = 1u << 15,  // aggregate remove: emptying the collection forgets the owner nodes of the
                                    // path that the removed element did not override
-    kArmReportEnumName = 1u << 16, // integer on an enumeration: the report names the enumerator (display keeps the code)
+    kArmReportEnumName = 1u << 16, // integer on an enumeration: the report names the enumerator (display keeps the code, quoted)
 };
 
 // One attribute. Node names refer to ArmNodeRow::name; "root" is the root.

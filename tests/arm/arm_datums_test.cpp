@@ -259,7 +259,7 @@ TEST_F(ArmDatums, AModificationIsOneInstanceShownByCodeAndReportedByName) {
     d->put_modification(0);
     EXPECT_EQ(arm_path_objects(d->get_modification_path(&list)), first);
     EXPECT_EQ(d->get_modification(), 0);
-    EXPECT_NE(printed([&] { d->display_modification(); }).find(" [0]\n"), std::string::npos);
+    EXPECT_NE(printed([&] { d->display_modification(); }).find(" ['0']\n"), std::string::npos);
     VeskRefString r = d->modification_report();
     EXPECT_NE(std::string(r.text()).find(", ['maximum_material_condition']"), std::string::npos) << r.text();
     // The name is the root's identification; unset leaves no text.

@@ -466,7 +466,7 @@ TEST_F(ArmEngineOptions, AnEnumerationsValueMayReportItsName) {
     EXPECT_EQ(report(coded), ", [1]");
     testing::internal::CaptureStdout();
     o->arm_display(named);
-    EXPECT_NE(testing::internal::GetCapturedStdout().find(" [1]\n"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find(" ['1']\n"), std::string::npos);
     // A code the enumeration does not have is refused by the put.
     o->arm_put_integer(named, 7);
     EXPECT_EQ(report(named), ", ['least_material_condition']");
