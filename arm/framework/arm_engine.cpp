@@ -52,6 +52,7 @@
 //             "attr?=" writes only where the attribute holds no text)
 //   accept    the search's tests: "name=as-is shape", "description=a|b"
 //             (whole texts, case-sensitive; a null text never matches);
+//             "name!=a|b" refuses those texts (a null text passes);
 //             "role.name=owner" tests the instance the node's role refers to;
 //             "isa=a|b" takes only instances of one of those entities (a
 //             search narrower than bind, which keeps to `entity`)
@@ -205,14 +206,13 @@ bool passes(VeskObject* m, const ArmNodeInfo& n) {
         VeskObject* holder = t.via ? m->getObject(t.via, 0) : m;
         VeskAttribute* a = t.via ? (holder ? holder->getAttribute(t.field.c_str()) : nullptr) : t.attribute;
         const char* s = a ? holder->getStringAttr(a, 0) : nullptr;
-        if (!s) return false;
         bool any = false;
         for (const char* c : t.choices)
-            if (std::strcmp(s, c) == 0) {
+            if (s && std::strcmp(s, c) == 0) {
                 any = true;
                 break;
             }
-        if (!any) return false;
+        if (any == t.refused) return false;
     }
     return true;
 }

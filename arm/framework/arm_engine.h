@@ -170,6 +170,8 @@ struct ArmTest {
     std::string field;
     // "isa=a|b": the instance is of one of these entities (no text).
     std::vector<VeskType*> kinds;
+    // "attr!=a|b": the text is none of the choices (a null text passes).
+    bool refused = false;
 };
 
 struct ArmNodeInfo {

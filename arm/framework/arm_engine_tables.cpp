@@ -352,7 +352,11 @@ struct Resolver {
                 continue;
             }
             ArmTest t;
-            const std::string key = item.substr(0, eq);
+            std::string key = item.substr(0, eq);
+            if (!key.empty() && key.back() == '!') {
+                t.refused = true;
+                key.pop_back();
+            }
             const size_t dot = key.find('.');
             if (key == "isa") {
                 // The search takes an instance of any of these entities
