@@ -44,7 +44,11 @@
 //   attribute the linking attribute, on the parent (forward kinds) or on the
 //             node (inverse kinds)
 //   selects   the chain of select alternatives from the attribute to the
-//             node held, "_shape_definition _shape_aspect"
+//             node held, "_shape_definition _shape_aspect"; "|" adds a
+//             further chain that the search accepts (the nested selects the
+//             make chain writes may read back from an exchange file along
+//             any chain that ends in the node: "_a _b _c|*", where "*"
+//             takes whatever the selects hold)
 //   created   texts written when the make chain makes the node
 //   every     texts written each time the make chain runs (marker texts,
 //             fixed names), also on a value the caller gave
@@ -226,6 +230,24 @@ VeskObject* through_selects(VeskObject* v, const std::vector<std::string>& alter
         v = arm_select_value(v);
     }
     return v;
+}
+
+// The object a node's link value holds through its select chain or, when
+// that fails, one of the further chains its search accepts.
+// The chain "*" takes whatever the selects hold.
+VeskObject* through_node_selects(VeskObject* v, const ArmNodeInfo& n) {
+    VeskObject* held = through_selects(v, n.selects);
+    for (size_t c = 0; !held && c < n.read_selects.size(); ++c) {
+        const std::vector<std::string>& chain = n.read_selects[c];
+        if (chain.size() == 1 && chain[0] == "*") {
+            held = v;
+            for (int guard = 0; held && as_select(held) && guard < 64; ++guard) held = arm_select_value(held);
+            if (held && as_select(held)) held = nullptr;
+        } else {
+            held = through_selects(v, chain);
+        }
+    }
+    return held;
 }
 
 // Stores `target` into the select chain starting at `select`, making the
@@ -570,7 +592,7 @@ struct ArmEngine {
         switch (ni.row->link) {
             case ArmLink::kForward: {
                 VeskObject* v = parent->getObject(ni.link, 0);
-                push(ni.selects.empty() ? v : through_selects(v, ni.selects));
+                push(ni.selects.empty() ? v : through_node_selects(v, ni));
                 break;
             }
             case ArmLink::kForwardAggregate: {
@@ -580,7 +602,7 @@ struct ArmEngine {
                 const uint32_t n = agg ? agg->count() : 0;
                 for (uint32_t i = 0; i < n; ++i) {
                     VeskObject* e = arm_element(agg, i);
-                    push(ni.selects.empty() || selected ? e : through_selects(e, ni.selects));
+                    push(ni.selects.empty() || selected ? e : through_node_selects(e, ni));
                 }
                 break;
             }

@@ -341,8 +341,13 @@ struct Resolver {
         VeskType* holder = forward ? parent_type : n.type;
         if (!r->attribute) error(where + ": no linking attribute");
         else n.link = attribute(holder, r->attribute, where.c_str());
-        n.selects = split(r->selects, ' ');
-        check_link(n, forward ? n.type : parent_type, where.c_str());
+        std::vector<std::string> chains = split(r->selects, '|');
+        if (chains.empty()) chains.emplace_back();
+        for (size_t c = chains.size(); c-- > 0;) {
+            n.selects = split(chains[c].c_str(), ' ');
+            if (c == 0 || chains[c] != "*") check_link(n, forward ? n.type : parent_type, where.c_str());
+            if (c > 0) n.read_selects.insert(n.read_selects.begin(), n.selects);
+        }
         n.created = texts(n.made, r->created, where.c_str());
         n.every = texts(n.type, r->every, where.c_str());
         for (const std::string& item : split(r->accept, ';')) {
