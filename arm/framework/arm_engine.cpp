@@ -90,8 +90,8 @@
 //               get override slots), kArmChooseShared (candidate choice:
 //               first candidate whose shared nodes are the held ones, else the
 //               last), kArmFindOverrides (find fills the override slots),
-//               kArmForgetOverrides (put with unset-first and text put forget
-//               them first),
+//               kArmForgetOverrides (put with unset-first and every value
+//               put forget them first),
 //               kArmConstantText (the last two nodes are the design's
 //               constant text pair), kArmKeyed, kArmReportValueType (element
 //               report names the value's entity type), kArmBindAnySize,
@@ -100,7 +100,11 @@
 //               value and cuts no link), kArmSharedNodes (the whole path
 //               is shared: overrides and the choice cover every node),
 //               kArmForgetOnEmpty (the remove that empties the collection
-//               forgets the owner's nodes the element did not override)
+//               forgets the owner's nodes the element did not override),
+//               kArmSharedPrefix (nodes another attribute's path holds are
+//               shared also where one path is a prefix of the other: the
+//               leaf of one value that another value's chain runs through,
+//               which neither unset forgets)
 // The type-descriptor order, and with it every class-level walk, is the
 // class list's (arm_registry.h); the validator checks that both name the
 // same attributes.
@@ -1078,6 +1082,7 @@ void ArmPathObject::arm_put_text(int a, const char* text) {
 void ArmPathObject::arm_put_integer(int a, int32_t value) {
     ArmEngine e(this, a);
     if (!root()) return;
+    e.forget_overrides();
     if (!e.attr.on_root()) e.make();
     e.write_number([&](VeskObject* o, VeskAttribute* at) { o->putIntegerAttr(at, 0, value); });
 }
@@ -1085,6 +1090,7 @@ void ArmPathObject::arm_put_integer(int a, int32_t value) {
 void ArmPathObject::arm_put_real(int a, double value) {
     ArmEngine e(this, a);
     if (!root()) return;
+    e.forget_overrides();
     if (!e.attr.on_root()) e.make();
     e.write_number([&](VeskObject* o, VeskAttribute* at) { o->putDoubleAttr(at, 0, value); });
 }

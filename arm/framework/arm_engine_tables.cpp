@@ -481,7 +481,8 @@ struct Resolver {
     }
 
     // A node of A's path is shared when another attribute's path holds it
-    // and the two paths branch (neither is a prefix of the other). An
+    // and the two paths branch (neither is a prefix of the other), or, with
+    // kArmSharedPrefix, whenever another path holds it. An
     // element's path shares every owner node it runs through.
     void mark_shared() {
         for (ArmAttrInfo& a : info.attributes) {
@@ -501,7 +502,8 @@ struct Resolver {
                     if (&b == &a || b.row->kind == ArmKind::kAggregate) continue;
                     if (std::find(b.path.begin(), b.path.end(), a.path[k]) == b.path.end()) continue;
                     const size_t m = std::min(a.path.size(), b.path.size());
-                    if (!std::equal(a.path.begin(), a.path.begin() + m, b.path.begin())) a.shared[k] = 1;
+                    if ((a.row->flags & kArmSharedPrefix) || !std::equal(a.path.begin(), a.path.begin() + m, b.path.begin()))
+                        a.shared[k] = 1;
                 }
             }
             if (a.row->flags & kArmOverrides)
