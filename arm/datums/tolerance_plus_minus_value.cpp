@@ -22,7 +22,8 @@ constexpr ArmNodeRow kNodes[] = {
      "qualifiers", "_precision_qualifier", nullptr, nullptr, nullptr, nullptr, nullptr, 0, "upper_qualification"},
 };
 
-constexpr uint32_t kBoundFlags = kArmOverrides | kArmChooseShared | kArmFindOverrides | kArmForgetOverrides;
+constexpr uint32_t kBoundFlags =
+    kArmOverrides | kArmChooseShared | kArmFindOverrides | kArmForgetOverrides | kArmSharedPrefix;
 
 constexpr ArmAttrRow kAttributes[] = {
     {"significant_digits", ArmKind::kInteger, "precision", "precision_value",
