@@ -650,6 +650,8 @@ TEST_F(ArmEngineOptions, AListedPathLinksEachNodeToItsParentAndAJoinToBothHolder
 
 }  // namespace
 
+namespace {
+
 // "name!=" in a node's tests: the search refuses those texts, takes any
 // other (a null one too); bind and put test no text.
 constexpr ArmNodeRow kEffectNodes[] = {
