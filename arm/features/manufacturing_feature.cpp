@@ -47,25 +47,32 @@ constexpr ArmAttrRow kManufacturingAttributes[] = {
     {"its_id", ArmKind::kText, nullptr, "shape_aspect.name", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
 };
 
-constexpr ArmNodeRow kTwo5dNodes[] = {
-    ARM_FEATURE_PROPERTY_NODES("placement", "property_definition", "product_definition_shape",
-                               "name=orientation;description=$", "shape_representation_with_parameters",
-                               factory_shape_representation_with_parameters, nullptr, nullptr, nullptr),
-    {"placement", "placement_rep", "axis2_placement_3d", nullptr, nullptr, ArmLink::kForwardAggregate, "items",
-     nullptr, nullptr, "name=orientation", "name=orientation", nullptr, nullptr, 0},
+// The 2.5D rows; `property_texts` are the placement property's texts when
+// made.
+#define ARM_TWO5D_NODES(property_texts)                                                                          \
+    ARM_FEATURE_PROPERTY_NODES("placement", "property_definition", "product_definition_shape", property_texts,   \
+                               "shape_representation_with_parameters", factory_shape_representation_with_parameters, \
+                               nullptr, nullptr, nullptr),                                                        \
+    {"placement", "placement_rep", "axis2_placement_3d", nullptr, nullptr, ArmLink::kForwardAggregate, "items",   \
+     nullptr, nullptr, "name=orientation", "name=orientation", nullptr, nullptr, 0},                             \
     ARM_FEATURE_FACE_NODES
-};
 
-constexpr ArmAttrRow kTwo5dAttributes[] = {
-    ARM_FEATURE_FACE_224E1_ATTR,
-    // A prefix of feature_placement: put forgets the placement, the walks
-    // leave it out.
-    {"feature_placement_rep", ArmKind::kSingle, "placement_rep", nullptr,
-     "placement_rep placement_property placement_sdr", nullptr, "placement", nullptr, nullptr, kArmSkipWalk},
-    {"feature_placement", ArmKind::kSingle, "placement", nullptr,
-     "placement placement_rep placement_property placement_sdr", nullptr, nullptr, nullptr, nullptr, 0},
-    ARM_FEATURE_FACE_ATTR,
-};
+// The 2.5D attributes; `placement_flags` are feature_placement's.
+#define ARM_TWO5D_ATTRIBUTES(placement_flags)                                                                    \
+    ARM_FEATURE_FACE_224E1_ATTR,                                                                                 \
+    /* A prefix of feature_placement: put forgets the placement, the walks leave it out. */                      \
+    {"feature_placement_rep", ArmKind::kSingle, "placement_rep", nullptr,                                         \
+     "placement_rep placement_property placement_sdr", nullptr, "placement", nullptr, nullptr, kArmSkipWalk},    \
+    {"feature_placement", ArmKind::kSingle, "placement", nullptr,                                                 \
+     "placement placement_rep placement_property placement_sdr", nullptr, nullptr, nullptr, nullptr,             \
+     placement_flags},                                                                                           \
+    ARM_FEATURE_FACE_ATTR
+
+constexpr ArmNodeRow kTwo5dNodes[] = {ARM_TWO5D_NODES("name=orientation;description=$")};
+constexpr ArmAttrRow kTwo5dAttributes[] = {ARM_TWO5D_ATTRIBUTES(0)};
+
+constexpr ArmNodeRow kTwo5dSharedChainNodes[] = {ARM_TWO5D_NODES("name=;description=$")};
+constexpr ArmAttrRow kTwo5dSharedChainAttributes[] = {ARM_TWO5D_ATTRIBUTES(kArmFeatureShapeFlags)};
 
 constexpr ArmNodeRow kMachiningNodes[] = {
     ARM_FEATURE_PROPERTY_NODES("depth", "product_definition_shape", nullptr, "name=;description=$",
@@ -104,6 +111,7 @@ constexpr ArmAttrRow kMachiningShapeAttributes[] = {
 const ArmFragment kArmMachiningFeatureShapeFragment{kMachiningShapeNodes, kMachiningShapeAttributes};
 const ArmFragment kArmManufacturingFeatureFragment{kManufacturingNodes, kManufacturingAttributes};
 const ArmFragment kArmTwo5dFeatureFragment{kTwo5dNodes, kTwo5dAttributes};
+const ArmFragment kArmTwo5dFeatureSharedChainFragment{kTwo5dSharedChainNodes, kTwo5dSharedChainAttributes};
 const ArmFragment kArmMachiningFeatureFragment{kMachiningNodes, kMachiningAttributes};
 
 void ArmFeatureObject::before_put(int a) {
@@ -125,3 +133,5 @@ void ArmFeatureObject::before_put(int a) {
 
 // This file's own table macros end here (the sources of an area compile as one unit).
 #undef ARM_FEATURE_PROPERTY_NODES
+#undef ARM_TWO5D_NODES
+#undef ARM_TWO5D_ATTRIBUTES

@@ -51,6 +51,14 @@ extern const ArmFragment kArmManufacturingFeatureFragment;
 extern const ArmFragment kArmTwo5dFeatureFragment;
 extern const ArmFragment kArmMachiningFeatureFragment;
 
+// The 2.5D group of the features whose placement property is made with
+// empty texts and whose placement's chain may also hold measure items of
+// the class (a cap's radius, a face's removal depth): feature_placement
+// then keeps a chain found or bound elsewhere as its own, and its unset
+// takes the placement out of the items only. Lists in the place of
+// kArmTwo5dFeatureFragment.
+extern const ArmFragment kArmTwo5dFeatureSharedChainFragment;
+
 // The machining group of the features whose own attributes tie values to
 // the feature's shape (slots, holes, bosses): depth runs through the same
 // feature shape ("feature_shape", a product_definition_shape selecting the
@@ -112,6 +120,19 @@ inline constexpr uint32_t kArmFeatureShapeFlags =
     {"alt_item", "alt_rep", "descriptive_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate,      \
      "items", nullptr, nullptr, "name=" orientation,                                                              \
      "description=" depth " end|" depth " start;name=" orientation, nullptr, nullptr, 0}
+// The element rows of an its_boss aggregate: each element a composite
+// aspect of the feature shape (texts `component_texts` when made) whose
+// "uncut volume" relationship relates the boss (made with `boss_texts`).
+// The attribute takes kArmFeatureShapeFlags | kArmForgetOnEmpty.
+#define ARM_FEATURE_BOSS_NODES(component_texts, boss_texts)                                                     \
+    {"boss_component", "feature_shape", "composite_shape_aspect", nullptr, nullptr, ArmLink::kInverse, "of_shape", \
+     nullptr, component_texts, nullptr, nullptr, nullptr, "its_boss", 0},                                         \
+    {"boss_usage", "boss_component", "feature_component_relationship", nullptr, nullptr, ArmLink::kInverse,       \
+     "relating_shape_aspect", nullptr, "name=", "description=uncut volume", "description=uncut volume", nullptr,  \
+     "its_boss", 0},                                                                                              \
+    {"boss", "boss_usage", "boss_and_instanced_feature", nullptr, nullptr, ArmLink::kForward, "related_shape_aspect", \
+     nullptr, boss_texts, nullptr, nullptr, nullptr, "its_boss", 0}
+
 // The rows of the two face attributes, in every feature's 2.5D group.
 #define ARM_FEATURE_FACE_NODES                                                                                     \
     /* The root is the related side; "applied shape" in the description. */                                     \
@@ -177,6 +198,13 @@ public:
 protected:
     void before_put(int a) override;
 };
+
+// The same with class options (kArmRemoveAnswersKept).
+#define ARM_FEATURE_CLASS_DEF_OPTIONS(C, root, word, claims, claim_first, options)                                \
+    extern const ArmClassDef arm_engine_def_##C = {#C,          root,    word,    nullptr, kFragments,             \
+                                                   claims,      claim_first, nullptr, &C::engine_create_for_root, \
+                                                   nullptr,     options};                                          \
+    ARM_ENGINE_CLASS_DEF(C, kBinds)
 
 // The table of a feature class C on the engine object: `root` entity, kind
 // `word` ("$" in the fragments' texts), the fragments in kFragments, the
