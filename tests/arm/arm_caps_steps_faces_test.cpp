@@ -20,28 +20,11 @@ namespace {
 using Numbers = std::vector<int32_t>;
 using Path = std::vector<VeskObject*>;
 
-int32_t number(VeskObject* o) { return o ? o->entityNumber() : -1; }
-
-Numbers numbers(VeskPtrList* list) {
-    Numbers out;
-    for (VeskObject* o : arm_path_objects(list)) out.push_back(number(o));
-    return out;
-}
-
-Numbers element_numbers(ArmPathElement* e) {
-    ListOfVeskObject list(0);
-    if (e) e->get_path(list);
-    return numbers(&list);
-}
-
-std::string text(VeskObject* o, const char* attr) {
-    const char* s = o ? o->getStringAttr(o->getAttribute(attr), 0) : nullptr;
-    return s ? s : "<null>";
-}
-
+Numbers numbers(VeskPtrList* list) { return arm_test_numbers(list); }
+std::string text(VeskObject* o, const char* attr) { return arm_test_text(o, attr); }
 template <class C>
 C* attach(VeskObject* root) {
-    return dynamic_cast<C*>(C::find(root));
+    return arm_attach<C>(root);
 }
 
 class ArmCapsStepsFaces : public ArmDesignSuite {
@@ -103,8 +86,8 @@ TEST_F(ArmCapsStepsFaces, AStepsBoundariesAndBossesAreReadFromItsFeatureShape) {
     EXPECT_EQ(numbers(step->get_wall_boundary_path(&list)), (Numbers{40, 41, 45, 46, 47}));
     // The composite's texts are not read; "uncut volume " is no usage.
     ASSERT_EQ(step->size_its_boss(), 2u);
-    EXPECT_EQ(element_numbers(step->get_its_boss_element(0)), (Numbers{40, 41, 48, 49, 50}));
-    EXPECT_EQ(element_numbers(step->get_its_boss_element(1)), (Numbers{40, 41, 48, 53, 54}));
+    EXPECT_EQ(arm_test_element_numbers(step->get_its_boss_element(0)), (Numbers{40, 41, 48, 49, 50}));
+    EXPECT_EQ(arm_test_element_numbers(step->get_its_boss_element(1)), (Numbers{40, 41, 48, 53, 54}));
 }
 
 TEST_F(ArmCapsStepsFaces, APlanarFaceWrittenElsewhereIsReadAsItsMappingSays) {

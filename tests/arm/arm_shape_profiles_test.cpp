@@ -19,22 +19,12 @@ namespace {
 using Numbers = std::vector<int32_t>;
 using Path = std::vector<VeskObject*>;
 
-int32_t number(VeskObject* o) { return o ? o->entityNumber() : -1; }
-
-Numbers numbers(VeskPtrList* list) {
-    Numbers out;
-    for (VeskObject* o : arm_path_objects(list)) out.push_back(number(o));
-    return out;
-}
-
-std::string text(VeskObject* o, const char* attr) {
-    const char* s = o ? o->getStringAttr(o->getAttribute(attr), 0) : nullptr;
-    return s ? s : "<null>";
-}
-
+int32_t number(VeskObject* o) { return arm_test_number(o); }
+Numbers numbers(VeskPtrList* list) { return arm_test_numbers(list); }
+std::string text(VeskObject* o, const char* attr) { return arm_test_text(o, attr); }
 template <class C>
 C* attach(VeskObject* root) {
-    return dynamic_cast<C*>(C::find(root));
+    return arm_attach<C>(root);
 }
 
 class ArmShapeProfiles : public ArmDesignSuite {
