@@ -256,6 +256,21 @@ public:                                                              \
     static ArmPathObject* engine_create_for_root(VeskObject* root, bool init) { return create_for_root(root, init); } \
     ARM_CAST_TO_CLASS(C)
 
+// A class C over the engine whose interface C_IF adds C's own attributes
+// to one base interface B_IF (a strategy over its strategy kind).
+#define ARM_ENGINE_CLASS_OVER(B, C)                                                      \
+    class C##_IF : public virtual B##_IF, public virtual ARMObject {                      \
+    public:                                                                              \
+        ARM_ATTRS_##C(ARM_DECLARE)                                                       \
+    };                                                                                   \
+    class C : public C##_IF, public ArmPathObject {                                      \
+        ARM_ENGINE_CLASS_DECL(C)                                                         \
+        ARM_CAST_TO(C)                                                                   \
+        ARM_CAST_TO(B)                                                                   \
+        ARM_ATTRS_##B(ARM_IMPLEMENT) ARM_ATTRS_##C(ARM_IMPLEMENT)                        \
+    };                                                                                   \
+    extern const ArmClassDef arm_engine_def_##C;
+
 #define ARM_ENGINE_CLASS_DEF(C, binds)                                                                   \
     C::C(VeskObject* root) : C::ArmEngineBase(&arm_engine_def_##C, root) {}                             \
     C* C::create(VeskDesign* design) {                                                                   \

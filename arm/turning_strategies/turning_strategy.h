@@ -98,18 +98,7 @@ public:
 
 // A turning strategy class C: its interface over the turning strategy
 // interface with C's own attributes, and the class over the engine.
-#define ARM_TURNING_STRATEGY_CLASS(C)                                                            \
-    class C##_IF : public virtual Turning_machining_strategy_IF, public virtual ARMObject {       \
-    public:                                                                                      \
-        ARM_ATTRS_##C(ARM_DECLARE)                                                               \
-    };                                                                                           \
-    class C : public C##_IF, public ArmPathObject {                                              \
-        ARM_ENGINE_CLASS_DECL(C)                                                                 \
-        ARM_CAST_TO(C)                                                                           \
-        ARM_CAST_TO(Turning_machining_strategy)                                                  \
-        ARM_ATTRS_Turning_machining_strategy(ARM_IMPLEMENT) ARM_ATTRS_##C(ARM_IMPLEMENT)         \
-    };                                                                                           \
-    extern const ArmClassDef arm_engine_def_##C;
+#define ARM_TURNING_STRATEGY_CLASS(C) ARM_ENGINE_CLASS_OVER(Turning_machining_strategy, C)
 
 // The same over Grooving_base_IF.
 #define ARM_GROOVING_STRATEGY_CLASS(C)                                                           \
