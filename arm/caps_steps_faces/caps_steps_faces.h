@@ -55,13 +55,22 @@ ARM_CAPS_STEPS_FACES_CLASS(Rounded_end)
 ARM_CAPS_STEPS_FACES_CLASS(Step)
 ARM_CAPS_STEPS_FACES_CLASS(Planar_face)
 
-// The table of feature C on `root`: the feature fragments with `depth` (the
-// machining fragment of C's depth) and C's own rows (kOwn), its claim
-// orders.
-#define ARM_CAPS_STEPS_FACES_CLASS_DEF(C, root, depth, claims)                                               \
+// The 2.5D rows of a class C whose own items share the placement's chain:
+// a put of feature_placement_rep forgets them (`clears`, "placement ...")
+// with the placement. Defines kTwo5d_C.
+#define ARM_CAPS_STEPS_FACES_TWO5D(C, clears)                                                                \
     namespace {                                                                                              \
-    const ArmFragment* const kFragments[] = {&kArmManufacturingFeatureFragment,                              \
-                                             &kArmTwo5dFeatureSharedChainFragment, &depth, &kOwn};           \
+    constexpr ArmNodeRow kTwo5dNodes_##C[] = {ARM_TWO5D_NODES("name=;description=$")};                       \
+    constexpr ArmAttrRow kTwo5dAttributes_##C[] = {ARM_TWO5D_ATTRIBUTES(clears, kArmFeatureShapeFlags)};     \
+    constexpr ArmFragment kTwo5d_##C{kTwo5dNodes_##C, kTwo5dAttributes_##C};                                 \
+    }
+
+// The table of feature C on `root`: the feature fragments with `two5d` and
+// `depth` (the 2.5D and machining fragments C takes) and C's own rows
+// (kOwn), its claim orders.
+#define ARM_CAPS_STEPS_FACES_CLASS_DEF(C, root, two5d, depth, claims)                                        \
+    namespace {                                                                                              \
+    const ArmFragment* const kFragments[] = {&kArmManufacturingFeatureFragment, &two5d, &depth, &kOwn};     \
     constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Manufacturing_feature(ARM_BIND_ENTRY)                       \
                                            ARM_ATTRS_Two5d_manufacturing_feature(ARM_BIND_ENTRY)             \
                                                ARM_ATTRS_Machining_feature(ARM_BIND_ENTRY)                   \

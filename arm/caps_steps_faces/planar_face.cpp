@@ -61,7 +61,9 @@ constexpr ArmFragment kOwn{kNodes, kAttributes};
 
 }  // namespace
 
-ARM_CAPS_STEPS_FACES_CLASS_DEF(Planar_face, "flat_face_and_instanced_feature", kArmMachiningFeatureShapeFragment,
+ARM_CAPS_STEPS_FACES_TWO5D(Planar_face, "placement removal_depth_item")
+
+ARM_CAPS_STEPS_FACES_CLASS_DEF(Planar_face, "flat_face_and_instanced_feature", kTwo5d_Planar_face, kArmMachiningFeatureShapeFragment,
                                "explicit_representation: explicit_property root explicit_sdr explicit_rep explicit_item;"
                                "its_workpiece: workpiece workpiece_shape;"
                                "scra_applied_to_face: applied_face applied_relationship;"

@@ -25,7 +25,7 @@ constexpr ArmFragment kOwn{kNodes, kAttributes};
 
 }  // namespace
 
-ARM_CAPS_STEPS_FACES_CLASS_DEF(Rounded_end, "instanced_feature_and_rounded_end", kArmMachiningFeatureShapeFragment,
+ARM_CAPS_STEPS_FACES_CLASS_DEF(Rounded_end, "instanced_feature_and_rounded_end", kArmTwo5dFeatureSharedChainFragment, kArmMachiningFeatureShapeFragment,
                                "depth: depth_sdr feature_shape depth_surface depth_rep;"
                                "scra_applied_to_face: applied_relationship applied_face;"
                                "scra_applied_to_face_224e1: applied_relationship_224e1 applied_face_224e1;"

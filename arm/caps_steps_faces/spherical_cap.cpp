@@ -23,7 +23,9 @@ constexpr ArmFragment kOwn{kNodes, kAttributes};
 
 }  // namespace
 
-ARM_CAPS_STEPS_FACES_CLASS_DEF(Spherical_cap, "instanced_feature_and_spherical_cap", kArmMachiningFeatureFragment,
+ARM_CAPS_STEPS_FACES_TWO5D(Spherical_cap, "placement radius_item angle_item")
+
+ARM_CAPS_STEPS_FACES_CLASS_DEF(Spherical_cap, "instanced_feature_and_spherical_cap", kTwo5d_Spherical_cap, kArmMachiningFeatureFragment,
                                "depth: depth_surface depth_property depth_sdr depth_rep;"
                                "explicit_representation: explicit_property explicit_sdr root explicit_item explicit_rep;"
                                "its_workpiece: workpiece workpiece_shape;"

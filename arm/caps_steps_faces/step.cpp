@@ -31,7 +31,7 @@ constexpr ArmFragment kOwn{kNodes, kAttributes};
 
 }  // namespace
 
-ARM_CAPS_STEPS_FACES_CLASS_DEF(Step, "instanced_feature_and_step", kArmMachiningFeatureShapeFragment,
+ARM_CAPS_STEPS_FACES_CLASS_DEF(Step, "instanced_feature_and_step", kArmTwo5dFeatureSharedChainFragment, kArmMachiningFeatureShapeFragment,
                                "feature_placement: placement_property placement_sdr placement placement_rep;"
                                "scra_applied_to_face: applied_face applied_relationship;"
                                "depth: depth_sdr feature_shape depth_rep depth_surface;"

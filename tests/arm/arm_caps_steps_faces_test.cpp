@@ -146,6 +146,13 @@ TEST_F(ArmCapsStepsFaces, TheCapsMeasuresAreItemsOfThePlacementsRepresentation) 
     EXPECT_NE(report.find("RADIUS"), std::string::npos);
     EXPECT_NE(report.find("INTERNAL_ANGLE"), std::string::npos);
     EXPECT_EQ(report.find("FEATURE_PLACEMENT_REP"), std::string::npos);
+    // A new placement representation takes the old one's place on the
+    // chain and forgets both measures; nothing finds them there any more.
+    cap->put_feature_placement_rep(nullptr, false);
+    EXPECT_EQ(cap->get_radius(), nullptr);
+    EXPECT_EQ(cap->get_internal_angle(), nullptr);
+    EXPECT_NE(cap->get_feature_placement_rep(), radius[3]);
+    EXPECT_FALSE(attach<Spherical_cap>(cap->root())->find_radius(false));
 }
 
 TEST_F(ArmCapsStepsFaces, TheOwnValuesAndDepthShareOneFeatureShape) {
