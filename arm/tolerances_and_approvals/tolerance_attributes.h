@@ -34,7 +34,7 @@
     X(Geometric_tolerance, SINGLE, applied_to, stp_shape_aspect)
 
 class Geometric_tolerance_IF : public virtual ARMObject {
-  public:
+public:
     ARM_ATTRS_Geometric_tolerance(ARM_DECLARE)
 };
 

@@ -41,12 +41,6 @@ class ArmDimensions : public ArmClassTest {
 protected:
     ArmDimensions() : ArmClassTest("dimensions.stp") {}
 
-    static std::string text(VeskObject* o, const char* attr) {
-        const char* s = o ? o->getStringAttr(o->getAttribute(attr), 0) : nullptr;
-        return s ? s : "<null>";
-    }
-    static VeskObject* ref(VeskObject* o, const char* attr) { return o ? o->getObject(o->getAttribute(attr), 0) : nullptr; }
-    static int32_t number(VeskObject* o) { return o ? static_cast<int32_t>(o->entityNumber()) : -1; }
     // The engine object behind an ARM object, and an attribute's value by name.
     static ArmPathObject* engine(ARMObject* o) { return dynamic_cast<ArmPathObject*>(o); }
     static VeskObject* get(ARMObject* o, const char* attr) {
