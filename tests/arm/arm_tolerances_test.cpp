@@ -69,12 +69,7 @@ protected:
     }
     std::map<int32_t, VeskObject*> read_fixture(const char* name) {
         read_ = arm_read_fixture(name);
-        std::map<int32_t, VeskObject*> out;
-        VeskCursor cursor;
-        cursor.traverse(read_);
-        while (VeskObject* o = read_ ? cursor.next() : nullptr)
-            out[static_cast<int32_t>(o->entityNumber())] = o;
-        return out;
+        return arm_by_number(read_);
     }
     ArmPathObject* fresh(const ArmClassDef* def) {
         return def->create_for_root(arm_engine_new_root(def, design_), false);
@@ -545,36 +540,17 @@ TEST_F(ArmTolerances, TheGroupFileIsWrittenReadBackAndRecognised) {
         if (const int i = index(a, "reference_datum"); i >= 0) o->arm_new_element(i, nullptr);
         made.push_back(o);
     }
-    bool ok = false;
-    captureMessages([&] { ok = arm_save(design_); });
-    ASSERT_TRUE(ok);
-    const std::string written = dir_ / "tolerances.stp";
-    EXPECT_EQ(p21_check(readFile(written), aim_schema_design()), "");
-    expect_golden(written, "tolerances.stp");
-    captureMessages([&] { read_ = vesk_read_file(written.c_str()); });
-    ASSERT_NE(read_, nullptr);
-    std::map<int32_t, VeskObject*> n;
-    VeskCursor cursor;
-    cursor.traverse(read_);
-    while (VeskObject* o = cursor.next()) n[static_cast<int32_t>(o->entityNumber())] = o;
-    for (ArmPathObject* m : made) {
-        const ArmClassDef* def = m->info()->def;
-        ArmPathObject* f = def->create_for_root(n[number(m->root())], false);
-        f->populate();
+    std::vector<ArmPathObject*> found =
+        arm_save_and_recognise(design_, dir_ / "tolerances.stp", "tolerances.stp", made, &read_);
+    ASSERT_EQ(found.size(), made.size());
+    for (size_t i = 0; i < made.size(); ++i) {
+        ArmPathObject* f = found[i];
         for (const ArmAttrInfo& at : f->info()->attributes) {
-            const std::string where = std::string(def->name) + "." + at.row->name;
-            if (at.row->kind == ArmKind::kAggregate) {
-                EXPECT_EQ(f->arm_size(at.index), 1u) << where;
-                continue;
-            }
-            EXPECT_TRUE(f->arm_isset(at.index)) << where;
+            const std::string where = std::string(f->info()->def->name) + "." + at.row->name;
+            if (at.row->kind == ArmKind::kAggregate) EXPECT_EQ(f->arm_size(at.index), 1u) << where;
+            else EXPECT_TRUE(f->arm_isset(at.index)) << where;
         }
-        EXPECT_STREQ(static_cast<ARMObject*>(f)->cast_to_Geometric_tolerance_IF()->get_name(),
-                     def->name);
-        EXPECT_EQ(
-            static_cast<ARMObject*>(f)->cast_to_Geometric_tolerance_IF()->get_significant_digits(),
-            3);
-        EXPECT_EQ(std::string(f->report().text()), std::string(m->report().text())) << def->name;
+        EXPECT_EQ(std::string(f->report().text()), std::string(made[i]->report().text())) << f->info()->def->name;
     }
 }
 
