@@ -33,8 +33,10 @@
     X(Approving_person_organization, TEXT, role, char)                           \
     X(Approving_person_organization, SINGLE, its_person_organization, stp_person_and_organization)
 
-// The table of such a class on `root`: create_for_root(root, true) writes
-// `init` into the root; its fragment is kOwn, its claim orders `claims`.
+// The table of a class of these on `root`: create_for_root(root, true)
+// writes `init` into the root; its fragment is kOwn, its claim orders
+// `claims`. The remove of an aggregate answers whether the element is still
+// there (false once removed).
 #define ARM_PLAIN_CLASS_DEF(C, root, init, claims)                                                \
     namespace {                                                                                   \
     const ArmFragment* const kFragments[] = {&kOwn};                                              \
@@ -42,7 +44,7 @@
     }                                                                                             \
     extern const ArmClassDef arm_engine_def_##C = {                                               \
         #C,     root, "", init, kFragments, claims, nullptr, nullptr, &C::engine_create_for_root, \
-        nullptr};                                                                                 \
+        nullptr, kArmRemoveAnswersKept};                                                          \
     ARM_ENGINE_CLASS_DEF(C, kBinds)
 
 ARM_ENGINE_PLAIN_CLASS(Approval)

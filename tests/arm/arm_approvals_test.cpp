@@ -170,7 +170,8 @@ TEST_F(ArmApprovals, AnApprovalsStatusPurposeAndElements) {
     Approval_IF* f = Approval::find(root)->cast_to_Approval_IF();
     EXPECT_EQ(f->find_all_its_approving_person_organization(false), 2);
     EXPECT_EQ(f->find_all_date_time(false), 1);
-    a->remove_its_approving_person_organization_element(e);
+    EXPECT_FALSE(a->remove_its_approving_person_organization_element(e));  // removed: no longer there
+    EXPECT_TRUE(a->remove_its_approving_person_organization_element(nullptr));
     EXPECT_EQ(ref(person, "authorized_approval"), nullptr);
     EXPECT_EQ(a->size_its_approving_person_organization(), 1u);
     EXPECT_EQ(countExact<stp_approval_person_organization>(design_), 2);

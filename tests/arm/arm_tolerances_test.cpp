@@ -360,7 +360,9 @@ TEST_F(ArmTolerances, DatumReferencesAreTheRootsDatumSystemSelects) {
     o->refresh();
     EXPECT_EQ(c->size_reference_datum(), 2u);
     // Remove unlinks the reference from the root; the instance stays.
-    c->remove_reference_datum_element(c->get_reference_datum_element(0));
+    // (Remove answers whether the element is still there.)
+    EXPECT_TRUE(c->remove_reference_datum_element(nullptr));
+    EXPECT_FALSE(c->remove_reference_datum_element(c->get_reference_datum_element(0)));
     EXPECT_EQ(root->datum_system()->count(), 0u);
     EXPECT_FALSE(c->get_reference_datum_element(0)->isset());
     EXPECT_EQ(countExact<stp_datum_reference>(design_), 2);
