@@ -73,7 +73,8 @@ struct ArmNodeRow {
     ArmFactory factory;      // or the factory that makes it; null
     ArmLink link;
     const char* attribute;   // the linking attribute (on node k-1 forward, on node k inverse)
-    const char* selects;     // select alternatives from the attribute outward, space-separated; null
+    const char* selects;     // select alternatives from the attribute outward, space-separated; null;
+                             // "|" adds a further chain the search accepts
     const char* created;     // texts written when the node is made
     const char* every;       // texts written on every run of the make chain
     const char* accept;      // tests of the search; null: any
@@ -172,6 +173,8 @@ struct ArmTest {
     std::string field;
     // "isa=a|b": the instance is of one of these entities (no text).
     std::vector<VeskType*> kinds;
+    // "attr!=a|b": the text is none of the choices (a null text passes).
+    bool refused = false;
 };
 
 struct ArmNodeInfo {
@@ -184,6 +187,9 @@ struct ArmNodeInfo {
     VeskDomain* domain = nullptr;
     VeskAttribute* link = nullptr;  // on the holder's entity
     std::vector<std::string> selects;
+    // Further chains the search accepts ("a b|c" in the row): the forms an
+    // exchange file read back gives a nested select, which it cannot tell.
+    std::vector<std::vector<std::string>> read_selects;
     std::vector<ArmText> created, every;
     std::vector<ArmTest> tests;
     std::vector<VeskType*> types;   // `type` and the further ones

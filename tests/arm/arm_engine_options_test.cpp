@@ -534,3 +534,48 @@ TEST_F(ArmEngineOptions, ASharedPrefixKeepsTheMeasureOfTwoValues) {
 }
 
 }  // namespace
+
+namespace {
+
+// "name!=" in a node's tests: the search refuses those texts, takes any
+// other (a null one too); bind and put test no text.
+constexpr ArmNodeRow kEffectNodes[] = {
+    {"effect", nullptr, "action_property", nullptr, nullptr, ArmLink::kInverse, "definition", "_action_method",
+     "name=;description=", nullptr, "name!=enabled|security plane", nullptr, nullptr, 0},
+};
+constexpr ArmAttrRow kEffectAttributes[] = {
+    {"its_effect", ArmKind::kSingle, "effect", nullptr, "effect", nullptr, nullptr, nullptr, nullptr, 0},
+};
+constexpr ArmFragment kEffect{kEffectNodes, kEffectAttributes};
+const ArmFragment* const kEffectFragments[] = {&kEffect};
+const ArmClassDef kEffectDef = {"Turning_workingstep", "machining_workingstep", "", nullptr, kEffectFragments,
+                                nullptr, nullptr, nullptr, nullptr, nullptr};
+
+}  // namespace
+
+TEST_F(ArmEngineOptions, ARefusedTextKeepsAPropertyOutOfTheSearchOnly) {
+    captureMessages([] { arm_class_info(&kEffectDef); });
+    auto effect = [&](VeskObject* root) {
+        auto* o = new ArmPathObject(&kEffectDef, root);
+        o->arm_attach(false);
+        return o;
+    };
+    struct Case {
+        const char* name;
+        bool found;
+    };
+    for (const Case& c : {Case{"enabled", false}, Case{"security plane", false}, Case{"", true},
+                          Case{"Enabled", true}, Case{"enabled ", true}, Case{nullptr, true}}) {
+        VeskObject* root = vesk_make_in_design<stp_machining_workingstep>(design_, nullptr);
+        auto* property = vesk_make_in_design<stp_action_property>(design_, nullptr);
+        ArmPathObject* w = effect(root);
+        const int a = w->info()->attribute("its_effect");
+        w->arm_put(a, property, false);
+        property->putStringAttr(property->getAttribute("name"), 0, c.name);
+        EXPECT_TRUE(w->arm_isset(a)) << (c.name ? c.name : "null");
+        EXPECT_EQ(effect(root)->arm_find(a, false), c.found) << (c.name ? c.name : "null");
+        ListOfVeskObject list(0);
+        ASSERT_NE(w->arm_get_path(a, &list), nullptr);
+        EXPECT_TRUE(effect(root)->arm_bind(a, &list)) << (c.name ? c.name : "null");
+    }
+}
