@@ -130,6 +130,9 @@ TEST_F(ArmTolerances, AFileWrittenElsewhereIsReadAsTheSearchesSay) {
         EXPECT_FALSE(t->isset_significant_digits());
         EXPECT_EQ(t->get_significant_digits(), kArmUnsetInteger);
         EXPECT_EQ(datums(o), (std::vector<int32_t>{13, 15})) << o->type_name();
+        // The header names the class and the instance's own type.
+        EXPECT_EQ(displayed(o).rfind(std::string(engine(o)->info()->def->name) + ": #10 (angularity_tolerance)\n", 0),
+                  0u);
     }
 
     // The affected plane: of the two relationships on the zone only one
@@ -143,6 +146,17 @@ TEST_F(ArmTolerances, AFileWrittenElsewhereIsReadAsTheSearchesSay) {
               (std::vector<int32_t>{20, 23, 24, 25, 26, 27, 28, 30}));
     EXPECT_EQ(datums(par), (std::vector<int32_t>{13}));
     EXPECT_EQ(number(get(par, "applied_to")), 22);
+    // Position and line profile tolerances on the same root read the same
+    // chains, each object attached under its own code.
+    ARMObject* pos = Position_tolerance::find(n[20]);
+    ARMObject* line = Line_profile_tolerance::find(n[20]);
+    ASSERT_TRUE(pos && line);
+    pos->populate();
+    line->populate();
+    for (const char* attr : {"affected_plane", "applied_to", "tolerance_value", "name"})
+        EXPECT_EQ(path_of(pos, attr), path_of(par, attr)) << attr;
+    EXPECT_EQ(path_of(line, "affected_plane"), path_of(par, "affected_plane"));
+    EXPECT_EQ(datums(line), datums(par));
 
     // The runout angle through the zone that defines the tolerance; a zone
     // of the other runout tolerance that no definition uses gives none.
