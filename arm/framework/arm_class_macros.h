@@ -256,21 +256,6 @@ public:                                                              \
     static ArmPathObject* engine_create_for_root(VeskObject* root, bool init) { return create_for_root(root, init); } \
     ARM_CAST_TO_CLASS(C)
 
-// A class C over the engine whose interface C_IF adds C's own attributes
-// to one base interface B_IF (a strategy over its strategy kind).
-#define ARM_ENGINE_CLASS_OVER(B, C)                                                      \
-    class C##_IF : public virtual B##_IF, public virtual ARMObject {                      \
-    public:                                                                              \
-        ARM_ATTRS_##C(ARM_DECLARE)                                                       \
-    };                                                                                   \
-    class C : public C##_IF, public ArmPathObject {                                      \
-        ARM_ENGINE_CLASS_DECL(C)                                                         \
-        ARM_CAST_TO(C)                                                                   \
-        ARM_CAST_TO(B)                                                                   \
-        ARM_ATTRS_##B(ARM_IMPLEMENT) ARM_ATTRS_##C(ARM_IMPLEMENT)                        \
-    };                                                                                   \
-    extern const ArmClassDef arm_engine_def_##C;
-
 #define ARM_ENGINE_CLASS_DEF(C, binds)                                                                   \
     C::C(VeskObject* root) : C::ArmEngineBase(&arm_engine_def_##C, root) {}                             \
     C* C::create(VeskDesign* design) {                                                                   \
@@ -288,6 +273,34 @@ public:                                                              \
     }                                                                                                    \
     extern const ArmClassHooks arm_class_hooks_##C;                                                      \
     const ArmClassHooks arm_class_hooks_##C = {&C::find, &C::type_descriptor};
+
+// A class C over the engine with its interface C_IF, which declares the
+// groups of ARM_ATTRS_<C> (defined before; empty for none) and derives
+// from Parent_IF, whose ARM_ATTRS_<Parent> C implements too; or, plain, of
+// no ARM supertype. In a header, followed by C's table in its source.
+#define ARM_ENGINE_CLASS_OVER(C, Parent)                                             \
+    class C##_IF : public virtual Parent##_IF, public virtual ARMObject {            \
+    public:                                                                          \
+        ARM_ATTRS_##C(ARM_DECLARE)                                                   \
+    };                                                                               \
+    class C : public C##_IF, public ArmPathObject {                                  \
+        ARM_ENGINE_CLASS_DECL(C)                                                     \
+        ARM_CAST_TO(C)                                                               \
+        ARM_CAST_TO(Parent)                                                          \
+        ARM_ATTRS_##Parent(ARM_IMPLEMENT) ARM_ATTRS_##C(ARM_IMPLEMENT)               \
+    };                                                                               \
+    extern const ArmClassDef arm_engine_def_##C;
+#define ARM_ENGINE_PLAIN_CLASS(C)                        \
+    class C##_IF : public virtual ARMObject {            \
+    public:                                              \
+        ARM_ATTRS_##C(ARM_DECLARE)                       \
+    };                                                   \
+    class C : public C##_IF, public ArmPathObject {      \
+        ARM_ENGINE_CLASS_DECL(C)                         \
+        ARM_CAST_TO(C)                                   \
+        ARM_ATTRS_##C(ARM_IMPLEMENT)                     \
+    };                                                   \
+    extern const ArmClassDef arm_engine_def_##C;
 
 // find_attached of the classes that have it: declare
 // `static C_IF* find_attached(VeskObject* obj);` in the class body.

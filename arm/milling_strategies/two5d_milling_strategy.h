@@ -58,7 +58,7 @@ public:
 
 // A strategy class `C`: its interface with its own attributes, and the
 // class over the engine.
-#define ARM_MILLING_STRATEGY_CLASS(C) ARM_ENGINE_CLASS_OVER(Two5d_milling_strategy, C)
+#define ARM_MILLING_STRATEGY_CLASS(C) ARM_ENGINE_CLASS_OVER(C, Two5d_milling_strategy)
 
 ARM_MILLING_STRATEGY_CLASS(Center_milling)
 ARM_MILLING_STRATEGY_CLASS(Unidirectional)

@@ -98,7 +98,7 @@ public:
 
 // A turning strategy class C: its interface over the turning strategy
 // interface with C's own attributes, and the class over the engine.
-#define ARM_TURNING_STRATEGY_CLASS(C) ARM_ENGINE_CLASS_OVER(Turning_machining_strategy, C)
+#define ARM_TURNING_STRATEGY_CLASS(C) ARM_ENGINE_CLASS_OVER(C, Turning_machining_strategy)
 
 // The same over Grooving_base_IF.
 #define ARM_GROOVING_STRATEGY_CLASS(C)                                                           \
