@@ -3,8 +3,11 @@
 // (the part, process and surface characteristics, the material, the shape
 // aspect, a document and its representation items), Surface_texture_parameter
 // (a value item, its name, a measuring method and the shape aspect it
-// applies to) and Partial_area_definition (placement and lengths of an
-// applied area, three items of one shared representation). Objects come
+// applies to), Partial_area_definition (placement and lengths of an
+// applied area, three items of one shared representation) and
+// Surface_property (the surface finish of a workpiece or of one of its
+// shape aspects, with its characteristics, documents and related
+// properties). Objects come
 // from find over existing roots.
 #pragma once
 
@@ -20,6 +23,15 @@
     X(Property, SINGLE, process_characteristic, stp_property_definition)                \
     X(Property, SINGLE, part_property_characteristic, stp_property_definition)          \
     X(Property, SINGLE, material_characteristic, stp_material_property)
+#define ARM_ATTRS_General_property(X)                                              \
+    X(General_property, SINGLE, owner_workpiece, stp_product_definition)              \
+    X(General_property, TEXT, description, char)                                      \
+    X(General_property, AGGREGATE, related_properties, stp_property_definition)       \
+    X(General_property, SINGLE, owner_shape_aspect, stp_shape_aspect)                 \
+    X(General_property, AGGREGATE, specifications, stp_document)
+#define ARM_ATTRS_Surface_property(X)                                                   \
+    X(Surface_property, AGGREGATE, surface_characteristics, stp_representation_item)   \
+    X(Surface_property, FLAG, is_surface_finish, void)
 #define ARM_ATTRS_Surface_texture_parameter(X)                                             \
     X(Surface_texture_parameter, SINGLE, its_value, stp_measure_representation_item)       \
     X(Surface_texture_parameter, TEXT, measuring_method, char)                             \
@@ -33,6 +45,23 @@
 ARM_OWN_CLASS(Part_property, ArmPathObject)
 ARM_OWN_CLASS(Property, ArmPathObject)
 ARM_OWN_CLASS(Surface_texture_parameter, ArmPathObject)
+
+class General_property_IF : public virtual ARMObject {
+public:
+    ARM_ATTRS_General_property(ARM_DECLARE)
+};
+class Surface_property_IF : public virtual General_property_IF, public virtual ARMObject {
+public:
+    ARM_ATTRS_Surface_property(ARM_DECLARE)
+};
+class Surface_property : public Surface_property_IF, public ArmPathObject {
+    ARM_ENGINE_CLASS_DECL(Surface_property)
+    ARM_CAST_TO(Surface_property)
+    ARM_CAST_TO(General_property)
+    ARM_ATTRS_General_property(ARM_IMPLEMENT)
+    ARM_ATTRS_Surface_property(ARM_IMPLEMENT)
+};
+extern const ArmClassDef arm_engine_def_Surface_property;
 ARM_OWN_CLASS(Partial_area_definition, ArmPathObject)
 
 // The back-pointer class that a shape aspect carries for the surface
