@@ -1001,6 +1001,7 @@ VeskRefString ArmPathObject::arm_report(int a) {
         case ArmKind::kInteger: arm_print_integer_value(line, e.integer()); break;
         case ArmKind::kReal: arm_print_real_value(line, e.real()); break;
         case ArmKind::kFlag: arm_print_string_value(line, "true"); break;
+        case ArmKind::kSingle: append_report_value(a, line); break;
         default: break;
     }
     return line;

@@ -422,6 +422,9 @@ protected:
     // A put with unset-first, after the table's alternatives are cut and
     // before the attribute's own unset.
     virtual void before_unset_first(int /*a*/) {}
+    // The end of a set single-valued attribute's report line (after its
+    // path), for a class that shows something of the value there.
+    virtual void append_report_value(int /*a*/, VeskRefString& /*line*/) {}
 
     friend class ArmPathElement;
     friend struct ArmEngine;
