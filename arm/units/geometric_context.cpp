@@ -6,6 +6,7 @@
 // entered as a design's shared geometric context (arm_shared_hooks()).
 #include "arm/units/units.h"
 
+#include "arm/framework/arm_save.h"
 #include "arm/framework/arm_shared.h"
 
 namespace {
@@ -63,6 +64,14 @@ Geometric_context* Geometric_context::make(VeskObject* root, bool strict) {
         arm_mark_path_node(g->slot(g->info()->node(unit)));
     g->arm_attach(false);
     return g;
+}
+
+void Geometric_context::append_report_value(int a, VeskRefString& line) {
+    ListOfVeskObject path(0);
+    if (!arm_get_path(a, &path)) return;
+    VeskRefString label(" ");
+    unit_label(label, this, path);
+    arm_print_string_value(line, label.text());
 }
 
 void arm_geometric_context_install_shared_hooks() {

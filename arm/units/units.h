@@ -46,6 +46,10 @@ public:
     // found with `strict`) and attached; null for a null context. Does not
     // look for an object already attached: its caller does.
     static Geometric_context* make(VeskObject* root, bool strict);
+
+protected:
+    // A unit's report line ends with the unit's label.
+    void append_report_value(int a, VeskRefString& line) override;
 };
 
 extern const ArmClassDef arm_engine_def_Named_unit;
