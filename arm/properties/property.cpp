@@ -18,7 +18,8 @@ namespace {
     {prefix, prefix "_relationship", entity, nullptr, nullptr, ArmLink::kForward, "related_property_definition", \
      nullptr, created, every, every, nullptr, nullptr, 0}
 #define ARM_NAMED_CHARACTERISTIC_NODES(prefix, text) \
-    ARM_RELATED_PROPERTY_NODES(prefix, text, "property_definition", "name=" text ";description=", "description=", "name=" text)
+    ARM_RELATED_PROPERTY_NODES(prefix, text, "property_definition", "name=" text ";description=", "description=", \
+                               "name=" text)
 
 constexpr ArmNodeRow kNodes[] = {
     ARM_NAMED_CHARACTERISTIC_NODES("part", "part property"),

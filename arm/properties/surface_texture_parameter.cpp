@@ -1,7 +1,7 @@
 // Surface_texture_parameter's table. its_value and parameter_name share
 // the value item (a measure item among the root's items; the name is the
-// parameter name); each keeps an item of its own that a bind gives where
-// the shared one differs. The measuring method is a descriptive item named
+// parameter name): a bind fills it only where none is held. The measuring
+// method is a descriptive item named
 // "measuring method" (written on every put and tested); applied_to the
 // shape aspect of the property that a property definition representation
 // of the root represents, with back pointers on the shape aspect.
@@ -22,15 +22,13 @@ constexpr ArmNodeRow kNodes[] = {
      "_shape_definition _shape_aspect", "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
 };
 
-constexpr uint32_t kTextureValueItemFlags = kArmOverrides | kArmForgetOverrides;
-
 constexpr ArmAttrRow kAttributes[] = {
     {"its_value", ArmKind::kSingle, "value_item", nullptr, "value_item", nullptr, nullptr, nullptr, nullptr,
-     kTextureValueItemFlags},
+     0},
     {"measuring_method", ArmKind::kText, "method_item", "description", "method_item", nullptr, nullptr, nullptr,
      nullptr, 0},
     {"parameter_name", ArmKind::kText, "value_item", "name", "value_item", nullptr, nullptr, nullptr, nullptr,
-     kTextureValueItemFlags},
+     0},
     {"applied_to", ArmKind::kSingle, "applied_aspect", nullptr, "applied_property applied_aspect applied_pdr",
      nullptr, nullptr, nullptr, kArmInverseAppliedTo, 0},
 };

@@ -76,7 +76,9 @@ void Geometric_context::append_report_value(int a, VeskRefString& line) {
 
 void arm_geometric_context_install_shared_hooks() {
     ArmSharedHooks& hooks = arm_shared_hooks();
-    hooks.has_geometric_context = [](VeskObject* context) { return Geometric_context::find_attached(context) != nullptr; };
+    hooks.has_geometric_context = [](VeskObject* context) {
+        return Geometric_context::find_attached(context) != nullptr;
+    };
     hooks.make_geometric_context = [](VeskObject* context) { Geometric_context::make(context, true); };
 }
 
