@@ -10,6 +10,7 @@
 #include "arm/setup/workpiece_setup.h"
 
 #include "arm/framework/arm_table_patterns.h"
+#include "arm/setup/transformation_nodes.h"
 
 namespace {
 
@@ -21,15 +22,12 @@ VeskObject* workpiece_setup_new_surface(VeskDesign* d) {
     return arm_new_geometrically_bounded_surface_shape_representation(d);
 }
 
-// The selects from a property definition to the root relationship.
-#define ARM_WS_TO_ROOT "_characterized_product_definition _product_definition_relationship"
-
 // A property definition of the root named `words` (prefix "_property"),
 // its representation (prefix "_property_rep") and the representation
 // `entity` made by `factory` (prefix "_rep").
 #define ARM_WS_PROPERTY_NODES(prefix, words, entity, factory)                                                    \
     {prefix "_property", nullptr, "property_definition", nullptr, nullptr, ArmLink::kInverse, "definition",        \
-     ARM_WS_TO_ROOT, "description=", "name=" words, "name=" words, nullptr, nullptr, 0},                          \
+     ARM_SHAPE_TO_ROOT_RELATIONSHIP, "description=", "name=" words, "name=" words, nullptr, nullptr, 0},                          \
     {prefix "_property_rep", prefix "_property", "property_definition_representation", nullptr, nullptr,          \
      ArmLink::kInverse, "definition", "_property_definition", nullptr, nullptr, nullptr, nullptr, nullptr, 0},     \
     {prefix "_rep", prefix "_property_rep", entity, nullptr, factory, ArmLink::kForward, "used_representation",     \
@@ -39,17 +37,8 @@ constexpr ArmNodeRow kNodes[] = {
     {"workpiece_definition", nullptr, "product_definition", nullptr, arm_factory_product_definition,
      ArmLink::kForward, "related_product_definition", "_product_definition", nullptr, nullptr, nullptr, nullptr,
      nullptr, 0},
-    {"origin_shape", nullptr, "product_definition_shape", nullptr, nullptr, ArmLink::kInverse, "definition",
-     ARM_WS_TO_ROOT, "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"origin_shape_representation", "origin_shape", "context_dependent_shape_representation", nullptr, nullptr,
-     ArmLink::kInverse, "represented_product_relation", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"origin_relationship", "origin_shape_representation",
-     "representation_relationship_with_transformation_and_shape_representation_relationship", nullptr, nullptr,
-     ArmLink::kForward, "representation_relation", nullptr, "name=;description=", nullptr, nullptr, nullptr, nullptr,
-     0},
-    {"origin_transformation", "origin_relationship", "item_defined_transformation", nullptr, nullptr,
-     ArmLink::kForward, "transformation_operator", "_item_defined_transformation", "name=;description=", nullptr,
-     nullptr, nullptr, nullptr, 0},
+    ARM_ITEM_TRANSFORMATION_NODES("origin_shape", "origin_shape_representation", "origin_relationship",
+                                  "origin_transformation"),
     {"origin_placement", "origin_transformation", "axis2_placement_3d", nullptr, nullptr, ArmLink::kForward,
      "transform_item_2", nullptr, "name=", nullptr, nullptr, nullptr, nullptr, 0},
     ARM_WS_PROPERTY_NODES("offset", "computed offset", "machining_offset_vector_representation",
@@ -118,5 +107,4 @@ extern const ArmClassDef arm_engine_def_Workpiece_setup = {
 ARM_ENGINE_CLASS_DEF(Workpiece_setup, kBinds)
 
 // This file's own table macros end here (the sources of an area compile as one unit).
-#undef ARM_WS_TO_ROOT
 #undef ARM_WS_PROPERTY_NODES
