@@ -213,8 +213,10 @@ TEST_F(ArmTurningOperations, TheFileIsWrittenAndRecognisedWhenReadBack) {
         t->new_its_toolpath_element(nullptr, kArmNoKey);
         ArmPathObject* e = dynamic_cast<ArmPathObject*>(o);
         if (const int a = e->info()->attribute("allowance"); a >= 0) e->arm_put(a, nullptr, false);
-        if (Grooving_IF* g = o->cast_to_Grooving_IF(); g && ++n % 2) g->put_dwell_time(nullptr, false);
-        else if (g) g->put_dwell_revolution(nullptr, false);
+        if (Grooving_IF* g = o->cast_to_Grooving_IF()) {
+            if (++n % 2) g->put_dwell_time(nullptr, false);
+            else g->put_dwell_revolution(nullptr, false);
+        }
     }
     bool ok = false;
     captureMessages([&] { ok = arm_save(design_); });
@@ -241,8 +243,9 @@ TEST_F(ArmTurningOperations, TheFileIsWrittenAndRecognisedWhenReadBack) {
             EXPECT_TRUE(t->isset_start_point()) << c.name;
             EXPECT_EQ(t->size_its_toolpath(), 1u) << c.name;
             EXPECT_EQ(t->get_its_toolpath_element(0)->key(), 1.0) << c.name;
-            if (Grooving_IF* g = a->cast_to_Grooving_IF())
+            if (Grooving_IF* g = a->cast_to_Grooving_IF()) {
                 EXPECT_NE(g->isset_dwell_time(), g->isset_dwell_revolution()) << c.name;
+            }
         }
     }
     EXPECT_EQ(seen, 10);
