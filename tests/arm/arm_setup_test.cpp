@@ -230,6 +230,23 @@ TEST_F(ArmSetupAssembly, AHandWrittenFileIsRecognised) {
     EXPECT_EQ(obj(c->get_originating_orientation_mapped()), arm_numbered(back, 92));
     EXPECT_EQ(obj(c->get_resulting_orientation_mapped()), arm_numbered(back, 93));
     EXPECT_EQ(c->size_its_security_classification(), 1u);
+
+    // Placements on two paths: the second found keeps the nodes of its own
+    // path as its own copies of the shared ones.
+    auto* split = Workpiece_assembly_component::find(arm_numbered(back, 100))
+                      ->cast_to_class_Workpiece_assembly_component();
+    split->populate(false);
+    EXPECT_FALSE(split->isset_reference_designator());
+    ListOfVeskObject list(0);
+    const Path from = path(split->get_originating_orientation_path(&list));
+    ASSERT_EQ(from.size(), 6u);
+    EXPECT_EQ(from[1], arm_numbered(back, 101));
+    EXPECT_EQ(from[5], arm_numbered(back, 105));
+    const Path to = path(split->get_resulting_orientation_path(&list));
+    ASSERT_EQ(to.size(), 6u);
+    EXPECT_EQ(to[1], arm_numbered(back, 111));
+    EXPECT_EQ(to[4], arm_numbered(back, 114));
+    EXPECT_EQ(to[5], arm_numbered(back, 115));
     delete back;
 }
 

@@ -103,6 +103,28 @@ TEST_F(ArmTurningWorkingsteps, ReturnHomeClassifiesItsRootAsAnOperation) {
 // Mended: the effect search passes over the class's own named properties,
 // so a workingstep read back keeps its effect apart from its enabled flag
 // and its security plane.
+// The class order of return home, without the security plane
+// representation (reached through its_secplane) and with nothing for the
+// empty aggregates; a plane representation put alone leaves its_secplane
+// unset.
+TEST_F(ArmTurningWorkingsteps, TheDisplayOfAFreshReturnHomeFollowsTheClassOrder) {
+    auto* home = Return_home::find(rapid())->cast_to_class_Return_home();
+    home->put_its_secplane_rep(nullptr, false);
+    EXPECT_TRUE(home->isset_its_secplane_rep());
+    testing::internal::CaptureStdout();
+    home->display();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Return_home: #0 (machining_rapid_movement)\n"
+              "    its_secplane: <UNSET>\n"
+              "    its_tool_direction: <UNSET>\n"
+              "    to_be_geometry: <UNSET>\n"
+              "    enabled: <UNSET>\n"
+              "    removal_geometry: <UNSET>\n"
+              "    as_is_geometry: <UNSET>\n"
+              "    its_id: <UNSET>\n"
+              "    fixture_geometry: <UNSET>\n");
+}
+
 TEST_F(ArmTurningWorkingsteps, TheEffectIsNoneOfTheNamedProperties) {
     auto* ws = Turning_workingstep::find(workingstep())->cast_to_class_Turning_workingstep();
     ws->put_enabled("enabled");
