@@ -54,7 +54,7 @@ constexpr ArmAttrRow kDwellAttributes[] = {
 
 }  // namespace
 
-const ArmFragment kArmTurningStrategyFragment{kTurningStrategyNodes, kTurningStrategyAttributes};
+const ArmFragment kArmTurningOperationStrategyFragment{kTurningStrategyNodes, kTurningStrategyAttributes};
 const ArmFragment kArmAllowanceFragment{kAllowanceNodes, kAllowanceAttributes};
 const ArmFragment kArmDwellFragment{kDwellNodes, kDwellAttributes, "dwell_time dwell_revolution"};
 
