@@ -441,6 +441,16 @@ struct Resolver {
                 if (!also) error(where + ": " + n.row->name + "'s other holder is not before it");
                 a.parent_at.push_back(at);
             }
+        } else if (r->kind == ArmKind::kFlag && r->value) {
+            for (const std::string& item : split(r->value, ';')) {
+                const size_t eq = item.find('=');
+                VeskAttribute* at =
+                    eq == std::string::npos ? nullptr : attribute(info.root_type, item.substr(0, eq), where.c_str());
+                if (eq == std::string::npos) error(where + ": root text without '=': " + item);
+                else if (at && !is_kind(at, kVeskNodeString)) error(where + ": " + item.substr(0, eq) + " is no text");
+                else if (at) a.root_texts.emplace_back(at, item.substr(eq + 1));
+            }
+            if (a.root_texts.empty()) error(where + ": a root flag needs its texts");
         } else if (!value_kind) {
             error(where + ": no leaf");
         }
