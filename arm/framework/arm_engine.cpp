@@ -90,8 +90,8 @@
 //               get override slots), kArmChooseShared (candidate choice:
 //               first candidate whose shared nodes are the held ones, else the
 //               last), kArmFindOverrides (find fills the override slots),
-//               kArmForgetOverrides (put with unset-first and text put forget
-//               them first),
+//               kArmForgetOverrides (put with unset-first and every value
+//               put, text or number, forget them first),
 //               kArmConstantText (the last two nodes are the design's
 //               constant text pair), kArmKeyed, kArmReportValueType (element
 //               report names the value's entity type), kArmBindAnySize,
@@ -1078,6 +1078,7 @@ void ArmPathObject::arm_put_text(int a, const char* text) {
 void ArmPathObject::arm_put_integer(int a, int32_t value) {
     ArmEngine e(this, a);
     if (!root()) return;
+    e.forget_overrides();
     if (!e.attr.on_root()) e.make();
     e.write_number([&](VeskObject* o, VeskAttribute* at) { o->putIntegerAttr(at, 0, value); });
 }
@@ -1085,6 +1086,7 @@ void ArmPathObject::arm_put_integer(int a, int32_t value) {
 void ArmPathObject::arm_put_real(int a, double value) {
     ArmEngine e(this, a);
     if (!root()) return;
+    e.forget_overrides();
     if (!e.attr.on_root()) e.make();
     e.write_number([&](VeskObject* o, VeskAttribute* at) { o->putDoubleAttr(at, 0, value); });
 }

@@ -89,7 +89,7 @@ enum ArmAttrFlag : uint32_t {
     kArmOverrides = 1u << 1,       // shared nodes get this attribute's override slots
     kArmChooseShared = 1u << 2,    // find: first candidate whose shared nodes are the held ones, else the last
     kArmFindOverrides = 1u << 3,   // find fills override slots where the chosen node is not the shared one
-    kArmForgetOverrides = 1u << 4, // put with unset-first, and a text put, forget the override slots first
+    kArmForgetOverrides = 1u << 4, // put with unset-first, and a value put, forget the override slots first
     kArmConstantText = 1u << 5,    // the last two nodes are the design's constant text pair for the value
     kArmKeyed = 1u << 6,           // aggregate: elements carry keys (`key`), kept sorted by find_all
     kArmReportValueType = 1u << 7, // element report: the value's entity type name appended as a text
