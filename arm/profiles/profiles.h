@@ -87,9 +87,23 @@ ARM_PROFILE_CLASS(General_profile, Open_profile, ARM_ATTRS_General_profile(ARM_I
 ARM_PROFILE_CLASS(Linear_profile, Open_profile, ARM_ATTRS_Linear_profile(ARM_IMPLEMENT))
 ARM_PROFILE_CLASS(Partial_circular_profile, Open_profile, ARM_ATTRS_Partial_circular_profile(ARM_IMPLEMENT))
 ARM_PROFILE_CLASS(Rounded_u_profile, Open_profile, ARM_ATTRS_Rounded_u_profile(ARM_IMPLEMENT))
-ARM_PROFILE_CLASS(Square_u_profile, Open_profile, ARM_ATTRS_Square_u_profile(ARM_IMPLEMENT))
 ARM_PROFILE_CLASS(Vee_profile, Open_profile, ARM_ATTRS_Vee_profile(ARM_IMPLEMENT))
 ARM_PROFILE_CLASS(Tee_profile, Open_profile, ARM_ATTRS_Tee_profile(ARM_IMPLEMENT))
+
+// The depth's search: the first search takes a parameter representation
+// only; the full search also a representation of another kind, when it
+// finds no depth in a parameter one.
+class Square_u_profile : public Square_u_profile_IF, public ArmPathObject {
+    ARM_VALUE_CLASS_IMPLEMENT(Square_u_profile)
+    ARM_CAST_TO(Profile)
+    ARM_CAST_TO(Open_profile)
+    ARM_ATTRS_Profile(ARM_IMPLEMENT)
+    ARM_ATTRS_Square_u_profile(ARM_IMPLEMENT)
+
+protected:
+    bool incomplete_candidate(int a, VeskObject* const* tuple) const override;
+};
+extern const ArmClassDef arm_engine_def_Square_u_profile;
 
 class Linear_path : public Linear_path_IF, public ArmPathObject {
     ARM_VALUE_CLASS_IMPLEMENT(Linear_path)

@@ -316,6 +316,37 @@ TEST_F(ArmProfiles, TheSquareUsDepthHasAChainOfItsOwn) {
     EXPECT_NE(depth[1]->design(), nullptr);
 }
 
+// The depth's search prefers a parameter representation: the first search
+// takes no other, the full search one only when it finds nothing else.
+TEST_F(ArmProfiles, TheSquareUsDepthIsReadFromAnotherRepresentationOnlyAsALastResort) {
+    auto* p = Square_u_profile::create_for_root(make<stp_square_u_profile>(), false);
+    auto* plain = make<stp_shape_representation>();
+    p->put_depth(nullptr, false);
+    ListOfVeskObject list(0);
+    const Path depth = arm_path_objects(p->get_depth_path(&list));
+    ASSERT_EQ(depth.size(), 5u);
+    // The depth's representation made plain: bind takes it, the first
+    // search does not, the full search does.
+    auto* link = arm_view_as<stp_property_definition_representation>(depth[2]);
+    link->used_representation(plain);
+    plain->items()->add(depth[4]);
+    EXPECT_FALSE(attach<Square_u_profile>(p->root())->find_depth(true));
+    auto* wide = attach<Square_u_profile>(p->root());
+    ASSERT_TRUE(wide->find_depth(false));
+    EXPECT_TRUE(wide->isset_depth());
+    EXPECT_EQ(wide->get_depth(), depth[4]);
+    ListOfVeskObject path(0);
+    for (VeskObject* o : {depth[0], depth[1], depth[2], static_cast<VeskObject*>(plain), depth[4]})
+        path.addTransient(o);
+    EXPECT_TRUE(attach<Square_u_profile>(p->root())->bind_depth(&path));
+    // A depth in a parameter representation wins over the plain one.
+    auto* q = Square_u_profile::create_for_root(p->root(), false);
+    q->put_depth(nullptr, true);
+    auto* later = attach<Square_u_profile>(p->root());
+    ASSERT_TRUE(later->find_depth(false));
+    EXPECT_EQ(later->get_depth(), q->get_depth());
+}
+
 // The general profiles keep the curve and the placement in two chains;
 // the representation's put forgets the curve, and only a curve kind is
 // found again, though bind takes any item.
