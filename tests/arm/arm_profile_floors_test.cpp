@@ -136,6 +136,25 @@ TEST_F(ArmProfileFloors, ThePutsMakeTwoChainsWithTheClasssKindText) {
     }
 }
 
+// With all three set, the planar floor claims its floor chain, then the
+// shared chain once, under start_or_end, and last the radius item.
+TEST_F(ArmProfileFloors, ThePlanarFloorsClaimsTakeTheSharedChainOnce) {
+    auto* f = Planar_profile_floor::create_for_root(make<stp_profile_floor>(), false);
+    f->put_floor_radius(nullptr, false);
+    f->put_start_or_end("shape profile end");
+    f->put_floor(nullptr, false);
+    ListOfVeskObject list(0);
+    const Path start = arm_path_objects(f->get_start_or_end_path(&list));
+    const Path floor = arm_path_objects(f->get_floor_path(&list));
+    ASSERT_EQ(start.size(), 5u);
+    ASSERT_EQ(floor.size(), 5u);
+    f->claim_objects();
+    Path owned;
+    for (uint32_t i = 0; i < f->owned.count(); ++i) owned.push_back(static_cast<VeskObject*>(f->owned.getRaw(i)));
+    EXPECT_EQ(owned, (Path{floor[3], floor[1], floor[4], floor[2], start[2], start[1], start[4], start[3],
+                           f->get_floor_radius()}));
+}
+
 // The report shows at most 50 bytes of the orientation text, a control
 // byte as "-"; the display shows it whole.
 TEST_F(ArmProfileFloors, TheOrientationReportCutsItsText) {

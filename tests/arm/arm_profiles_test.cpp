@@ -347,6 +347,28 @@ TEST_F(ArmProfiles, TheSquareUsDepthIsReadFromAnotherRepresentationOnlyAsALastRe
     EXPECT_EQ(later->get_depth(), q->get_depth());
 }
 
+// With every attribute set, the claims follow the class order, each
+// shared node claimed at its first claim: the order the save numbers them.
+TEST_F(ArmProfiles, TheSquareUsClaimsFollowTheClassOrder) {
+    auto* p = Square_u_profile::create_for_root(make<stp_square_u_profile>(), false);
+    // Put in another order than the claims'.
+    p->put_placement(nullptr, false);
+    for (const char* attr : {"first_radius", "second_radius", "second_angle", "width", "first_angle", "depth"})
+        p->arm_put(p->info()->attribute(attr), nullptr, false);
+    ListOfVeskObject list(0);
+    const Path angle = arm_path_objects(p->get_first_angle_path(&list));
+    const Path depth = arm_path_objects(p->get_depth_path(&list));
+    ASSERT_EQ(angle.size(), 5u);
+    ASSERT_EQ(depth.size(), 5u);
+    p->claim_objects();
+    Path owned;
+    for (uint32_t i = 0; i < p->owned.count(); ++i) owned.push_back(static_cast<VeskObject*>(p->owned.getRaw(i)));
+    const Path expected = {angle[3],           angle[4], angle[2], angle[1], p->get_width(), p->get_second_angle(),
+                           p->get_second_radius(), p->get_first_radius(), depth[1], depth[2], depth[4], depth[3],
+                           p->get_placement()};
+    EXPECT_EQ(owned, expected);
+}
+
 // The general profiles keep the curve and the placement in two chains;
 // the representation's put forgets the curve, and only a curve kind is
 // found again, though bind takes any item.
