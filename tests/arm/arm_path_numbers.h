@@ -28,6 +28,13 @@ inline std::string text(VeskObject* o, const char* attr) {
     return s ? s : "<null>";
 }
 
+// The instances the object's claims took, in claim order.
+inline std::vector<VeskObject*> owned(KVModule* object) {
+    std::vector<VeskObject*> out;
+    for (uint32_t i = 0; i < object->owned.count(); ++i) out.push_back(static_cast<VeskObject*>(object->owned.getRaw(i)));
+    return out;
+}
+
 // A new object of class C over the root through C's find callback.
 template <class C>
 C* attach(VeskObject* root) {

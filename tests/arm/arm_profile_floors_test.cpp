@@ -66,8 +66,7 @@ TEST_F(ArmProfileFloors, FloorsWrittenElsewhereAreReadAsTheirMappingsSay) {
     EXPECT_EQ(numbers(general->get_floor_path(&list)), (Numbers{30, 40, 41, 42, 43}));
     general->claim_objects();
     Numbers owned;
-    for (uint32_t i = 0; i < general->owned.count(); ++i)
-        owned.push_back(number(static_cast<VeskObject*>(general->owned.getRaw(i))));
+    for (VeskObject* o : arm_numbers::owned(general)) owned.push_back(number(o));
     EXPECT_EQ(owned, (Numbers{37, 38, 35, 36, 41, 42, 43, 40, 34}));
 
     // Held first: with the shared representation held, only the search
@@ -149,8 +148,7 @@ TEST_F(ArmProfileFloors, ThePlanarFloorsClaimsTakeTheSharedChainOnce) {
     ASSERT_EQ(start.size(), 5u);
     ASSERT_EQ(floor.size(), 5u);
     f->claim_objects();
-    Path owned;
-    for (uint32_t i = 0; i < f->owned.count(); ++i) owned.push_back(static_cast<VeskObject*>(f->owned.getRaw(i)));
+    const Path owned = arm_numbers::owned(f);
     EXPECT_EQ(owned, (Path{floor[3], floor[1], floor[4], floor[2], start[2], start[1], start[4], start[3],
                            f->get_floor_radius()}));
 }

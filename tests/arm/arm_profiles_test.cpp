@@ -361,8 +361,7 @@ TEST_F(ArmProfiles, TheSquareUsClaimsFollowTheClassOrder) {
     ASSERT_EQ(angle.size(), 5u);
     ASSERT_EQ(depth.size(), 5u);
     p->claim_objects();
-    Path owned;
-    for (uint32_t i = 0; i < p->owned.count(); ++i) owned.push_back(static_cast<VeskObject*>(p->owned.getRaw(i)));
+    const Path owned = arm_numbers::owned(p);
     const Path expected = {angle[3],           angle[4], angle[2], angle[1], p->get_width(), p->get_second_angle(),
                            p->get_second_radius(), p->get_first_radius(), depth[1], depth[2], depth[4], depth[3],
                            p->get_placement()};
