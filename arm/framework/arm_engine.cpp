@@ -1092,6 +1092,9 @@ void ArmPathObject::arm_put(int a, VeskObject* value, bool unset_first) {
         arm_unset(a);
     }
     for (int t : e.attr.clears) slots_[t] = nullptr;
+    // The value put is what the attribute holds from now on: an override of
+    // the leaf (a shared node found or bound elsewhere) gives way to it.
+    if (VeskObject** o = e.override_slot(e.attr.path.size() - 1)) *o = nullptr;
     e.slot(e.node(e.attr.path.size() - 1).slot) = value;
     before_put(a);
     e.make();

@@ -557,6 +557,19 @@ TEST_F(ArmEngineOptions, ASharedPrefixKeepsTheMeasureOfTwoValues) {
     EXPECT_TRUE(f->arm_isset(digits));
     EXPECT_TRUE(f->arm_isset(value));
     EXPECT_EQ(arm_view_as<stp_measure_qualification>(bound[2])->qualified_measure(), measure);
+
+    // A value bound through another measure is held as an override; a put
+    // that keeps puts the given value, not the override, on the root.
+    ListOfVeskObject value_path(0);
+    value_path.addTransient(static_cast<VeskObject*>(root));
+    value_path.addTransient(static_cast<VeskObject*>(other));
+    ASSERT_TRUE(f->arm_bind(value, &value_path));
+    EXPECT_EQ(f->arm_get(value), static_cast<VeskObject*>(other));
+    auto* third = vesk_make_in_design<stp_length_measure_with_unit>(design_, nullptr);
+    f->arm_put(value, third, false);
+    EXPECT_EQ(f->arm_get(value), static_cast<VeskObject*>(third));
+    EXPECT_EQ(static_cast<VeskObject*>(root->magnitude()), static_cast<VeskObject*>(third));
+    EXPECT_TRUE(f->arm_isset(value));
 }
 
 }  // namespace
