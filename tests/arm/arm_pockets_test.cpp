@@ -14,18 +14,30 @@
 #include "arm/pockets/pocket_bottoms.h"
 #include "arm_class_files.h"
 #include "arm_golden.h"
-#include "arm_path_numbers.h"
 #include "arm_test_support.h"
 
 namespace {
 
-using arm_numbers::Numbers;
+using Numbers = std::vector<int32_t>;
 using Path = std::vector<VeskObject*>;
 
-using arm_numbers::attach;
-using arm_numbers::number;
-using arm_numbers::numbers;
-using arm_numbers::text;
+int32_t number(VeskObject* o) { return o ? o->entityNumber() : -1; }
+
+Numbers numbers(VeskPtrList* list) {
+    Numbers out;
+    for (VeskObject* o : arm_path_objects(list)) out.push_back(number(o));
+    return out;
+}
+
+std::string text(VeskObject* o, const char* attr) {
+    const char* s = o ? o->getStringAttr(o->getAttribute(attr), 0) : nullptr;
+    return s ? s : "<null>";
+}
+
+template <class C>
+C* attach(VeskObject* root) {
+    return dynamic_cast<C*>(C::find(root));
+}
 
 class ArmPockets : public ArmDesignSuite {
 protected:

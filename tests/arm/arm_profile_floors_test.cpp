@@ -11,18 +11,12 @@
 #include "arm/profile_floors/profile_floors.h"
 #include "arm_class_files.h"
 #include "arm_golden.h"
-#include "arm_path_numbers.h"
 #include "arm_test_support.h"
 
 namespace {
 
-using arm_numbers::Numbers;
+using Numbers = std::vector<int32_t>;
 using Path = std::vector<VeskObject*>;
-
-using arm_numbers::attach;
-using arm_numbers::number;
-using arm_numbers::numbers;
-using arm_numbers::text;
 
 class ArmProfileFloors : public ArmDesignSuite {
 protected:
@@ -37,13 +31,13 @@ TEST_F(ArmProfileFloors, FloorsWrittenElsewhereAreReadAsTheirMappingsSay) {
 
     // A start text with a trailing blank and a radius named "radius " are
     // none; of the two planes the last is taken; "Floor" is no floor.
-    auto* planar = attach<Planar_profile_floor>(n[1]);
+    auto* planar = arm_attach<Planar_profile_floor>(n[1]);
     ASSERT_NE(planar, nullptr);
     planar->populate(false);
-    EXPECT_EQ(numbers(planar->get_start_or_end_path(&list)), (Numbers{1, 2, 3, 4, 5}));
+    EXPECT_EQ(arm_test_numbers(planar->get_start_or_end_path(&list)), (Numbers{1, 2, 3, 4, 5}));
     EXPECT_EQ(std::string(planar->get_start_or_end()), "shape profile start");
-    EXPECT_EQ(numbers(planar->get_floor_radius_path(&list)), (Numbers{1, 2, 3, 4, 6}));
-    EXPECT_EQ(numbers(planar->get_floor_path(&list)), (Numbers{1, 10, 11, 12, 14}));
+    EXPECT_EQ(arm_test_numbers(planar->get_floor_radius_path(&list)), (Numbers{1, 2, 3, 4, 6}));
+    EXPECT_EQ(arm_test_numbers(planar->get_floor_path(&list)), (Numbers{1, 10, 11, 12, 14}));
 
     // The through floor takes the same root and reads nothing; it is no
     // Profile_floor_IF.
@@ -58,27 +52,27 @@ TEST_F(ArmProfileFloors, FloorsWrittenElsewhereAreReadAsTheirMappingsSay) {
     // another keeps that chain as its own nodes, which its path shows and
     // the claims leave out. A descriptive item of another name is no
     // orientation.
-    auto* general = attach<General_profile_floor>(n[30]);
+    auto* general = arm_attach<General_profile_floor>(n[30]);
     general->populate(false);
-    EXPECT_EQ(numbers(general->get_start_or_end_path(&list)), (Numbers{30, 31, 32, 33, 34}));
+    EXPECT_EQ(arm_test_numbers(general->get_start_or_end_path(&list)), (Numbers{30, 31, 32, 33, 34}));
     EXPECT_EQ(std::string(general->get_start_or_end()), "shape profile end");
-    EXPECT_EQ(numbers(general->get_floor_radius_path(&list)), (Numbers{30, 35, 36, 37, 38}));
-    EXPECT_EQ(numbers(general->get_floor_path(&list)), (Numbers{30, 40, 41, 42, 43}));
+    EXPECT_EQ(arm_test_numbers(general->get_floor_radius_path(&list)), (Numbers{30, 35, 36, 37, 38}));
+    EXPECT_EQ(arm_test_numbers(general->get_floor_path(&list)), (Numbers{30, 40, 41, 42, 43}));
     general->claim_objects();
     Numbers owned;
-    for (VeskObject* o : arm_numbers::owned(general)) owned.push_back(number(o));
+    for (VeskObject* o : arm_test_owned(general)) owned.push_back(arm_test_number(o));
     EXPECT_EQ(owned, (Numbers{37, 38, 35, 36, 41, 42, 43, 40, 34}));
 
     // Held first: with the shared representation held, only the search
     // that may leave it finds the radius.
-    auto* strict = attach<General_profile_floor>(n[30]);
+    auto* strict = arm_attach<General_profile_floor>(n[30]);
     ASSERT_TRUE(strict->find_start_or_end(true));
     EXPECT_FALSE(strict->find_floor_radius(true));
     EXPECT_TRUE(strict->find_floor_radius(false));
     // The unset of the radius takes its item out of its own representation.
     strict->unset_floor_radius();
-    EXPECT_FALSE(attach<General_profile_floor>(n[30])->find_floor_radius(false));
-    EXPECT_TRUE(attach<General_profile_floor>(n[30])->find_start_or_end(true));
+    EXPECT_FALSE(arm_attach<General_profile_floor>(n[30])->find_floor_radius(false));
+    EXPECT_TRUE(arm_attach<General_profile_floor>(n[30])->find_start_or_end(true));
 }
 
 TEST_F(ArmProfileFloors, ThePutsMakeTwoChainsWithTheClasssKindText) {
@@ -106,16 +100,16 @@ TEST_F(ArmProfileFloors, ThePutsMakeTwoChainsWithTheClasssKindText) {
         ASSERT_EQ(plane.size(), 5u);
         EXPECT_EQ(Path(radius.begin(), radius.end() - 1), Path(start.begin(), start.end() - 1));
         EXPECT_NE(plane[1], radius[1]);
-        EXPECT_EQ(text(radius[1], "description"), c.kind);
-        EXPECT_EQ(text(plane[1], "description"), c.kind);
+        EXPECT_EQ(arm_test_text(radius[1], "description"), c.kind);
+        EXPECT_EQ(arm_test_text(plane[1], "description"), c.kind);
         EXPECT_EQ(className(radius[2]), "shape_definition_representation");
         EXPECT_EQ(className(plane[2]), "property_definition_representation");
         EXPECT_EQ(className(plane[3]), c.floor_rep);
-        EXPECT_EQ(text(plane[3], "name"), "floor");
+        EXPECT_EQ(arm_test_text(plane[3], "name"), "floor");
         EXPECT_EQ(className(plane[4]), c.floor);
-        EXPECT_EQ(text(plane[4], "name"), "");
-        EXPECT_EQ(text(start[4], "name"), "shape profile floor orientation");
-        EXPECT_EQ(text(radius[4], "name"), "radius");
+        EXPECT_EQ(arm_test_text(plane[4], "name"), "");
+        EXPECT_EQ(arm_test_text(start[4], "name"), "shape profile floor orientation");
+        EXPECT_EQ(arm_test_text(radius[4], "name"), "radius");
 
         // Any text is stored, but only the start and end texts are found.
         f->put_start_or_end("shape profile middle");
@@ -148,7 +142,7 @@ TEST_F(ArmProfileFloors, ThePlanarFloorsClaimsTakeTheSharedChainOnce) {
     ASSERT_EQ(start.size(), 5u);
     ASSERT_EQ(floor.size(), 5u);
     f->claim_objects();
-    const Path owned = arm_numbers::owned(f);
+    const Path owned = arm_test_owned(f);
     EXPECT_EQ(owned, (Path{floor[3], floor[1], floor[4], floor[2], start[2], start[1], start[4], start[3],
                            f->get_floor_radius()}));
 }

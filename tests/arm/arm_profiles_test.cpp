@@ -13,23 +13,17 @@
 #include "arm/profiles/profiles.h"
 #include "arm_class_files.h"
 #include "arm_golden.h"
-#include "arm_path_numbers.h"
 #include "arm_test_support.h"
 
 namespace {
 
-using arm_numbers::Numbers;
+using Numbers = std::vector<int32_t>;
 using Path = std::vector<VeskObject*>;
-
-using arm_numbers::attach;
-using arm_numbers::number;
-using arm_numbers::numbers;
-using arm_numbers::text;
 
 // The attribute's path on the object by entity numbers; empty when unset.
 Numbers path_of(ArmPathObject* o, const char* attr) {
     ListOfVeskObject list(0);
-    return numbers(o->arm_get_path(o->info()->attribute(attr), &list));
+    return arm_test_numbers(o->arm_get_path(o->info()->attribute(attr), &list));
 }
 
 class ArmProfiles : public ArmDesignSuite {
@@ -135,13 +129,13 @@ TEST_F(ArmProfiles, ProfilesWrittenElsewhereAreReadAsTheirMappingsSay) {
     EXPECT_EQ(ngon->get_number_of_sides(), 6.0);
     EXPECT_NE(std::string(ngon->number_of_sides_report().text()).find(", [6]"), std::string::npos);
     auto* odd = dynamic_cast<Ngon_profile*>(objects[{&arm_engine_def_Ngon_profile, 140}]);
-    EXPECT_EQ(number(odd->arm_get(odd->info()->attribute("number_of_sides"))), 145);
+    EXPECT_EQ(arm_test_number(odd->arm_get(odd->info()->attribute("number_of_sides"))), 145);
     EXPECT_EQ(odd->get_number_of_sides(), kArmUnsetReal);
     EXPECT_FALSE(odd->isset_number_of_sides());
 
     // Held nodes come first: once the radius fixed the first chain, only
     // the search that may leave it finds the sweep angle.
-    auto* arc = attach<Partial_circular_profile>(n[20]);
+    auto* arc = arm_attach<Partial_circular_profile>(n[20]);
     ASSERT_TRUE(arc->find_radius(true));
     EXPECT_FALSE(arc->find_sweep_angle(true));
     EXPECT_FALSE(arc->find_placement(true));
@@ -166,7 +160,7 @@ TEST_F(ArmProfiles, TheDisplayFollowsTheClassOrderAndLeavesOutTheRepresentation)
     back_ = arm_read_fixture("profiles_from_elsewhere.stp");
     ASSERT_NE(back_, nullptr);
     std::map<int32_t, VeskObject*> n = arm_generic::by_number(back_);
-    auto* u = attach<Rounded_u_profile>(n[1]);
+    auto* u = arm_attach<Rounded_u_profile>(n[1]);
     u->populate(false);
     testing::internal::CaptureStdout();
     u->display();
@@ -231,9 +225,9 @@ TEST_F(ArmProfiles, APutWithoutValueMakesTheChainAndANamedItem) {
         const Path path = arm_path_objects(o->arm_get_path(a, &list));
         ASSERT_EQ(path.size(), 5u) << where;
         EXPECT_EQ(className(path[4]), c.item_entity) << where;
-        EXPECT_EQ(text(path[4], "name"), c.item_name) << where;
-        EXPECT_EQ(text(path[1], "name"), c.property_name) << where;
-        EXPECT_EQ(text(path[1], "description"), c.property_description) << where;
+        EXPECT_EQ(arm_test_text(path[4], "name"), c.item_name) << where;
+        EXPECT_EQ(arm_test_text(path[1], "name"), c.property_name) << where;
+        EXPECT_EQ(arm_test_text(path[1], "description"), c.property_description) << where;
         // A fresh object finds what the put made.
         ArmPathObject* fresh = c.def->create_for_root(o->root(), false);
         EXPECT_TRUE(fresh->arm_find(a, true)) << where;
@@ -251,7 +245,7 @@ TEST_F(ArmProfiles, MeasuresAndPlacementShareOneRepresentation) {
     given->name("something");
     p->put_first_side_length(given, false);
     p->put_placement(nullptr, false);
-    EXPECT_EQ(text(given, "name"), "first side length");
+    EXPECT_EQ(arm_test_text(given, "name"), "first side length");
     ListOfVeskObject list(0);
     const Path angle = arm_path_objects(p->get_profile_angle_path(&list));
     const Path side = arm_path_objects(p->get_first_side_length_path(&list));
@@ -303,7 +297,7 @@ TEST_F(ArmProfiles, TheSquareUsDepthHasAChainOfItsOwn) {
     ASSERT_EQ(depth.size(), 5u);
     EXPECT_NE(depth[1], angle[1]);
     EXPECT_NE(depth[3], angle[3]);
-    EXPECT_EQ(text(depth[1], "name"), "depth");
+    EXPECT_EQ(arm_test_text(depth[1], "name"), "depth");
     EXPECT_EQ(className(depth[3]), "shape_representation_with_parameters");
     p->put_placement_rep(nullptr, false);
     EXPECT_EQ(p->get_first_angle(), nullptr);
@@ -330,19 +324,19 @@ TEST_F(ArmProfiles, TheSquareUsDepthIsReadFromAnotherRepresentationOnlyAsALastRe
     auto* link = arm_view_as<stp_property_definition_representation>(depth[2]);
     link->used_representation(plain);
     plain->items()->add(depth[4]);
-    EXPECT_FALSE(attach<Square_u_profile>(p->root())->find_depth(true));
-    auto* wide = attach<Square_u_profile>(p->root());
+    EXPECT_FALSE(arm_attach<Square_u_profile>(p->root())->find_depth(true));
+    auto* wide = arm_attach<Square_u_profile>(p->root());
     ASSERT_TRUE(wide->find_depth(false));
     EXPECT_TRUE(wide->isset_depth());
     EXPECT_EQ(wide->get_depth(), depth[4]);
     ListOfVeskObject path(0);
     for (VeskObject* o : {depth[0], depth[1], depth[2], static_cast<VeskObject*>(plain), depth[4]})
         path.addTransient(o);
-    EXPECT_TRUE(attach<Square_u_profile>(p->root())->bind_depth(&path));
+    EXPECT_TRUE(arm_attach<Square_u_profile>(p->root())->bind_depth(&path));
     // A depth in a parameter representation wins over the plain one.
     auto* q = Square_u_profile::create_for_root(p->root(), false);
     q->put_depth(nullptr, true);
-    auto* later = attach<Square_u_profile>(p->root());
+    auto* later = arm_attach<Square_u_profile>(p->root());
     ASSERT_TRUE(later->find_depth(false));
     EXPECT_EQ(later->get_depth(), q->get_depth());
 }
@@ -361,7 +355,7 @@ TEST_F(ArmProfiles, TheSquareUsClaimsFollowTheClassOrder) {
     ASSERT_EQ(angle.size(), 5u);
     ASSERT_EQ(depth.size(), 5u);
     p->claim_objects();
-    const Path owned = arm_numbers::owned(p);
+    const Path owned = arm_test_owned(p);
     const Path expected = {angle[3],           angle[4], angle[2], angle[1], p->get_width(), p->get_second_angle(),
                            p->get_second_radius(), p->get_first_radius(), depth[1], depth[2], depth[4], depth[3],
                            p->get_placement()};
@@ -385,7 +379,7 @@ TEST_F(ArmProfiles, TheGeneralProfilesKeepTheCurveAndThePlacementApart) {
     EXPECT_EQ(className(curve[3]), "path_shape_representation");
 
     // A plain item is no curve to a fresh object's find; bind takes it.
-    auto* fresh = attach<General_closed_profile>(p->root());
+    auto* fresh = arm_attach<General_closed_profile>(p->root());
     EXPECT_FALSE(fresh->find_closed_profile_shape(false));
     ListOfVeskObject path(0);
     for (VeskObject* o : curve) path.addTransient(o);
@@ -399,8 +393,8 @@ TEST_F(ArmProfiles, TheGeneralProfilesKeepTheCurveAndThePlacementApart) {
     // Sole form: the placement's unset cuts its property from the root.
     p->unset_placement();
     EXPECT_EQ(p->get_placement_rep(), nullptr);
-    EXPECT_FALSE(attach<General_closed_profile>(p->root())->find_placement(false));
-    EXPECT_TRUE(attach<General_closed_profile>(p->root())->find_closed_profile_shape_rep(false));
+    EXPECT_FALSE(arm_attach<General_closed_profile>(p->root())->find_placement(false));
+    EXPECT_TRUE(arm_attach<General_closed_profile>(p->root())->find_closed_profile_shape_rep(false));
 }
 
 // The travel path's direction lies under a second property, which the
@@ -451,12 +445,12 @@ TEST_F(ArmProfiles, TheNgonsSidesAreACountInOneItem) {
     ASSERT_EQ(path.size(), 5u);
     VeskObject* item = path[4];
     EXPECT_EQ(className(item), "measure_representation_item");
-    EXPECT_EQ(text(item, "name"), "number of sides");
+    EXPECT_EQ(arm_test_text(item, "name"), "number of sides");
     p->put_number_of_sides(8);
     EXPECT_EQ(p->get_number_of_sides(), 8.0);
     EXPECT_EQ(arm_path_objects(p->get_number_of_sides_path(&list)), path);
     EXPECT_EQ(arm_view_as<stp_representation>(path[3])->items()->count(), 1u);
-    auto* fresh = attach<Ngon_profile>(p->root());
+    auto* fresh = arm_attach<Ngon_profile>(p->root());
     fresh->populate(false);
     EXPECT_EQ(fresh->get_number_of_sides(), 8.0);
     testing::internal::CaptureStdout();
