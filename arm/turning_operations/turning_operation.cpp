@@ -8,11 +8,11 @@
 
 namespace {
 
-constexpr ArmNodeRow kTurningOperationStrategyNodes[] = {
+constexpr ArmNodeRow kTurningStrategyNodes[] = {
     ARM_STRATEGY_NODES("strategy", "machining", "machining_strategy", "turning_type_strategy"),
 };
 
-constexpr ArmAttrRow kTurningOperationStrategyAttributes[] = {
+constexpr ArmAttrRow kTurningStrategyAttributes[] = {
     {"its_machining_strategy", ArmKind::kSingle, "machining_strategy", nullptr,
      "strategy_relationship machining_strategy", nullptr, nullptr, nullptr, nullptr, 0},
 };
@@ -54,7 +54,7 @@ constexpr ArmAttrRow kDwellAttributes[] = {
 
 }  // namespace
 
-const ArmFragment kArmTurningOperationStrategyFragment{kTurningOperationStrategyNodes, kTurningOperationStrategyAttributes};
+const ArmFragment kArmTurningOperationStrategyFragment{kTurningStrategyNodes, kTurningStrategyAttributes};
 const ArmFragment kArmAllowanceFragment{kAllowanceNodes, kAllowanceAttributes};
 const ArmFragment kArmDwellFragment{kDwellNodes, kDwellAttributes, "dwell_time dwell_revolution"};
 
