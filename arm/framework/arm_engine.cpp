@@ -982,22 +982,30 @@ bool ArmPathObject::arm_find(int a, bool strict) {
     if (e.attr.on_root()) return e.isset() || root() != nullptr;
     if (e.isset()) return true;
     std::vector<VeskObject*>& cands = scratch().a;
+    const size_t w = static_cast<size_t>(e.width());
     // Candidates the class refuses leave the list before the choice.
-    auto drop_refused = [&] {
-        const size_t w = static_cast<size_t>(e.width());
+    auto drop = [&](auto refused) {
         size_t kept = 0;
         for (size_t i = 0; i < cands.size(); i += w) {
-            if (refuse_candidate(a, &cands[i])) continue;
+            if (refused(&cands[i])) continue;
             if (kept != i) std::copy(cands.begin() + i, cands.begin() + i + w, cands.begin() + kept);
             kept += w;
         }
         cands.resize(kept);
     };
+    auto refused = [&](VeskObject* const* t) { return refuse_candidate(a, t); };
+    auto incomplete = [&](VeskObject* const* t) { return incomplete_candidate(a, t); };
     e.search(false, cands);
-    drop_refused();
+    drop([&](VeskObject* const* t) { return refused(t) || incomplete(t); });
     if (cands.empty() && !strict) {
         e.search(true, cands);
-        drop_refused();
+        drop(refused);
+        // Incomplete candidates count only when no complete one is found,
+        // and then the first of them.
+        bool complete = false;
+        for (size_t i = 0; i < cands.size() && !complete; i += w) complete = !incomplete(&cands[i]);
+        if (complete) drop(incomplete);
+        else if (!cands.empty()) cands.resize(w);
     }
     if (cands.empty()) return false;
     const size_t c = e.choose(cands);

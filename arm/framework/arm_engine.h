@@ -426,6 +426,10 @@ protected:
     // A put with unset-first, after the table's alternatives are cut and
     // before the attribute's own unset.
     virtual void before_unset_first(int /*a*/) {}
+    // True when a single attribute's candidate is incomplete: the first
+    // search passes over it, the full search takes the first incomplete
+    // candidate only when it finds no complete one.
+    virtual bool incomplete_candidate(int /*a*/, VeskObject* const* /*tuple*/) const { return false; }
     // The end of a set single-valued attribute's report line (after its
     // path), for a class that shows something of the value there.
     virtual void append_report_value(int /*a*/, VeskRefString& /*line*/) {}

@@ -91,6 +91,7 @@ inline VeskObject* arm_factory_shape_representation(VeskDesign* d) { return arm_
 inline VeskObject* arm_factory_parameter_representation(VeskDesign* d) {
     return arm_new_shape_representation_with_parameters(d);
 }
+inline VeskObject* arm_factory_face_shape_representation(VeskDesign* d) { return arm_new_face_shape_representation(d); }
 inline VeskObject* arm_factory_feed_speed_representation(VeskDesign* d) {
     return arm_new_machining_feed_speed_representation(d);
 }

@@ -160,6 +160,45 @@ TEST_F(ArmEngineOptions, FindChoosesTheHeldSharedNodesAndKeepsOthersAsOverrides)
     EXPECT_EQ(path(wide, "placement")[3], pd[3]);
 }
 
+// A count item beside the profile's placement, held through another
+// chain: a put of the number forgets that chain and writes into the item
+// on the shared nodes, as a put of a text does.
+constexpr ArmNodeRow kCountNodes[] = {
+    {"sides_item", "rep", "measure_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate, "items",
+     nullptr, nullptr, "name=number of sides", "name=number of sides", nullptr, nullptr, 0},
+};
+constexpr ArmAttrRow kCountAttributes[] = {
+    {"number_of_sides", ArmKind::kReal, "sides_item", "value_component/_count_measure", "sides_item rep pd pdr",
+     nullptr, nullptr, nullptr, nullptr, kShared},
+};
+constexpr ArmFragment kCount{kCountNodes, kCountAttributes};
+const ArmFragment* const kCountFragments[] = {&kProfile, &kCount};
+const ArmClassDef kCountDef = {"Ngon_profile", "ngon_closed_profile", "", nullptr, kCountFragments,
+                               nullptr,        nullptr,               nullptr, nullptr, nullptr};
+
+TEST_F(ArmEngineOptions, AValuePutForgetsTheOverridesFirst) {
+    const ArmClassInfo* info = nullptr;
+    captureMessages([&] { info = arm_class_info(&kCountDef); });  // not the class list's attributes
+    const int sides = info->attribute("number_of_sides"), placement = info->attribute("placement");
+    auto* root = vesk_make_in_design<stp_ngon_closed_profile>(design_, nullptr);
+    auto* writer = new ArmPathObject(&kCountDef, root);
+    writer->arm_put(placement, nullptr, false);
+    auto* other = new ArmPathObject(&kCountDef, root);
+    other->arm_put_real(sides, 6);
+    ArmPathObject* o = new ArmPathObject(&kCountDef, root);
+    ASSERT_TRUE(o->arm_find(placement, true));
+    ASSERT_TRUE(o->arm_find(sides, false));
+    ListOfVeskObject list(0);
+    ASSERT_NE(o->arm_get_path(sides, &list), nullptr);
+    VeskObject* other_rep = static_cast<VeskObject*>(list.getRaw(3));
+    EXPECT_NE(other_rep, o->slot(info->node("rep")));
+    o->arm_put_real(sides, 8);
+    ASSERT_NE(o->arm_get_path(sides, &list), nullptr);
+    EXPECT_EQ(static_cast<VeskObject*>(list.getRaw(3)), o->slot(info->node("rep")));
+    EXPECT_EQ(o->arm_get_real(sides), 8.0);
+    for (ArmPathObject* x : {writer, other, o}) delete x;
+}
+
 TEST_F(ArmEngineOptions, ItemNamesAreComparedWhole) {
     for (const char* name : {"Diameter", "diameter ", "diamete"}) {
         ArmPathObject* o = profile();
