@@ -5,7 +5,7 @@
 // kind word, their helix angles and their claim orders.
 #pragma once
 
-#include "arm/turned_features/parameter_chain.h"
+#include "arm/turned_features/turning_feature.h"
 
 #define ARM_ATTRS_Knurl(X)                                               \
     X(Knurl, SINGLE, diametral_pitch, stp_measure_representation_item)   \
@@ -16,10 +16,6 @@
     X(Knurl, REAL, number_of_teeth, double)                              \
     X(Knurl, SINGLE, nominal_diameter, stp_measure_representation_item)  \
     X(Knurl, SINGLE, tooth_depth, stp_measure_representation_item)
-
-class Turning_feature_IF : public virtual Two5d_manufacturing_feature_IF,
-                           public virtual Manufacturing_feature_IF,
-                           public virtual ARMObject {};
 
 class Knurl_IF : public virtual Turning_feature_IF,
                  public virtual Two5d_manufacturing_feature_IF,
