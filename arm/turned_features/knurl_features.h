@@ -50,29 +50,9 @@ extern const ArmClassDef arm_engine_def_Straight_knurl;
 
 #define ARM_ATTRS_Tool_knurl(X)
 
-// A knurl class C over Knurl_IF with its own attribute list ARM_ATTRS_C.
-#define ARM_KNURL_CLASS(C)                                                  \
-    class C##_IF : public virtual Knurl_IF, public virtual ARMObject {      \
-    public:                                                                 \
-        ARM_ATTRS_##C(ARM_DECLARE)                                          \
-    };                                                                      \
-    class C : public C##_IF, public ArmFeatureObject {                      \
-        ARM_ENGINE_CLASS_DECL(C)                                            \
-        ARM_CAST_TO(C)                                                      \
-        ARM_CAST_TO(Knurl)                                                  \
-        ARM_CAST_TO(Turning_feature)                                        \
-        ARM_CAST_TO(Two5d_manufacturing_feature)                            \
-        ARM_CAST_TO(Manufacturing_feature)                                  \
-        ARM_ATTRS_Manufacturing_feature(ARM_IMPLEMENT)                      \
-        ARM_ATTRS_Two5d_manufacturing_feature(ARM_IMPLEMENT)                \
-        ARM_ATTRS_Knurl(ARM_IMPLEMENT)                                      \
-        ARM_ATTRS_##C(ARM_IMPLEMENT)                                        \
-    };                                                                      \
-    extern const ArmClassDef arm_engine_def_##C;
-
-ARM_KNURL_CLASS(Diagonal_knurl)
-ARM_KNURL_CLASS(Diamond_knurl)
-ARM_KNURL_CLASS(Tool_knurl)
+ARM_TURNING_FEATURE_CLASS(Knurl, Diagonal_knurl)
+ARM_TURNING_FEATURE_CLASS(Knurl, Diamond_knurl)
+ARM_TURNING_FEATURE_CLASS(Knurl, Tool_knurl)
 
 // ---- The table rows the diagonal, diamond and tool knurls share ------------------------
 // Their usages (base feature, partial profile) write the kind word into the

@@ -49,7 +49,8 @@ class Outer_round_IF : public virtual Turning_feature_IF,
                        public virtual Manufacturing_feature_IF,
                        public virtual ARMObject {};
 
-// A turning feature class C of the group G (Revolved_feature, Outer_round).
+// A turning feature class C of the group G (Revolved_feature, Outer_round,
+// Knurl).
 #define ARM_TURNING_FEATURE_CLASS(G, C)                                \
     class C##_IF : public virtual G##_IF, public virtual ARMObject {   \
     public:                                                            \
