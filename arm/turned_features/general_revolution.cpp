@@ -23,7 +23,7 @@ constexpr ArmBindEntry kBinds[] = {
 
 }  // namespace
 
-ARM_FEATURE_CLASS_DEF(General_revolution, "instanced_feature_and_revolved_profile", "open profile",
+ARM_FEATURE_CLASS_DEF_WITH(General_revolution, "instanced_feature_and_revolved_profile", "open profile",
                       "feature_placement: parameter_shape placement parameter_definition parameter_representation;"
                       "its_workpiece: workpiece_shape workpiece;"
                       "scra_applied_to_face: applied_relationship applied_face;"
@@ -32,4 +32,5 @@ ARM_FEATURE_CLASS_DEF(General_revolution, "instanced_feature_and_revolved_profil
                       "scra_applied_to_face_224e1: applied_face_224e1 applied_relationship_224e1;"
                       "radius: parameter_shape parameter_definition radius_item parameter_representation;"
                       "explicit_representation: root explicit_sdr explicit_rep explicit_property explicit_item;"
-                      "material_side: material_representation material_side material_shape material_definition")
+                      "material_side: material_representation material_side material_shape material_definition",
+                           kArmRemoveAnswersKept)

@@ -25,7 +25,7 @@ constexpr ArmBindEntry kBinds[] = {
 
 }  // namespace
 
-ARM_FEATURE_CLASS_DEF(Groove, "instanced_feature_and_revolved_profile", "groove",
+ARM_FEATURE_CLASS_DEF_WITH(Groove, "instanced_feature_and_revolved_profile", "groove",
                       "explicit_representation: explicit_sdr root explicit_property explicit_rep explicit_item;"
                       "scra_applied_to_face: applied_face applied_relationship;"
                       "feature_placement: placement parameter_shape parameter_definition parameter_representation;"
@@ -33,4 +33,5 @@ ARM_FEATURE_CLASS_DEF(Groove, "instanced_feature_and_revolved_profile", "groove"
                       "sweep: sweep_property sweep_occurrence sweep_usage sweep;"
                       "its_workpiece: workpiece_shape workpiece;"
                       "radius: parameter_shape radius_item parameter_definition parameter_representation;"
-                      "scra_applied_to_face_224e1: applied_relationship_224e1 applied_face_224e1")
+                      "scra_applied_to_face_224e1: applied_relationship_224e1 applied_face_224e1",
+                           kArmRemoveAnswersKept)

@@ -22,7 +22,7 @@ constexpr ArmBindEntry kBinds[] = {
 
 }  // namespace
 
-ARM_FEATURE_CLASS_DEF(Revolved_flat, "instanced_feature_and_revolved_profile", "flat",
+ARM_FEATURE_CLASS_DEF_WITH(Revolved_flat, "instanced_feature_and_revolved_profile", "flat",
                       "scra_applied_to_face_224e1: applied_face_224e1 applied_relationship_224e1;"
                       "radius: parameter_definition radius_item parameter_shape parameter_representation;"
                       "its_workpiece: workpiece workpiece_shape;"
@@ -31,4 +31,5 @@ ARM_FEATURE_CLASS_DEF(Revolved_flat, "instanced_feature_and_revolved_profile", "
                       "flat_edge_shape: flat_edge_shape_usage flat_edge_shape flat_edge_shape_property "
                       "flat_edge_shape_occurrence;"
                       "scra_applied_to_face: applied_face applied_relationship;"
-                      "explicit_representation: explicit_property explicit_sdr explicit_rep explicit_item root")
+                      "explicit_representation: explicit_property explicit_sdr explicit_rep explicit_item root",
+                           kArmRemoveAnswersKept)
