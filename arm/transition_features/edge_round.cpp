@@ -9,10 +9,10 @@ namespace {
 
 // A length item `attr` named `text` among the measure representation's
 // items, and its attribute (a measure found elsewhere keeps that chain).
-#define ARM_MEASURE_ITEM_NODE(attr, text)                                                                       \
+#define ARM_EDGE_ROUND_ITEM_NODE(attr, text)                                                                       \
     {attr, "measure_rep", "measure_representation_item", kArmLengthItem, nullptr, ArmLink::kForwardAggregate,     \
      "items", nullptr, nullptr, "name=" text, "name=" text, "length_measure_with_unit", nullptr, 0}
-#define ARM_MEASURE_ITEM_ATTR(attr) \
+#define ARM_EDGE_ROUND_ITEM_ATTR(attr) \
     {attr, ArmKind::kSingle, attr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, kArmMeasureSharedFlags}
 
 constexpr ArmNodeRow kNodes[] = {
@@ -26,9 +26,9 @@ constexpr ArmNodeRow kNodes[] = {
     {"measure_rep", "measure_definition", "shape_representation_with_parameters", nullptr,
      arm_factory_parameter_representation, ArmLink::kForward, "used_representation", nullptr, nullptr, nullptr,
      nullptr, nullptr, nullptr, 0},
-    ARM_MEASURE_ITEM_NODE("radius", "radius"),
-    ARM_MEASURE_ITEM_NODE("first_offset_amount", "first offset"),
-    ARM_MEASURE_ITEM_NODE("second_offset_amount", "second offset"),
+    ARM_EDGE_ROUND_ITEM_NODE("radius", "radius"),
+    ARM_EDGE_ROUND_ITEM_NODE("first_offset_amount", "first offset"),
+    ARM_EDGE_ROUND_ITEM_NODE("second_offset_amount", "second offset"),
     ARM_FACE_SET_NODES("first_face_shape", nullptr, nullptr, "first face shape"),
     ARM_FACE_SET_NODES("second_face_shape", nullptr, nullptr, "second face shape"),
     ARM_FACE_SET_NODES("edge_round_face", nullptr, "shape_definition_representation", "edge round face"),
@@ -36,12 +36,12 @@ constexpr ArmNodeRow kNodes[] = {
 
 constexpr ArmAttrRow kAttributes[] = {
     ARM_TRANSITION_FEATURE_ATTRS,
-    ARM_MEASURE_ITEM_ATTR("second_offset_amount"),
+    ARM_EDGE_ROUND_ITEM_ATTR("second_offset_amount"),
     ARM_FACE_SET_ATTR("second_face_shape"),
     ARM_FACE_SET_ATTR("first_face_shape"),
-    ARM_MEASURE_ITEM_ATTR("radius"),
+    ARM_EDGE_ROUND_ITEM_ATTR("radius"),
     ARM_FACE_SET_ATTR("edge_round_face"),
-    ARM_MEASURE_ITEM_ATTR("first_offset_amount"),
+    ARM_EDGE_ROUND_ITEM_ATTR("first_offset_amount"),
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
@@ -67,5 +67,5 @@ ARM_FEATURE_CLASS_DEF(
     "first_offset_amount: measure_definition first_offset_amount measure_rep measure_property;"
     "edge_round_face: edge_round_face_rep root edge_round_face_property edge_round_face edge_round_face_definition")
 
-#undef ARM_MEASURE_ITEM_NODE
-#undef ARM_MEASURE_ITEM_ATTR
+#undef ARM_EDGE_ROUND_ITEM_NODE
+#undef ARM_EDGE_ROUND_ITEM_ATTR
