@@ -3,7 +3,8 @@
 // written by another system read as the mappings say (items told apart by
 // name and type, the values each path takes, a value found in another
 // representation than the shared one), the texts the puts write, and the
-// golden file of what these classes write.
+// golden file of what these classes write; the pattern copies, whose paths
+// branch and meet again.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -150,6 +151,29 @@ TEST_F(ArmCompoundFeatures, CompoundFeaturesRegionsMarkingsAndPatternsAreRead) {
     EXPECT_EQ(numbers_of(&location), (std::vector<int32_t>{800, 801, 802, 803, 805, 807}));
 }
 
+TEST_F(ArmCompoundFeatures, PatternCopiesAreFoundWhereTheirTwoRelationsMeet) {
+    // The second copy's membership names another aspect than its modified
+    // pattern relationship: no copy.
+    auto* r = found<Rectangular_pattern>(900);
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(r->size_relocated_base_feature(), 1u);
+    ListOfVeskObject moved(0);
+    r->get_relocated_base_feature_element(0)->get_path(moved);
+    EXPECT_EQ(numbers_of(&moved), (std::vector<int32_t>{900, 901, 902, 903, 904, 905, 906, 907}));
+    EXPECT_EQ(r->size_missing_base_feature(), 0u);
+    EXPECT_EQ(number_at(r->get_number_of_rows()), 918);
+
+    // A missing copy's path takes its membership before the relationships.
+    auto* c = found<Circular_pattern>(950);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->size_relocated_base_feature(), 0u);
+    ASSERT_EQ(c->size_missing_base_feature(), 1u);
+    ListOfVeskObject left(0);
+    c->get_missing_base_feature_element(0)->get_path(left);
+    EXPECT_EQ(numbers_of(&left), (std::vector<int32_t>{950, 951, 952, 953, 954, 955, 956, 957}));
+    EXPECT_EQ(c->get_number_of_feature(), 6.0);
+}
+
 TEST_F(ArmCompoundFeatures, PutsWriteTheClassesTexts) {
     auto* e = Edge_round::create(design_);
     e->put_first_feature(nullptr, false);
@@ -199,6 +223,31 @@ TEST_F(ArmCompoundFeatures, PutsWriteTheClassesTexts) {
     EXPECT_EQ(l1[4], l2[4]);  // one list item holds every location
     EXPECT_EQ(text_in(l1[4], "name"), "base feature placement");
 
+    // A relocated copy and a missing one share the pattern shape; a fresh
+    // object over the root finds each.
+    auto* cp = Circular_pattern::create(design_);
+    cp->new_relocated_base_feature_element(nullptr);
+    cp->new_missing_base_feature_element(nullptr);
+    ListOfVeskObject moved(0), left(0);
+    cp->get_relocated_base_feature_element(0)->get_path(moved);
+    cp->get_missing_base_feature_element(0)->get_path(left);
+    const auto mp = arm_path_objects(&moved);
+    const auto lp = arm_path_objects(&left);
+    ASSERT_EQ(mp.size(), 8u);
+    ASSERT_EQ(lp.size(), 8u);
+    EXPECT_EQ(mp[1], lp[1]);
+    EXPECT_NE(mp[2], lp[2]);
+    EXPECT_EQ(text_in(mp[3], "description"), "base pattern");
+    EXPECT_EQ(text_in(mp[5], "description"), "modified pattern");
+    EXPECT_TRUE(mp[6]->isaType(&stp_pattern_offset_membership::typePtr));
+    EXPECT_TRUE(lp[3]->isaType(&stp_pattern_omit_membership::typePtr));
+    auto* again = dynamic_cast<Circular_pattern*>(Circular_pattern::find(cp->root()));
+    again->populate(false);
+    ASSERT_EQ(again->size_relocated_base_feature(), 1u);
+    EXPECT_EQ(again->get_relocated_base_feature_element(0)->value(), mp[7]);
+    ASSERT_EQ(again->size_missing_base_feature(), 1u);
+    EXPECT_EQ(again->get_missing_base_feature_element(0)->value(), lp[7]);
+
     auto* m = Defined_marking::create(design_);
     m->put_text(nullptr, false);
     ListOfVeskObject text(0);
@@ -213,7 +262,8 @@ TEST_F(ArmCompoundFeatures, TheFileHoldsEachClassAndIsRecognised) {
     for (const ArmClassDef* def :
          {&arm_engine_def_Rectangular_offset, &arm_engine_def_Chamfer, &arm_engine_def_Edge_round,
           &arm_engine_def_Counterbore_hole, &arm_engine_def_Countersunk_hole, &arm_engine_def_Compound_feature,
-          &arm_engine_def_Region, &arm_engine_def_Defined_marking, &arm_engine_def_General_pattern})
+          &arm_engine_def_Region, &arm_engine_def_Defined_marking, &arm_engine_def_General_pattern,
+          &arm_engine_def_Rectangular_pattern, &arm_engine_def_Circular_pattern})
         roots.push_back({def, arm_generic::built(def, design_)->root()});
     arm_expect_golden_and_recognised(design_, dir_ / "compound_features.stp", "compound_features.stp", roots, &back_);
 }
