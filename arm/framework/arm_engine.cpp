@@ -46,7 +46,11 @@
 //             "attr@node": the link runs from that earlier node of the path
 //             instead of the parent (a path that branches and closes again)
 //   selects   the chain of select alternatives from the attribute to the
-//             node held, "_shape_definition _shape_aspect"
+//             node held, "_shape_definition _shape_aspect"; "|" adds a
+//             further chain that the search accepts (the nested selects the
+//             make chain writes may read back from an exchange file along
+//             any chain that ends in the node: "_a _b _c|*", where "*"
+//             takes whatever the selects hold)
 //   created   texts written when the make chain makes the node
 //   every     texts written each time the make chain runs (marker texts,
 //             fixed names), also on a value the caller gave
@@ -54,6 +58,7 @@
 //             "attr?=" writes only where the attribute holds no text)
 //   accept    the search's tests: "name=as-is shape", "description=a|b"
 //             (whole texts, case-sensitive; a null text never matches);
+//             "name!=a|b" refuses those texts (a null text passes);
 //             "role.name=owner" tests the instance the node's role refers to;
 //             "isa=a|b" takes only instances of one of those entities (a
 //             search narrower than bind, which keeps to `entity`);
@@ -66,9 +71,13 @@
 //   flags     kArmNoReachTest: the make chain sets the select again without
 //             first testing the link; kArmSelectedAggregate: a forward
 //             aggregate held in a select (selects lead to the aggregate);
-//             kArmSideNode: a node off the paths that its parent holds
-//             through a forward link, made with it and required (with its
-//             tests) by the search of the parent
+//             kArmSideNode: a node off the paths, tied to its parent (an
+//             object node) by its own link: made with the parent, required
+//             (with its tests) by the parent's search, claimed where a claim
+//             order lists it, and kept when the attribute is unset. A
+//             forward side is the one instance the parent refers to; an
+//             inverse side (a document type pointing at a file) gives one
+//             candidate per instance that passes
 // Text lists are "attr=text;attr=text"; "attr=" writes the empty text and
 // "attr=$" the class's kind text.
 //
@@ -95,8 +104,8 @@
 //               get override slots), kArmChooseShared (candidate choice:
 //               first candidate whose shared nodes are the held ones, else the
 //               last), kArmFindOverrides (find fills the override slots),
-//               kArmForgetOverrides (put with unset-first and text put forget
-//               them first),
+//               kArmForgetOverrides (put with unset-first and every value
+//               put forget them first),
 //               kArmConstantText (the last two nodes are the design's
 //               constant text pair), kArmKeyed, kArmReportValueType (element
 //               report names the value's entity type), kArmBindAnySize,
@@ -105,7 +114,11 @@
 //               value and cuts no link), kArmSharedNodes (the whole path
 //               is shared: overrides and the choice cover every node),
 //               kArmForgetOnEmpty (the remove that empties the collection
-//               forgets the owner's nodes the element did not override)
+//               forgets the owner's nodes the element did not override),
+//               kArmSharedPrefix (nodes another attribute's path holds are
+//               shared also where one path is a prefix of the other: the
+//               leaf of one value that another value's chain runs through,
+//               which neither unset forgets)
 // The type-descriptor order, and with it every class-level walk, is the
 // class list's (arm_registry.h); the validator checks that both name the
 // same attributes.
@@ -210,14 +223,13 @@ bool passes(VeskObject* m, const ArmNodeInfo& n) {
         VeskObject* holder = t.via ? m->getObject(t.via, 0) : m;
         VeskAttribute* a = t.via ? (holder ? holder->getAttribute(t.field.c_str()) : nullptr) : t.attribute;
         const char* s = a ? holder->getStringAttr(a, 0) : nullptr;
-        if (!s) return false;
         bool any = false;
         for (const char* c : t.choices)
-            if (std::strcmp(s, c) == 0) {
+            if (s && std::strcmp(s, c) == 0) {
                 any = true;
                 break;
             }
-        if (!any) return false;
+        if (any == t.refused) return false;
     }
     return true;
 }
@@ -231,6 +243,24 @@ VeskObject* through_selects(VeskObject* v, const std::vector<std::string>& alter
         v = arm_select_value(v);
     }
     return v;
+}
+
+// The object a node's link value holds through its select chain or, when
+// that fails, one of the further chains its search accepts.
+// The chain "*" takes whatever the selects hold.
+VeskObject* through_node_selects(VeskObject* v, const ArmNodeInfo& n) {
+    VeskObject* held = through_selects(v, n.selects);
+    for (size_t c = 0; !held && c < n.read_selects.size(); ++c) {
+        const std::vector<std::string>& chain = n.read_selects[c];
+        if (chain.size() == 1 && chain[0] == "*") {
+            held = v;
+            for (int guard = 0; held && as_select(held) && guard < 64; ++guard) held = arm_select_value(held);
+            if (held && as_select(held)) held = nullptr;
+        } else {
+            held = through_selects(v, chain);
+        }
+    }
+    return held;
 }
 
 // Stores `target` into the select chain starting at `select`, making the
@@ -257,12 +287,16 @@ struct Scratch {
     std::vector<VeskObject*> a, b;           // candidates of find and find_all
     std::vector<VeskObject*> base, next;     // the search's own tuple and next level
     std::vector<VeskObject*> refs;           // usedin results of one step
+    std::vector<VeskObject*> side_refs, side_tuples;  // an inverse side node's, inside a step
     ListOfVeskObject* referrers = nullptr;
-    ListOfVeskObject* list() {
-        if (!referrers) referrers = new ListOfVeskObject(0);
-        referrers->emptyTransient();
-        return referrers;
+    ListOfVeskObject* side_referrers = nullptr;
+    static ListOfVeskObject* emptied(ListOfVeskObject*& l) {
+        if (!l) l = new ListOfVeskObject(0);
+        l->emptyTransient();
+        return l;
     }
+    ListOfVeskObject* list() { return emptied(referrers); }
+    ListOfVeskObject* side_list() { return emptied(side_referrers); }
 };
 Scratch& scratch() {
     static Scratch s;
@@ -581,6 +615,39 @@ struct ArmEngine {
 
     int width() const { return info.slots + (attr.row->kind == ArmKind::kAggregate ? attr.element_slots : 0); }
 
+    // Fills side node t of the tuples from `at` on, whose node holds `m`:
+    // a forward side is the one instance m refers to; an inverse side is
+    // every instance referring to m that passes, one tuple each. False when
+    // no instance passes.
+    bool with_side(std::vector<VeskObject*>& out, size_t at, int t, VeskObject* m) const {
+        const ArmNodeInfo& side = info.at(t);
+        const size_t w = static_cast<size_t>(width());
+        if (side.row->link == ArmLink::kForward) {
+            VeskObject* v = m->getObject(side.link, 0);
+            if (!passes(v, side)) return false;
+            for (size_t i = at; i < out.size(); i += w) out[i + t] = v;
+            return true;
+        }
+        ListOfVeskObject* found = scratch().side_list();
+        m->usedin(side.domain, side.link, found);
+        std::vector<VeskObject*>& refs = scratch().side_refs;
+        refs.clear();
+        for (uint32_t i = 0; i < found->count(); ++i) refs.push_back(static_cast<VeskObject*>(found->getRaw(i)));
+        std::vector<VeskObject*>& tuples = scratch().side_tuples;
+        tuples.assign(out.begin() + static_cast<std::ptrdiff_t>(at), out.end());
+        out.resize(at);
+        for (VeskObject* r : refs) {
+            if (!passes(r, side)) continue;
+            for (size_t i = 0; i < tuples.size(); i += w) {
+                const size_t to = out.size();
+                out.insert(out.end(), tuples.begin() + static_cast<std::ptrdiff_t>(i),
+                           tuples.begin() + static_cast<std::ptrdiff_t>(i + w));
+                out[to + t] = r;
+            }
+        }
+        return out.size() > at;
+    }
+
     // Appends to `out` the candidates that extend `c` by path node k.
     void extend(VeskObject* const* c, size_t k, std::vector<VeskObject*>& out) const {
         const ArmNodeInfo& ni = node(k);
@@ -593,17 +660,19 @@ struct ArmEngine {
                 VeskObject* h = c[ni.join_slot];
                 if (!h || !arm_path_reaches(h->getObject(ni.join_link, 0), m, 0)) return;
             }
-            for (int t : ni.sides)
-                if (!passes(m->getObject(info.at(t).link, 0), info.at(t))) return;
             const size_t at = out.size();
             out.insert(out.end(), c, c + w);
             out[at + ni.slot] = m;
-            for (int t : ni.sides) out[at + t] = m->getObject(info.at(t).link, 0);
+            for (int t : ni.sides)
+                if (!with_side(out, at, t, m)) {
+                    out.resize(at);
+                    return;
+                }
         };
         switch (ni.row->link) {
             case ArmLink::kForward: {
                 VeskObject* v = parent->getObject(ni.link, 0);
-                push(ni.selects.empty() ? v : through_selects(v, ni.selects));
+                push(ni.selects.empty() ? v : through_node_selects(v, ni));
                 break;
             }
             case ArmLink::kForwardAggregate: {
@@ -613,7 +682,7 @@ struct ArmEngine {
                 const uint32_t n = agg ? agg->count() : 0;
                 for (uint32_t i = 0; i < n; ++i) {
                     VeskObject* e = arm_element(agg, i);
-                    push(ni.selects.empty() || selected ? e : through_selects(e, ni.selects));
+                    push(ni.selects.empty() || selected ? e : through_node_selects(e, ni));
                 }
                 break;
             }
@@ -1048,6 +1117,9 @@ void ArmPathObject::arm_put(int a, VeskObject* value, bool unset_first) {
         arm_unset(a);
     }
     for (int t : e.attr.clears) slots_[t] = nullptr;
+    // The value put is what the attribute holds from now on: an override of
+    // the leaf (a shared node found or bound elsewhere) gives way to it.
+    if (VeskObject** o = e.override_slot(e.attr.path.size() - 1)) *o = nullptr;
     e.slot(e.node(e.attr.path.size() - 1).slot) = value;
     before_put(a);
     e.make();
@@ -1111,6 +1183,7 @@ void ArmPathObject::arm_put_text(int a, const char* text) {
 void ArmPathObject::arm_put_integer(int a, int32_t value) {
     ArmEngine e(this, a);
     if (!root()) return;
+    e.forget_overrides();
     if (!e.attr.on_root()) e.make();
     e.write_number([&](VeskObject* o, VeskAttribute* at) { o->putIntegerAttr(at, 0, value); });
 }
@@ -1118,6 +1191,7 @@ void ArmPathObject::arm_put_integer(int a, int32_t value) {
 void ArmPathObject::arm_put_real(int a, double value) {
     ArmEngine e(this, a);
     if (!root()) return;
+    e.forget_overrides();
     if (!e.attr.on_root()) e.make();
     e.write_number([&](VeskObject* o, VeskAttribute* at) { o->putDoubleAttr(at, 0, value); });
 }
