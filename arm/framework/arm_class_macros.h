@@ -308,3 +308,34 @@ public:                                                              \
     C##_IF* C::find_attached(VeskObject* obj) {                                            \
         return arm_engine_find_attached(&arm_engine_def_##C, obj, &ARMObject::cast_to_##C##_IF); \
     }
+
+// ---- Classes of one interface ------------------------------------------------------------------
+
+// A class C whose interface C_IF has no ARM supertype and declares the
+// attributes ARM_ATTRS_C, implemented over the engine object Base
+// (ArmPathObject, or a subclass with hooks).
+#define ARM_OWN_CLASS(C, Base)                       \
+    class C##_IF : public virtual ARMObject {        \
+    public:                                          \
+        ARM_ATTRS_##C(ARM_DECLARE)                   \
+    };                                               \
+    class C : public C##_IF, public Base {           \
+        ARM_ENGINE_CLASS_DECL(C)                     \
+        ARM_CAST_TO(C)                               \
+        ARM_ATTRS_##C(ARM_IMPLEMENT)                 \
+    };                                               \
+    extern const ArmClassDef arm_engine_def_##C;
+
+// In a class source's anonymous namespace: the class's one fragment of
+// kNodes and kAttributes, and its bind entries.
+#define ARM_OWN_TABLE(C)                                        \
+    constexpr ArmFragment kOwn{kNodes, kAttributes};            \
+    const ArmFragment* const kFragments[] = {&kOwn};            \
+    constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_##C(ARM_BIND_ENTRY)};
+
+// The table of C on `root` from kFragments and kBinds, with the texts
+// create_for_root(root, true) writes (`init`) and the claim orders.
+#define ARM_OWN_CLASS_DEF(C, root, init, claims)                                                          \
+    extern const ArmClassDef arm_engine_def_##C = {#C,     root,    "",      init, kFragments,               \
+                                                   claims, nullptr, nullptr, &C::engine_create_for_root, nullptr}; \
+    ARM_ENGINE_CLASS_DEF(C, kBinds)

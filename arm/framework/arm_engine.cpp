@@ -86,7 +86,9 @@
 //   leaf        the node holding the value; its parents give the path. Null
 //               for a value held by the root itself
 //   value       value attributes: the attribute of the last node (or root)
-//               holding it, "attr/_alternative" when it is a select (an
+//               holding it (a flag without leaf: "attr=text;attr=text",
+//               the root's texts when it is set; set writes them, unset
+//               clears the last of them), "attr/_alternative" when it is a select (an
 //               integer may be an enumeration's value, -1 when unset);
 //               aggregates: the text attribute of the value that element
 //               displays and reports show, and that a new element of an
@@ -493,6 +495,13 @@ struct ArmEngine {
     }
     bool value_unset() const {
         switch (attr.row->kind) {
+            case ArmKind::kFlag: {
+                for (const auto& [at, want] : attr.root_texts) {
+                    const char* s = root() ? root()->getStringAttr(at, 0) : nullptr;
+                    if (!s || want != s) return true;
+                }
+                return false;
+            }
             case ArmKind::kText: return text() == nullptr;
             case ArmKind::kInteger: return integer() == attr.unset_integer;
             case ArmKind::kReal: return real() == kArmUnsetReal;
@@ -595,12 +604,13 @@ struct ArmEngine {
 
     void unset() const {
         if (attr.on_root() || (attr.row->flags & kArmClearValue)) {
-            if (isset() && attr.value) {
+            if (isset() && (attr.value || !attr.root_texts.empty())) {
                 VeskObject* holder = leaf();
                 switch (attr.row->kind) {
                     case ArmKind::kText: holder->putStringAttr(attr.value, 0, nullptr); break;
                     case ArmKind::kInteger: holder->putIntegerAttr(attr.value, 0, attr.unset_integer); break;
                     case ArmKind::kReal: holder->putDoubleAttr(attr.value, 0, kArmUnsetReal); break;
+                    case ArmKind::kFlag: holder->putStringAttr(attr.root_texts.back().first, 0, nullptr); break;
                     default: break;
                 }
             }
@@ -1071,6 +1081,7 @@ VeskRefString ArmPathObject::arm_report(int a) {
         case ArmKind::kInteger: arm_print_integer_value(line, e.integer()); break;
         case ArmKind::kReal: arm_print_real_value(line, e.real()); break;
         case ArmKind::kFlag: arm_print_string_value(line, "true"); break;
+        case ArmKind::kSingle: append_report_value(a, line); break;
         default: break;
     }
     return line;
@@ -1137,6 +1148,7 @@ void ArmPathObject::arm_set_flag(int a) {
     ArmEngine e(this, a);
     if (!root()) return;
     cut_alternatives(a);
+    for (const auto& [at, text] : e.attr.root_texts) root()->putStringAttr(at, 0, text.c_str());
     for (int t : e.attr.clears) slots_[t] = nullptr;
     before_put(a);
     e.make();

@@ -109,7 +109,8 @@ struct ArmAttrRow {
     const char* name;
     ArmKind kind;
     const char* leaf;         // last node of the path (the value's node); null: a value on the root
-    const char* value;        // value attributes: "attr" of the last node, or "attr/_alternative" through a select
+    const char* value;        // value attributes: "attr" of the last node, or "attr/_alternative" through a select;
+                              // a flag without leaf: "attr=text;attr=text" the root holds when it is set
     const char* claim;        // nodes claim_objects takes when set, in order (space-separated)
     const char* cut;          // node whose link to its parent unset cuts; null: the first own node
     const char* clears;       // slots a put empties before its make chain; null
@@ -213,6 +214,9 @@ struct ArmAttrInfo {
     int cut = -1;                   // path position whose link unset cuts
     VeskAttribute* value = nullptr; // value attributes: on the last node or the root
     int32_t unset_integer = INT32_MIN;  // integer values: the unset marker (-1 on an enumeration)
+    // A flag on the root: the texts the root must hold for the flag to be
+    // set (the last one is what unset clears).
+    std::vector<std::pair<VeskAttribute*, std::string>> root_texts;
     std::string alternative;        // value through a select: the alternative
     int key_slot = -1;
     VeskAttribute* key = nullptr;
@@ -426,6 +430,9 @@ protected:
     // A put with unset-first, after the table's alternatives are cut and
     // before the attribute's own unset.
     virtual void before_unset_first(int /*a*/) {}
+    // The end of a set single-valued attribute's report line (after its
+    // path), for a class that shows something of the value there.
+    virtual void append_report_value(int /*a*/, VeskRefString& /*line*/) {}
 
     friend class ArmPathElement;
     friend struct ArmEngine;

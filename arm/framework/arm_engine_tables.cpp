@@ -429,6 +429,16 @@ struct Resolver {
                 id = nr->parent ? node_id(nr->parent) : -1;
             }
             std::reverse(a.path.begin(), a.path.end());
+        } else if (r->kind == ArmKind::kFlag && r->value) {
+            for (const std::string& item : split(r->value, ';')) {
+                const size_t eq = item.find('=');
+                VeskAttribute* at =
+                    eq == std::string::npos ? nullptr : attribute(info.root_type, item.substr(0, eq), where.c_str());
+                if (eq == std::string::npos) error(where + ": root text without '=': " + item);
+                else if (at && !is_kind(at, kVeskNodeString)) error(where + ": " + item.substr(0, eq) + " is no text");
+                else if (at) a.root_texts.emplace_back(at, item.substr(eq + 1));
+            }
+            if (a.root_texts.empty()) error(where + ": a root flag needs its texts");
         } else if (!value_kind) {
             error(where + ": no leaf");
         }

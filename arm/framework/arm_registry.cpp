@@ -34,6 +34,8 @@
 
 // The Workpiece's parts of arm_shared_hooks() (arm/workpiece/workpiece.cpp).
 void arm_workpiece_install_shared_hooks();
+// Geometric_context's parts (arm/units/geometric_context.cpp).
+void arm_geometric_context_install_shared_hooks();
 
 namespace {
 
@@ -299,6 +301,7 @@ bool arm_register_types() {
     if (done) return result;
     done = true;
     arm_workpiece_install_shared_hooks();
+    arm_geometric_context_install_shared_hooks();
     result = registerList<ListOfARMProperty>("ListOfARMProperty");
     result = registerList<ListOfARMType>("ListOfARMType") && result;
     static DictionaryOfARMType dictionaryPrototype;

@@ -100,3 +100,6 @@ inline VeskObject* arm_factory_speed_profile_representation(VeskDesign* d) {
 inline VeskObject* arm_factory_spindle_speed_representation(VeskDesign* d) {
     return arm_new_machining_spindle_speed_representation(d);
 }
+inline VeskObject* arm_factory_dwell_time_representation(VeskDesign* d) {
+    return arm_new_machining_dwell_time_representation(d);
+}

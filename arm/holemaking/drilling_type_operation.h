@@ -65,9 +65,6 @@ extern const ArmFragment kArmBoringOperationFragment;
                             arm_factory_dwell_time_representation, "measure_representation_item",           \
                             "measure_representation_item_and_time_measure_with_unit", "time_measure_with_unit")
 
-inline VeskObject* arm_factory_dwell_time_representation(VeskDesign* d) {
-    return arm_new_machining_dwell_time_representation(d);
-}
 
 // ---- Class macros --------------------------------------------------------------------------------
 

@@ -12,6 +12,7 @@
 
 #include "aim_classes.h"
 #include "arm/framework/arm_class_macros.h"
+#include "arm/framework/arm_engine.h"
 
 #define ARM_ATTRS_Executable(X)                                                                   \
     X(Executable, SINGLE, removal_geometry, stp_product_definition)                               \
@@ -41,6 +42,9 @@ public:
 // The nodes and attributes of Executable_IF; "$" texts take the class's
 // kind text. Claim orders are the classes' own.
 extern const ArmFragment kArmExecutableFragment;
+// The same attributes on a root that is a machining operation (a rapid
+// movement): the security classification item names it as an operation.
+extern const ArmFragment kArmOperationExecutableFragment;
 // The security plane of a workingstep (its_secplane_rep, its_secplane).
 extern const ArmFragment kArmWorkingstepFragment;
 
@@ -54,3 +58,22 @@ extern const ArmFragment kArmWorkingstepFragment;
     "fixture_geometry: fixture_process fixture_association fixture_shape;"            \
     "enabled: enabled_property enabled_property_rep enabled_rep enabled_item;"         \
     "its_security_classification: sc_assignment root"
+
+// A feature that a workingstep machines: a relationship of the given
+// entity from the root (prefix "relationship"), the machining feature
+// process it names, a property process "machining" of that process, its
+// association and the feature's shape aspect `first` (through two
+// selects); `element` names the aggregate when each element holds one.
+#define ARM_WORKINGSTEP_FEATURE_NODES(prefix, first, relationship, element)                                            \
+    {prefix "relationship", nullptr, relationship, nullptr, nullptr, ArmLink::kInverse, "relating_method",         \
+     nullptr, "name=;description=$", nullptr, nullptr, nullptr, element, 0},                                      \
+    {prefix "process", prefix "relationship", "machining_feature_process", nullptr, nullptr, ArmLink::kForward,   \
+     "related_method", nullptr, "name=;consequence=;purpose=;description=$", nullptr, nullptr, nullptr, element, 0}, \
+    {prefix "property_process", prefix "process", "property_process", nullptr, nullptr, ArmLink::kInverse,        \
+     "chosen_method", nullptr, "identification=;description=$", "name=machining", "name=machining", nullptr,       \
+     element, 0},                                                                                                  \
+    {prefix "association", prefix "property_process", "process_property_association", nullptr, nullptr,           \
+     ArmLink::kInverse, "process", nullptr, "name=;description=$", nullptr, nullptr, nullptr, element, 0},        \
+    {first, prefix "association", "shape_aspect", nullptr, nullptr, ArmLink::kForward, "property_or_shape",        \
+     "_shape_definition _shape_aspect", "name=;description=$", nullptr, nullptr, nullptr, element, 0}
+

@@ -10,21 +10,8 @@
 
 namespace {
 
-#define ARM_FEATURE_NODES(prefix, first, relationship, element)                                                  \
-    {prefix "relationship", nullptr, relationship, nullptr, nullptr, ArmLink::kInverse, "relating_method",         \
-     nullptr, "name=;description=$", nullptr, nullptr, nullptr, element, 0},                                      \
-    {prefix "process", prefix "relationship", "machining_feature_process", nullptr, nullptr, ArmLink::kForward,   \
-     "related_method", nullptr, "name=;consequence=;purpose=;description=$", nullptr, nullptr, nullptr, element, 0}, \
-    {prefix "property_process", prefix "process", "property_process", nullptr, nullptr, ArmLink::kInverse,        \
-     "chosen_method", nullptr, "identification=;description=$", "name=machining", "name=machining", nullptr,       \
-     element, 0},                                                                                                  \
-    {prefix "association", prefix "property_process", "process_property_association", nullptr, nullptr,           \
-     ArmLink::kInverse, "process", nullptr, "name=;description=$", nullptr, nullptr, nullptr, element, 0},        \
-    {first, prefix "association", "shape_aspect", nullptr, nullptr, ArmLink::kForward, "property_or_shape",        \
-     "_shape_definition _shape_aspect", "name=;description=$", nullptr, nullptr, nullptr, element, 0}
-
 constexpr ArmNodeRow kNodes[] = {
-    ARM_FEATURE_NODES("feature_", "feature", "machining_feature_relationship", nullptr),
+    ARM_WORKINGSTEP_FEATURE_NODES("feature_", "feature", "machining_feature_relationship", nullptr),
     {"operation_relationship", nullptr, "machining_operation_relationship", nullptr, nullptr, ArmLink::kInverse,
      "relating_method", nullptr, "name=;description=$", nullptr, nullptr, nullptr, nullptr, 0},
     {"operation", "operation_relationship", "machining_operation", nullptr, nullptr, ArmLink::kForward,
@@ -32,7 +19,7 @@ constexpr ArmNodeRow kNodes[] = {
     ARM_ACTION_PROPERTY_NODES("orientation", "toolpath orientation", "orientation_rep", arm_factory_context_representation),
     {"orientation", "orientation_rep", "axis2_placement_3d", nullptr, nullptr, ArmLink::kForwardAggregate, "items",
      nullptr, "name=", nullptr, nullptr, nullptr, nullptr, 0},
-    ARM_FEATURE_NODES("final_", "final_feature", "machining_final_feature_relationship", "final_features"),
+    ARM_WORKINGSTEP_FEATURE_NODES("final_", "final_feature", "machining_final_feature_relationship", "final_features"),
 };
 
 constexpr ArmAttrRow kAttributes[] = {
@@ -75,6 +62,3 @@ extern const ArmClassDef arm_engine_def_Machining_workingstep = {
 };
 
 ARM_ENGINE_CLASS_DEF(Machining_workingstep, kBinds)
-
-// This file's own table macros end here (the sources of an area compile as one unit).
-#undef ARM_FEATURE_NODES

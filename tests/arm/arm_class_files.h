@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
@@ -73,10 +74,18 @@ inline void arm_expect_golden_and_recognised(VeskDesign* design, const std::stri
         ArmPathObject* read = arm_found_object(def, n[root->entityNumber()]);
         ASSERT_NE(read, nullptr) << def->name;
         read->populate(false);
-        for (const ArmAttrInfo& a : read->info()->attributes) {
+        const ArmClassInfo* info = read->info();
+        for (const ArmAttrInfo& a : info->attributes) {
             if (a.skipped()) continue;
             using arm_generic::numbers;
             using arm_generic::paths_of;
+            // Of a group of alternatives only the one put last is set.
+            bool displaced = false;
+            for (const std::vector<int>& group : info->alternatives)
+                if (std::find(group.begin(), group.end(), a.index) != group.end())
+                    for (int other : group)
+                        displaced = displaced || (other != a.index && written_object->arm_isset(other));
+            if (displaced && !written_object->arm_isset(a.index)) continue;
             EXPECT_FALSE(paths_of(read, a).empty()) << arm_generic::where(def, a);
             EXPECT_EQ(numbers(paths_of(read, a)), numbers(paths_of(written_object, a))) << arm_generic::where(def, a);
         }

@@ -54,10 +54,15 @@ TEST_F(ArmEngineColumns, UnsetCutsItsLinkAndNothingElse) {
             const Path old = before.front();
             // Whom the cut may take along: the attributes through the cut node.
             const int cut_node = a.on_root() || a.cut < 0 ? -1 : a.path[a.cut];
+            // A flag that reads texts of the root goes with a value on them.
+            auto reads = [](const ArmAttrInfo& flag, const ArmAttrInfo& value) {
+                return std::any_of(flag.root_texts.begin(), flag.root_texts.end(),
+                                   [&](const auto& t) { return value.on_root() && t.first == value.value; });
+            };
             std::vector<const ArmAttrInfo*> bystanders;
             for (const ArmAttrInfo& b : info->attributes)
                 if (&b != &a && b.row->kind != ArmKind::kAggregate && o->arm_isset(b.index) &&
-                    std::find(b.path.begin(), b.path.end(), cut_node) == b.path.end())
+                    std::find(b.path.begin(), b.path.end(), cut_node) == b.path.end() && !reads(a, b) && !reads(b, a))
                     bystanders.push_back(&b);
 
             ArmPathElement* e = a.row->kind == ArmKind::kAggregate ? o->arm_element(a.index, 0) : nullptr;

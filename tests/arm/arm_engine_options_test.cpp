@@ -2,7 +2,8 @@
 // on small tables: shared nodes of branching paths with override slots and
 // the candidate-choice rule (a circular profile's placement and diameter in
 // one representation), a prefix attribute whose put forgets the items,
-// real values through a select, a flag with its marker text, init texts
+// real values through a select, a flag with its marker text, a flag on
+// the root's texts, select chains the search alone accepts, init texts
 // and init make chains, the class-level claims.
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "arm_fixture.h"
 #include "arm_test_support.h"
 #include "vesk/design.h"
+#include "vesk/union.h"
 
 namespace {
 
@@ -428,6 +430,118 @@ TEST_F(ArmEngineOptions, RemoveAnswersRemovedOrKeptAsTheClassSays) {
         EXPECT_FALSE(arm_path_reaches(arm_view_as<stp_applied_security_classification_assignment>(cut)->items(), root, 1));
         delete other;
     }
+}
+
+// A formation behind nested selects in an action assignment's items: the
+// make chain writes the nested form; "|*" lets the search take it behind
+// any chain, as a file read back holds it. Without it, only the nested form
+// is found.
+#define ARM_STATUS_ROWS(chains)                                                                                   \
+    {"assignment", nullptr, "applied_action_assignment", nullptr, nullptr, ArmLink::kInverse, "assigned_action",    \
+     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},                                                    \
+    {"formation", "assignment", "product_definition_formation", nullptr, nullptr, ArmLink::kForwardAggregate,      \
+     "items", chains, "id=;description=", nullptr, nullptr, nullptr, nullptr, 0}
+constexpr ArmNodeRow kAnyChainNodes[] = {
+    ARM_STATUS_ROWS("_classification_item _classified_item _product_definition_formation|*")};
+constexpr ArmNodeRow kOneChainNodes[] = {
+    ARM_STATUS_ROWS("_classification_item _classified_item _product_definition_formation")};
+#undef ARM_STATUS_ROWS
+constexpr ArmAttrRow kStatusAttributes[] = {
+    {"part_status", ArmKind::kSingle, "formation", nullptr, "assignment formation", nullptr, nullptr, nullptr,
+     nullptr, 0},
+};
+constexpr ArmFragment kAnyChain{kAnyChainNodes, kStatusAttributes};
+constexpr ArmFragment kOneChain{kOneChainNodes, kStatusAttributes};
+const ArmFragment* const kAnyChainFragments[] = {&kAnyChain};
+const ArmFragment* const kOneChainFragments[] = {&kOneChain};
+const ArmClassDef kAnyChainDef = {"Project_order", "directed_action", "", nullptr, kAnyChainFragments,
+                                  nullptr,         nullptr,           nullptr, nullptr, nullptr};
+const ArmClassDef kOneChainDef = {"Project_order", "directed_action", "", nullptr, kOneChainFragments,
+                                  nullptr,         nullptr,           nullptr, nullptr, nullptr};
+
+TEST_F(ArmEngineOptions, FurtherSelectChainsWidenTheSearchOnly) {
+    for (const ArmClassDef* def : {&kAnyChainDef, &kOneChainDef}) {
+        const ArmClassInfo* info = nullptr;
+        captureMessages([&] { info = arm_class_info(def); });
+        // The table lacks the class's other attributes; its rows are sound.
+        for (const std::string& e : info->errors) EXPECT_EQ(e.find("formation"), std::string::npos) << e;
+        const bool any = def == &kAnyChainDef;
+        auto* root = vesk_make_in_design<stp_directed_action>(design_, nullptr);
+        auto* o = new ArmPathObject(def, root);
+        o->arm_attach(false);
+        o->arm_put(0, nullptr, false);
+        // The put writes the first chain.
+        auto* assignment = arm_view_as<stp_applied_action_assignment>(o->slot(info->node("assignment")));
+        ASSERT_NE(assignment, nullptr);
+        VeskObject* level = static_cast<VeskObject*>(assignment->items()->get(0));
+        for (const char* alternative : {"_classification_item", "_classified_item", "_product_definition_formation"}) {
+            ASSERT_TRUE(arm_is_select(level));
+            EXPECT_STREQ(static_cast<VeskUnion*>(vesk_cast(level, &VeskUnion::typePtr))->chosenName(), alternative);
+            level = arm_select_value(level);
+        }
+        EXPECT_EQ(level, o->arm_get(0));
+        // Both tables find the nested form; only "|*" finds a formation
+        // held by the item itself.
+        auto* nested = new ArmPathObject(def, root);
+        EXPECT_TRUE(nested->arm_find(0, false));
+        auto* bare_root = vesk_make_in_design<stp_directed_action>(design_, nullptr);
+        auto* bare = vesk_make_in_design<stp_applied_action_assignment>(design_, nullptr);
+        bare->assigned_action(bare_root);
+        auto* item = vesk_make_in_design<stp_action_item>(design_, nullptr);
+        VeskObject* formation = vesk_make_in_design<stp_product_definition_formation>(design_, nullptr);
+        item->putObjectAttr(item->getAttribute("_product_definition_formation"), 0, formation);
+        bare->items()->add(item);
+        auto* direct = new ArmPathObject(def, bare_root);
+        EXPECT_EQ(direct->arm_find(0, false), any);
+        if (any) {
+            EXPECT_EQ(direct->arm_get(0), formation);
+            EXPECT_TRUE(direct->arm_isset(0));
+        }
+        delete nested;
+        delete direct;
+    }
+}
+
+// A flag on the root's texts: set while the root holds them all; set
+// writes them, unset clears the last one only, and a value on one of them
+// moves the flag.
+constexpr ArmAttrRow kRootFlagAttributes[] = {
+    {"description", ArmKind::kText, nullptr, "description", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {"is_surface_finish", ArmKind::kFlag, nullptr, "name=surface property;description=surface finish", nullptr,
+     nullptr, nullptr, nullptr, nullptr, 0},
+};
+constexpr ArmFragment kRootFlag{{}, kRootFlagAttributes};
+const ArmFragment* const kRootFlagFragments[] = {&kRootFlag};
+const ArmClassDef kRootFlagDef = {"Surface_property", "property_definition", "", nullptr, kRootFlagFragments,
+                                  nullptr,            nullptr,               nullptr, nullptr, nullptr};
+
+TEST_F(ArmEngineOptions, ARootFlagReadsAndWritesTheRootsTexts) {
+    const ArmClassInfo* info = nullptr;
+    captureMessages([&] { info = arm_class_info(&kRootFlagDef); });
+    auto* root = vesk_make_in_design<stp_property_definition>(design_, nullptr);
+    root->name("surface property");
+    auto* o = new ArmPathObject(&kRootFlagDef, root);
+    o->arm_attach(false);
+    const int flag = info->attribute("is_surface_finish");
+    const int description = info->attribute("description");
+    EXPECT_FALSE(o->arm_isset(flag));
+    EXPECT_TRUE(o->arm_find(flag, true));  // on the root: found whenever there is one
+    o->arm_put_text(description, "surface finish");
+    EXPECT_TRUE(o->arm_isset(flag));
+    EXPECT_EQ(path(o, "is_surface_finish"), std::vector<VeskObject*>{root});
+    o->arm_put_text(description, "surface finish ");
+    EXPECT_FALSE(o->arm_isset(flag));
+    o->arm_set_flag(flag);
+    EXPECT_TRUE(o->arm_isset(flag));
+    EXPECT_STREQ(o->arm_report(flag).text(), "IS_SURFACE_FINISH: #0, ['true']");
+    o->arm_unset(flag);
+    EXPECT_FALSE(o->arm_isset(flag));
+    EXPECT_FALSE(o->arm_isset(description));
+    EXPECT_STREQ(root->name(), "surface property");
+    // Unsetting a flag that is not set writes nothing.
+    root->description("other");
+    o->arm_unset(flag);
+    EXPECT_STREQ(root->description(), "other");
 }
 
 // Two values on one chain: a measure (the leaf of `value`) that the chain

@@ -1,0 +1,11 @@
+// Int_constant's table: name and value on the root literal.
+#include "arm/nc_values/nc_values.h"
+
+namespace {
+
+const ArmFragment* const kFragments[] = {&kArmNcConstantFragment};
+constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Nc_constant(ARM_BIND_ENTRY)};
+
+}  // namespace
+
+ARM_OWN_CLASS_DEF(Int_constant, "expression_representation_item_and_int_literal", nullptr, nullptr)

@@ -1,0 +1,54 @@
+// Frame_definition_workingstep's table: the executable attributes and the
+// security plane with "frame definition" as kind text, then the origin and
+// the defined frame, each a measurement evaluation relationship from the
+// root named "origin frame" or "defined frame" (written on every put,
+// tested by the search) to the evaluation.
+#include "arm/turning_workingsteps/frame_definition_workingstep.h"
+
+#include "arm/framework/arm_table_patterns.h"
+
+namespace {
+
+constexpr ArmNodeRow kNodes[] = {
+    ARM_METHOD_RELATIONSHIP_NODES("origin", "machining_measurement_evaluation_relationship", "origin_evaluation",
+                                  "machining_measurement_evaluation", "name=origin frame", "name=origin frame"),
+    ARM_METHOD_RELATIONSHIP_NODES("defined", "machining_measurement_evaluation_relationship", "defined_evaluation",
+                                  "machining_measurement_evaluation", "name=defined frame", "name=defined frame"),
+};
+
+constexpr ArmAttrRow kAttributes[] = {
+    {"defined_frame", ArmKind::kSingle, "defined_evaluation", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+     0},
+    {"origin_frame", ArmKind::kSingle, "origin_evaluation", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+};
+
+constexpr ArmFragment kOwn{kNodes, kAttributes};
+const ArmFragment* const kFragments[] = {&kArmExecutableFragment, &kArmWorkingstepFragment, &kOwn};
+
+constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Frame_definition_workingstep(ARM_BIND_ENTRY) ARM_ATTRS_Workingstep(
+    ARM_BIND_ENTRY) ARM_ATTRS_Executable(ARM_BIND_ENTRY)};
+
+}  // namespace
+
+extern const ArmClassDef arm_engine_def_Frame_definition_workingstep = {
+    "Frame_definition_workingstep",
+    "machining_workingstep",
+    "frame definition",
+    nullptr,
+    kFragments,
+    "removal_geometry: removal_shape removal_process removal_association;"
+    "to_be_geometry: to_be_process to_be_association to_be_shape;"
+    "its_secplane: secplane_property secplane_surface secplane_property_rep secplane_rep;"
+    "enabled: enabled_property enabled_property_rep enabled_item enabled_rep;"
+    "as_is_geometry: as_is_shape as_is_process as_is_association;"
+    "its_security_classification: sc_assignment root;"
+    "origin_frame: origin_evaluation origin_relationship;"
+    "defined_frame: defined_evaluation defined_relationship;"
+    "fixture_geometry: fixture_shape fixture_association fixture_process",
+    nullptr,
+    nullptr,
+    &Frame_definition_workingstep::engine_create_for_root,
+    nullptr,
+};
+
+ARM_ENGINE_CLASS_DEF(Frame_definition_workingstep, kBinds)

@@ -1,0 +1,16 @@
+// Named_unit's table: any named_unit, no attributes.
+#include "arm/units/units.h"
+
+namespace {
+
+const std::span<const ArmFragment* const> kFragments{};
+const std::span<const ArmBindEntry> kBinds{};
+
+}  // namespace
+
+extern const ArmClassDef arm_engine_def_Named_unit = {
+    "Named_unit", "named_unit", "", nullptr, kFragments, nullptr, nullptr, nullptr,
+    &Named_unit::engine_create_for_root, nullptr,
+};
+
+ARM_ENGINE_CLASS_DEF(Named_unit, kBinds)
