@@ -8,11 +8,11 @@
 
 namespace {
 
-constexpr ArmNodeRow kTurningStrategyNodes[] = {
+constexpr ArmNodeRow kTurningOperationStrategyNodes[] = {
     ARM_STRATEGY_NODES("strategy", "machining", "machining_strategy", "turning_type_strategy"),
 };
 
-constexpr ArmAttrRow kTurningStrategyAttributes[] = {
+constexpr ArmAttrRow kTurningOperationStrategyAttributes[] = {
     {"its_machining_strategy", ArmKind::kSingle, "machining_strategy", nullptr,
      "strategy_relationship machining_strategy", nullptr, nullptr, nullptr, nullptr, 0},
 };
@@ -54,7 +54,7 @@ constexpr ArmAttrRow kDwellAttributes[] = {
 
 }  // namespace
 
-const ArmFragment kArmTurningStrategyFragment{kTurningStrategyNodes, kTurningStrategyAttributes};
+const ArmFragment kArmTurningOperationStrategyFragment{kTurningOperationStrategyNodes, kTurningOperationStrategyAttributes};
 const ArmFragment kArmAllowanceFragment{kAllowanceNodes, kAllowanceAttributes};
 const ArmFragment kArmDwellFragment{kDwellNodes, kDwellAttributes, "dwell_time dwell_revolution"};
 

@@ -57,7 +57,7 @@ class Knurling_IF : public virtual Turning_machining_operation_IF, public virtua
 
 // The machining strategy's rows (approach and retract are the rows of
 // kArmMillingTypeOperationFragment, mapped alike).
-extern const ArmFragment kArmTurningStrategyFragment;
+extern const ArmFragment kArmTurningOperationStrategyFragment;
 // The allowance of every kind interface.
 extern const ArmFragment kArmAllowanceFragment;
 // The grooving dwell time and dwell revolution (alternatives of one value).
@@ -67,7 +67,7 @@ extern const ArmFragment kArmDwellFragment;
 // appends its kind interface's.
 #define ARM_TURNING_OPERATION_FRAGMENTS                                                        \
     &kArmOperationFragment, &kArmMachiningOperationFragment, &kArmMillingTypeOperationFragment, \
-        &kArmTurningStrategyFragment
+        &kArmTurningOperationStrategyFragment
 
 #define ARM_TURNING_OPERATION_BINDS(X) \
     ARM_ATTRS_Operation(X) ARM_ATTRS_Machining_operation(X) ARM_ATTRS_Turning_machining_operation(X)
