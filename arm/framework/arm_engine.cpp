@@ -43,6 +43,8 @@
 //             inverse aggregate (its aggregate holds the parent)
 //   attribute the linking attribute, on the parent (forward kinds) or on the
 //             node (inverse kinds)
+//             "attr@node": the link runs from that earlier node of the path
+//             instead of the parent (a path that branches and closes again)
 //   selects   the chain of select alternatives from the attribute to the
 //             node held, "_shape_definition _shape_aspect"; "|" adds a
 //             further chain that the search accepts (the nested selects the
@@ -59,7 +61,10 @@
 //             "name!=a|b" refuses those texts (a null text passes);
 //             "role.name=owner" tests the instance the node's role refers to;
 //             "isa=a|b" takes only instances of one of those entities (a
-//             search narrower than bind, which keeps to `entity`)
+//             search narrower than bind, which keeps to `entity`);
+//             "join=node.attr": that earlier node's attribute refers to this
+//             node too, written by the make chain and tested by search and
+//             isset (not by bind)
 //   types     further entities that search and bind require; "!entity"
 //             is one they refuse (a relationship that must not be a
 //             representation_relationship_with_transformation)
@@ -335,7 +340,27 @@ struct ArmEngine {
         if (VeskObject** o = override_slot(k); o && *o) return *o;
         return slot(node(k).slot);
     }
-    VeskObject* before(size_t k) const { return k == 0 ? root() : get(k - 1); }
+    // The node that path node k links from: the previous one, or the
+    // earlier node its link names ("attr@node").
+    VeskObject* before(size_t k) const {
+        if (k == 0) return root();
+        return node(k - 1).slot == node(k).parent ? get(k - 1) : at_slot(node(k).parent, k);
+    }
+    // Tuple index t as this attribute sees it (an override where set), from
+    // the path nodes before position k.
+    VeskObject* at_slot(int t, size_t k) const {
+        if (t == 0) return root();
+        for (size_t j = k; j-- > 0;)
+            if (node(j).slot == t) return get(j);
+        return slot(t);
+    }
+    // A join of path node k ("join=node.attr") holds.
+    bool joined(size_t k) const {
+        const ArmNodeInfo& ni = node(k);
+        if (!ni.join_link) return true;
+        VeskObject* h = at_slot(ni.join_slot, k);
+        return h && arm_path_reaches(h->getObject(ni.join_link, 0), get(k), 0);
+    }
     VeskObject* leaf() const { return attr.path.empty() ? root() : get(attr.path.size() - 1); }
 
     // ---- Links -------------------------------------------------------------------------
@@ -509,7 +534,7 @@ struct ArmEngine {
         for (size_t k = 0; k < n; ++k)
             if (!alive(get(k))) return false;
         for (size_t k = 0; k < n; ++k)
-            if (!holds(before(k), get(k), node(k))) return false;
+            if (!holds(before(k), get(k), node(k)) || !joined(k)) return false;
         if (!leaf()) return false;
         if (attr.row->kind == ArmKind::kFlag) return passes(leaf(), node(n - 1));
         return !value_unset();
@@ -534,7 +559,11 @@ struct ArmEngine {
             }
             write_texts(v, ni.every);
         }
-        for (size_t k = 0; k < n; ++k) link(before(k), get(k), node(k));
+        for (size_t k = 0; k < n; ++k) {
+            link(before(k), get(k), node(k));
+            if (const ArmNodeInfo& ni = node(k); ni.join_link)
+                if (VeskObject* h = at_slot(ni.join_slot, k)) h->putObjectAttr(ni.join_link, 0, get(k));
+        }
         for (size_t k = 0; k < n; ++k)
             for (int t : node(k).sides) make_lone(t, get(k));
     }
@@ -637,6 +666,10 @@ struct ArmEngine {
         const int w = width();
         auto push = [&](VeskObject* m) {
             if (!passes(m, ni)) return;
+            if (ni.join_link) {
+                VeskObject* h = c[ni.join_slot];
+                if (!h || !arm_path_reaches(h->getObject(ni.join_link, 0), m, 0)) return;
+            }
             const size_t at = out.size();
             out.insert(out.end(), c, c + w);
             out[at + ni.slot] = m;

@@ -196,6 +196,10 @@ struct ArmNodeInfo {
     std::vector<VeskType*> types;   // `type` and the further ones
     std::vector<VeskType*> not_types;  // "!entity" in `types`: what search and bind refuse
     std::vector<int> sides;         // tuple indexes of the side nodes held by this one
+    // "join=node.attr" in `accept`: that node's `attr` refers to this one too
+    // (a path that closes on its value); -1: none.
+    int join_slot = -1;
+    VeskAttribute* join_link = nullptr;
 };
 
 struct ArmAttrInfo {

@@ -732,3 +732,60 @@ TEST_F(ArmEngineOptions, ARefusedTextKeepsAPropertyOutOfTheSearchOnly) {
         EXPECT_TRUE(effect(root)->arm_bind(a, &list)) << (c.name ? c.name : "null");
     }
 }
+
+namespace {
+
+// A path that branches and meets again: an aspect related to a modified
+// pattern, related in turn to the copy; a membership linked from the
+// aspect ("relating_shape_aspect@aspect") relates the aspect to the copy
+// as well ("join=").
+constexpr ArmNodeRow kJoinNodes[] = {
+    {"aspect", nullptr, "shape_aspect", nullptr, nullptr, ArmLink::kInverse, "of_shape", nullptr, "name=", nullptr,
+     nullptr, nullptr, nullptr, 0},
+    {"modified_relationship", "aspect", "feature_component_relationship", nullptr, nullptr, ArmLink::kInverse,
+     "relating_shape_aspect", nullptr, "name=", "description=modified", "description=modified", nullptr, nullptr, 0},
+    {"membership", "modified_relationship", "pattern_offset_membership", nullptr, nullptr, ArmLink::kInverse,
+     "relating_shape_aspect@aspect", nullptr, "name=", nullptr, nullptr, nullptr, nullptr, 0},
+    {"copy", "membership", "shape_aspect", nullptr, nullptr, ArmLink::kForward, "related_shape_aspect", nullptr,
+     "name=", nullptr, "join=modified_relationship.related_shape_aspect", nullptr, nullptr, 0},
+};
+constexpr ArmAttrRow kJoinAttributes[] = {
+    {"copy", ArmKind::kSingle, "copy", nullptr, "aspect modified_relationship membership copy", nullptr, nullptr,
+     nullptr, nullptr, 0},
+};
+constexpr ArmFragment kJoin{kJoinNodes, kJoinAttributes};
+const ArmFragment* const kJoinFragments[] = {&kJoin};
+const ArmClassDef kJoinDef = {"Workpiece", "product_definition_shape", "", nullptr, kJoinFragments,
+                              nullptr, nullptr, nullptr, nullptr, nullptr};
+
+}  // namespace
+
+TEST_F(ArmEngineOptions, APathLinksFromAnEarlierNodeAndClosesOnItsValue) {
+    captureMessages([] { arm_class_info(&kJoinDef); });
+    auto joined = [&](VeskObject* root) {
+        auto* o = new ArmPathObject(&kJoinDef, root);
+        o->arm_attach(false);
+        return o;
+    };
+    VeskObject* root = vesk_make_in_design<stp_product_definition_shape>(design_, nullptr);
+    ArmPathObject* o = joined(root);
+    const int a = o->info()->attribute("copy");
+    o->arm_put(a, nullptr, false);
+    ListOfVeskObject list(0);
+    ASSERT_NE(o->arm_get_path(a, &list), nullptr);
+    ASSERT_EQ(list.count(), 5u);
+    auto at = [&](uint32_t i) { return static_cast<VeskObject*>(list.getRaw(i)); };
+    VeskAttribute* relating = at(3)->getAttribute("relating_shape_aspect");
+    VeskAttribute* related = at(2)->getAttribute("related_shape_aspect");
+    // The membership hangs from the aspect, not from its parent in the path;
+    // the relationship and the membership both name the copy.
+    EXPECT_EQ(at(3)->getObject(relating, 0), at(1));
+    EXPECT_EQ(at(2)->getObject(related, 0), at(4));
+    EXPECT_EQ(at(3)->getObject(at(3)->getAttribute("related_shape_aspect"), 0), at(4));
+    EXPECT_TRUE(joined(root)->arm_find(a, false));
+
+    // The relationship turned to another copy: the path no longer closes.
+    at(2)->putObjectAttr(related, 0, vesk_make_in_design<stp_shape_aspect>(design_, nullptr));
+    EXPECT_FALSE(o->arm_isset(a));
+    EXPECT_FALSE(joined(root)->arm_find(a, false));
+}
