@@ -57,10 +57,6 @@ ARM_TRANSITION_FEATURE_CLASS(Edge_round)
 
 // ---- Table rows -------------------------------------------------------------------------------
 
-inline VeskObject* arm_factory_face_shape_representation(VeskDesign* d) {
-    return arm_new_face_shape_representation(d);
-}
-
 // The path of first_feature or second_feature (`attr`), its relationship
 // named `text`. The search takes only an instanced_feature or a transition
 // feature as the value; a put without a value makes an instanced_feature,
