@@ -17,18 +17,21 @@ namespace {
     {prefix "_shape", prefix "_association", "product_definition", nullptr, arm_factory_product_definition,              \
      ArmLink::kForward, "defined_product", "_product_definition", nullptr, nullptr, nullptr, nullptr, nullptr, 0}
 
-constexpr ArmNodeRow kExecutableNodes[] = {
-    ARM_GEOMETRY_NODES("as_is", "as-is shape"),
-    ARM_GEOMETRY_NODES("to_be", "to-be shape"),
-    ARM_GEOMETRY_NODES("removal", "removal shape"),
-    ARM_GEOMETRY_NODES("fixture", "fixture shape"),
-    ARM_ACTION_PROPERTY_NODES("enabled", "enabled", "enabled_rep", arm_factory_representation),
-    {"enabled_item", "enabled_rep", "descriptive_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate,
-     "items", nullptr, "name=", nullptr, "description=enabled|disabled", nullptr, nullptr, 0},
-    {"sc_assignment", nullptr, "applied_security_classification_assignment", nullptr, nullptr,
-     ArmLink::kInverseAggregate, "items", "_machining_process_executable", nullptr, nullptr, nullptr, nullptr,
-     "its_security_classification", 0},
-};
+// `sc_select`: the security classification item alternative that holds
+// the root.
+#define ARM_EXECUTABLE_NODES(sc_select)                                                                          \
+    ARM_GEOMETRY_NODES("as_is", "as-is shape"), ARM_GEOMETRY_NODES("to_be", "to-be shape"),                       \
+        ARM_GEOMETRY_NODES("removal", "removal shape"), ARM_GEOMETRY_NODES("fixture", "fixture shape"),           \
+        ARM_ACTION_PROPERTY_NODES("enabled", "enabled", "enabled_rep", arm_factory_representation),               \
+        {"enabled_item", "enabled_rep", "descriptive_representation_item", nullptr, nullptr,                      \
+         ArmLink::kForwardAggregate, "items", nullptr, "name=", nullptr, "description=enabled|disabled", nullptr, \
+         nullptr, 0},                                                                                            \
+        {"sc_assignment", nullptr, "applied_security_classification_assignment", nullptr, nullptr,                \
+         ArmLink::kInverseAggregate, "items", sc_select, nullptr, nullptr, nullptr, nullptr,                      \
+         "its_security_classification", 0}
+
+constexpr ArmNodeRow kExecutableNodes[] = {ARM_EXECUTABLE_NODES("_machining_process_executable")};
+constexpr ArmNodeRow kExecutableOperationNodes[] = {ARM_EXECUTABLE_NODES("_machining_operation")};
 
 constexpr ArmAttrRow kExecutableAttributes[] = {
     {"removal_geometry", ArmKind::kSingle, "removal_shape", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
@@ -59,7 +62,9 @@ constexpr ArmAttrRow kWorkingstepAttributes[] = {
 }  // namespace
 
 const ArmFragment kArmExecutableFragment{kExecutableNodes, kExecutableAttributes};
+const ArmFragment kArmExecutableOperationFragment{kExecutableOperationNodes, kExecutableAttributes};
 const ArmFragment kArmWorkingstepFragment{kWorkingstepNodes, kWorkingstepAttributes};
 
 // This file's own table macros end here (the sources of an area compile as one unit).
 #undef ARM_GEOMETRY_NODES
+#undef ARM_EXECUTABLE_NODES

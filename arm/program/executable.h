@@ -41,6 +41,10 @@ public:
 // The nodes and attributes of Executable_IF; "$" texts take the class's
 // kind text. Claim orders are the classes' own.
 extern const ArmFragment kArmExecutableFragment;
+// The same for an executable that is also an operation (the touch
+// probings): its security classifications hold the root as a
+// machining_operation.
+extern const ArmFragment kArmExecutableOperationFragment;
 // The security plane of a workingstep (its_secplane_rep, its_secplane).
 extern const ArmFragment kArmWorkingstepFragment;
 
