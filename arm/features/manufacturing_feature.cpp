@@ -47,25 +47,33 @@ constexpr ArmAttrRow kManufacturingAttributes[] = {
     {"its_id", ArmKind::kText, nullptr, "shape_aspect.name", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
 };
 
-constexpr ArmNodeRow kTwo5dNodes[] = {
-    ARM_FEATURE_PROPERTY_NODES("placement", "property_definition", "product_definition_shape",
-                               "name=orientation;description=$", "shape_representation_with_parameters",
-                               factory_shape_representation_with_parameters, nullptr, nullptr, nullptr),
-    {"placement", "placement_rep", "axis2_placement_3d", nullptr, nullptr, ArmLink::kForwardAggregate, "items",
-     nullptr, nullptr, "name=orientation", "name=orientation", nullptr, nullptr, 0},
-    ARM_FEATURE_FACE_NODES
-};
+// The 2.5D rows; `texts` are the placement property's texts when made and
+// `clears` the items of the placement representation that a put of
+// feature_placement_rep forgets.
+#define ARM_TWO5D_NODES(texts)                                                                                    \
+    ARM_FEATURE_PROPERTY_NODES("placement", "property_definition", "product_definition_shape", texts,              \
+                               "shape_representation_with_parameters",                                            \
+                               factory_shape_representation_with_parameters, nullptr, nullptr, nullptr),          \
+        {"placement", "placement_rep", "axis2_placement_3d", nullptr, nullptr, ArmLink::kForwardAggregate, "items", \
+         nullptr, nullptr, "name=orientation", "name=orientation", nullptr, nullptr, 0},                            \
+        ARM_FEATURE_FACE_NODES
+#define ARM_TWO5D_ATTRIBUTES(clears)                                                                               \
+    ARM_FEATURE_FACE_224E1_ATTR,                                                                                   \
+        /* A prefix of feature_placement: put forgets the placement, the walks leave it out. */                  \
+        {"feature_placement_rep", ArmKind::kSingle, "placement_rep", nullptr,                                      \
+         "placement_rep placement_property placement_sdr", nullptr, clears, nullptr, nullptr, kArmSkipWalk},      \
+        {"feature_placement", ArmKind::kSingle, "placement", nullptr,                                              \
+         "placement placement_rep placement_property placement_sdr", nullptr, nullptr, nullptr, nullptr, 0},      \
+        ARM_FEATURE_FACE_ATTR
 
-constexpr ArmAttrRow kTwo5dAttributes[] = {
-    ARM_FEATURE_FACE_224E1_ATTR,
-    // A prefix of feature_placement: put forgets the placement, the walks
-    // leave it out.
-    {"feature_placement_rep", ArmKind::kSingle, "placement_rep", nullptr,
-     "placement_rep placement_property placement_sdr", nullptr, "placement", nullptr, nullptr, kArmSkipWalk},
-    {"feature_placement", ArmKind::kSingle, "placement", nullptr,
-     "placement placement_rep placement_property placement_sdr", nullptr, nullptr, nullptr, nullptr, 0},
-    ARM_FEATURE_FACE_ATTR,
-};
+constexpr ArmNodeRow kTwo5dNodes[] = {ARM_TWO5D_NODES("name=orientation;description=$")};
+constexpr ArmAttrRow kTwo5dAttributes[] = {ARM_TWO5D_ATTRIBUTES("placement")};
+
+// The pockets: the placement property is made unnamed, and the two radius
+// items share the placement representation, so a new representation
+// forgets them too.
+constexpr ArmNodeRow kTwo5dPocketNodes[] = {ARM_TWO5D_NODES("name=;description=$")};
+constexpr ArmAttrRow kTwo5dPocketAttributes[] = {ARM_TWO5D_ATTRIBUTES("placement fillet_item orthogonal_item")};
 
 constexpr ArmNodeRow kMachiningNodes[] = {
     ARM_FEATURE_PROPERTY_NODES("depth", "product_definition_shape", nullptr, "name=;description=$",
@@ -104,6 +112,7 @@ constexpr ArmAttrRow kMachiningShapeAttributes[] = {
 const ArmFragment kArmMachiningFeatureShapeFragment{kMachiningShapeNodes, kMachiningShapeAttributes};
 const ArmFragment kArmManufacturingFeatureFragment{kManufacturingNodes, kManufacturingAttributes};
 const ArmFragment kArmTwo5dFeatureFragment{kTwo5dNodes, kTwo5dAttributes};
+const ArmFragment kArmTwo5dPocketFragment{kTwo5dPocketNodes, kTwo5dPocketAttributes};
 const ArmFragment kArmMachiningFeatureFragment{kMachiningNodes, kMachiningAttributes};
 
 void ArmFeatureObject::before_put(int a) {
@@ -125,3 +134,5 @@ void ArmFeatureObject::before_put(int a) {
 
 // This file's own table macros end here (the sources of an area compile as one unit).
 #undef ARM_FEATURE_PROPERTY_NODES
+#undef ARM_TWO5D_NODES
+#undef ARM_TWO5D_ATTRIBUTES

@@ -49,6 +49,10 @@ inline constexpr char kArmInverseExplicitRepresentation[] = "Manufacturing_featu
 // implements; claim orders are the classes' own.
 extern const ArmFragment kArmManufacturingFeatureFragment;
 extern const ArmFragment kArmTwo5dFeatureFragment;
+// The 2.5D rows of the pockets: the placement property made unnamed, and
+// a put of feature_placement_rep forgetting the pocket fragment's radius
+// items (fillet_item, orthogonal_item) with the placement.
+extern const ArmFragment kArmTwo5dPocketFragment;
 extern const ArmFragment kArmMachiningFeatureFragment;
 
 // The machining group of the features whose own attributes tie values to

@@ -61,9 +61,13 @@
 //   flags     kArmNoReachTest: the make chain sets the select again without
 //             first testing the link; kArmSelectedAggregate: a forward
 //             aggregate held in a select (selects lead to the aggregate);
-//             kArmSideNode: a node off the paths that its parent holds
-//             through a forward link, made with it and required (with its
-//             tests) by the search of the parent
+//             kArmSideNode: a node off the paths, tied to its parent (an
+//             object node) by its own link: made with the parent, required
+//             (with its tests) by the parent's search, claimed where a claim
+//             order lists it, and kept when the attribute is unset. A
+//             forward side is the one instance the parent refers to; an
+//             inverse side (a document type pointing at a file) gives one
+//             candidate per instance that passes
 // Text lists are "attr=text;attr=text"; "attr=" writes the empty text and
 // "attr=$" the class's kind text.
 //
@@ -252,12 +256,16 @@ struct Scratch {
     std::vector<VeskObject*> a, b;           // candidates of find and find_all
     std::vector<VeskObject*> base, next;     // the search's own tuple and next level
     std::vector<VeskObject*> refs;           // usedin results of one step
+    std::vector<VeskObject*> side_refs, side_tuples;  // an inverse side node's, inside a step
     ListOfVeskObject* referrers = nullptr;
-    ListOfVeskObject* list() {
-        if (!referrers) referrers = new ListOfVeskObject(0);
-        referrers->emptyTransient();
-        return referrers;
+    ListOfVeskObject* side_referrers = nullptr;
+    static ListOfVeskObject* emptied(ListOfVeskObject*& l) {
+        if (!l) l = new ListOfVeskObject(0);
+        l->emptyTransient();
+        return l;
     }
+    ListOfVeskObject* list() { return emptied(referrers); }
+    ListOfVeskObject* side_list() { return emptied(side_referrers); }
 };
 Scratch& scratch() {
     static Scratch s;
@@ -552,6 +560,39 @@ struct ArmEngine {
 
     int width() const { return info.slots + (attr.row->kind == ArmKind::kAggregate ? attr.element_slots : 0); }
 
+    // Fills side node t of the tuples from `at` on, whose node holds `m`:
+    // a forward side is the one instance m refers to; an inverse side is
+    // every instance referring to m that passes, one tuple each. False when
+    // no instance passes.
+    bool with_side(std::vector<VeskObject*>& out, size_t at, int t, VeskObject* m) const {
+        const ArmNodeInfo& side = info.at(t);
+        const size_t w = static_cast<size_t>(width());
+        if (side.row->link == ArmLink::kForward) {
+            VeskObject* v = m->getObject(side.link, 0);
+            if (!passes(v, side)) return false;
+            for (size_t i = at; i < out.size(); i += w) out[i + t] = v;
+            return true;
+        }
+        ListOfVeskObject* found = scratch().side_list();
+        m->usedin(side.domain, side.link, found);
+        std::vector<VeskObject*>& refs = scratch().side_refs;
+        refs.clear();
+        for (uint32_t i = 0; i < found->count(); ++i) refs.push_back(static_cast<VeskObject*>(found->getRaw(i)));
+        std::vector<VeskObject*>& tuples = scratch().side_tuples;
+        tuples.assign(out.begin() + static_cast<std::ptrdiff_t>(at), out.end());
+        out.resize(at);
+        for (VeskObject* r : refs) {
+            if (!passes(r, side)) continue;
+            for (size_t i = 0; i < tuples.size(); i += w) {
+                const size_t to = out.size();
+                out.insert(out.end(), tuples.begin() + static_cast<std::ptrdiff_t>(i),
+                           tuples.begin() + static_cast<std::ptrdiff_t>(i + w));
+                out[to + t] = r;
+            }
+        }
+        return out.size() > at;
+    }
+
     // Appends to `out` the candidates that extend `c` by path node k.
     void extend(VeskObject* const* c, size_t k, std::vector<VeskObject*>& out) const {
         const ArmNodeInfo& ni = node(k);
@@ -560,12 +601,14 @@ struct ArmEngine {
         const int w = width();
         auto push = [&](VeskObject* m) {
             if (!passes(m, ni)) return;
-            for (int t : ni.sides)
-                if (!passes(m->getObject(info.at(t).link, 0), info.at(t))) return;
             const size_t at = out.size();
             out.insert(out.end(), c, c + w);
             out[at + ni.slot] = m;
-            for (int t : ni.sides) out[at + t] = m->getObject(info.at(t).link, 0);
+            for (int t : ni.sides)
+                if (!with_side(out, at, t, m)) {
+                    out.resize(at);
+                    return;
+                }
         };
         switch (ni.row->link) {
             case ArmLink::kForward: {

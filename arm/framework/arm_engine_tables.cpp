@@ -254,8 +254,9 @@ struct Resolver {
         for (ArmNodeInfo& n : info.nodes) resolve_node(n);
         for (const ArmNodeInfo& n : info.nodes) {
             if (!(n.row->flags & kArmSideNode)) continue;
-            if (n.parent <= 0 || n.parent >= info.slots || n.slot >= info.slots || n.row->link != ArmLink::kForward)
-                error(std::string("side node ") + n.row->name + ": no forward link from an object node");
+            if (n.parent <= 0 || n.parent >= info.slots || n.slot >= info.slots ||
+                (n.row->link != ArmLink::kForward && n.row->link != ArmLink::kInverse))
+                error(std::string("side node ") + n.row->name + ": no forward or inverse link from an object node");
             else
                 info.nodes[n.parent - 1].sides.push_back(n.slot);
         }

@@ -49,7 +49,7 @@ ARM_FEATURE_GROUP_CLASS(Pocket, Open_pocket)
 // own rows (kOwn, with `alternatives`), kind `word`, claim orders `claims`.
 #define ARM_POCKET_CLASS_DEF(C, word, claims)                                                                  \
     namespace {                                                                                                \
-    const ArmFragment* const kFragments[] = {&kArmManufacturingFeatureFragment, &kArmTwo5dFeatureFragment,     \
+    const ArmFragment* const kFragments[] = {&kArmManufacturingFeatureFragment, &kArmTwo5dPocketFragment,      \
                                              &kArmMachiningFeatureShapeFragment, &kArmPocketFragment, &kOwn};  \
     constexpr ArmBindEntry kBinds[] = {                                                                        \
         ARM_ATTRS_Manufacturing_feature(ARM_BIND_ENTRY) ARM_ATTRS_Two5d_manufacturing_feature(ARM_BIND_ENTRY)  \

@@ -3,7 +3,8 @@
 // description), a second shape for depth, the profile and the applied
 // shapes, and the two documentation attributes, alternatives of one
 // another: a document file tied to the root through a document reference,
-// or through a usage constraint and its assignment.
+// or through a usage constraint and its assignment; either file is typed
+// by a document representation type.
 #include "arm/turned_features/thread_features.h"
 #include "arm/turned_features/thread_rows.h"
 
@@ -31,15 +32,24 @@ constexpr ArmNodeRow kNodes[] = {
      nullptr, nullptr, nullptr, nullptr, 0},
     {"constrained_documentation_file", "constrained_documentation_constraint", "document_file", nullptr, nullptr,
      ArmLink::kForward, "source", nullptr, kCatalogueThreadFileTexts, nullptr, nullptr, nullptr, nullptr, 0},
+    // Each file is typed by a document representation type: off the path,
+    // required by the search, kept by unset and claimed after the path.
+    {"documentation_type", "documentation_file", "document_representation_type", nullptr, nullptr,
+     ArmLink::kInverse, "represented_document", nullptr, "name=", nullptr, nullptr, nullptr, nullptr, kArmSideNode},
+    {"constrained_documentation_type", "constrained_documentation_file", "document_representation_type", nullptr,
+     nullptr, ArmLink::kInverse, "represented_document", nullptr, "name=", nullptr, nullptr, nullptr, nullptr,
+     kArmSideNode},
 };
 
 constexpr ArmAttrRow kAttributes[] = {
     ARM_PARAMETER_TWO5D_ATTRS("parameter_shape", ARM_THREAD_ITEMS),
     ARM_THREAD_ATTRS("parameter_shape", "feature_shape"),
     {"constrained_documentation", ArmKind::kSingle, "constrained_documentation_file", nullptr,
-     "constrained_documentation_file constrained_documentation_assignment constrained_documentation_constraint",
+     "constrained_documentation_file constrained_documentation_assignment constrained_documentation_constraint "
+     "constrained_documentation_type",
      nullptr, nullptr, nullptr, nullptr, 0},
-    {"documentation", ArmKind::kSingle, "documentation_file", nullptr, "documentation_reference documentation_file",
+    {"documentation", ArmKind::kSingle, "documentation_file", nullptr,
+     "documentation_type documentation_reference documentation_file",
      nullptr, nullptr, nullptr, nullptr, 0},
 };
 

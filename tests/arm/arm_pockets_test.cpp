@@ -339,6 +339,39 @@ TEST_F(ArmPockets, TheRadiiAreItemsOfThePlacementRepresentation) {
     EXPECT_TRUE(p->isset_feature_placement());
 }
 
+// A new placement representation leaves the placement and both radii
+// unset (they were items of the old one), and the placement property a
+// pocket makes is unnamed, unlike a slot's.
+TEST_F(ArmPockets, ANewPlacementRepresentationForgetsThePlacementAndBothRadii) {
+    for (bool closed : {true, false}) {
+        Pocket_IF* p = closed ? static_cast<Pocket_IF*>(Closed_pocket::create(design_))
+                              : static_cast<Pocket_IF*>(Open_pocket::create(design_));
+        p->put_feature_placement(nullptr, false);
+        p->put_top_fillet_radius(mm(1.0), false);
+        p->put_orthogonal_radius(mm(2.0), false);
+        ListOfVeskObject list(0);
+        const Path path = arm_path_objects(p->get_feature_placement_path(&list));
+        ASSERT_EQ(path.size(), 5u) << closed;
+        EXPECT_EQ(text(path[1], "name"), "") << closed;
+        stp_shape_representation_with_parameters* old = p->get_feature_placement_rep();
+        stp_shape_representation_with_parameters* other = arm_new_shape_representation_with_parameters(design_);
+        p->put_feature_placement_rep(other, false);
+        EXPECT_EQ(p->get_feature_placement_rep(), other) << closed;
+        EXPECT_FALSE(p->isset_feature_placement()) << closed;
+        EXPECT_FALSE(p->isset_top_fillet_radius()) << closed;
+        EXPECT_FALSE(p->isset_orthogonal_radius()) << closed;
+        // The old representation keeps its items; the new one gets a new
+        // placement on the next put.
+        EXPECT_EQ(old->items()->count(), 3u) << closed;
+        p->put_feature_placement(nullptr, false);
+        EXPECT_EQ(other->items()->count(), 1u) << closed;
+    }
+    auto* slot = Slot::create(design_);
+    slot->put_feature_placement(nullptr, false);
+    ListOfVeskObject list(0);
+    EXPECT_EQ(text(arm_path_objects(slot->get_feature_placement_path(&list))[1], "name"), "orientation");
+}
+
 TEST_F(ArmPockets, RemovingTheLastBossForgetsTheFeatureShape) {
     auto* p = Open_pocket::create(design_);
     ArmPathElement* boss = p->new_its_boss_element(nullptr);

@@ -61,9 +61,14 @@ TEST_F(ArmTurnedFeatures, AThreadWrittenElsewhereIsReadAsTheMappingSays) {
     ASSERT_EQ(t->size_applied_shape(), 1u);
     EXPECT_EQ(number_of(t->get_applied_shape_element(0)->value()), 300);
     EXPECT_FALSE(t->isset_constrained_documentation());
+    // #78/#79 and #84/#85 hold the root too, but their files are untyped.
     ListOfVeskObject path(0);
     EXPECT_EQ(arm_path_objects(t->get_documentation_path(&path)),
               (std::vector<VeskObject*>{arm_numbered(d, 1), arm_numbered(d, 81), arm_numbered(d, 80)}));
+    // Only untyped files: nothing is found.
+    auto* untyped = dynamic_cast<Catalogue_thread*>(Catalogue_thread::find(arm_numbered(d, 76)));
+    ASSERT_NE(untyped, nullptr);
+    EXPECT_FALSE(untyped->find_documentation(false));
 
     // Defined_thread takes only a product_definition_shape as parameter
     // shape: the minor diameter under a plain property is not found; depth
@@ -171,6 +176,40 @@ TEST_F(ArmTurnedFeatures, TheTwoDocumentationsAreAlternatives) {
     ListOfVeskObject again(0);
     EXPECT_EQ(arm_path_objects(t->get_documentation_path(&again))[1], dp[1]);
     EXPECT_EQ(t->get_documentation(), file);
+}
+
+// Each documentation file is typed by a document representation type that
+// the put makes once and keeps across unsets, re-pointing it at the next
+// file; it is off the path but claimed.
+TEST_F(ArmTurnedFeatures, TheDocumentationTypeFollowsTheFile) {
+    auto* t = Catalogue_thread::create(design_);
+    t->put_constrained_documentation(nullptr, false);
+    t->put_documentation(nullptr, false);
+    EXPECT_EQ(countExact<stp_document_representation_type>(design_), 2);
+    auto type_of = [&](VeskObject* file) -> VeskObject* {
+        VeskCursor cursor;
+        cursor.traverse(design_);
+        cursor.domainExact(stp_document_representation_type::typePtr.get()->domain());
+        while (VeskObject* o = cursor.next())
+            if (arm_view_as<stp_document_representation_type>(o)->represented_document() == file) return o;
+        return nullptr;
+    };
+    VeskObject* type = type_of(t->get_documentation());
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(text_of(type, "name"), "");
+    ListOfVeskObject path(0);
+    EXPECT_EQ(arm_path_objects(t->get_documentation_path(&path)).size(), 3u);
+    t->unset_documentation();
+    auto* file = vesk_make_in_design<stp_document_file>(design_, nullptr);
+    t->put_documentation(file, false);
+    EXPECT_EQ(type_of(file), type);
+    EXPECT_EQ(countExact<stp_document_representation_type>(design_), 2);
+    // A fresh object finds both through their types.
+    auto* fresh = dynamic_cast<Catalogue_thread*>(Catalogue_thread::find(t->root()));
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_TRUE(fresh->find_documentation(false));
+    EXPECT_EQ(fresh->get_documentation(), file);
+    EXPECT_TRUE(fresh->find_constrained_documentation(false));
 }
 
 // The last applied shape removed takes the feature shape with it: a later
