@@ -23,7 +23,7 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Touch_probe(ARM_BIND_ENTRY) ARM_ATT
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Touch_probe = {
-    "Touch_probe", "machining_tool", "touch probe", nullptr, kFragments, nullptr, nullptr, "tool_kind",
+    "Touch_probe", "machining_tool", "touch probe", nullptr, kFragments, nullptr, nullptr, nullptr,
     &Touch_probe::engine_create_for_root, nullptr,
 };
 
