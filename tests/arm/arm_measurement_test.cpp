@@ -264,6 +264,41 @@ TEST_F(ArmMeasurement, CornersWriteTheirKindTextsAndKeepProbeLists) {
     EXPECT_EQ(six->size_its_first_face_probes(), 0u);
 }
 
+// Measurement_target is a concrete class and the interface of all three
+// targets: only its own objects answer the class cast.
+TEST_F(ArmMeasurement, TheTargetFamilyAnswersItsCasts) {
+    auto* root = make<stp_machining_measurement_target>();
+    ARMObject* general = Measurement_target::find(root);
+    ARMObject* elementary = Elementary_surface_measurement_target::find(root);
+    ARMObject* planar = Planar_surface_measurement_target::find(root);
+    for (ARMObject* o : {general, elementary, planar}) EXPECT_NE(o->cast_to_Measurement_target_IF(), nullptr);
+    EXPECT_NE(general->cast_to_class_Measurement_target(), nullptr);
+    EXPECT_EQ(elementary->cast_to_class_Measurement_target(), nullptr);
+    EXPECT_EQ(planar->cast_to_class_Measurement_target(), nullptr);
+    EXPECT_EQ(general->cast_to_Elementary_surface_measurement_target_IF(), nullptr);
+    EXPECT_NE(elementary->cast_to_Elementary_surface_measurement_target_IF(), nullptr);
+    EXPECT_EQ(planar->cast_to_Elementary_surface_measurement_target_IF(), nullptr);
+    EXPECT_STREQ(planar->type_name(), "PLANAR_SURFACE_MEASUREMENT_TARGET");
+    // The corners: both placement measurements, each its own class only.
+    ARMObject* three = Three_face_corner_measurement::find(make<stp_machining_measurement_evaluation>());
+    EXPECT_NE(three->cast_to_Measurement_evaluation_IF(), nullptr);
+    EXPECT_NE(three->cast_to_Axis2_placement_3d_measurement_IF(), nullptr);
+    EXPECT_EQ(three->cast_to_Six_point_corner_measurement_IF(), nullptr);
+    EXPECT_EQ(Three_face_corner_measurement::find(root), nullptr);
+    EXPECT_EQ(Three_face_corner_measurement::find(nullptr), nullptr);
+    // A bind callback of one corner class refuses an object of the other.
+    auto* written = three->cast_to_class_Three_face_corner_measurement();
+    written->put_reference_frame(nullptr, false);
+    ListOfVeskObject frame(0);
+    written->get_reference_frame_path(&frame);
+    ListOfARMProperty* six = Six_point_corner_measurement::type_descriptor();
+    ListOfARMProperty* own = Three_face_corner_measurement::type_descriptor();
+    ASSERT_STREQ(six->at(0)->name, "reference_frame");
+    ASSERT_STREQ(own->at(4)->name, "reference_frame");
+    EXPECT_FALSE(six->at(0)->bind(three, &frame));
+    EXPECT_TRUE(own->at(4)->bind(Three_face_corner_measurement::find(three->root()), &frame));
+}
+
 TEST_F(ArmMeasurement, TheFileHoldsEachClassAndIsRecognised) {
     std::vector<std::pair<const ArmClassDef*, VeskObject*>> roots;
     for (const ArmClassDef* def : kClasses) roots.push_back({def, arm_generic::built(def, design_)->root()});
