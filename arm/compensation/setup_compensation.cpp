@@ -8,16 +8,7 @@
 
 namespace {
 
-constexpr ArmNodeRow kNodes[] = {
-    {"setup_process", nullptr, "product_definition_process", nullptr, nullptr, ArmLink::kInverse, "chosen_method",
-     nullptr, "description=$;identification=", "name=setup", "name=setup", nullptr, nullptr, 0},
-    {"setup_association", "setup_process", "process_product_association", nullptr, nullptr, ArmLink::kInverse,
-     "process", nullptr, "name=;description=$", nullptr, nullptr, nullptr, nullptr, 0},
-    {"setup_definition", "setup_association", "product_definition", nullptr, arm_factory_product_definition,
-     ArmLink::kForward, "defined_product", "_product_definition", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"setup", "setup_definition", "product_definition_formation", nullptr, nullptr, ArmLink::kForward, "formation",
-     nullptr, "id=;description=$", nullptr, nullptr, nullptr, nullptr, 0},
-};
+constexpr ArmNodeRow kNodes[] = {ARM_SETUP_NODES("$")};
 
 constexpr ArmAttrRow kAttributes[] = {
     {"setup_for_correction", ArmKind::kSingle, "setup", nullptr,
