@@ -11,20 +11,6 @@ namespace {
 // Nodes that a feature never makes: its_workpiece's shape and value come
 // from the workpiece.
 VeskObject* no_node(VeskDesign*) { return nullptr; }
-VeskObject* factory_shape_representation_with_parameters(VeskDesign* d) {
-    return arm_new_shape_representation_with_parameters(d);
-}
-
-// A property of the root (made as `made`), its shape definition
-// representation and its representation.
-#define ARM_FEATURE_PROPERTY_NODES(prefix, entity, made, texts, rep, factory, rep_every, rep_accept, rep_types) \
-    {prefix "_property", nullptr, entity, made, nullptr, ArmLink::kInverse, "definition",                        \
-     "_shape_definition _shape_aspect", texts, nullptr, nullptr, nullptr, nullptr, 0},                          \
-    {prefix "_sdr", prefix "_property", "property_definition_representation", "shape_definition_representation", \
-     nullptr, ArmLink::kInverse, "definition", "_property_definition", nullptr, nullptr, nullptr, nullptr,       \
-     nullptr, 0},                                                                                                \
-    {prefix "_rep", prefix "_sdr", rep, nullptr, factory, ArmLink::kForward, "used_representation", nullptr,     \
-     nullptr, rep_every, rep_accept, rep_types, nullptr, 0}
 
 constexpr ArmNodeRow kManufacturingNodes[] = {
     {"workpiece_shape", nullptr, "product_definition_shape", nullptr, no_node, ArmLink::kForward, "of_shape",
@@ -47,33 +33,20 @@ constexpr ArmAttrRow kManufacturingAttributes[] = {
     {"its_id", ArmKind::kText, nullptr, "shape_aspect.name", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
 };
 
-// The 2.5D rows; `texts` are the placement property's texts when made and
-// `clears` the items of the placement representation that a put of
-// feature_placement_rep forgets.
-#define ARM_TWO5D_NODES(texts)                                                                                    \
-    ARM_FEATURE_PROPERTY_NODES("placement", "property_definition", "product_definition_shape", texts,              \
-                               "shape_representation_with_parameters",                                            \
-                               factory_shape_representation_with_parameters, nullptr, nullptr, nullptr),          \
-        {"placement", "placement_rep", "axis2_placement_3d", nullptr, nullptr, ArmLink::kForwardAggregate, "items", \
-         nullptr, nullptr, "name=orientation", "name=orientation", nullptr, nullptr, 0},                            \
-        ARM_FEATURE_FACE_NODES
-#define ARM_TWO5D_ATTRIBUTES(clears)                                                                               \
-    ARM_FEATURE_FACE_224E1_ATTR,                                                                                   \
-        /* A prefix of feature_placement: put forgets the placement, the walks leave it out. */                  \
-        {"feature_placement_rep", ArmKind::kSingle, "placement_rep", nullptr,                                      \
-         "placement_rep placement_property placement_sdr", nullptr, clears, nullptr, nullptr, kArmSkipWalk},      \
-        {"feature_placement", ArmKind::kSingle, "placement", nullptr,                                              \
-         "placement placement_rep placement_property placement_sdr", nullptr, nullptr, nullptr, nullptr, 0},      \
-        ARM_FEATURE_FACE_ATTR
-
 constexpr ArmNodeRow kTwo5dNodes[] = {ARM_TWO5D_NODES("name=orientation;description=$")};
-constexpr ArmAttrRow kTwo5dAttributes[] = {ARM_TWO5D_ATTRIBUTES("placement")};
+constexpr ArmAttrRow kTwo5dAttributes[] = {ARM_TWO5D_ATTRIBUTES("placement", 0)};
 
 // The pockets: the placement property is made unnamed, and the two radius
 // items share the placement representation, so a new representation
 // forgets them too.
 constexpr ArmNodeRow kTwo5dPocketNodes[] = {ARM_TWO5D_NODES("name=;description=$")};
-constexpr ArmAttrRow kTwo5dPocketAttributes[] = {ARM_TWO5D_ATTRIBUTES("placement fillet_item orthogonal_item")};
+constexpr ArmAttrRow kTwo5dPocketAttributes[] = {ARM_TWO5D_ATTRIBUTES("placement fillet_item orthogonal_item", 0)};
+
+// The features whose placement may share its chain with items of their own
+// (caps, rounded ends, steps, planar faces; the classes with such items
+// list their own 2.5D rows to forget them on a representation's put).
+constexpr ArmNodeRow kTwo5dSharedChainNodes[] = {ARM_TWO5D_NODES("name=;description=$")};
+constexpr ArmAttrRow kTwo5dSharedChainAttributes[] = {ARM_TWO5D_ATTRIBUTES("placement", kArmFeatureShapeFlags)};
 
 constexpr ArmNodeRow kMachiningNodes[] = {
     ARM_FEATURE_PROPERTY_NODES("depth", "product_definition_shape", nullptr, "name=;description=$",
@@ -113,6 +86,7 @@ const ArmFragment kArmMachiningFeatureShapeFragment{kMachiningShapeNodes, kMachi
 const ArmFragment kArmManufacturingFeatureFragment{kManufacturingNodes, kManufacturingAttributes};
 const ArmFragment kArmTwo5dFeatureFragment{kTwo5dNodes, kTwo5dAttributes};
 const ArmFragment kArmTwo5dPocketFragment{kTwo5dPocketNodes, kTwo5dPocketAttributes};
+const ArmFragment kArmTwo5dFeatureSharedChainFragment{kTwo5dSharedChainNodes, kTwo5dSharedChainAttributes};
 const ArmFragment kArmMachiningFeatureFragment{kMachiningNodes, kMachiningAttributes};
 
 void ArmFeatureObject::before_put(int a) {
@@ -131,8 +105,3 @@ void ArmFeatureObject::before_put(int a) {
     if (value && root()) workpiece_shape(root()->design(), value, &s);
     set_slot(shape, s);
 }
-
-// This file's own table macros end here (the sources of an area compile as one unit).
-#undef ARM_FEATURE_PROPERTY_NODES
-#undef ARM_TWO5D_NODES
-#undef ARM_TWO5D_ATTRIBUTES

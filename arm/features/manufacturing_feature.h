@@ -10,6 +10,7 @@
 
 #include "aim_classes.h"
 #include "arm/framework/arm_class_macros.h"
+#include "arm/framework/arm_table_patterns.h"
 
 #define ARM_ATTRS_Manufacturing_feature(X)                                                             \
     X(Manufacturing_feature, AGGREGATE, explicit_representation, stp_geometric_representation_item)    \
@@ -54,6 +55,14 @@ extern const ArmFragment kArmTwo5dFeatureFragment;
 // items (fillet_item, orthogonal_item) with the placement.
 extern const ArmFragment kArmTwo5dPocketFragment;
 extern const ArmFragment kArmMachiningFeatureFragment;
+
+// The 2.5D group of the features whose placement property is made with
+// empty texts and whose placement's chain may also hold measure items of
+// the class (a cap's radius, a face's removal depth): feature_placement
+// then keeps a chain found or bound elsewhere as its own, and its unset
+// takes the placement out of the items only. Lists in the place of
+// kArmTwo5dFeatureFragment.
+extern const ArmFragment kArmTwo5dFeatureSharedChainFragment;
 
 // The machining group of the features whose own attributes tie values to
 // the feature's shape (slots, holes, bosses): depth runs through the same
@@ -116,6 +125,19 @@ inline constexpr uint32_t kArmFeatureShapeFlags =
     {"alt_item", "alt_rep", "descriptive_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate,      \
      "items", nullptr, nullptr, "name=" orientation,                                                              \
      "description=" depth " end|" depth " start;name=" orientation, nullptr, nullptr, 0}
+// The element rows of an its_boss aggregate: each element a composite
+// aspect of the feature shape (texts `component_texts` when made) whose
+// "uncut volume" relationship relates the boss (made with `boss_texts`).
+// The attribute takes kArmFeatureShapeFlags | kArmForgetOnEmpty.
+#define ARM_FEATURE_BOSS_NODES(component_texts, boss_texts)                                                     \
+    {"boss_component", "feature_shape", "composite_shape_aspect", nullptr, nullptr, ArmLink::kInverse, "of_shape", \
+     nullptr, component_texts, nullptr, nullptr, nullptr, "its_boss", 0},                                         \
+    {"boss_usage", "boss_component", "feature_component_relationship", nullptr, nullptr, ArmLink::kInverse,       \
+     "relating_shape_aspect", nullptr, "name=", "description=uncut volume", "description=uncut volume", nullptr,  \
+     "its_boss", 0},                                                                                              \
+    {"boss", "boss_usage", "boss_and_instanced_feature", nullptr, nullptr, ArmLink::kForward, "related_shape_aspect", \
+     nullptr, boss_texts, nullptr, nullptr, nullptr, "its_boss", 0}
+
 // The rows of the two face attributes, in every feature's 2.5D group.
 #define ARM_FEATURE_FACE_NODES                                                                                     \
     /* The root is the related side; "applied shape" in the description. */                                     \
@@ -136,6 +158,40 @@ inline constexpr uint32_t kArmFeatureShapeFlags =
 #define ARM_FEATURE_FACE_ATTR                                                                                 \
     {"scra_applied_to_face", ArmKind::kSingle, "applied_face", nullptr, "applied_face applied_relationship", \
      nullptr, nullptr, nullptr, nullptr, 0}
+
+// A property of the root (made as `made`, with `texts`), its shape
+// definition representation and its representation (`rep` made by
+// `factory`; `rep_every` written on every put, `rep_accept` and
+// `rep_types` the search's tests): prefix "_property", "_sdr", "_rep".
+#define ARM_FEATURE_PROPERTY_NODES(prefix, entity, made, texts, rep, factory, rep_every, rep_accept, rep_types) \
+    {prefix "_property", nullptr, entity, made, nullptr, ArmLink::kInverse, "definition",                        \
+     "_shape_definition _shape_aspect", texts, nullptr, nullptr, nullptr, nullptr, 0},                          \
+    {prefix "_sdr", prefix "_property", "property_definition_representation", "shape_definition_representation", \
+     nullptr, ArmLink::kInverse, "definition", "_property_definition", nullptr, nullptr, nullptr, nullptr,       \
+     nullptr, 0},                                                                                                \
+    {prefix "_rep", prefix "_sdr", rep, nullptr, factory, ArmLink::kForward, "used_representation", nullptr,     \
+     nullptr, rep_every, rep_accept, rep_types, nullptr, 0}
+
+// The 2.5D group's rows, for a group of features that needs its own: the
+// placement property's `texts` when made; `clears`, the items of the
+// placement representation that a put of feature_placement_rep forgets
+// with the placement; `flags`, feature_placement's (kArmFeatureShapeFlags
+// where class items share the placement's chain).
+#define ARM_TWO5D_NODES(texts)                                                                                    \
+    ARM_FEATURE_PROPERTY_NODES("placement", "property_definition", "product_definition_shape", texts,              \
+                               "shape_representation_with_parameters", arm_factory_parameter_representation,      \
+                               nullptr, nullptr, nullptr),                                                        \
+        {"placement", "placement_rep", "axis2_placement_3d", nullptr, nullptr, ArmLink::kForwardAggregate, "items", \
+         nullptr, nullptr, "name=orientation", "name=orientation", nullptr, nullptr, 0},                            \
+        ARM_FEATURE_FACE_NODES
+#define ARM_TWO5D_ATTRIBUTES(clears, flags)                                                                        \
+    ARM_FEATURE_FACE_224E1_ATTR,                                                                                   \
+        /* A prefix of feature_placement: put forgets the placement, the walks leave it out. */                  \
+        {"feature_placement_rep", ArmKind::kSingle, "placement_rep", nullptr,                                      \
+         "placement_rep placement_property placement_sdr", nullptr, clears, nullptr, nullptr, kArmSkipWalk},      \
+        {"feature_placement", ArmKind::kSingle, "placement", nullptr,                                              \
+         "placement placement_rep placement_property placement_sdr", nullptr, nullptr, nullptr, nullptr, flags},  \
+        ARM_FEATURE_FACE_ATTR
 
 // The casts and attribute groups of every feature class C over the engine.
 #define ARM_FEATURE_IMPLEMENT(C)                        \
@@ -181,6 +237,13 @@ public:
 protected:
     void before_put(int a) override;
 };
+
+// The same with class options (kArmRemoveAnswersKept).
+#define ARM_FEATURE_CLASS_DEF_OPTIONS(C, root, word, claims, claim_first, options)                                \
+    extern const ArmClassDef arm_engine_def_##C = {#C,          root,    word,    nullptr, kFragments,             \
+                                                   claims,      claim_first, nullptr, &C::engine_create_for_root, \
+                                                   nullptr,     options};                                          \
+    ARM_ENGINE_CLASS_DEF(C, kBinds)
 
 // The table of a feature class C on the engine object: `root` entity, kind
 // `word` ("$" in the fragments' texts), the fragments in kFragments, the

@@ -274,6 +274,34 @@ public:                                                              \
     extern const ArmClassHooks arm_class_hooks_##C;                                                      \
     const ArmClassHooks arm_class_hooks_##C = {&C::find, &C::type_descriptor};
 
+// A class C over the engine with its interface C_IF, which declares the
+// groups of ARM_ATTRS_<C> (defined before; empty for none) and derives
+// from Parent_IF, whose ARM_ATTRS_<Parent> C implements too; or, plain, of
+// no ARM supertype. In a header, followed by C's table in its source.
+#define ARM_ENGINE_CLASS_OVER(C, Parent)                                             \
+    class C##_IF : public virtual Parent##_IF, public virtual ARMObject {            \
+    public:                                                                          \
+        ARM_ATTRS_##C(ARM_DECLARE)                                                   \
+    };                                                                               \
+    class C : public C##_IF, public ArmPathObject {                                  \
+        ARM_ENGINE_CLASS_DECL(C)                                                     \
+        ARM_CAST_TO(C)                                                               \
+        ARM_CAST_TO(Parent)                                                          \
+        ARM_ATTRS_##Parent(ARM_IMPLEMENT) ARM_ATTRS_##C(ARM_IMPLEMENT)               \
+    };                                                                               \
+    extern const ArmClassDef arm_engine_def_##C;
+#define ARM_ENGINE_PLAIN_CLASS(C)                        \
+    class C##_IF : public virtual ARMObject {            \
+    public:                                              \
+        ARM_ATTRS_##C(ARM_DECLARE)                       \
+    };                                                   \
+    class C : public C##_IF, public ArmPathObject {      \
+        ARM_ENGINE_CLASS_DECL(C)                         \
+        ARM_CAST_TO(C)                                   \
+        ARM_ATTRS_##C(ARM_IMPLEMENT)                     \
+    };                                                   \
+    extern const ArmClassDef arm_engine_def_##C;
+
 // find_attached of the classes that have it: declare
 // `static C_IF* find_attached(VeskObject* obj);` in the class body.
 #define ARM_ENGINE_FIND_ATTACHED_DEF(C)                                                    \

@@ -44,7 +44,11 @@
 //   attribute the linking attribute, on the parent (forward kinds) or on the
 //             node (inverse kinds)
 //   selects   the chain of select alternatives from the attribute to the
-//             node held, "_shape_definition _shape_aspect"
+//             node held, "_shape_definition _shape_aspect"; "|" adds a
+//             further chain that the search accepts (the nested selects the
+//             make chain writes may read back from an exchange file along
+//             any chain that ends in the node: "_a _b _c|*", where "*"
+//             takes whatever the selects hold)
 //   created   texts written when the make chain makes the node
 //   every     texts written each time the make chain runs (marker texts,
 //             fixed names), also on a value the caller gave
@@ -52,6 +56,7 @@
 //             "attr?=" writes only where the attribute holds no text)
 //   accept    the search's tests: "name=as-is shape", "description=a|b"
 //             (whole texts, case-sensitive; a null text never matches);
+//             "name!=a|b" refuses those texts (a null text passes);
 //             "role.name=owner" tests the instance the node's role refers to;
 //             "isa=a|b" takes only instances of one of those entities (a
 //             search narrower than bind, which keeps to `entity`)
@@ -94,8 +99,8 @@
 //               get override slots), kArmChooseShared (candidate choice:
 //               first candidate whose shared nodes are the held ones, else the
 //               last), kArmFindOverrides (find fills the override slots),
-//               kArmForgetOverrides (put with unset-first and text put forget
-//               them first),
+//               kArmForgetOverrides (put with unset-first and every value
+//               put forget them first),
 //               kArmConstantText (the last two nodes are the design's
 //               constant text pair), kArmKeyed, kArmReportValueType (element
 //               report names the value's entity type), kArmBindAnySize,
@@ -104,7 +109,11 @@
 //               value and cuts no link), kArmSharedNodes (the whole path
 //               is shared: overrides and the choice cover every node),
 //               kArmForgetOnEmpty (the remove that empties the collection
-//               forgets the owner's nodes the element did not override)
+//               forgets the owner's nodes the element did not override),
+//               kArmSharedPrefix (nodes another attribute's path holds are
+//               shared also where one path is a prefix of the other: the
+//               leaf of one value that another value's chain runs through,
+//               which neither unset forgets)
 // The type-descriptor order, and with it every class-level walk, is the
 // class list's (arm_registry.h); the validator checks that both name the
 // same attributes.
@@ -209,14 +218,13 @@ bool passes(VeskObject* m, const ArmNodeInfo& n) {
         VeskObject* holder = t.via ? m->getObject(t.via, 0) : m;
         VeskAttribute* a = t.via ? (holder ? holder->getAttribute(t.field.c_str()) : nullptr) : t.attribute;
         const char* s = a ? holder->getStringAttr(a, 0) : nullptr;
-        if (!s) return false;
         bool any = false;
         for (const char* c : t.choices)
-            if (std::strcmp(s, c) == 0) {
+            if (s && std::strcmp(s, c) == 0) {
                 any = true;
                 break;
             }
-        if (!any) return false;
+        if (any == t.refused) return false;
     }
     return true;
 }
@@ -230,6 +238,24 @@ VeskObject* through_selects(VeskObject* v, const std::vector<std::string>& alter
         v = arm_select_value(v);
     }
     return v;
+}
+
+// The object a node's link value holds through its select chain or, when
+// that fails, one of the further chains its search accepts.
+// The chain "*" takes whatever the selects hold.
+VeskObject* through_node_selects(VeskObject* v, const ArmNodeInfo& n) {
+    VeskObject* held = through_selects(v, n.selects);
+    for (size_t c = 0; !held && c < n.read_selects.size(); ++c) {
+        const std::vector<std::string>& chain = n.read_selects[c];
+        if (chain.size() == 1 && chain[0] == "*") {
+            held = v;
+            for (int guard = 0; held && as_select(held) && guard < 64; ++guard) held = arm_select_value(held);
+            if (held && as_select(held)) held = nullptr;
+        } else {
+            held = through_selects(v, chain);
+        }
+    }
+    return held;
 }
 
 // Stores `target` into the select chain starting at `select`, making the
@@ -613,7 +639,7 @@ struct ArmEngine {
         switch (ni.row->link) {
             case ArmLink::kForward: {
                 VeskObject* v = parent->getObject(ni.link, 0);
-                push(ni.selects.empty() ? v : through_selects(v, ni.selects));
+                push(ni.selects.empty() ? v : through_node_selects(v, ni));
                 break;
             }
             case ArmLink::kForwardAggregate: {
@@ -623,7 +649,7 @@ struct ArmEngine {
                 const uint32_t n = agg ? agg->count() : 0;
                 for (uint32_t i = 0; i < n; ++i) {
                     VeskObject* e = arm_element(agg, i);
-                    push(ni.selects.empty() || selected ? e : through_selects(e, ni.selects));
+                    push(ni.selects.empty() || selected ? e : through_node_selects(e, ni));
                 }
                 break;
             }
@@ -1058,6 +1084,9 @@ void ArmPathObject::arm_put(int a, VeskObject* value, bool unset_first) {
         arm_unset(a);
     }
     for (int t : e.attr.clears) slots_[t] = nullptr;
+    // The value put is what the attribute holds from now on: an override of
+    // the leaf (a shared node found or bound elsewhere) gives way to it.
+    if (VeskObject** o = e.override_slot(e.attr.path.size() - 1)) *o = nullptr;
     e.slot(e.node(e.attr.path.size() - 1).slot) = value;
     before_put(a);
     e.make();
@@ -1121,6 +1150,7 @@ void ArmPathObject::arm_put_text(int a, const char* text) {
 void ArmPathObject::arm_put_integer(int a, int32_t value) {
     ArmEngine e(this, a);
     if (!root()) return;
+    e.forget_overrides();
     if (!e.attr.on_root()) e.make();
     e.write_number([&](VeskObject* o, VeskAttribute* at) { o->putIntegerAttr(at, 0, value); });
 }
@@ -1128,6 +1158,7 @@ void ArmPathObject::arm_put_integer(int a, int32_t value) {
 void ArmPathObject::arm_put_real(int a, double value) {
     ArmEngine e(this, a);
     if (!root()) return;
+    e.forget_overrides();
     if (!e.attr.on_root()) e.make();
     e.write_number([&](VeskObject* o, VeskAttribute* at) { o->putDoubleAttr(at, 0, value); });
 }

@@ -73,7 +73,8 @@ struct ArmNodeRow {
     ArmFactory factory;      // or the factory that makes it; null
     ArmLink link;
     const char* attribute;   // the linking attribute (on node k-1 forward, on node k inverse)
-    const char* selects;     // select alternatives from the attribute outward, space-separated; null
+    const char* selects;     // select alternatives from the attribute outward, space-separated; null;
+                             // "|" adds a further chain the search accepts
     const char* created;     // texts written when the node is made
     const char* every;       // texts written on every run of the make chain
     const char* accept;      // tests of the search; null: any
@@ -89,7 +90,7 @@ enum ArmAttrFlag : uint32_t {
     kArmOverrides = 1u << 1,       // shared nodes get this attribute's override slots
     kArmChooseShared = 1u << 2,    // find: first candidate whose shared nodes are the held ones, else the last
     kArmFindOverrides = 1u << 3,   // find fills override slots where the chosen node is not the shared one
-    kArmForgetOverrides = 1u << 4, // put with unset-first, and a text put, forget the override slots first
+    kArmForgetOverrides = 1u << 4, // put with unset-first, and every value put, forget the override slots first
     kArmConstantText = 1u << 5,    // the last two nodes are the design's constant text pair for the value
     kArmKeyed = 1u << 6,           // aggregate: elements carry keys (`key`), kept sorted by find_all
     kArmReportValueType = 1u << 7, // element report: the value's entity type name appended as a text
@@ -99,6 +100,8 @@ enum ArmAttrFlag : uint32_t {
     kArmSharedNodes = 1u << 14,    // every node of the path is shared (the class's aggregates run through them)
     kArmForgetOnEmpty = 1u << 15,  // aggregate remove: emptying the collection forgets the owner nodes of the
                                    // path that the removed element did not override
+    kArmSharedPrefix = 1u << 18,   // nodes another attribute's path also holds are shared even where one path is
+                                   // a prefix of the other (a value on a chain that runs through another's leaf)
 };
 
 // One attribute. Node names refer to ArmNodeRow::name; "root" is the root.
@@ -170,6 +173,8 @@ struct ArmTest {
     std::string field;
     // "isa=a|b": the instance is of one of these entities (no text).
     std::vector<VeskType*> kinds;
+    // "attr!=a|b": the text is none of the choices (a null text passes).
+    bool refused = false;
 };
 
 struct ArmNodeInfo {
@@ -182,6 +187,9 @@ struct ArmNodeInfo {
     VeskDomain* domain = nullptr;
     VeskAttribute* link = nullptr;  // on the holder's entity
     std::vector<std::string> selects;
+    // Further chains the search accepts ("a b|c" in the row): the forms an
+    // exchange file read back gives a nested select, which it cannot tell.
+    std::vector<std::vector<std::string>> read_selects;
     std::vector<ArmText> created, every;
     std::vector<ArmTest> tests;
     std::vector<VeskType*> types;   // `type` and the further ones

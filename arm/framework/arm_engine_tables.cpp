@@ -342,8 +342,13 @@ struct Resolver {
         VeskType* holder = forward ? parent_type : n.type;
         if (!r->attribute) error(where + ": no linking attribute");
         else n.link = attribute(holder, r->attribute, where.c_str());
-        n.selects = split(r->selects, ' ');
-        check_link(n, forward ? n.type : parent_type, where.c_str());
+        std::vector<std::string> chains = split(r->selects, '|');
+        if (chains.empty()) chains.emplace_back();
+        for (size_t c = chains.size(); c-- > 0;) {
+            n.selects = split(chains[c].c_str(), ' ');
+            if (c == 0 || chains[c] != "*") check_link(n, forward ? n.type : parent_type, where.c_str());
+            if (c > 0) n.read_selects.insert(n.read_selects.begin(), n.selects);
+        }
         n.created = texts(n.made, r->created, where.c_str());
         n.every = texts(n.type, r->every, where.c_str());
         for (const std::string& item : split(r->accept, ';')) {
@@ -353,7 +358,11 @@ struct Resolver {
                 continue;
             }
             ArmTest t;
-            const std::string key = item.substr(0, eq);
+            std::string key = item.substr(0, eq);
+            if (!key.empty() && key.back() == '!') {
+                t.refused = true;
+                key.pop_back();
+            }
             const size_t dot = key.find('.');
             if (key == "isa") {
                 // The search takes an instance of any of these entities
@@ -482,7 +491,8 @@ struct Resolver {
     }
 
     // A node of A's path is shared when another attribute's path holds it
-    // and the two paths branch (neither is a prefix of the other). An
+    // and the two paths branch (neither is a prefix of the other), or, with
+    // kArmSharedPrefix, whenever another path holds it. An
     // element's path shares every owner node it runs through.
     void mark_shared() {
         for (ArmAttrInfo& a : info.attributes) {
@@ -502,7 +512,8 @@ struct Resolver {
                     if (&b == &a || b.row->kind == ArmKind::kAggregate) continue;
                     if (std::find(b.path.begin(), b.path.end(), a.path[k]) == b.path.end()) continue;
                     const size_t m = std::min(a.path.size(), b.path.size());
-                    if (!std::equal(a.path.begin(), a.path.begin() + m, b.path.begin())) a.shared[k] = 1;
+                    if ((a.row->flags & kArmSharedPrefix) || !std::equal(a.path.begin(), a.path.begin() + m, b.path.begin()))
+                        a.shared[k] = 1;
                 }
             }
             if (a.row->flags & kArmOverrides)

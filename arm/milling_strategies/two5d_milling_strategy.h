@@ -58,18 +58,7 @@ public:
 
 // A strategy class `C`: its interface with its own attributes, and the
 // class over the engine.
-#define ARM_MILLING_STRATEGY_CLASS(C)                                                           \
-    class C##_IF : public virtual Two5d_milling_strategy_IF, public virtual ARMObject {         \
-    public:                                                                                     \
-        ARM_ATTRS_##C(ARM_DECLARE)                                                              \
-    };                                                                                          \
-    class C : public C##_IF, public ArmPathObject {                                             \
-        ARM_ENGINE_CLASS_DECL(C)                                                                \
-        ARM_CAST_TO(C)                                                                          \
-        ARM_CAST_TO(Two5d_milling_strategy)                                                     \
-        ARM_ATTRS_Two5d_milling_strategy(ARM_IMPLEMENT) ARM_ATTRS_##C(ARM_IMPLEMENT)           \
-    };                                                                                          \
-    extern const ArmClassDef arm_engine_def_##C;
+#define ARM_MILLING_STRATEGY_CLASS(C) ARM_ENGINE_CLASS_OVER(C, Two5d_milling_strategy)
 
 ARM_MILLING_STRATEGY_CLASS(Center_milling)
 ARM_MILLING_STRATEGY_CLASS(Unidirectional)

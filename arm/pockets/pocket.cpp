@@ -11,15 +11,9 @@ namespace {
 constexpr ArmNodeRow kPocketNodes[] = {
     // its_boss: each element a composite aspect of the feature shape whose
     // "uncut volume" relationship relates the boss.
-    {"boss_component", "feature_shape", "composite_shape_aspect", nullptr, nullptr, ArmLink::kInverse, "of_shape",
-     nullptr, "name=;description=$", nullptr, nullptr, nullptr, "its_boss", 0},
-    {"boss_usage", "boss_component", "feature_component_relationship", nullptr, nullptr, ArmLink::kInverse,
-     "relating_shape_aspect", nullptr, "name=", "description=uncut volume", "description=uncut volume", nullptr,
-     "its_boss", 0},
-    {"boss", "boss_usage", "boss_and_instanced_feature", nullptr, nullptr, ArmLink::kForward, "related_shape_aspect",
-     nullptr,
-     "shape_aspect.name=;shape_aspect.description=$;characterized_object.name=;characterized_object.description=$",
-     nullptr, nullptr, nullptr, "its_boss", 0},
+    ARM_FEATURE_BOSS_NODES("name=;description=$",
+                           "shape_aspect.name=;shape_aspect.description=$;characterized_object.name=;"
+                           "characterized_object.description=$"),
     ARM_FEATURE_USAGE_NODES("slope", "change in boundary occurrence", "feature_component_relationship", "name=",
                             "description=taper usage", "taper", nullptr, "name=", "description=angle taper",
                             "description=angle taper"),

@@ -28,6 +28,29 @@ inline ArmPathObject* arm_found_object(const ArmClassDef* def, VeskObject* root)
     return dynamic_cast<ArmPathObject*>(arm_type_descriptor(arm_class_info(def)->position)->find(root));
 }
 
+// Entity numbers of a path list (-1 for a null entry) and of an element's
+// path; a text attribute as a string ("<null>" for none); a new object of
+// class C over `root` through its find callback (null when refused).
+inline int32_t arm_test_number(VeskObject* o) { return o ? o->entityNumber() : -1; }
+inline std::vector<int32_t> arm_test_numbers(VeskPtrList* list) {
+    std::vector<int32_t> out;
+    for (VeskObject* o : arm_path_objects(list)) out.push_back(arm_test_number(o));
+    return out;
+}
+inline std::vector<int32_t> arm_test_element_numbers(ArmPathElement* e) {
+    ListOfVeskObject list(0);
+    if (e) e->get_path(list);
+    return arm_test_numbers(&list);
+}
+inline std::string arm_test_text(VeskObject* o, const char* attr) {
+    const char* s = o ? o->getStringAttr(o->getAttribute(attr), 0) : nullptr;
+    return s ? s : "<null>";
+}
+template <class C>
+C* arm_attach(VeskObject* root) {
+    return dynamic_cast<C*>(C::find(root));
+}
+
 // Saves the design to `written` (its own file), compares it with the golden
 // `fixture`, checks the fixture against the schema, reads it back into
 // *back and recognises every object of `roots` there: each attribute that

@@ -41,12 +41,6 @@ class ArmDimensions : public ArmClassTest {
 protected:
     ArmDimensions() : ArmClassTest("dimensions.stp") {}
 
-    static std::string text(VeskObject* o, const char* attr) {
-        const char* s = o ? o->getStringAttr(o->getAttribute(attr), 0) : nullptr;
-        return s ? s : "<null>";
-    }
-    static VeskObject* ref(VeskObject* o, const char* attr) { return o ? o->getObject(o->getAttribute(attr), 0) : nullptr; }
-    static int32_t number(VeskObject* o) { return o ? static_cast<int32_t>(o->entityNumber()) : -1; }
     // The engine object behind an ARM object, and an attribute's value by name.
     static ArmPathObject* engine(ARMObject* o) { return dynamic_cast<ArmPathObject*>(o); }
     static VeskObject* get(ARMObject* o, const char* attr) {
@@ -91,41 +85,7 @@ protected:
     // set as on the object written, every text the same; gives the fresh
     // objects (the read design lives until the test ends).
     std::vector<ArmPathObject*> save_and_recognise(const std::vector<ArmPathObject*>& made, const char* golden) {
-        std::vector<ArmPathObject*> out;
-        bool ok = false;
-        captureMessages([&] { ok = arm_save(design_); });
-        EXPECT_TRUE(ok);
-        const std::string written = dir_ / "dimensions.stp";
-        EXPECT_EQ(p21_check(readFile(written), aim_schema_design()), "");
-        expect_golden(written, golden);
-        captureMessages([&] { read_ = vesk_read_file(written.c_str()); });
-        EXPECT_NE(read_, nullptr);
-        if (!read_) return out;
-        std::map<int32_t, VeskObject*> n;
-        VeskCursor cursor;
-        cursor.traverse(read_);
-        while (VeskObject* o = cursor.next()) n[static_cast<int32_t>(o->entityNumber())] = o;
-        for (ArmPathObject* m : made) {
-            const ArmClassDef* def = m->info()->def;
-            ArmPathObject* f = def->create_for_root(n[number(m->root())], false);
-            f->populate();
-            for (const ArmAttrInfo& at : f->info()->attributes) {
-                const std::string where = std::string(def->name) + "." + at.row->name;
-                if (at.row->kind == ArmKind::kAggregate) {
-                    EXPECT_EQ(f->arm_size(at.index), m->arm_size(at.index)) << where;
-                    continue;
-                }
-                EXPECT_EQ(f->arm_isset(at.index), m->arm_isset(at.index)) << where;
-                if (at.row->kind == ArmKind::kText && m->arm_isset(at.index)) {
-                    EXPECT_STREQ(f->arm_get_text(at.index), m->arm_get_text(at.index)) << where;
-                }
-                if (at.row->kind == ArmKind::kInteger) {
-                    EXPECT_EQ(f->arm_get_integer(at.index), m->arm_get_integer(at.index)) << where;
-                }
-            }
-            out.push_back(f);
-        }
-        return out;
+        return arm_save_and_recognise(design_, dir_ / "dimensions.stp", golden, made, &read_);
     }
 
     VeskDesign* read_ = nullptr;

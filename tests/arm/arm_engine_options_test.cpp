@@ -430,4 +430,152 @@ TEST_F(ArmEngineOptions, RemoveAnswersRemovedOrKeptAsTheClassSays) {
     }
 }
 
+// Two values on one chain: a measure (the leaf of `value`) that the chain
+// of `digits` runs through. With kArmSharedPrefix the measure is shared
+// although one path is a prefix of the other: neither unset forgets it, and
+// a chain bound through another measure keeps that one as an override,
+// which a value put forgets before it builds.
+constexpr ArmNodeRow kChainNodes[] = {
+    {"measure", nullptr, "length_measure_with_unit", nullptr, nullptr, ArmLink::kForward, "magnitude", nullptr,
+     nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {"qualification", "measure", "measure_qualification", nullptr, nullptr, ArmLink::kInverse, "qualified_measure",
+     nullptr, "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
+    {"precision", "qualification", "precision_qualifier", nullptr, nullptr, ArmLink::kForwardAggregate, "qualifiers",
+     "_precision_qualifier", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+};
+constexpr uint32_t kChainShared = kArmSharedPrefix | kShared;
+constexpr ArmAttrRow kChainAttributes[] = {
+    {"value", ArmKind::kSingle, "measure", nullptr, "measure", "measure", nullptr, nullptr, nullptr, kChainShared},
+    {"digits", ArmKind::kInteger, "precision", "precision_value", "measure qualification precision", nullptr, nullptr,
+     nullptr, nullptr, kChainShared},
+};
+constexpr ArmAttrRow kPrefixAttributes[] = {
+    {"value", ArmKind::kSingle, "measure", nullptr, "measure", nullptr, nullptr, nullptr, nullptr, 0},
+    {"digits", ArmKind::kInteger, "precision", "precision_value", "measure qualification precision", nullptr, nullptr,
+     nullptr, nullptr, 0},
+};
+constexpr ArmFragment kChain{kChainNodes, kChainAttributes};
+constexpr ArmFragment kPrefix{kChainNodes, kPrefixAttributes};
+const ArmFragment* const kChainFragments[] = {&kChain};
+const ArmFragment* const kPrefixFragments[] = {&kPrefix};
+const ArmClassDef kChainDef = {"Flatness_tolerance", "flatness_tolerance", "", nullptr, kChainFragments,
+                               nullptr,              nullptr,              nullptr, nullptr, nullptr};
+const ArmClassDef kPrefixDef = {"Flatness_tolerance", "flatness_tolerance", "", nullptr, kPrefixFragments,
+                                nullptr,              nullptr,              nullptr, nullptr, nullptr};
+
+TEST_F(ArmEngineOptions, ASharedPrefixKeepsTheMeasureOfTwoValues) {
+    captureMessages([] {
+        arm_class_info(&kChainDef);
+        arm_class_info(&kPrefixDef);
+    });
+    // Without the flag a prefix shares nothing.
+    const ArmClassInfo* plain = arm_class_info(&kPrefixDef);
+    EXPECT_EQ(plain->attributes[plain->attribute("digits")].shared, (std::vector<uint8_t>{0, 0, 0}));
+    const ArmClassInfo* info = arm_class_info(&kChainDef);
+    EXPECT_EQ(info->attributes[info->attribute("digits")].shared, (std::vector<uint8_t>{1, 0, 0}));
+    EXPECT_EQ(info->attributes[info->attribute("value")].shared, (std::vector<uint8_t>{1}));
+
+    auto* root = vesk_make_in_design<stp_flatness_tolerance>(design_, nullptr);
+    auto* o = new ArmPathObject(&kChainDef, root);
+    o->arm_attach(false);
+    const int value = index(o, "value"), digits = index(o, "digits");
+    o->arm_put_integer(digits, 4);
+    ASSERT_TRUE(o->arm_isset(value));
+    VeskObject* measure = o->arm_get(value);
+    const auto before = path(o, "digits");
+    ASSERT_EQ(before.size(), 4u);
+    // Unset of the digits cuts the qualification off the measure only.
+    o->arm_unset(digits);
+    EXPECT_FALSE(o->arm_isset(digits));
+    EXPECT_TRUE(o->arm_isset(value));
+    EXPECT_EQ(arm_view_as<stp_measure_qualification>(before[2])->qualified_measure(), nullptr);
+    // Unset of the value cuts the root's link and keeps the measure, which
+    // the next digits put links again.
+    o->arm_unset(value);
+    EXPECT_EQ(root->magnitude(), nullptr);
+    o->arm_put_integer(digits, 5);
+    EXPECT_EQ(static_cast<VeskObject*>(root->magnitude()), measure);
+    EXPECT_TRUE(o->arm_isset(value));
+    EXPECT_EQ(o->arm_get_integer(digits), 5);
+
+    // A chain bound through another measure is the digits' own; a value put
+    // forgets it and builds on the held measure, which the root keeps.
+    auto* other = vesk_make_in_design<stp_length_measure_with_unit>(design_, nullptr);
+    auto* f = new ArmPathObject(&kChainDef, root);
+    f->arm_attach(false);
+    f->arm_put(value, measure, false);
+    const auto bound = path(o, "digits");
+    ListOfVeskObject list(0);
+    for (VeskObject* n : {static_cast<VeskObject*>(root), static_cast<VeskObject*>(other), bound[2], bound[3]})
+        list.addTransient(n);
+    ASSERT_TRUE(f->arm_bind(digits, &list));
+    EXPECT_EQ(f->node_of(digits, 0), static_cast<VeskObject*>(other));
+    EXPECT_EQ(f->arm_get(value), measure);
+    EXPECT_FALSE(f->arm_isset(digits));  // the root's magnitude is not the bound measure
+    f->arm_put_integer(digits, 6);
+    EXPECT_EQ(f->node_of(digits, 0), measure);
+    EXPECT_EQ(static_cast<VeskObject*>(root->magnitude()), measure);
+    EXPECT_TRUE(f->arm_isset(digits));
+    EXPECT_TRUE(f->arm_isset(value));
+    EXPECT_EQ(arm_view_as<stp_measure_qualification>(bound[2])->qualified_measure(), measure);
+
+    // A value bound through another measure is held as an override; a put
+    // that keeps puts the given value, not the override, on the root.
+    ListOfVeskObject value_path(0);
+    value_path.addTransient(static_cast<VeskObject*>(root));
+    value_path.addTransient(static_cast<VeskObject*>(other));
+    ASSERT_TRUE(f->arm_bind(value, &value_path));
+    EXPECT_EQ(f->arm_get(value), static_cast<VeskObject*>(other));
+    auto* third = vesk_make_in_design<stp_length_measure_with_unit>(design_, nullptr);
+    f->arm_put(value, third, false);
+    EXPECT_EQ(f->arm_get(value), static_cast<VeskObject*>(third));
+    EXPECT_EQ(static_cast<VeskObject*>(root->magnitude()), static_cast<VeskObject*>(third));
+    EXPECT_TRUE(f->arm_isset(value));
+}
+
 }  // namespace
+
+namespace {
+
+// "name!=" in a node's tests: the search refuses those texts, takes any
+// other (a null one too); bind and put test no text.
+constexpr ArmNodeRow kEffectNodes[] = {
+    {"effect", nullptr, "action_property", nullptr, nullptr, ArmLink::kInverse, "definition", "_action_method",
+     "name=;description=", nullptr, "name!=enabled|security plane", nullptr, nullptr, 0},
+};
+constexpr ArmAttrRow kEffectAttributes[] = {
+    {"its_effect", ArmKind::kSingle, "effect", nullptr, "effect", nullptr, nullptr, nullptr, nullptr, 0},
+};
+constexpr ArmFragment kEffect{kEffectNodes, kEffectAttributes};
+const ArmFragment* const kEffectFragments[] = {&kEffect};
+const ArmClassDef kEffectDef = {"Turning_workingstep", "machining_workingstep", "", nullptr, kEffectFragments,
+                                nullptr, nullptr, nullptr, nullptr, nullptr};
+
+}  // namespace
+
+TEST_F(ArmEngineOptions, ARefusedTextKeepsAPropertyOutOfTheSearchOnly) {
+    captureMessages([] { arm_class_info(&kEffectDef); });
+    auto effect = [&](VeskObject* root) {
+        auto* o = new ArmPathObject(&kEffectDef, root);
+        o->arm_attach(false);
+        return o;
+    };
+    struct Case {
+        const char* name;
+        bool found;
+    };
+    for (const Case& c : {Case{"enabled", false}, Case{"security plane", false}, Case{"", true},
+                          Case{"Enabled", true}, Case{"enabled ", true}, Case{nullptr, true}}) {
+        VeskObject* root = vesk_make_in_design<stp_machining_workingstep>(design_, nullptr);
+        auto* property = vesk_make_in_design<stp_action_property>(design_, nullptr);
+        ArmPathObject* w = effect(root);
+        const int a = w->info()->attribute("its_effect");
+        w->arm_put(a, property, false);
+        property->putStringAttr(property->getAttribute("name"), 0, c.name);
+        EXPECT_TRUE(w->arm_isset(a)) << (c.name ? c.name : "null");
+        EXPECT_EQ(effect(root)->arm_find(a, false), c.found) << (c.name ? c.name : "null");
+        ListOfVeskObject list(0);
+        ASSERT_NE(w->arm_get_path(a, &list), nullptr);
+        EXPECT_TRUE(effect(root)->arm_bind(a, &list)) << (c.name ? c.name : "null");
+    }
+}

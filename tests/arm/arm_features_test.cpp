@@ -54,11 +54,6 @@ std::vector<int32_t> numbers(VeskPtrList* list) {
     return out;
 }
 
-std::string text(VeskObject* o, const char* attr) {
-    const char* s = o ? o->getStringAttr(o->getAttribute(attr), 0) : nullptr;
-    return s ? s : "<null>";
-}
-
 template <class C>
 C* attach(VeskObject* root) {
     return dynamic_cast<C*>(C::find(root));

@@ -8,10 +8,13 @@
 #include "../vesk/message_capture.h"
 #include <gtest/gtest.h>
 
+#include "arm/framework/arm_engine.h"
+#include "arm/framework/arm_save.h"
 #include "arm_fixture.h"
 #include "arm_test_support.h"
 #include "vesk/aggregate.h"
 #include "vesk/design.h"
+#include "vesk/formats/format_registry.h"
 
 class VeskObject;
 
@@ -66,4 +69,62 @@ inline VeskObject* arm_numbered(VeskDesign* design, int32_t number) {
     while (VeskObject* o = cursor.next())
         if (o->entityNumber() == number) return o;
     return nullptr;
+}
+
+// The design's numbered instances by entity number (none for null).
+inline std::map<int32_t, VeskObject*> arm_by_number(VeskDesign* design) {
+    std::map<int32_t, VeskObject*> out;
+    if (!design) return out;
+    VeskCursor cursor;
+    cursor.traverse(design);
+    while (VeskObject* o = cursor.next()) out[static_cast<int32_t>(o->entityNumber())] = o;
+    return out;
+}
+
+// Saves the design with arm_save to `written` (its own file), checks the
+// file and compares it with the golden fixture, reads it back and builds a
+// fresh object of each made class over its root, populated: each
+// attribute set as on the object written (aggregates as many elements),
+// texts and integers the same. Gives the fresh objects (none when the file
+// cannot be read); `*read` receives the read design, which the caller
+// deletes.
+inline std::vector<ArmPathObject*> arm_save_and_recognise(VeskDesign* design, const std::string& written,
+                                                          const char* golden,
+                                                          const std::vector<ArmPathObject*>& made,
+                                                          VeskDesign** read) {
+    std::vector<ArmPathObject*> out;
+    bool ok = false;
+    captureMessages([&] { ok = arm_save(design); });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(p21_check(readFile(written), aim_schema_design()), "");
+    expect_golden(written, golden);
+    captureMessages([&] { *read = vesk_read_file(written.c_str()); });
+    EXPECT_NE(*read, nullptr);
+    if (!*read) return out;
+    std::map<int32_t, VeskObject*> n = arm_by_number(*read);
+    for (ArmPathObject* m : made) {
+        const ArmClassDef* def = m->info()->def;
+        ArmPathObject* f = def->create_for_root(n[static_cast<int32_t>(m->root()->entityNumber())], false);
+        if (!f) {
+            ADD_FAILURE() << def->name << ": no root read back";
+            continue;
+        }
+        f->populate();
+        for (const ArmAttrInfo& at : f->info()->attributes) {
+            const std::string where = std::string(def->name) + "." + at.row->name;
+            if (at.row->kind == ArmKind::kAggregate) {
+                EXPECT_EQ(f->arm_size(at.index), m->arm_size(at.index)) << where;
+                continue;
+            }
+            EXPECT_EQ(f->arm_isset(at.index), m->arm_isset(at.index)) << where;
+            if (at.row->kind == ArmKind::kText && m->arm_isset(at.index)) {
+                EXPECT_STREQ(f->arm_get_text(at.index), m->arm_get_text(at.index)) << where;
+            }
+            if (at.row->kind == ArmKind::kInteger) {
+                EXPECT_EQ(f->arm_get_integer(at.index), m->arm_get_integer(at.index)) << where;
+            }
+        }
+        out.push_back(f);
+    }
+    return out;
 }

@@ -128,6 +128,14 @@ protected:
     T* make() {
         return vesk_make_in_design<T>(design_, nullptr);
     }
+    // An attribute's text ("<null>" for none), reference and an entity
+    // number (-1 for null), by attribute name.
+    static std::string text(VeskObject* o, const char* attr) {
+        const char* s = o ? o->getStringAttr(o->getAttribute(attr), 0) : nullptr;
+        return s ? s : "<null>";
+    }
+    static VeskObject* ref(VeskObject* o, const char* attr) { return o ? o->getObject(o->getAttribute(attr), 0) : nullptr; }
+    static int32_t number(VeskObject* o) { return o ? static_cast<int32_t>(o->entityNumber()) : -1; }
     // The objects of a path list (none for null).
     static Path path(VeskPtrList* list) {
         Path out;

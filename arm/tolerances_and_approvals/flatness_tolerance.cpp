@@ -1,0 +1,12 @@
+// Flatness_tolerance's table: a flatness tolerance, without datums; its claim
+// orders.
+#include "arm/tolerances_and_approvals/tolerance_attributes.h"
+
+namespace {
+
+constexpr const char* kClaims =
+    "significant_digits: magnitude_node precision_qualifier_node measure_qualification_node;";
+
+}  // namespace
+
+ARM_TOLERANCE_CLASS_DEF(Flatness_tolerance, "flatness_tolerance", kClaims)

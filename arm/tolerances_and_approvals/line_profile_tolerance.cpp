@@ -1,0 +1,17 @@
+// Line_profile_tolerance's table: a line profile tolerance with its affected plane and datum
+// references, on any geometric_tolerance_with_datum_reference; its claim
+// orders.
+#include "arm/tolerances_and_approvals/tolerance_attributes.h"
+
+namespace {
+
+constexpr const char* kClaims =
+    "significant_digits: measure_qualification_node magnitude_node precision_qualifier_node;"
+    "affected_plane: affected_plane_representation_node affected_plane_zone_node "
+    "affected_plane_relationship_node affected_plane_property_representation_node "
+    "affected_plane_property_node affected_plane_placement_node affected_plane_aspect_node;";
+
+}  // namespace
+
+ARM_TOLERANCE_CLASS_DEF(Line_profile_tolerance, "geometric_tolerance_with_datum_reference", kClaims,
+                        &kArmAffectedPlaneFragment, &kArmReferenceDatumFragment)

@@ -1,0 +1,16 @@
+// Perpendicularity_tolerance's table: a perpendicularity tolerance with its affected plane and
+// datum references; its claim orders.
+#include "arm/tolerances_and_approvals/tolerance_attributes.h"
+
+namespace {
+
+constexpr const char* kClaims =
+    "significant_digits: magnitude_node precision_qualifier_node measure_qualification_node;"
+    "affected_plane: affected_plane_aspect_node affected_plane_representation_node "
+    "affected_plane_placement_node affected_plane_relationship_node affected_plane_zone_node "
+    "affected_plane_property_node affected_plane_property_representation_node;";
+
+}  // namespace
+
+ARM_TOLERANCE_CLASS_DEF(Perpendicularity_tolerance, "perpendicularity_tolerance", kClaims,
+                        &kArmAffectedPlaneFragment, &kArmReferenceDatumFragment)
