@@ -262,7 +262,9 @@ protected:
 // The table of a feature class C on the engine object: `root` entity, kind
 // `word` ("$" in the fragments' texts), the fragments in kFragments, the
 // bind entries in kBinds, and the class's own claim orders.
-#define ARM_FEATURE_CLASS_DEF(C, root, word, claims)                                                             \
-    extern const ArmClassDef arm_engine_def_##C = {#C,      root,    word,    nullptr, kFragments,               \
-                                                   claims,  nullptr, nullptr, &C::engine_create_for_root, nullptr}; \
+#define ARM_FEATURE_CLASS_DEF(C, root, word, claims) ARM_FEATURE_CLASS_DEF_WITH(C, root, word, claims, 0)
+// The same with the class options `options` (kArmRemoveAnswersKept, ...).
+#define ARM_FEATURE_CLASS_DEF_WITH(C, root, word, claims, options)                                          \
+    extern const ArmClassDef arm_engine_def_##C = {#C,     root,    word,    nullptr, kFragments, claims, nullptr, \
+                                                   nullptr, &C::engine_create_for_root, nullptr, options};     \
     ARM_ENGINE_CLASS_DEF(C, kBinds)

@@ -43,6 +43,8 @@
 //             inverse aggregate (its aggregate holds the parent)
 //   attribute the linking attribute, on the parent (forward kinds) or on the
 //             node (inverse kinds)
+//             "attr@node": the link runs from that earlier node of the path
+//             instead of the parent (a path that branches and closes again)
 //   selects   the chain of select alternatives from the attribute to the
 //             node held, "_shape_definition _shape_aspect"; "|" adds a
 //             further chain that the search accepts (the nested selects the
@@ -59,7 +61,10 @@
 //             "name!=a|b" refuses those texts (a null text passes);
 //             "role.name=owner" tests the instance the node's role refers to;
 //             "isa=a|b" takes only instances of one of those entities (a
-//             search narrower than bind, which keeps to `entity`)
+//             search narrower than bind, which keeps to `entity`);
+//             "join=node.attr": that earlier node's attribute refers to this
+//             node too, written by the make chain and tested by search and
+//             isset (not by bind)
 //   types     further entities that search and bind require; "!entity"
 //             is one they refuse (a relationship that must not be a
 //             representation_relationship_with_transformation)
@@ -348,11 +353,26 @@ struct ArmEngine {
         if (VeskObject** o = override_slot(k); o && *o) return *o;
         return slot(node(k).slot);
     }
-    // The node that node k is linked to: the one before it on a chain, its
-    // row's parent on a listed path.
+    // The node that path node k links from: the previous one, or the
+    // earlier node its link names ("attr@node").
     VeskObject* before(size_t k) const {
-        const int at = k < attr.parent_at.size() ? attr.parent_at[k] : static_cast<int>(k) - 1;
-        return at < 0 ? root() : get(static_cast<size_t>(at));
+        if (k == 0) return root();
+        return node(k - 1).slot == node(k).parent ? get(k - 1) : at_slot(node(k).parent, k);
+    }
+    // Tuple index t as this attribute sees it (an override where set), from
+    // the path nodes before position k.
+    VeskObject* at_slot(int t, size_t k) const {
+        if (t == 0) return root();
+        for (size_t j = k; j-- > 0;)
+            if (node(j).slot == t) return get(j);
+        return slot(t);
+    }
+    // A join of path node k ("join=node.attr") holds.
+    bool joined(size_t k) const {
+        const ArmNodeInfo& ni = node(k);
+        if (!ni.join_link) return true;
+        VeskObject* h = at_slot(ni.join_slot, k);
+        return h && arm_path_reaches(h->getObject(ni.join_link, 0), get(k), 0);
     }
     // The other holder of node k (a listed path's join); null when none.
     VeskObject* other_holder(size_t k) const { return node(k).also ? slot(node(k).also) : nullptr; }
@@ -537,7 +557,7 @@ struct ArmEngine {
         for (size_t k = 0; k < n; ++k)
             if (!alive(get(k))) return false;
         for (size_t k = 0; k < n; ++k) {
-            if (!holds(before(k), get(k), node(k))) return false;
+            if (!holds(before(k), get(k), node(k)) || !joined(k)) return false;
             if (node(k).also && !holds(other_holder(k), get(k), node(k))) return false;
         }
         if (!leaf()) return false;
@@ -567,6 +587,8 @@ struct ArmEngine {
         for (size_t k = 0; k < n; ++k) {
             link(before(k), get(k), node(k));
             if (node(k).also) link(other_holder(k), get(k), node(k));
+            if (const ArmNodeInfo& ni = node(k); ni.join_link)
+                if (VeskObject* h = at_slot(ni.join_slot, k)) h->putObjectAttr(ni.join_link, 0, get(k));
         }
         for (size_t k = 0; k < n; ++k)
             for (int t : node(k).sides) make_lone(t, get(k));
@@ -671,6 +693,10 @@ struct ArmEngine {
         auto push = [&](VeskObject* m) {
             if (!passes(m, ni)) return;
             if (ni.also && !holds(c[ni.also], m, ni)) return;
+            if (ni.join_link) {
+                VeskObject* h = c[ni.join_slot];
+                if (!h || !arm_path_reaches(h->getObject(ni.join_link, 0), m, 0)) return;
+            }
             const size_t at = out.size();
             out.insert(out.end(), c, c + w);
             out[at + ni.slot] = m;
@@ -1023,22 +1049,30 @@ bool ArmPathObject::arm_find(int a, bool strict) {
     if (e.attr.on_root()) return e.isset() || root() != nullptr;
     if (e.isset()) return true;
     std::vector<VeskObject*>& cands = scratch().a;
+    const size_t w = static_cast<size_t>(e.width());
     // Candidates the class refuses leave the list before the choice.
-    auto drop_refused = [&] {
-        const size_t w = static_cast<size_t>(e.width());
+    auto drop = [&](auto refused) {
         size_t kept = 0;
         for (size_t i = 0; i < cands.size(); i += w) {
-            if (refuse_candidate(a, &cands[i])) continue;
+            if (refused(&cands[i])) continue;
             if (kept != i) std::copy(cands.begin() + i, cands.begin() + i + w, cands.begin() + kept);
             kept += w;
         }
         cands.resize(kept);
     };
+    auto refused = [&](VeskObject* const* t) { return refuse_candidate(a, t); };
+    auto incomplete = [&](VeskObject* const* t) { return incomplete_candidate(a, t); };
     e.search(false, cands);
-    drop_refused();
+    drop([&](VeskObject* const* t) { return refused(t) || incomplete(t); });
     if (cands.empty() && !strict) {
         e.search(true, cands);
-        drop_refused();
+        drop(refused);
+        // Incomplete candidates count only when no complete one is found,
+        // and then the first of them.
+        bool complete = false;
+        for (size_t i = 0; i < cands.size() && !complete; i += w) complete = !incomplete(&cands[i]);
+        if (complete) drop(incomplete);
+        else if (!cands.empty()) cands.resize(w);
     }
     if (cands.empty()) return false;
     const size_t c = e.choose(cands);

@@ -203,6 +203,10 @@ struct ArmNodeInfo {
     std::vector<VeskType*> not_types;  // "!entity" in `types`: what search and bind refuse
     std::vector<int> sides;         // tuple indexes of the side nodes held by this one
     int also = 0;                   // tuple index of the node that holds this one too (0: none)
+    // "join=node.attr" in `accept`: that node's `attr` refers to this one too
+    // (a path that closes on its value); -1: none.
+    int join_slot = -1;
+    VeskAttribute* join_link = nullptr;
 };
 
 struct ArmAttrInfo {
@@ -210,7 +214,6 @@ struct ArmAttrInfo {
     int index = 0;
     std::string upper;              // the report name
     std::vector<int> path;          // tuple indexes of the nodes, root side first
-    std::vector<int> parent_at;     // per path node: the path position of its parent (-1: the root)
     bool listed_path = false;       // the row lists its path (no chain of parents)
     std::vector<uint8_t> shared;    // per path node: a shared node (branching paths)
     std::vector<int> override_of;   // per path node: override slot index or -1
@@ -435,6 +438,10 @@ protected:
     // A put with unset-first, after the table's alternatives are cut and
     // before the attribute's own unset.
     virtual void before_unset_first(int /*a*/) {}
+    // True when a single attribute's candidate is incomplete: the first
+    // search passes over it, the full search takes the first incomplete
+    // candidate only when it finds no complete one.
+    virtual bool incomplete_candidate(int /*a*/, VeskObject* const* /*tuple*/) const { return false; }
     // The end of a set single-valued attribute's report line (after its
     // path), for a class that shows something of the value there.
     virtual void append_report_value(int /*a*/, VeskRefString& /*line*/) {}

@@ -325,14 +325,20 @@ struct Resolver {
         n.domain = n.type ? n.type->domain() : nullptr;
         VeskType* parent_type = info.root_type;
         n.parent = 0;
-        if (r->parent) {
-            const int p = node_id(r->parent);
+        // "attr@node": the link runs from that earlier node of the path, not
+        // from the parent (the path's order stays the parents').
+        std::string link_name = r->attribute ? r->attribute : "";
+        const size_t at = link_name.find('@');
+        const std::string anchor = at == std::string::npos ? std::string() : link_name.substr(at + 1);
+        if (at != std::string::npos) link_name.resize(at);
+        if (const char* from = anchor.empty() ? r->parent : anchor.c_str()) {
+            const int p = node_id(from);
             if (p < 0) {
-                error(where + ": no parent " + r->parent);
+                error(where + ": no parent " + from);
             } else {
                 const ArmNodeInfo& pn = info.nodes[p];
                 if (pn.element >= 0 && pn.element != n.element)
-                    error(where + ": parent " + r->parent + " belongs to another element");
+                    error(where + ": parent " + from + " belongs to another element");
                 if (pn.element >= 0 && n.element < 0) error(where + ": object node below an element node");
                 n.parent = pn.slot;
                 parent_type = pn.type;
@@ -341,7 +347,7 @@ struct Resolver {
         const bool forward = r->link == ArmLink::kForward || r->link == ArmLink::kForwardAggregate;
         VeskType* holder = forward ? parent_type : n.type;
         if (!r->attribute) error(where + ": no linking attribute");
-        else n.link = attribute(holder, r->attribute, where.c_str());
+        else n.link = attribute(holder, link_name, where.c_str());
         std::vector<std::string> chains = split(r->selects, '|');
         if (chains.empty()) chains.emplace_back();
         for (size_t c = chains.size(); c-- > 0;) {
@@ -373,6 +379,20 @@ struct Resolver {
                 key.pop_back();
             }
             const size_t dot = key.find('.');
+            if (key == "join") {
+                // "join=node.attr": the earlier node's attribute refers to
+                // this node as well.
+                const std::string v = item.substr(eq + 1);
+                const size_t jd = v.find('.');
+                const int j = jd == std::string::npos ? -1 : node_id(v.substr(0, jd).c_str());
+                if (j < 0) {
+                    error(where + ": join " + v);
+                } else {
+                    n.join_slot = info.nodes[j].slot;
+                    n.join_link = attribute(info.nodes[j].type, v.substr(jd + 1), where.c_str());
+                }
+                continue;
+            }
             if (key == "isa") {
                 // The search takes an instance of any of these entities
                 // (bind keeps to the node's own entity).
@@ -439,7 +459,6 @@ struct Resolver {
                 bool also = n.also == 0;
                 for (size_t j = 0; j < k; ++j) also = also || info.nodes[a.path[j]].slot == n.also;
                 if (!also) error(where + ": " + n.row->name + "'s other holder is not before it");
-                a.parent_at.push_back(at);
             }
         } else if (r->kind == ArmKind::kFlag && r->value) {
             for (const std::string& item : split(r->value, ';')) {

@@ -34,6 +34,13 @@
                           "measure_representation_item_and_plane_angle_measure_with_unit",                        \
                           "plane_angle_measure_with_unit", "name=", nullptr)
 
+// A ratio measure: as ARM_LENGTH_MEASURE_NODES with a ratio item.
+#define ARM_RATIO_MEASURE_NODES(prefix, property_name)                                                            \
+    ARM_PROPERTY_CHAIN_NODES(prefix, property_name, prefix "_rep", "representation", arm_factory_representation, "$"), \
+    ARM_MEASURE_ITEM_NODE(prefix "_item", prefix "_rep", "measure_representation_item",                            \
+                          "measure_representation_item_and_ratio_measure_with_unit", "ratio_measure_with_unit",    \
+                          "name=", nullptr)
+
 // The single-valued attribute of a four-node property chain whose nodes
 // are prefix "_property", "_property_rep", "_rep" and "_item".
 #define ARM_PROPERTY_ITEM_ATTRIBUTE(attr, prefix)                                                               \

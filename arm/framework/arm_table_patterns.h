@@ -43,6 +43,20 @@ inline VeskObject* arm_factory_context_representation(VeskDesign* d) { return ar
     {rep_node, prefix "_property_rep", rep_entity, nullptr, rep_factory, ArmLink::kForward, "representation",     \
      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0}
 
+// The setup an executable names: "setup_process" (a process named
+// "setup" whose chosen method is the root), "setup_association", the
+// product definition "setup_definition" and its formation "setup", made
+// with the description `formation_text` ("$" or empty).
+#define ARM_SETUP_NODES(formation_text)                                                                       \
+    {"setup_process", nullptr, "product_definition_process", nullptr, nullptr, ArmLink::kInverse,               \
+     "chosen_method", nullptr, "identification=;description=$", "name=setup", "name=setup", nullptr, nullptr, 0}, \
+    {"setup_association", "setup_process", "process_product_association", nullptr, nullptr, ArmLink::kInverse,  \
+     "process", nullptr, "name=;description=$", nullptr, nullptr, nullptr, nullptr, 0},                        \
+    {"setup_definition", "setup_association", "product_definition", nullptr, arm_factory_product_definition,    \
+     ArmLink::kForward, "defined_product", "_product_definition", nullptr, nullptr, nullptr, nullptr, nullptr, 0}, \
+    {"setup", "setup_definition", "product_definition_formation", nullptr, nullptr, ArmLink::kForward,           \
+     "formation", nullptr, "id=;description=" formation_text, nullptr, nullptr, nullptr, nullptr, 0}
+
 // A claim order over the four nodes of a property chain `prefix` (the
 // names the two macros above give): P the property, PR the property
 // representation, R the representation, I the item ("_item").
@@ -91,6 +105,7 @@ inline VeskObject* arm_factory_shape_representation(VeskDesign* d) { return arm_
 inline VeskObject* arm_factory_parameter_representation(VeskDesign* d) {
     return arm_new_shape_representation_with_parameters(d);
 }
+inline VeskObject* arm_factory_face_shape_representation(VeskDesign* d) { return arm_new_face_shape_representation(d); }
 inline VeskObject* arm_factory_feed_speed_representation(VeskDesign* d) {
     return arm_new_machining_feed_speed_representation(d);
 }

@@ -53,4 +53,3 @@ ARM_POCKET_BOTTOM_CLASS(General_pocket_bottom_condition, ARM_ATTRS_General_pocke
 extern const ArmFragment kArmPocketPlanarRadiusFragment;
 
 inline VeskObject* arm_factory_location_representation(VeskDesign* d) { return arm_new_location_shape_representation(d); }
-inline VeskObject* arm_factory_face_shape_representation(VeskDesign* d) { return arm_new_face_shape_representation(d); }

@@ -1,4 +1,4 @@
-// Callout's table: its workpiece is a feature's (the workpiece's shape
+// Callout's table: its_id is the root's name; its workpiece is a feature's (the workpiece's shape
 // as the root's of_shape); each
 // explicit shape item is a geometric item of a representation (no fixed
 // texts, nothing tested) of a property that selects the root, with back
@@ -36,6 +36,7 @@ constexpr ArmAttrRow kAttributes[] = {
      kArmCalloutInverseExplicitRepresentation, 0},
     {"its_workpiece", ArmKind::kSingle, "workpiece", nullptr, "workpiece workpiece_shape", nullptr, nullptr, nullptr,
      nullptr, 0},
+    {"its_id", ArmKind::kText, nullptr, "name", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
 };
 
 ARM_OWN_TABLE(Callout)

@@ -24,7 +24,8 @@
 #define ARM_ATTRS_Scra_feature_face(X) X(Scra_feature_face, SINGLE, its_face, stp_face_shape_representation)
 #define ARM_ATTRS_Callout(X)                                                          \
     X(Callout, AGGREGATE, explicit_representation, stp_geometric_representation_item) \
-    X(Callout, SINGLE, its_workpiece, stp_product_definition)
+    X(Callout, SINGLE, its_workpiece, stp_product_definition)                           \
+    X(Callout, TEXT, its_id, char)
 
 class Styled_model_IF : public virtual ARMObject {
 public:

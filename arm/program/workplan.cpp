@@ -11,14 +11,7 @@ namespace {
 
 constexpr ArmNodeRow kNodes[] = {
     ARM_ACTION_PROPERTY_NODES("channel", "channel", "channel", arm_factory_representation),
-    {"setup_process", nullptr, "product_definition_process", nullptr, nullptr, ArmLink::kInverse, "chosen_method",
-     nullptr, "identification=;description=$", "name=setup", "name=setup", nullptr, nullptr, 0},
-    {"setup_association", "setup_process", "process_product_association", nullptr, nullptr, ArmLink::kInverse,
-     "process", nullptr, "name=;description=$", nullptr, nullptr, nullptr, nullptr, 0},
-    {"setup_definition", "setup_association", "product_definition", nullptr, arm_factory_product_definition,
-     ArmLink::kForward, "defined_product", "_product_definition", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"setup", "setup_definition", "product_definition_formation", nullptr, nullptr, ArmLink::kForward, "formation",
-     nullptr, "id=;description=", nullptr, nullptr, nullptr, nullptr, 0},
+    ARM_SETUP_NODES(""),
     {"machine_params", nullptr, "machining_execution_resource", nullptr, nullptr, ArmLink::kInverseAggregate, "usage",
      "_action_method", "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
     {"element_relationship", nullptr, "machining_process_sequence_relationship", nullptr, nullptr, ArmLink::kInverse,

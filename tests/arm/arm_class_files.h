@@ -51,6 +51,12 @@ template <class C>
 C* arm_attach(VeskObject* root) {
     return dynamic_cast<C*>(C::find(root));
 }
+// The instances the object's claims took, in claim order.
+inline std::vector<VeskObject*> arm_test_owned(KVModule* object) {
+    std::vector<VeskObject*> out;
+    for (uint32_t i = 0; i < object->owned.count(); ++i) out.push_back(static_cast<VeskObject*>(object->owned.getRaw(i)));
+    return out;
+}
 
 // Saves the design to `written` (its own file), compares it with the golden
 // `fixture`, checks the fixture against the schema, reads it back into

@@ -160,6 +160,45 @@ TEST_F(ArmEngineOptions, FindChoosesTheHeldSharedNodesAndKeepsOthersAsOverrides)
     EXPECT_EQ(path(wide, "placement")[3], pd[3]);
 }
 
+// A count item beside the profile's placement, held through another
+// chain: a put of the number forgets that chain and writes into the item
+// on the shared nodes, as a put of a text does.
+constexpr ArmNodeRow kCountNodes[] = {
+    {"sides_item", "rep", "measure_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate, "items",
+     nullptr, nullptr, "name=number of sides", "name=number of sides", nullptr, nullptr, 0},
+};
+constexpr ArmAttrRow kCountAttributes[] = {
+    {"number_of_sides", ArmKind::kReal, "sides_item", "value_component/_count_measure", "sides_item rep pd pdr",
+     nullptr, nullptr, nullptr, nullptr, kShared},
+};
+constexpr ArmFragment kCount{kCountNodes, kCountAttributes};
+const ArmFragment* const kCountFragments[] = {&kProfile, &kCount};
+const ArmClassDef kCountDef = {"Ngon_profile", "ngon_closed_profile", "", nullptr, kCountFragments,
+                               nullptr,        nullptr,               nullptr, nullptr, nullptr};
+
+TEST_F(ArmEngineOptions, AValuePutForgetsTheOverridesFirst) {
+    const ArmClassInfo* info = nullptr;
+    captureMessages([&] { info = arm_class_info(&kCountDef); });  // not the class list's attributes
+    const int sides = info->attribute("number_of_sides"), placement = info->attribute("placement");
+    auto* root = vesk_make_in_design<stp_ngon_closed_profile>(design_, nullptr);
+    auto* writer = new ArmPathObject(&kCountDef, root);
+    writer->arm_put(placement, nullptr, false);
+    auto* other = new ArmPathObject(&kCountDef, root);
+    other->arm_put_real(sides, 6);
+    ArmPathObject* o = new ArmPathObject(&kCountDef, root);
+    ASSERT_TRUE(o->arm_find(placement, true));
+    ASSERT_TRUE(o->arm_find(sides, false));
+    ListOfVeskObject list(0);
+    ASSERT_NE(o->arm_get_path(sides, &list), nullptr);
+    VeskObject* other_rep = static_cast<VeskObject*>(list.getRaw(3));
+    EXPECT_NE(other_rep, o->slot(info->node("rep")));
+    o->arm_put_real(sides, 8);
+    ASSERT_NE(o->arm_get_path(sides, &list), nullptr);
+    EXPECT_EQ(static_cast<VeskObject*>(list.getRaw(3)), o->slot(info->node("rep")));
+    EXPECT_EQ(o->arm_get_real(sides), 8.0);
+    for (ArmPathObject* x : {writer, other, o}) delete x;
+}
+
 TEST_F(ArmEngineOptions, ItemNamesAreComparedWhole) {
     for (const char* name : {"Diameter", "diameter ", "diamete"}) {
         ArmPathObject* o = profile();
@@ -820,4 +859,61 @@ TEST_F(ArmEngineOptions, ARefusedTextKeepsAPropertyOutOfTheSearchOnly) {
         ASSERT_NE(w->arm_get_path(a, &list), nullptr);
         EXPECT_TRUE(effect(root)->arm_bind(a, &list)) << (c.name ? c.name : "null");
     }
+}
+
+namespace {
+
+// A path that branches and meets again: an aspect related to a modified
+// pattern, related in turn to the copy; a membership linked from the
+// aspect ("relating_shape_aspect@aspect") relates the aspect to the copy
+// as well ("join=").
+constexpr ArmNodeRow kJoinNodes[] = {
+    {"aspect", nullptr, "shape_aspect", nullptr, nullptr, ArmLink::kInverse, "of_shape", nullptr, "name=", nullptr,
+     nullptr, nullptr, nullptr, 0},
+    {"modified_relationship", "aspect", "feature_component_relationship", nullptr, nullptr, ArmLink::kInverse,
+     "relating_shape_aspect", nullptr, "name=", "description=modified", "description=modified", nullptr, nullptr, 0},
+    {"membership", "modified_relationship", "pattern_offset_membership", nullptr, nullptr, ArmLink::kInverse,
+     "relating_shape_aspect@aspect", nullptr, "name=", nullptr, nullptr, nullptr, nullptr, 0},
+    {"copy", "membership", "shape_aspect", nullptr, nullptr, ArmLink::kForward, "related_shape_aspect", nullptr,
+     "name=", nullptr, "join=modified_relationship.related_shape_aspect", nullptr, nullptr, 0},
+};
+constexpr ArmAttrRow kJoinAttributes[] = {
+    {"copy", ArmKind::kSingle, "copy", nullptr, "aspect modified_relationship membership copy", nullptr, nullptr,
+     nullptr, nullptr, 0},
+};
+constexpr ArmFragment kJoin{kJoinNodes, kJoinAttributes};
+const ArmFragment* const kJoinFragments[] = {&kJoin};
+const ArmClassDef kJoinDef = {"Workpiece", "product_definition_shape", "", nullptr, kJoinFragments,
+                              nullptr, nullptr, nullptr, nullptr, nullptr};
+
+}  // namespace
+
+TEST_F(ArmEngineOptions, APathLinksFromAnEarlierNodeAndClosesOnItsValue) {
+    captureMessages([] { arm_class_info(&kJoinDef); });
+    auto joined = [&](VeskObject* root) {
+        auto* o = new ArmPathObject(&kJoinDef, root);
+        o->arm_attach(false);
+        return o;
+    };
+    VeskObject* root = vesk_make_in_design<stp_product_definition_shape>(design_, nullptr);
+    ArmPathObject* o = joined(root);
+    const int a = o->info()->attribute("copy");
+    o->arm_put(a, nullptr, false);
+    ListOfVeskObject list(0);
+    ASSERT_NE(o->arm_get_path(a, &list), nullptr);
+    ASSERT_EQ(list.count(), 5u);
+    auto at = [&](uint32_t i) { return static_cast<VeskObject*>(list.getRaw(i)); };
+    VeskAttribute* relating = at(3)->getAttribute("relating_shape_aspect");
+    VeskAttribute* related = at(2)->getAttribute("related_shape_aspect");
+    // The membership hangs from the aspect, not from its parent in the path;
+    // the relationship and the membership both name the copy.
+    EXPECT_EQ(at(3)->getObject(relating, 0), at(1));
+    EXPECT_EQ(at(2)->getObject(related, 0), at(4));
+    EXPECT_EQ(at(3)->getObject(at(3)->getAttribute("related_shape_aspect"), 0), at(4));
+    EXPECT_TRUE(joined(root)->arm_find(a, false));
+
+    // The relationship turned to another copy: the path no longer closes.
+    at(2)->putObjectAttr(related, 0, vesk_make_in_design<stp_shape_aspect>(design_, nullptr));
+    EXPECT_FALSE(o->arm_isset(a));
+    EXPECT_FALSE(joined(root)->arm_find(a, false));
 }

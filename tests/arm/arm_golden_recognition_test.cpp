@@ -1,12 +1,15 @@
 // Every golden exchange file of the ARM suites, read back and recognised:
 // each application object that its comments name is found again over its
 // root by its class, and reports the same attribute lines as the comment
-// the save wrote. New golden files are taken by themselves. (The save
-// suite's file of its hand-written test class is read back there.)
+// the save wrote (twin aggregates, whose elements a find cannot tell apart,
+// each holding what all of them wrote). New golden files are taken by
+// themselves. (The save suite's file of its hand-written test class is read
+// back there.)
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -60,6 +63,31 @@ std::vector<Block> blocks(const std::string& text) {
     return out;
 }
 
+// A report's lines with those of twin aggregates (twin_of: a find reads
+// every element of one into the other too) taken out: per twin its element
+// paths, and the paths of all twins together.
+struct TwinSplit {
+    std::vector<std::string> lines;
+    std::map<std::string, std::set<std::string>> twins;
+    std::set<std::string> all;
+};
+
+TwinSplit split_twins(const ArmClassInfo* info, const std::vector<std::string>& lines) {
+    TwinSplit out;
+    for (const std::string& line : lines) {
+        bool twin = false;
+        for (const ArmAttrInfo& a : info->attributes) {
+            if (!twin_of(info, a) || line.compare(0, a.upper.size() + 2, a.upper + " [") != 0) continue;
+            const std::string path = line.substr(line.find(": ") + 2);
+            out.twins[a.upper].insert(path);
+            out.all.insert(path);
+            twin = true;
+        }
+        if (!twin) out.lines.push_back(line);
+    }
+    return out;
+}
+
 class ArmGoldenRecognition : public testing::Test {
 protected:
     static void SetUpTestSuite() { arm_test_setup(); }
@@ -93,7 +121,10 @@ TEST_F(ArmGoldenRecognition, EveryGoldenFileIsReadBackAndRecognised) {
             ArmPathObject* f = found(def, root);
             const std::vector<Block> again = blocks(f->report().text());
             ASSERT_EQ(again.size(), 1u) << label;
-            EXPECT_EQ(again[0].lines, b.lines) << label;
+            const TwinSplit w = split_twins(f->info(), b.lines), r = split_twins(f->info(), again[0].lines);
+            EXPECT_EQ(r.lines, w.lines) << label;
+            // Twin aggregates each read every element that any of them wrote.
+            for (const auto& [twin, read_paths] : r.twins) EXPECT_EQ(read_paths, w.all) << label << ": " << twin;
         }
         delete read;
     }

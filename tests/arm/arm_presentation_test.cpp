@@ -65,6 +65,7 @@ TEST_F(ArmPresentation, AHandWrittenFileIsRecognised) {
     auto* c = Callout::find(n(30))->cast_to_class_Callout();
     c->populate(false);
     EXPECT_EQ(obj(c->get_its_workpiece()), n(42));
+    EXPECT_STREQ(c->get_its_id(), "pocket wall");
     ASSERT_EQ(c->size_explicit_representation(), 2u);
     EXPECT_EQ(arm_element_value<VeskObject>(c->get_explicit_representation_element(0)), n(38));
     EXPECT_EQ(arm_element_value<VeskObject>(c->get_explicit_representation_element(1)), n(40));

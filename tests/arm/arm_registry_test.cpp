@@ -44,11 +44,11 @@ TEST_F(ArmRegistry, TheListHoldsEveryClassWithItsRootAndRecords) {
     EXPECT_EQ(names.size(), 274u);
     EXPECT_EQ(roots.size(), 144u);
     EXPECT_EQ(toolClasses, 29u);
-    EXPECT_EQ(attributes, 2178u);
+    EXPECT_EQ(attributes, 2179u);  // the list's 2178 and Callout's its_id
     EXPECT_EQ(aggregates, 255u);
     EXPECT_EQ(arm_class_row(0), nullptr);
     EXPECT_EQ(arm_class_row(275), nullptr);
-    EXPECT_EQ(arm_attribute_row(2178), nullptr);
+    EXPECT_EQ(arm_attribute_row(2179), nullptr);
 
     struct Case {
         const char* name;

@@ -107,6 +107,11 @@ def class_cast_order(names):
     return order
 
 
+# Attributes that a class's own description gives its type descriptor but
+# the machine-readable list leaves out: added after the listed ones.
+MISSING_ATTRIBUTES = {"Callout": ["its_id"]}
+
+
 def main(argv):
     if len(argv) != 2:
         fail("usage: armclasses.py arm-classes.json")
@@ -122,6 +127,9 @@ def main(argv):
         fail("class names are not unique")
     if len(abstract) != 86:
         fail("expected 86 abstract interfaces, found %d" % len(abstract))
+    for c in classes:
+        c["attributes"] = c["attributes"] + [a for a in MISSING_ATTRIBUTES.get(c["name"], [])
+                                             if a not in c["attributes"]]
     types = {c["name"] for c in classes} | {name[:-3] for name in abstract}
     if sorted(CAST_ORDER) != sorted(types):
         fail("the cast order does not name the 360 ARM types")

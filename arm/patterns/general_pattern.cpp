@@ -1,0 +1,48 @@
+// General_pattern's table: the feature groups on the placement chain (the
+// feature shape found as a product_definition_shape only), the base feature,
+// and the locations, axis placements in the list of one compound item
+// "base feature placement" of the chain's representation, shared by every
+// location and forgotten with the last.
+#include "arm/patterns/replicate_feature.h"
+
+namespace {
+
+constexpr ArmNodeRow kNodes[] = {
+    ARM_PARAMETER_SHAPE_NODE("product_definition_shape", nullptr),
+    ARM_PARAMETER_CHAIN_NODES("parameter_shape", "property_definition_representation",
+                              "shape_definition_representation"),
+    ARM_FEATURE_FACE_NODES,
+    ARM_REPLICATE_BASE_NODES,
+    {"location_list", "parameter_representation", "compound_representation_item", nullptr, nullptr,
+     ArmLink::kForwardAggregate, "items", nullptr, nullptr, "name=base feature placement",
+     "name=base feature placement", nullptr, nullptr, 0},
+    {"location", "location_list", "axis2_placement_3d", nullptr, nullptr, ArmLink::kForwardAggregate, "item_element",
+     "_list_representation_item", "name=", nullptr, nullptr, nullptr, "replicate_locations", kArmSelectedAggregate},
+};
+
+constexpr ArmAttrRow kAttributes[] = {
+    ARM_PARAMETER_TWO5D_ATTRS("parameter_shape", "location_list"),
+    ARM_REPLICATE_BASE_ATTR,
+    {"replicate_locations", ArmKind::kAggregate, "location", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+     kArmFeatureShapeFlags | kArmForgetOnEmpty},
+};
+
+constexpr ArmFragment kOwn{kNodes, kAttributes};
+
+const ArmFragment* const kFragments[] = {&kArmManufacturingFeatureFragment, &kOwn};
+
+constexpr ArmBindEntry kBinds[] = {
+    ARM_ATTRS_Manufacturing_feature(ARM_BIND_ENTRY) ARM_ATTRS_Two5d_manufacturing_feature(ARM_BIND_ENTRY)
+        ARM_ATTRS_Replicate_feature(ARM_BIND_ENTRY) ARM_ATTRS_General_pattern(ARM_BIND_ENTRY)};
+
+}  // namespace
+
+ARM_FEATURE_CLASS_DEF(
+    General_pattern, "feature_pattern_and_instanced_feature", "",
+    "scra_applied_to_face: applied_face applied_relationship;"
+    "its_workpiece: workpiece_shape workpiece;"
+    "explicit_representation: root explicit_item explicit_sdr explicit_property explicit_rep;"
+    "replicate_locations: parameter_shape parameter_definition root parameter_representation location_list location;"
+    "replicate_base_feature: base_feature basis_relationship;"
+    "scra_applied_to_face_224e1: applied_face_224e1 applied_relationship_224e1;"
+    "feature_placement: parameter_shape parameter_definition parameter_representation placement")

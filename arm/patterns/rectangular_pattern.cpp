@@ -1,0 +1,84 @@
+// Rectangular_pattern's table: the pattern rows, four measure items on the
+// placement chain, the column and row layout directions (each a direction
+// in a named direction representation of its own property), and the
+// relocated and missing copies.
+#include "arm/patterns/replicate_feature.h"
+
+namespace {
+
+VeskObject* rectangular_pattern_direction_rep(VeskDesign* d) { return arm_new_direction_shape_representation(d); }
+
+// A layout direction: a property of the root, its representation and the
+// direction representation named `text` holding the direction.
+#define ARM_LAYOUT_DIRECTION_NODES(attr, text)                                                                  \
+    {attr "_property", nullptr, "property_definition", "product_definition_shape", nullptr, ArmLink::kInverse,   \
+     "definition", "_shape_definition _shape_aspect", "name=;description=", nullptr, nullptr, nullptr, nullptr, 0}, \
+    {attr "_definition", attr "_property", "property_definition_representation", nullptr, nullptr,              \
+     ArmLink::kInverse, "definition", "_property_definition", nullptr, nullptr, nullptr, nullptr, nullptr, 0},   \
+    {attr "_rep", attr "_definition", "direction_shape_representation", nullptr,                                 \
+     rectangular_pattern_direction_rep, ArmLink::kForward, "used_representation", nullptr, nullptr,              \
+     "name=" text, "name=" text, nullptr, nullptr, 0},                                                           \
+    {attr, attr "_rep", "direction", nullptr, nullptr, ArmLink::kForwardAggregate, "items", nullptr, "name=",     \
+     nullptr, nullptr, nullptr, nullptr, 0}
+
+constexpr ArmNodeRow kNodes[] = {
+    ARM_PARAMETER_SHAPE_NODE("property_definition", "product_definition_shape"),
+    ARM_PARAMETER_CHAIN_NODES("parameter_shape", "property_definition_representation",
+                              "shape_definition_representation"),
+    ARM_FEATURE_FACE_NODES,
+    ARM_REPLICATE_BASE_NODES,
+    ARM_PATTERN_ITEM_NODE("spacing_item", kArmLengthItem, "column spacing", "length_measure_with_unit"),
+    ARM_LAYOUT_DIRECTION_NODES("its_direction", "column layout direction"),
+    ARM_PATTERN_ITEM_NODE("rows_item", nullptr, "number of rows", nullptr),
+    ARM_PATTERN_ITEM_NODE("columns_item", nullptr, "number of columns", nullptr),
+    ARM_PATTERN_ITEM_NODE("row_spacing_item", kArmLengthItem, "row spacing", "length_measure_with_unit"),
+    ARM_LAYOUT_DIRECTION_NODES("row_layout_direction", "row layout direction"),
+    ARM_PATTERN_SHAPE_NODE,
+    ARM_PATTERN_RELOCATED_NODES,
+    ARM_PATTERN_MISSING_NODES,
+};
+
+constexpr ArmAttrRow kAttributes[] = {
+    ARM_PARAMETER_TWO5D_ATTRS("parameter_shape", "spacing_item rows_item columns_item row_spacing_item"),
+    ARM_REPLICATE_BASE_ATTR,
+    ARM_PATTERN_ITEM_ATTR("number_of_columns", "columns_item"),
+    {"its_direction", ArmKind::kSingle, "its_direction", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    ARM_PATTERN_COPY_ATTR("missing_base_feature"),
+    ARM_PATTERN_ITEM_ATTR("row_spacing", "row_spacing_item"),
+    ARM_PATTERN_ITEM_ATTR("spacing", "spacing_item"),
+    {"row_layout_direction", ArmKind::kSingle, "row_layout_direction", nullptr, nullptr, nullptr, nullptr, nullptr,
+     nullptr, 0},
+    ARM_PATTERN_COPY_ATTR("relocated_base_feature"),
+    ARM_PATTERN_ITEM_ATTR("number_of_rows", "rows_item"),
+};
+
+constexpr ArmFragment kOwn{kNodes, kAttributes};
+
+const ArmFragment* const kFragments[] = {&kArmManufacturingFeatureFragment, &kOwn};
+
+constexpr ArmBindEntry kBinds[] = {
+    ARM_ATTRS_Manufacturing_feature(ARM_BIND_ENTRY) ARM_ATTRS_Two5d_manufacturing_feature(ARM_BIND_ENTRY)
+        ARM_ATTRS_Replicate_feature(ARM_BIND_ENTRY) ARM_ATTRS_Rectangular_pattern(ARM_BIND_ENTRY)};
+
+}  // namespace
+
+ARM_FEATURE_CLASS_DEF(
+    Rectangular_pattern, "instanced_feature_and_rectangular_pattern", "",
+    "its_workpiece: workpiece workpiece_shape;"
+    "relocated_base_feature: relocated_modified relocated_modified_relationship root relocated_membership "
+    "relocated_base_relationship relocated_base_feature pattern_shape relocated_base;"
+    "row_layout_direction: row_layout_direction_property row_layout_direction_definition row_layout_direction_rep "
+    "row_layout_direction;"
+    "number_of_columns: parameter_definition columns_item parameter_shape parameter_representation;"
+    "its_direction: its_direction_rep its_direction its_direction_definition its_direction_property;"
+    "row_spacing: row_spacing_item parameter_definition parameter_shape parameter_representation;"
+    "feature_placement: parameter_definition placement parameter_shape parameter_representation;"
+    "missing_base_feature: missing_modified_relationship missing_modified root pattern_shape missing_base "
+    "missing_base_feature missing_base_relationship missing_membership;"
+    "number_of_rows: parameter_definition parameter_shape parameter_representation rows_item;"
+    "replicate_base_feature: basis_relationship base_feature;"
+    "scra_applied_to_face: applied_face applied_relationship;"
+    "spacing: parameter_definition parameter_shape parameter_representation spacing_item;"
+    "scra_applied_to_face_224e1: applied_face_224e1 applied_relationship_224e1")
+
+#undef ARM_LAYOUT_DIRECTION_NODES

@@ -1,0 +1,34 @@
+// Ngon_profile: a regular polygon given by its number of sides (a count
+// measure in the item "number of sides") and one of two diameters (across
+// the flats or circumscribed), items beside the placement. The diameters
+// are forms of one value: a put with unset-first of one unsets the other.
+#include "arm/profiles/profiles.h"
+
+namespace {
+
+constexpr ArmNodeRow kNodes[] = {
+    ARM_PROFILE_PLACEMENT_NODES(""),
+    ARM_PROFILE_LENGTH_NODE("circumscribed_item", "circumscribed diameter"),
+    ARM_PROFILE_LENGTH_NODE("across_item", "diameter across flats"),
+    {"sides_item", "profile_rep", "measure_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate,
+     "items", nullptr, nullptr, "name=number of sides", "name=number of sides", nullptr, nullptr, 0},
+};
+constexpr ArmAttrRow kAttributes[] = {
+    ARM_PROFILE_PLACEMENT_ATTRIBUTES(kArmMeasureSharedFlags, "circumscribed_item across_item sides_item"),
+    ARM_PROFILE_MEASURE_ATTRIBUTE("diameter_across", "across_item"),
+    {"number_of_sides", ArmKind::kReal, "sides_item", "value_component/_count_measure", nullptr, nullptr, nullptr,
+     nullptr, nullptr, kArmMeasureSharedFlags},
+    ARM_PROFILE_MEASURE_ATTRIBUTE("diameter_circmscribed", "circumscribed_item"),
+};
+constexpr ArmFragment kOwn{kNodes, kAttributes, "diameter_across diameter_circmscribed"};
+const ArmFragment* const kFragments[] = {&kOwn};
+constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Profile(ARM_BIND_ENTRY) ARM_ATTRS_Ngon_profile(ARM_BIND_ENTRY)};
+
+}  // namespace
+
+ARM_MEASURE_CLASS_DEF(Ngon_profile, "ngon_closed_profile", "",
+                      ARM_PROFILE_CLAIMS("diameter_across", "across_item", I, R, P, L)
+                          ARM_PROFILE_CLAIMS("number_of_sides", "sides_item", I, R, P, L)
+                              ARM_PROFILE_CLAIMS("placement", "placement_item", R, P, I, L)
+                                  ARM_PROFILE_CLAIMS("diameter_circmscribed", "circumscribed_item", R, I, P, L),
+                      kFragments, kBinds)

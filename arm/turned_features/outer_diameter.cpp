@@ -1,0 +1,54 @@
+// Outer_diameter's table: the placement chain with the diameter and length
+// items, and the reduced size, a taper used by an own shape of the feature;
+// kind word "outer diameter". The search takes a taper only with the
+// description "angle taper" or "diameter taper": the put describes a taper
+// that has no description "angle taper", so that the feature finds again
+// what it built.
+#include "arm/turned_features/turning_feature.h"
+
+namespace {
+
+constexpr ArmNodeRow kNodes[] = {
+    ARM_TURNING_CHAIN_NODES("property_definition", "property_definition_representation"),
+    ARM_TURNING_LENGTH_NODE("diameter_item", "diameter"),
+    ARM_TURNING_LENGTH_NODE("length_item", "length"),
+    {"reduced_size_property", nullptr, "product_definition_shape", nullptr, nullptr, ArmLink::kInverse, "definition",
+     "_shape_definition _shape_aspect", "name=;description=$", nullptr, nullptr, nullptr, nullptr, 0},
+    {"reduced_size_occurrence", "reduced_size_property", "shape_aspect", nullptr, nullptr, ArmLink::kInverse,
+     "of_shape", nullptr, "name=", "description=reduced size occurrence", "description=reduced size occurrence",
+     nullptr, nullptr, 0},
+    {"reduced_size_usage", "reduced_size_occurrence", "feature_component_relationship", nullptr, nullptr,
+     ArmLink::kInverse, "related_shape_aspect", nullptr, nullptr, "name=reduced size;description=taper usage",
+     "name=reduced size;description=taper usage", nullptr, nullptr, 0},
+    {"reduced_size", "reduced_size_usage", "taper", nullptr, nullptr, ArmLink::kForward, "relating_shape_aspect",
+     nullptr, "name=", "description?=angle taper", "description=angle taper|diameter taper", nullptr, nullptr, 0},
+};
+
+constexpr ArmAttrRow kAttributes[] = {
+    ARM_PARAMETER_TWO5D_ATTRS("parameter_shape", "diameter_item length_item"),
+    ARM_TURNING_ITEM_ATTR("diameter_at_placement", "diameter_item"),
+    ARM_TURNING_PROFILE_ATTR("reduced_size"),
+    ARM_TURNING_ITEM_ATTR("feature_length", "length_item"),
+};
+
+constexpr ArmFragment kOwn{kNodes, kAttributes};
+
+const ArmFragment* const kFragments[] = {&kArmManufacturingFeatureFragment, &kOwn};
+
+constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Manufacturing_feature(ARM_BIND_ENTRY)
+                                       ARM_ATTRS_Two5d_manufacturing_feature(ARM_BIND_ENTRY)
+                                           ARM_ATTRS_Outer_diameter(ARM_BIND_ENTRY)};
+
+}  // namespace
+
+ARM_FEATURE_CLASS_DEF_WITH(Outer_diameter, "instanced_feature_and_outer_round", "outer diameter",
+                      "scra_applied_to_face: applied_relationship applied_face;"
+                      "feature_length: length_item parameter_shape parameter_definition parameter_representation;"
+                      "reduced_size: reduced_size_occurrence reduced_size_property reduced_size reduced_size_usage;"
+                      "scra_applied_to_face_224e1: applied_relationship_224e1 applied_face_224e1;"
+                      "feature_placement: placement parameter_shape parameter_definition parameter_representation;"
+                      "explicit_representation: explicit_item explicit_sdr root explicit_property explicit_rep;"
+                      "diameter_at_placement: parameter_shape diameter_item parameter_definition "
+                      "parameter_representation;"
+                      "its_workpiece: workpiece_shape workpiece",
+                           kArmRemoveAnswersKept)
