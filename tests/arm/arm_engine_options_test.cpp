@@ -735,7 +735,7 @@ namespace {
 // A listed path over two bounds of a tolerance value, joined at a
 // precision qualifier that both qualifications hold; a broken version of
 // it, whose faults the validator names.
-constexpr ArmNodeRow kJoinNodes[] = {
+constexpr ArmNodeRow kBoundsNodes[] = {
     {"lower", nullptr, "measure_with_unit", nullptr, nullptr, ArmLink::kForward, "lower_bound", nullptr, nullptr,
      nullptr, nullptr, nullptr, nullptr, 0},
     {"upper", nullptr, "measure_with_unit", nullptr, nullptr, ArmLink::kForward, "upper_bound", nullptr, nullptr,
@@ -749,32 +749,32 @@ constexpr ArmNodeRow kJoinNodes[] = {
     {"stray", "lower_q", "measure_with_unit", nullptr, nullptr, ArmLink::kForward, "qualified_measure", nullptr,
      nullptr, nullptr, nullptr, nullptr, nullptr, 0, "upper"},
 };
-constexpr ArmAttrRow kJoinAttributes[] = {
+constexpr ArmAttrRow kBoundsAttributes[] = {
     {"significant_digits", ArmKind::kInteger, "precision", "precision_value", "lower lower_q precision upper upper_q",
      "upper_q", nullptr, nullptr, nullptr, kArmSharedPrefix, "upper upper_q lower lower_q precision"},
     {"upper_limit", ArmKind::kSingle, "upper", nullptr, "upper", "upper", nullptr, nullptr, nullptr, kArmSharedPrefix},
     {"lower_limit", ArmKind::kSingle, "lower", nullptr, "lower", "lower", nullptr, nullptr, nullptr, kArmSharedPrefix},
 };
-constexpr ArmAttrRow kBrokenJoinAttributes[] = {
+constexpr ArmAttrRow kBrokenBoundsAttributes[] = {
     {"significant_digits", ArmKind::kInteger, "precision", "precision_value", "precision", nullptr, nullptr,
      nullptr, nullptr, 0, "upper lower_q lower precision"},
     {"upper_limit", ArmKind::kSingle, "upper", nullptr, "upper", nullptr, nullptr, nullptr, nullptr, 0,
      "upper lower"},
     {"lower_limit", ArmKind::kSingle, "lower", nullptr, "lower", nullptr, nullptr, nullptr, nullptr, 0},
 };
-constexpr ArmFragment kJoin{std::span(kJoinNodes, 5), kJoinAttributes};
-constexpr ArmFragment kBrokenJoin{kJoinNodes, kBrokenJoinAttributes};
-const ArmFragment* const kJoinFragments[] = {&kJoin};
-const ArmFragment* const kBrokenJoinFragments[] = {&kBrokenJoin};
-const ArmClassDef kJoinDef = {"Tolerance_plus_minus_value", "tolerance_value", "", nullptr, kJoinFragments,
+constexpr ArmFragment kBounds{std::span(kBoundsNodes, 5), kBoundsAttributes};
+constexpr ArmFragment kBrokenBounds{kBoundsNodes, kBrokenBoundsAttributes};
+const ArmFragment* const kBoundsFragments[] = {&kBounds};
+const ArmFragment* const kBrokenBoundsFragments[] = {&kBrokenBounds};
+const ArmClassDef kBoundsDef = {"Tolerance_plus_minus_value", "tolerance_value", "", nullptr, kBoundsFragments,
                               nullptr, nullptr, nullptr, nullptr, nullptr};
-const ArmClassDef kBrokenJoinDef = {"Tolerance_plus_minus_value", "tolerance_value", "", nullptr,
-                                    kBrokenJoinFragments, nullptr, nullptr, nullptr, nullptr, nullptr};
+const ArmClassDef kBrokenBoundsDef = {"Tolerance_plus_minus_value", "tolerance_value", "", nullptr,
+                                    kBrokenBoundsFragments, nullptr, nullptr, nullptr, nullptr, nullptr};
 
 TEST_F(ArmEngineOptions, AListedPathLinksEachNodeToItsParentAndAJoinToBothHolders) {
-    const ArmClassInfo* info = arm_class_info(&kJoinDef);
+    const ArmClassInfo* info = arm_class_info(&kBoundsDef);
     EXPECT_TRUE(info->errors.empty()) << info->errors.front();
-    auto* o = new ArmPathObject(&kJoinDef, vesk_make_in_design<stp_tolerance_value>(design_, nullptr));
+    auto* o = new ArmPathObject(&kBoundsDef, vesk_make_in_design<stp_tolerance_value>(design_, nullptr));
     o->arm_attach(false);
     const int digits = info->attribute("significant_digits");
     o->arm_put_integer(digits, 3);
@@ -794,19 +794,19 @@ TEST_F(ArmEngineOptions, AListedPathLinksEachNodeToItsParentAndAJoinToBothHolder
     // The strict search keeps a held bound and searches the rest: with the
     // upper link restored, a fresh object holding the bounds finds the join.
     arm_view_as<stp_measure_qualification>(p[2])->qualified_measure(arm_view_as<stp_measure_with_unit>(p[1]));
-    auto* fresh = new ArmPathObject(&kJoinDef, o->root());
+    auto* fresh = new ArmPathObject(&kBoundsDef, o->root());
     fresh->arm_attach(false);
     EXPECT_TRUE(fresh->arm_find(info->attribute("upper_limit"), true));
     EXPECT_TRUE(fresh->arm_find(digits, true));
     EXPECT_EQ(path(fresh, "significant_digits"), p);
     // Taken out of the upper qualification, the qualifier is no join.
     arm_unlink(arm_view_as<stp_measure_qualification>(p[2])->qualifiers(), p[5]);
-    auto* again = new ArmPathObject(&kJoinDef, o->root());
+    auto* again = new ArmPathObject(&kBoundsDef, o->root());
     again->arm_attach(false);
     EXPECT_FALSE(again->arm_find(digits, false));
 
     const ArmClassInfo* broken = nullptr;
-    captureMessages([&] { broken = arm_class_info(&kBrokenJoinDef); });
+    captureMessages([&] { broken = arm_class_info(&kBrokenBoundsDef); });
     std::string all;
     for (const std::string& e : broken->errors) all += e + "\n";
     for (const char* want : {"the parent of lower_q is not before it", "precision's other holder is not before it",
