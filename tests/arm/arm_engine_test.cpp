@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,16 @@ TEST_F(ArmEngineClasses, EveryTableFitsTheSchemaAndTheClassList) {
         for (uint32_t i = 0; i < d->count(); ++i) EXPECT_NE(d->at(i)->bind, nullptr) << def->name << " " << d->at(i)->name;
         EXPECT_NE(d->find, nullptr);
     }
+}
+
+// Every class of the list has its table, once: a class left out would have
+// no find callback and its objects would never be read back.
+TEST_F(ArmEngineClasses, EveryClassOfTheListIsBuiltOnce) {
+    std::set<uint32_t> positions;
+    for (const ArmClassDef* def : arm_engine_classes())
+        EXPECT_TRUE(positions.insert(arm_class_info(def)->position).second) << def->name;
+    EXPECT_EQ(positions.size(), 274u);
+    for (uint32_t p = 1; p <= 274; ++p) EXPECT_TRUE(positions.count(p)) << arm_class_row(p)->name;
 }
 
 TEST_F(ArmEngineClasses, WhatIsPutIsFoundOnAFreshObject) {
