@@ -338,7 +338,7 @@ TEST_F(ArmHolemakingTools, AStepElementShowsItsNoKeyAndItsSixReferences) {
 
 // ---- Class-level behaviour ------------------------------------------------------------------------
 
-// The claim orders that the Parts give as worked cases: one attribute set,
+// The claim orders of the classes' worked cases: one attribute set,
 // claim_objects alone.
 TEST_F(ArmHolemakingTools, EachClassClaimsAToolBodyPropertyInItsOwnOrder) {
     enum Role { P, R, B, L };
