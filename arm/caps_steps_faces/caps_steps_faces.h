@@ -35,25 +35,11 @@
     X(Planar_face, SINGLE, course_of_travel, stp_path_feature_component)    \
     X(Planar_face, SINGLE, face_boundary, stp_shape_aspect)
 
-// A feature class C with its interface of own attributes.
-#define ARM_CAPS_STEPS_FACES_CLASS(C)                              \
-    class C##_IF : public virtual Machining_feature_IF,            \
-                   public virtual Two5d_manufacturing_feature_IF,  \
-                   public virtual Manufacturing_feature_IF,        \
-                   public virtual ARMObject {                      \
-    public:                                                        \
-        ARM_ATTRS_##C(ARM_DECLARE)                                 \
-    };                                                             \
-    class C : public C##_IF, public ArmFeatureObject {             \
-        ARM_FEATURE_IMPLEMENT(C)                                   \
-        ARM_ATTRS_##C(ARM_IMPLEMENT)                               \
-    };                                                             \
-    extern const ArmClassDef arm_engine_def_##C;
 
-ARM_CAPS_STEPS_FACES_CLASS(Spherical_cap)
-ARM_CAPS_STEPS_FACES_CLASS(Rounded_end)
-ARM_CAPS_STEPS_FACES_CLASS(Step)
-ARM_CAPS_STEPS_FACES_CLASS(Planar_face)
+ARM_MACHINING_FEATURE_CLASS(Spherical_cap)
+ARM_MACHINING_FEATURE_CLASS(Rounded_end)
+ARM_MACHINING_FEATURE_CLASS(Step)
+ARM_MACHINING_FEATURE_CLASS(Planar_face)
 
 // The 2.5D rows of a class C whose own items share the placement's chain:
 // a put of feature_placement_rep forgets them (`clears`, "placement ...")

@@ -18,21 +18,6 @@
     X(Countersunk_hole, SINGLE, scra_constant_diameter_hole, stp_instanced_feature_and_round_hole) \
     X(Countersunk_hole, SINGLE, taper, stp_taper)
 
-// A machining feature class C with its own attribute list.
-#define ARM_MACHINING_FEATURE_CLASS(C)                                   \
-    class C##_IF : public virtual Machining_feature_IF,                  \
-                   public virtual Two5d_manufacturing_feature_IF,        \
-                   public virtual Manufacturing_feature_IF,              \
-                   public virtual ARMObject {                            \
-    public:                                                              \
-        ARM_ATTRS_##C(ARM_DECLARE)                                       \
-    };                                                                   \
-    class C : public C##_IF, public ArmFeatureObject {                   \
-        ARM_FEATURE_IMPLEMENT(C)                                         \
-        ARM_ATTRS_##C(ARM_IMPLEMENT)                                     \
-    };                                                                   \
-    extern const ArmClassDef arm_engine_def_##C;
-
 ARM_MACHINING_FEATURE_CLASS(Counterbore_hole)
 ARM_MACHINING_FEATURE_CLASS(Countersunk_hole)
 

@@ -218,6 +218,22 @@ VeskObject* arm_factory_none(VeskDesign*);
     ARM_ATTRS_Two5d_manufacturing_feature(ARM_IMPLEMENT) \
     ARM_ATTRS_Machining_feature(ARM_IMPLEMENT)
 
+// A machining feature class C with only its own attributes besides the
+// feature interfaces (no group).
+#define ARM_MACHINING_FEATURE_CLASS(C)                                   \
+    class C##_IF : public virtual Machining_feature_IF,                  \
+                   public virtual Two5d_manufacturing_feature_IF,        \
+                   public virtual Manufacturing_feature_IF,              \
+                   public virtual ARMObject {                            \
+    public:                                                              \
+        ARM_ATTRS_##C(ARM_DECLARE)                                       \
+    };                                                                   \
+    class C : public C##_IF, public ArmFeatureObject {                   \
+        ARM_FEATURE_IMPLEMENT(C)                                         \
+        ARM_ATTRS_##C(ARM_IMPLEMENT)                                     \
+    };                                                                   \
+    extern const ArmClassDef arm_engine_def_##C;
+
 // A feature class C of a group G (boss, pocket) whose interface G_IF the
 // group's fragment implements: C_IF over G_IF and the feature interfaces,
 // and C over the engine with G's casts and attributes.
