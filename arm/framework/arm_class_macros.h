@@ -333,9 +333,18 @@ public:                                                              \
     const ArmFragment* const kFragments[] = {&kOwn};            \
     constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_##C(ARM_BIND_ENTRY)};
 
+// The table of C on `root` with kind text `kind`, the texts
+// create_for_root(root, true) writes (`init`), its fragments, claim orders
+// and bind entries.
+#define ARM_TABLE_CLASS_DEF(C, root, kind, init, fragments, claims, binds)                                 \
+    extern const ArmClassDef arm_engine_def_##C = {#C,     root,    kind,    init, fragments,               \
+                                                   claims, nullptr, nullptr, &C::engine_create_for_root, nullptr}; \
+    ARM_ENGINE_CLASS_DEF(C, binds)
+
+// The texts create_for_root(root, true) writes into an action method root
+// (strategies, operations, plans).
+inline constexpr char kArmMethodInitTexts[] = "description=;purpose=;consequence=;name=";
+
 // The table of C on `root` from kFragments and kBinds, with the texts
 // create_for_root(root, true) writes (`init`) and the claim orders.
-#define ARM_OWN_CLASS_DEF(C, root, init, claims)                                                          \
-    extern const ArmClassDef arm_engine_def_##C = {#C,     root,    "",      init, kFragments,               \
-                                                   claims, nullptr, nullptr, &C::engine_create_for_root, nullptr}; \
-    ARM_ENGINE_CLASS_DEF(C, kBinds)
+#define ARM_OWN_CLASS_DEF(C, root, init, claims) ARM_TABLE_CLASS_DEF(C, root, "", init, kFragments, claims, kBinds)

@@ -13,7 +13,7 @@ extern const ArmClassDef arm_engine_def_Freeform_finish_milling = {
     "Freeform_finish_milling",
     "freeform_milling_operation",
     "finishing",
-    "description=;purpose=;consequence=;name=",
+    kArmMethodInitTexts,
     kFragments,
     nullptr,
     nullptr,

@@ -26,7 +26,7 @@ extern const ArmClassDef arm_engine_def_Freeform_operation = {
     "Freeform_operation",
     "freeform_milling_operation",
     "",
-    "description=;purpose=;consequence=;name=",
+    kArmMethodInitTexts,
     kFragments,
     nullptr,
     nullptr,

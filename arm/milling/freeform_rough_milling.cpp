@@ -13,7 +13,7 @@ extern const ArmClassDef arm_engine_def_Freeform_rough_milling = {
     "Freeform_rough_milling",
     "freeform_milling_operation",
     "roughing",
-    "description=;purpose=;consequence=;name=",
+    kArmMethodInitTexts,
     kFragments,
     nullptr,
     nullptr,

@@ -123,7 +123,7 @@ ARM_TWO5D_MILLING_CLASS(Bottom_and_side_finish_milling, Bottom_and_side_milling)
     const ArmFragment* const kFragments_##C[] = {ARM_FRAGMENTS_##M};                                             \
     constexpr ArmBindEntry kBinds_##C[] = {ARM_TWO5D_MILLING_BINDS(M, ARM_BIND_ENTRY)};                           \
     }                                                                                                            \
-    extern const ArmClassDef arm_engine_def_##C = {#C,      root,    kind,    "description=;purpose=;consequence=;name=", \
+    extern const ArmClassDef arm_engine_def_##C = {#C,      root,    kind,    kArmMethodInitTexts, \
                                                    kFragments_##C, claims, nullptr, nullptr,                              \
                                                    &C::engine_create_for_root, nullptr};                                  \
     ARM_ENGINE_CLASS_DEF(C, kBinds_##C)

@@ -93,14 +93,4 @@ extern const ArmFragment kArmStrokeConnectionFragment;
     constexpr ArmBindEntry kBinds_##C[] = {ARM_ATTRS_Two5d_milling_strategy(ARM_BIND_ENTRY)               \
                                                ARM_ATTRS_##C(ARM_BIND_ENTRY)};                            \
     }                                                                                                    \
-    extern const ArmClassDef arm_engine_def_##C = {#C,                                                   \
-                                                   "milling_type_strategy",                              \
-                                                   kind,                                                 \
-                                                   "description=;purpose=;consequence=;name=",          \
-                                                   kFragments_##C,                                       \
-                                                   claims,                                               \
-                                                   nullptr,                                              \
-                                                   nullptr,                                              \
-                                                   &C::engine_create_for_root,                           \
-                                                   nullptr};                                             \
-    ARM_ENGINE_CLASS_DEF(C, kBinds_##C)
+    ARM_TABLE_CLASS_DEF(C, "milling_type_strategy", kind, kArmMethodInitTexts, kFragments_##C, claims, kBinds_##C)

@@ -44,7 +44,7 @@ extern const ArmClassDef arm_engine_def_Workplan = {
     "Workplan",
     "machining_workplan",
     "",
-    "description=;purpose=;consequence=;name=",
+    kArmMethodInitTexts,
     kFragments,
     "as_is_geometry: as_is_shape as_is_process as_is_association;"
     "removal_geometry: removal_shape removal_process removal_association;"

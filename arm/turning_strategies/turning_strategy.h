@@ -232,17 +232,7 @@ extern const ArmFragment kArmTurningLiftFeedFragment;
     namespace {                                                                                         \
     const ArmFragment* const kFragments_##C[] = {__VA_ARGS__};                                          \
     }                                                                                                   \
-    extern const ArmClassDef arm_engine_def_##C = {#C,                                                  \
-                                                   root,                                                \
-                                                   kind,                                                \
-                                                   "description=;purpose=;consequence=;name=",         \
-                                                   kFragments_##C,                                      \
-                                                   claims,                                              \
-                                                   nullptr,                                             \
-                                                   nullptr,                                             \
-                                                   &C::engine_create_for_root,                          \
-                                                   nullptr};                                            \
-    ARM_ENGINE_CLASS_DEF(C, kBinds_##C)
+    ARM_TABLE_CLASS_DEF(C, root, kind, kArmMethodInitTexts, kFragments_##C, claims, kBinds_##C)
 
 // The bind entries of a turning strategy C (of a grooving strategy C).
 #define ARM_TURNING_STRATEGY_BINDS(C)                                                                   \
