@@ -97,7 +97,7 @@ constexpr ArmAttrRow kDimensionSizeAttributes[] = {
     {"envelope_principle", ArmKind::kFlag, "envelope_representation", nullptr,
      "envelope_characteristic envelope_representation", nullptr, nullptr, nullptr, nullptr, 0},
     {"applied_to", ArmKind::kSingle, "applied_aspect", nullptr, "applied_aspect", nullptr, nullptr, nullptr,
-     kArmInverseAppliedTo, 0},
+     kArmInverseSizeAppliedTo, 0},
 };
 
 constexpr ArmNodeRow kDimensionLocationNodes[] = {

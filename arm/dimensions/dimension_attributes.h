@@ -56,7 +56,7 @@ public:
 };
 
 // The back-pointer classes kept on applied, origin and target shape aspects.
-inline constexpr char kArmInverseAppliedTo[] = "Size_dimension_IF::Inverse_applied_to";
+inline constexpr char kArmInverseSizeAppliedTo[] = "Size_dimension_IF::Inverse_applied_to";
 inline constexpr char kArmInverseOrigin[] = "Location_dimension_IF::Inverse_origin";
 inline constexpr char kArmInverseTarget[] = "Location_dimension_IF::Inverse_target";
 

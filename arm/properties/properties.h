@@ -66,7 +66,7 @@ ARM_OWN_CLASS(Partial_area_definition, ArmPathObject)
 
 // The back-pointer class that a shape aspect carries for the surface
 // texture parameters applied to it.
-inline constexpr char kArmInverseAppliedTo[] = "Surface_texture_parameter_IF::Inverse_applied_to";
+inline constexpr char kArmInverseSurfaceTextureAppliedTo[] = "Surface_texture_parameter_IF::Inverse_applied_to";
 
 // A representation item in the representation of a property definition
 // representation whose definition selects the root property (its link

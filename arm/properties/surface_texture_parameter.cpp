@@ -30,7 +30,7 @@ constexpr ArmAttrRow kAttributes[] = {
     {"parameter_name", ArmKind::kText, "value_item", "name", "value_item", nullptr, nullptr, nullptr, nullptr,
      0},
     {"applied_to", ArmKind::kSingle, "applied_aspect", nullptr, "applied_property applied_aspect applied_pdr",
-     nullptr, nullptr, nullptr, kArmInverseAppliedTo, 0},
+     nullptr, nullptr, nullptr, kArmInverseSurfaceTextureAppliedTo, 0},
 };
 
 ARM_OWN_TABLE(Surface_texture_parameter)

@@ -29,6 +29,7 @@
 #include "arm/dimensions/width_size_dimension.h"
 #include "arm/framework/arm_back_pointer.h"
 #include "arm/framework/arm_save.h"
+#include "arm/properties/properties.h"
 #include "arm_golden.h"
 #include "vesk/cursor.h"
 #include "vesk/formats/format_registry.h"
@@ -181,7 +182,7 @@ TEST_F(ArmDimensions, AFileWrittenElsewhereIsReadAsTheSearchesSay) {
     // found over them is listed on it once.
     EXPECT_EQ(back_pointers(kArmInverseOrigin, n[51]), 6u);
     EXPECT_EQ(back_pointers(kArmInverseTarget, n[52]), 4u);
-    EXPECT_EQ(back_pointers(kArmInverseAppliedTo, n[2]), 4u);
+    EXPECT_EQ(back_pointers(kArmInverseSizeAppliedTo, n[2]), 4u);
 }
 
 TEST_F(ArmDimensions, FindCallbacksTestTheRootTypeOnly) {
@@ -330,15 +331,32 @@ TEST_F(ArmDimensions, ThePutsThatReplaceCutTheOtherForm) {
     }
 }
 
+// A shape aspect that a size dimension and a surface texture parameter
+// both apply to keeps one record of each class, apart.
+TEST_F(ArmDimensions, EachAppliedToKeepsItsOwnBackPointerClass) {
+    ASSERT_STRNE(kArmInverseSizeAppliedTo, kArmInverseSurfaceTextureAppliedTo);
+    auto* sa = make<stp_shape_aspect>();
+    auto* s = Width_size_dimension::find(make<stp_dimensional_size_with_path>())->cast_to_Size_dimension_IF();
+    auto* t = Surface_texture_parameter::find(make<stp_surface_texture_representation>())
+                  ->cast_to_class_Surface_texture_parameter();
+    s->put_applied_to(sa, false);
+    t->put_applied_to(sa, false);
+    EXPECT_EQ(back_pointers(kArmInverseSizeAppliedTo, sa), 1u);
+    EXPECT_EQ(back_pointers(kArmInverseSurfaceTextureAppliedTo, sa), 1u);
+    t->unset_applied_to();
+    EXPECT_EQ(back_pointers(kArmInverseSizeAppliedTo, sa), 1u);
+    EXPECT_EQ(back_pointers(kArmInverseSurfaceTextureAppliedTo, sa), 0u);
+}
+
 TEST_F(ArmDimensions, BackPointersFollowTheAppliedOriginAndTargetShapeAspects) {
     auto* sa = make<stp_shape_aspect>();
     auto* sb = make<stp_shape_aspect>();
     auto* s = Width_size_dimension::find(make<stp_dimensional_size_with_path>())->cast_to_Size_dimension_IF();
     s->put_applied_to(sa, false);
-    EXPECT_EQ(back_pointers(kArmInverseAppliedTo, sa), 1u);
+    EXPECT_EQ(back_pointers(kArmInverseSizeAppliedTo, sa), 1u);
     s->put_applied_to(sb, false);
-    EXPECT_EQ(back_pointers(kArmInverseAppliedTo, sa), 0u);
-    EXPECT_EQ(back_pointers(kArmInverseAppliedTo, sb), 1u);
+    EXPECT_EQ(back_pointers(kArmInverseSizeAppliedTo, sa), 0u);
+    EXPECT_EQ(back_pointers(kArmInverseSizeAppliedTo, sb), 1u);
     EXPECT_EQ(ref(s->root(), "applies_to"), sb);
 
     auto* l = Directed_curved_distance_dimension::find(

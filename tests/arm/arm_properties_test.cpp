@@ -55,7 +55,7 @@ TEST_F(ArmProperties, AHandWrittenFileIsRecognised) {
     EXPECT_STREQ(t->get_parameter_name(), "Ra");
     EXPECT_STREQ(t->get_measuring_method(), "stylus");
     EXPECT_EQ(obj(t->get_applied_to()), n(37));
-    const uint32_t code = arm_back_pointer_code(kArmInverseAppliedTo);
+    const uint32_t code = arm_back_pointer_code(kArmInverseSurfaceTextureAppliedTo);
     ASSERT_NE(arm_back_pointers(code, n(37)), nullptr);
     EXPECT_EQ(arm_back_pointers(code, n(37))->count(), 1u);
 
@@ -136,7 +136,7 @@ TEST_F(ArmProperties, TheValueAndTheParameterNameShareTheirItem) {
     auto* second = make<stp_shape_aspect>();
     t->put_applied_to(aspect, false);
     t->put_applied_to(second, false);
-    const uint32_t code = arm_back_pointer_code(kArmInverseAppliedTo);
+    const uint32_t code = arm_back_pointer_code(kArmInverseSurfaceTextureAppliedTo);
     EXPECT_EQ(arm_back_pointers(code, aspect)->count(), 0u);
     EXPECT_EQ(arm_back_pointers(code, second)->count(), 1u);
     EXPECT_FALSE(t->bind_applied_to(as_list({root, root, second})));
