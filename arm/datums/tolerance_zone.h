@@ -7,9 +7,9 @@
 #include "aim_classes.h"
 #include "arm/framework/arm_class_macros.h"
 
-#define ARM_ATTRS_Tolerance_zone(X)                                       \
-    X(Tolerance_zone, AGGREGATE, zone_for, stp_geometric_tolerance) \
-    X(Tolerance_zone, TEXT, form_type, char)
+#define ARM_ATTRS_Tolerance_zone(X)                                  \
+    X(Tolerance_zone, TEXT, form_type, char)                         \
+    X(Tolerance_zone, AGGREGATE, zone_for, stp_geometric_tolerance)
 
 class Tolerance_zone_IF : public virtual ARMObject {
 public:

@@ -73,10 +73,10 @@
     X(Multistep_grooving_strategy, SINGLE, retract_distance, stp_measure_representation_item)
 
 #define ARM_ATTRS_Thread_strategy(X)                                              \
-    X(Thread_strategy, TEXT, cut_in_amount_function, char)                          \
-    X(Thread_strategy, TEXT, threading_direction, char)                             \
+    X(Thread_strategy, SINGLE, lift_height, stp_measure_representation_item)        \
     X(Thread_strategy, SINGLE, path_return_angle, stp_measure_representation_item)  \
-    X(Thread_strategy, SINGLE, lift_height, stp_measure_representation_item)
+    X(Thread_strategy, TEXT, threading_direction, char)                             \
+    X(Thread_strategy, TEXT, cut_in_amount_function, char)
 
 #define ARM_ATTRS_Drilling_type_strategy(X)                                                                \
     X(Drilling_type_strategy, SINGLE, reduced_feed_at_start, stp_measure_representation_item_and_ratio_measure_with_unit) \

@@ -78,6 +78,14 @@ protected:
 
 // ---- Written elsewhere --------------------------------------------------------------------------
 
+// The zone's interface declares form_type, then zone_for.
+TEST_F(ArmDatums, TheToleranceZonesGroupsStandInDeclarationOrder) {
+    EXPECT_LT(arm_virtual_slot(&Tolerance_zone_IF::unset_form_type),
+              arm_virtual_slot(&Tolerance_zone_IF::find_all_zone_for));
+    EXPECT_LT(arm_virtual_slot(&Tolerance_zone_IF::find_form_type),
+              arm_virtual_slot(&Tolerance_zone_IF::clear_zone_for));
+}
+
 TEST_F(ArmDatums, TheSingleDatumsReadEveryDatumAsTheirMappingsSay) {
     ListOfVeskObject list(0);
     auto* feature = attach<Datum_defined_by_feature>(n_[1]);

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -33,6 +35,18 @@ protected:
 private:
     AimScratch scratch_{aim_schema_design()};
 };
+
+// The place of a virtual operation in its interface's table (the
+// Itanium ABI keeps it, plus one, in a pointer to a virtual member): the
+// interfaces' attribute groups stand in their declaration order.
+template <class F>
+std::ptrdiff_t arm_virtual_slot(F member) {
+    static_assert(sizeof(F) == 2 * sizeof(std::ptrdiff_t));
+    std::ptrdiff_t words[2];
+    std::memcpy(words, &member, sizeof words);
+    EXPECT_EQ(words[0] & 1, 1) << "not a virtual operation";
+    return words[0] - 1;
+}
 
 // Instances of exactly T in the design.
 template <class T>

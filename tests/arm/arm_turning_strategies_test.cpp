@@ -45,6 +45,20 @@ protected:
 
 // ---- Strategies written elsewhere ---------------------------------------------------------------
 
+// The own groups of the thread strategy's interface: lift height, path
+// return angle, threading direction, cut in amount function.
+TEST_F(ArmTurningStrategies, TheThreadStrategysGroupsStandInDeclarationOrder) {
+    const std::ptrdiff_t slots[] = {arm_virtual_slot(&Thread_strategy_IF::find_lift_height),
+                                    arm_virtual_slot(&Thread_strategy_IF::unset_lift_height),
+                                    arm_virtual_slot(&Thread_strategy_IF::find_path_return_angle),
+                                    arm_virtual_slot(&Thread_strategy_IF::unset_path_return_angle),
+                                    arm_virtual_slot(&Thread_strategy_IF::find_threading_direction),
+                                    arm_virtual_slot(&Thread_strategy_IF::unset_threading_direction),
+                                    arm_virtual_slot(&Thread_strategy_IF::find_cut_in_amount_function),
+                                    arm_virtual_slot(&Thread_strategy_IF::unset_cut_in_amount_function)};
+    for (size_t i = 1; i < std::size(slots); ++i) EXPECT_LT(slots[i - 1], slots[i]) << i;
+}
+
 TEST_F(ArmTurningStrategies, EveryClassReadsTheParametersItHasWhateverTheKindWord) {
     std::map<int32_t, VeskObject*> n = fixture();
     struct Case {
