@@ -32,7 +32,7 @@ constexpr ArmNodeRow kNodes[] = {
 constexpr ArmAttrRow kAttributes[] = {
     {"features_for_correction", ArmKind::kAggregate, "feature", nullptr,
      "feature_process compensation_association feature_relationship root feature compensation_process", nullptr,
-     nullptr, nullptr, nullptr, kArmBindAnySize},
+     nullptr, nullptr, nullptr, 0},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};

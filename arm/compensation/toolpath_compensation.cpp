@@ -26,9 +26,9 @@ constexpr ArmNodeRow kNodes[] = {
 constexpr ArmAttrRow kAttributes[] = {
     {"correction_points", ArmKind::kAggregate, "point", nullptr,
      "root points_property points_property_rep point points_rep", nullptr, nullptr, nullptr, nullptr,
-     kArmForgetOnEmpty | kArmBindAnySize},
+     kArmForgetOnEmpty},
     {"paths_for_correction", ArmKind::kAggregate, "toolpath", nullptr, "root correction_relationship toolpath",
-     nullptr, nullptr, nullptr, nullptr, kArmBindAnySize},
+     nullptr, nullptr, nullptr, nullptr, 0},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};

@@ -114,7 +114,7 @@
 //               put forget them first),
 //               kArmConstantText (the last two nodes are the design's
 //               constant text pair), kArmKeyed, kArmReportValueType (element
-//               report names the value's entity type), kArmBindAnySize,
+//               report names the value's entity type),
 //               kArmKeepNodes (unset cuts the link and forgets nothing),
 //               kArmClearValue (unset of a value on a shared node clears the
 //               value and cuts no link), kArmSharedNodes (the whole path
@@ -1086,7 +1086,7 @@ bool ArmPathObject::arm_bind(int a, VeskAggregate* path) {
     if (e.attr.on_root()) return true;
     const size_t n = e.attr.path.size();
     const uint32_t size = path ? path->count() : 0;
-    if (size != n + 1 && !((e.attr.row->flags & kArmBindAnySize) && size > n)) return false;
+    if (size != n + 1) return false;
     std::vector<VeskObject*> local(n, nullptr);
     for (size_t k = 0; k < n; ++k) {
         VeskObject* o = ::arm_element(path, static_cast<uint32_t>(k + 1));
@@ -1418,9 +1418,8 @@ bool ArmPathObject::arm_remove_element(int a, ARMCollectionElement* element) {
 
 bool ArmPathObject::remove_element(int a, ARMCollectionElement* element) {
     ArmPathCollection* c = collection(a);
-    if (!c || !element) return false;
     const ArmAttrInfo& at = info_->attributes[a];
-    if (!(at.row->flags & kArmForgetOnEmpty)) return c->remove(element);
+    if (!(at.row->flags & kArmForgetOnEmpty)) return c && element && c->remove(element);
     // The element's overrides are read before it goes; one of another
     // attribute or object overrides nothing here.
     auto* pe = dynamic_cast<ArmPathElement*>(element);
@@ -1433,8 +1432,10 @@ bool ArmPathObject::remove_element(int a, ARMCollectionElement* element) {
         if (o >= 0 && pe && pe->slots_[o]) continue;
         forget.push_back(n.slot);
     }
-    const bool removed = c->remove(element);
-    if (c->count() == 0)
+    // An empty collection forgets the owner's nodes whether or not the
+    // element was there (null included): the next element builds anew.
+    const bool removed = c && element && c->remove(element);
+    if (!c || c->count() == 0)
         for (int t : forget) slots_[t] = nullptr;
     return removed;
 }

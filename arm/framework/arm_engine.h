@@ -95,7 +95,6 @@ enum ArmAttrFlag : uint32_t {
     kArmConstantText = 1u << 5,    // the last two nodes are the design's constant text pair for the value
     kArmKeyed = 1u << 6,           // aggregate: elements carry keys (`key`), kept sorted by find_all
     kArmReportValueType = 1u << 7, // element report: the value's entity type name appended as a text
-    kArmBindAnySize = 1u << 8,     // bind takes a longer path (looks at the first nodes only)
     kArmKeepNodes = 1u << 12,      // unset cuts its link but forgets no node (the class keeps them shared)
     kArmClearValue = 1u << 13,     // value on a node: unset clears the value, cuts no link, forgets no node
     kArmSharedNodes = 1u << 14,    // every node of the path is shared (the class's aggregates run through them)

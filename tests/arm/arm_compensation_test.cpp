@@ -181,6 +181,58 @@ TEST_F(ArmCompensation, CorrectionPointsShareOneRepresentationUntilTheLastGoes) 
     EXPECT_NE(arm_view_as<stp_action_property>(pa[1])->definition(), nullptr);  // still on the root
 }
 
+// A remove that leaves no point forgets the shared nodes also when it
+// found no element (null, or another object's): the next point builds a
+// new chain. One that leaves points keeps them.
+TEST_F(ArmCompensation, ARemoveThatLeavesNoPointForgetsTheSharedNodesFoundOrNot) {
+    auto* t = Toolpath_compensation::find(definition())->cast_to_class_Toolpath_compensation();
+    auto* other = Toolpath_compensation::find(definition())->cast_to_class_Toolpath_compensation();
+    ArmPathElement* stranger = other->new_correction_points_element(nullptr);
+    const Path first = element_path(t->new_correction_points_element(nullptr));
+    EXPECT_TRUE(t->remove_correction_points_element(nullptr));  // not there: the collection still holds one
+    EXPECT_EQ(element_path(t->new_correction_points_element(nullptr))[1], first[1]);
+    t->clear_correction_points();
+    for (ARMCollectionElement* gone : {static_cast<ARMCollectionElement*>(nullptr),
+                                       static_cast<ARMCollectionElement*>(stranger)}) {
+        const Path before = element_path(t->new_correction_points_element(nullptr));
+        t->clear_correction_points();
+        EXPECT_TRUE(t->remove_correction_points_element(gone));
+        const Path after = element_path(t->new_correction_points_element(nullptr));
+        EXPECT_NE(after[1], before[1]);
+        EXPECT_NE(after[3], before[3]);
+        t->clear_correction_points();
+    }
+    EXPECT_EQ(other->size_correction_points(), 1u);
+}
+
+// Element binds read the nodes they need and pass over the rest; a
+// value's bind takes its own length only.
+TEST_F(ArmCompensation, ElementBindsTakeLongerPathsValueBindsDoNot) {
+    auto* root = definition();
+    auto* t = Toolpath_compensation::find(root)->cast_to_class_Toolpath_compensation();
+    const Path p = element_path(t->new_paths_for_correction_element(nullptr));
+    const Path q = element_path(t->new_correction_points_element(nullptr));
+    for (const Path& shape : {p, q}) {
+        ListOfVeskObject longer(0), shorter(0);
+        for (VeskObject* o : shape) longer.addTransient(o);
+        longer.addTransient(root);
+        for (size_t i = 0; i + 1 < shape.size(); ++i) shorter.addTransient(shape[i]);
+        const bool paths = shape.size() == p.size();
+        EXPECT_TRUE(paths ? t->bind_paths_for_correction_element(&longer) : t->bind_correction_points_element(&longer));
+        EXPECT_FALSE(paths ? t->bind_paths_for_correction_element(&shorter)
+                           : t->bind_correction_points_element(&shorter));
+    }
+    EXPECT_EQ(t->size_paths_for_correction(), 2u);
+    EXPECT_EQ(t->size_correction_points(), 2u);
+    auto* s = Setup_compensation::find(root)->cast_to_class_Setup_compensation();
+    s->put_setup_for_correction(nullptr, false);
+    ListOfVeskObject setup(0);
+    ASSERT_NE(s->get_setup_for_correction_path(&setup), nullptr);
+    auto* fresh = Setup_compensation::find(definition())->cast_to_class_Setup_compensation();
+    setup.addTransient(root);
+    EXPECT_FALSE(fresh->bind_setup_for_correction(&setup));
+}
+
 TEST_F(ArmCompensation, StagesShareConstantTextsAndLeaveTheTestCutToItsObject) {
     auto* single = Single_pass::find(stage())->cast_to_class_Single_pass();
     auto* sequence = Sequence_pass::find(stage())->cast_to_class_Sequence_pass();
