@@ -54,7 +54,7 @@ namespace {
     {"limits_and_fits_limitation", ArmKind::kSingle, "limits_value", nullptr, "limits_holder limits_value", nullptr, \
      nullptr, nullptr, nullptr, 0},                                                                                 \
     {"notes", ArmKind::kAggregate, "note_item", "description", "note_characteristic note_representation note_item", \
-     nullptr, nullptr, nullptr, nullptr, 0},                                                                        \
+     nullptr, nullptr, nullptr, nullptr, kArmTexts},                                                                \
     {"plus_minus_limitation", ArmKind::kSingle, "plus_minus_value", nullptr, "plus_minus_holder plus_minus_value",  \
      nullptr, nullptr, nullptr, nullptr, 0}
 

@@ -128,7 +128,9 @@
 //               kArmSharedPrefix (nodes another attribute's path holds are
 //               shared also where one path is a prefix of the other: the
 //               leaf of one value that another value's chain runs through,
-//               which neither unset forgets)
+//               which neither unset forgets), kArmTexts (an aggregate of
+//               texts: an element is set only while its text is not null,
+//               and displays "<UNSET>" without one)
 //   path        the path's nodes when it is no chain of parents, the leaf
 //               last ("upper_bound upper_qualification lower_bound ...");
 //               each node links to its row's parent, which comes earlier.
@@ -528,6 +530,7 @@ struct ArmEngine {
             case ArmKind::kText: return text() == nullptr;
             case ArmKind::kInteger: return integer() == attr.unset_integer;
             case ArmKind::kReal: return real() == kArmUnsetReal;
+            case ArmKind::kAggregate: return (attr.row->flags & kArmTexts) && text() == nullptr;
             default: return false;
         }
     }
@@ -1516,7 +1519,7 @@ void ArmPathElement::display() {
     VeskRefString key = key_text();
     std::printf("    %s: [%s] ", e.attr.element_label.c_str(), key.text() ? key.text() : "");
     VeskObject* v = value();
-    if (!v) {
+    if (!v || e.value_unset()) {
         std::printf("<UNSET>\n");
         return;
     }

@@ -103,6 +103,7 @@ enum ArmAttrFlag : uint32_t {
     kArmReportEnumName = 1u << 16, // integer on an enumeration: the report names the enumerator (display keeps the code, quoted)
     kArmSharedPrefix = 1u << 18,   // nodes another attribute's path also holds are shared even where one path is
                                    // a prefix of the other (a value on a chain that runs through another's leaf)
+    kArmTexts = 1u << 24,          // aggregate of texts: an element whose value text is null is not set
 };
 
 // One attribute. Node names refer to ArmNodeRow::name; "root" is the root.

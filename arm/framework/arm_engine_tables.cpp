@@ -619,6 +619,7 @@ struct Resolver {
 std::string interface_mismatch(const ArmClassInfo& info, const ArmAttrInfo& a, const ArmBindEntry& b) {
     if (!b.kind || !b.value) return "";
     const bool keyed = a.row->flags & kArmKeyed;
+    const bool texts = a.row->flags & kArmTexts;
     static constexpr struct {
         const char* kind;
         ArmKind table;
@@ -629,7 +630,9 @@ std::string interface_mismatch(const ArmClassInfo& info, const ArmAttrInfo& a, c
                   {"KEYED", ArmKind::kAggregate, nullptr},  {"TEXTS", ArmKind::kAggregate, "char"}};
     for (const auto& k : kKinds) {
         if (std::strcmp(k.kind, b.kind) != 0) continue;
-        if (k.table != a.row->kind || (k.table == ArmKind::kAggregate && keyed != (std::strcmp(b.kind, "KEYED") == 0)))
+        if (k.table != a.row->kind ||
+            (k.table == ArmKind::kAggregate && (keyed != (std::strcmp(b.kind, "KEYED") == 0) ||
+                                                texts != (std::strcmp(b.kind, "TEXTS") == 0))))
             return std::string("as ") + b.kind + ", which its row is not";
         if (k.value) return std::strcmp(k.value, b.value) == 0 ? "" : std::string("with the value class ") + b.value;
         const char* entity = std::strncmp(b.value, "stp_", 4) == 0 ? b.value + 4 : nullptr;

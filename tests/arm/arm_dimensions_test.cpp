@@ -496,6 +496,32 @@ TEST_F(ArmDimensions, NotesHaveTheirOwnInstancesAndTheirTexts) {
     EXPECT_EQ(notes(g), (std::vector<std::string>{"second"}));
 }
 
+// A note is its text: one whose item holds no text is not set, so it is
+// neither claimed nor kept by refresh, and it displays as unset.
+TEST_F(ArmDimensions, ANoteWithoutTextIsNotSet) {
+    auto* w = Width_size_dimension::find(make<stp_dimensional_size_with_path>())->cast_to_class_Width_size_dimension();
+    ArmPathElement* kept = w->new_notes_element("kept");
+    ArmPathElement* blank = w->new_notes_element(nullptr);
+    ASSERT_TRUE(kept && blank);
+    EXPECT_TRUE(blank->isset());  // made with the empty text
+    arm_view_as<stp_descriptive_representation_item>(blank->value())->description(nullptr);
+    EXPECT_FALSE(blank->isset());
+    testing::internal::CaptureStdout();
+    blank->display();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "    Notes: [*] <UNSET>\n");
+    w->claim_objects();
+    auto owns = [&](VeskObject* o) {
+        for (uint32_t i = 0; i < w->owned.count(); ++i)
+            if (w->owned.getRaw(i) == o) return true;
+        return false;
+    };
+    EXPECT_TRUE(owns(kept->value()));
+    EXPECT_FALSE(owns(blank->value()));
+    w->refresh();
+    ASSERT_EQ(w->size_notes(), 1u);
+    EXPECT_EQ(w->get_notes_element(0), kept);
+}
+
 TEST_F(ArmDimensions, TheMajorAngleIsTheRootsAngleSelection) {
     auto* root = make<stp_angular_size>();
     auto* a = Angular_size_dimension::find(root)->cast_to_Angular_size_dimension_IF();

@@ -101,6 +101,11 @@ inline Put put_value(ArmPathObject* o, const ArmAttrInfo& a, bool fresh = true) 
         case ArmKind::kAggregate: {
             ArmPathElement* e = o->arm_new_element(a.index, fresh ? new_value(info, a, design) : nullptr);
             p.instance = e ? e->value() : nullptr;
+            // An element of texts is set only with its text.
+            if ((a.row->flags & kArmTexts) && p.instance) {
+                p.text = text_for(info, a);
+                p.instance->putStringAttr(a.value, 0, p.text.c_str());
+            }
             break;
         }
     }
