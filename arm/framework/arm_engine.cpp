@@ -159,7 +159,17 @@
 //    an empty text or "<UNSET>\n".
 // 6. A put of a null text unsets the attribute, in every class: it builds
 //    no path, since a chain whose value text is null reads as unset anyway
-//    and would be written with a mandatory text missing.
+//    and would be written with a mandatory text missing. Where that unset
+//    would cut or forget a node another attribute's path holds (a name on
+//    a shared item), it clears the text instead and keeps the nodes: a null
+//    text never unsets another attribute.
+// 7. get of a single or value attribute reads the last node's own slot: an
+//    override (a bind or find onto another node than the shared one) is
+//    the attribute's path, which isset, get path and display follow, not
+//    its value. A cut at a shared node unlinks the shared node.
+// 8. A bind of a single or value attribute takes a path of exactly 1 + the
+//    number of its nodes; an element bind reads elements 1 .. n and passes
+//    over any further ones (a short path fails at the missing element).
 #include "arm/framework/arm_engine.h"
 
 #include <algorithm>
@@ -378,7 +388,13 @@ struct ArmEngine {
     }
     // The other holder of node k (a listed path's join); null when none.
     VeskObject* other_holder(size_t k) const { return node(k).also ? slot(node(k).also) : nullptr; }
-    VeskObject* leaf() const { return attr.path.empty() ? root() : get(attr.path.size() - 1); }
+    // The value node (invariant 7): an element's own last node, override
+    // included; an object's last node slot.
+    VeskObject* leaf() const {
+        if (attr.path.empty()) return root();
+        const size_t last = attr.path.size() - 1;
+        return attr.row->kind == ArmKind::kAggregate ? get(last) : slot(node(last).slot);
+    }
 
     // ---- Links -------------------------------------------------------------------------
 
@@ -465,7 +481,9 @@ struct ArmEngine {
     void cut(size_t k) const {
         const ArmNodeInfo& ni = node(k);
         VeskObject* prev = before(k);
-        VeskObject* n = get(k);
+        // A cut at a shared node takes the shared node off (invariant 7);
+        // the override goes with the unset's forget.
+        VeskObject* n = attr.shared[k] && attr.row->kind != ArmKind::kAggregate ? slot(ni.slot) : get(k);
         if (!prev || !n) return;
         switch (ni.row->link) {
             case ArmLink::kForward: prev->putObjectAttr(ni.link, 0, nullptr); break;
@@ -564,7 +582,7 @@ struct ArmEngine {
             if (node(k).also && !holds(other_holder(k), get(k), node(k))) return false;
         }
         if (!leaf()) return false;
-        if (attr.row->kind == ArmKind::kFlag) return passes(leaf(), node(n - 1));
+        if (attr.row->kind == ArmKind::kFlag) return passes(get(n - 1), node(n - 1));
         return !value_unset();
     }
 
@@ -648,6 +666,30 @@ struct ArmEngine {
         }
         if (isset() && attr.cut >= 0) cut(static_cast<size_t>(attr.cut));
         forget();
+    }
+
+    // The unset would cut or forget a node that another attribute's path
+    // (or an aggregate's element path) holds.
+    bool unset_reaches_others() const {
+        if (attr.on_root() || (attr.row->flags & kArmClearValue)) return false;
+        const bool keep = attr.row->flags & kArmKeepNodes;
+        for (size_t k = 0; k < attr.path.size(); ++k) {
+            if (static_cast<int>(k) != attr.cut && (keep || attr.shared[k])) continue;
+            for (const ArmAttrInfo& b : info.attributes)
+                if (&b != &attr && std::find(b.path.begin(), b.path.end(), attr.path[k]) != b.path.end()) return true;
+        }
+        return false;
+    }
+
+    // What a null text put does where the unset reaches others: the text
+    // goes, the nodes and links stay.
+    void clear_text() const {
+        if (text()) {
+            if (attr.alternative.empty()) leaf()->putStringAttr(attr.value, 0, nullptr);
+            else if (VeskObject* s = value_select()) s->putStringAttr(alternative_of(s), 0, nullptr);
+        }
+        for (size_t k = 0; k < attr.path.size(); ++k)
+            if (VeskObject** o = override_slot(k)) *o = nullptr;
     }
 
     // ---- Search --------------------------------------------------------------------------------
@@ -1214,9 +1256,11 @@ double ArmPathObject::arm_get_real(int a) { return ArmEngine(this, a).real(); }
 void ArmPathObject::arm_put_text(int a, const char* text) {
     ArmEngine e(this, a);
     if (!root()) return;
-    // A null text is no value: the attribute is unset, not built empty.
+    // A null text is no value: the attribute is unset, not built empty
+    // (invariant 6).
     if (!text) {
-        arm_unset(a);
+        if (e.unset_reaches_others()) e.clear_text();
+        else arm_unset(a);
         return;
     }
     if (e.attr.on_root()) {

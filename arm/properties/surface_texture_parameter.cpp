@@ -1,7 +1,9 @@
 // Surface_texture_parameter's table. its_value and parameter_name share
 // the value item (a measure item among the root's items; the name is the
-// parameter name): a bind fills it only where none is held. The measuring
-// method is a descriptive item named
+// parameter name): a bind fills it only where none is held and keeps
+// another item as the attribute's own node; either unset takes the shared
+// item out of the root's items and keeps it, so a later put relinks it.
+// The measuring method is a descriptive item named
 // "measuring method" (written on every put and tested); applied_to the
 // shape aspect of the property that a property definition representation
 // of the root represents, with back pointers on the shape aspect.
@@ -23,12 +25,12 @@ constexpr ArmNodeRow kNodes[] = {
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"its_value", ArmKind::kSingle, "value_item", nullptr, "value_item", nullptr, nullptr, nullptr, nullptr,
-     0},
+    {"its_value", ArmKind::kSingle, "value_item", nullptr, "value_item", "value_item", nullptr, nullptr, nullptr,
+     kArmSharedPrefix | kArmOverrides},
     {"measuring_method", ArmKind::kText, "method_item", "description", "method_item", nullptr, nullptr, nullptr,
      nullptr, 0},
-    {"parameter_name", ArmKind::kText, "value_item", "name", "value_item", nullptr, nullptr, nullptr, nullptr,
-     0},
+    {"parameter_name", ArmKind::kText, "value_item", "name", "value_item", "value_item", nullptr, nullptr, nullptr,
+     kArmSharedPrefix | kArmOverrides | kArmForgetOverrides},
     {"applied_to", ArmKind::kSingle, "applied_aspect", nullptr, "applied_property applied_aspect applied_pdr",
      nullptr, nullptr, nullptr, kArmInverseSurfaceTextureAppliedTo, 0},
 };

@@ -248,6 +248,71 @@ TEST_F(ArmEngineColumns, ANullTextPutUnsets) {
         }
 }
 
+// A null text unsets its attribute and no other: where the attribute's
+// nodes are another's too (a name on a shared item), the text goes and the
+// nodes stay.
+TEST_F(ArmEngineColumns, ANullTextPutLeavesTheOtherAttributesSet) {
+    int shared = 0;
+    for (const ArmClassDef* def : arm_engine_classes())
+        for (const ArmAttrInfo& a : arm_class_info(def)->attributes) {
+            if (a.row->kind != ArmKind::kText) continue;
+            ArmPathObject* o = holding(def, a, design_);
+            ASSERT_TRUE(o->arm_isset(a.index)) << where(def, a);
+            // A flag that is the root's texts reads a text on the root
+            // itself: any other text unsets it too.
+            auto reads_the_text = [&](const ArmAttrInfo& b) {
+                for (const auto& t : b.root_texts)
+                    if (a.on_root() && t.first == a.value) return true;
+                return false;
+            };
+            std::vector<int> set;
+            for (const ArmAttrInfo& b : o->info()->attributes)
+                if (b.index != a.index && is_set(o, b) && !reads_the_text(b)) set.push_back(b.index);
+            o->arm_put_text(a.index, nullptr);
+            EXPECT_FALSE(o->arm_isset(a.index)) << where(def, a);
+            for (int b : set)
+                EXPECT_TRUE(is_set(o, o->info()->attributes[b]))
+                    << where(def, a) << ": its null put unset " << o->info()->attributes[b].row->name;
+            // Its nodes stay where another path holds them: a new text
+            // takes the same value node again.
+            if (a.path.empty()) continue;
+            VeskObject* held = o->node_of(a.index, static_cast<int>(a.path.size()) - 1);
+            o->arm_put_text(a.index, "again");
+            for (int b : set)
+                for (int k = 0; k < static_cast<int>(o->info()->attributes[b].path.size()); ++k)
+                    if (o->info()->attributes[b].path[k] == a.path.back() && held) {
+                        EXPECT_EQ(o->node_of(a.index, static_cast<int>(a.path.size()) - 1), held) << where(def, a);
+                        ++shared;
+                    }
+        }
+    EXPECT_GT(shared, 0);  // a surface texture parameter's name
+}
+
+// A bind onto another value node than the one held keeps the held one as
+// the attribute's value: get answers it, while the path shows the bound
+// node.
+TEST_F(ArmEngineColumns, AGetAfterABindOntoAnotherNodeIsTheHeldNode) {
+    int checked = 0;
+    for (const ArmClassDef* def : arm_engine_classes())
+        for (const ArmAttrInfo& a : arm_class_info(def)->attributes) {
+            if (a.row->kind == ArmKind::kAggregate || a.path.empty() || a.override_of.back() < 0) continue;
+            ArmPathObject* o = holding(def, a, design_);
+            ListOfVeskObject list(0);
+            ASSERT_NE(o->arm_get_path(a.index, &list), nullptr) << where(def, a);
+            VeskObject* held = o->arm_get(a.index);
+            VeskObject* other = new_value(o->info(), a, design_);
+            if (!other || !held) continue;
+            ListOfVeskObject bound(0);
+            for (uint32_t i = 0; i + 1 < list.count(); ++i) bound.addTransient(static_cast<VeskObject*>(list.getRaw(i)));
+            bound.addTransient(other);
+            ASSERT_TRUE(o->arm_bind(a.index, &bound)) << where(def, a);
+            EXPECT_EQ(o->arm_get(a.index), held) << where(def, a);
+            EXPECT_EQ(o->node_of(a.index, static_cast<int>(a.path.size()) - 1), other) << where(def, a);
+            ++checked;
+        }
+    EXPECT_GT(checked, 0);
+}
+
 // The claim orders of the classes, as their descriptions give them: for a
 // new object with only the attribute set, what claim_objects takes after
 // the class's claims of no attribute, each the entity named or a subtype.

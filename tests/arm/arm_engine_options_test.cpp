@@ -672,13 +672,15 @@ TEST_F(ArmEngineOptions, ASharedPrefixKeepsTheMeasureOfTwoValues) {
     EXPECT_TRUE(f->arm_isset(value));
     EXPECT_EQ(arm_view_as<stp_measure_qualification>(bound[2])->qualified_measure(), measure);
 
-    // A value bound through another measure is held as an override; a put
-    // that keeps puts the given value, not the override, on the root.
+    // A value bound through another measure is held as an override, which
+    // the path shows while get keeps the held measure; a put that keeps
+    // puts the given value, not the override, on the root.
     ListOfVeskObject value_path(0);
     value_path.addTransient(static_cast<VeskObject*>(root));
     value_path.addTransient(static_cast<VeskObject*>(other));
     ASSERT_TRUE(f->arm_bind(value, &value_path));
-    EXPECT_EQ(f->arm_get(value), static_cast<VeskObject*>(other));
+    EXPECT_EQ(f->arm_get(value), measure);
+    EXPECT_EQ(f->node_of(value, 0), static_cast<VeskObject*>(other));
     auto* third = vesk_make_in_design<stp_length_measure_with_unit>(design_, nullptr);
     f->arm_put(value, third, false);
     EXPECT_EQ(f->arm_get(value), static_cast<VeskObject*>(third));

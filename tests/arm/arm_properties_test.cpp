@@ -142,6 +142,56 @@ TEST_F(ArmProperties, TheValueAndTheParameterNameShareTheirItem) {
     EXPECT_FALSE(t->bind_applied_to(as_list({root, root, second})));
 }
 
+// Either unset takes the shared item out of the root's items and keeps it
+// (get still answers it, and the next put links it again); a null name
+// unsets the name alone; a bind onto a second item gives the attribute its
+// own node, which its path and isset follow while get keeps the shared one.
+TEST_F(ArmProperties, TheSharedValueItemOutlivesUnsetsAndBinds) {
+    auto* root = make<stp_surface_texture_representation>();
+    auto* t = Surface_texture_parameter::find(root)->cast_to_class_Surface_texture_parameter();
+    t->put_parameter_name("Ra");
+    VeskObject* item = t->get_its_value();
+    ASSERT_NE(item, nullptr);
+    for (bool name : {false, true}) {
+        if (name) t->unset_parameter_name();
+        else t->unset_its_value();
+        EXPECT_EQ(obj(t->get_its_value()), item) << name;
+        EXPECT_FALSE(t->isset_its_value()) << name;
+        EXPECT_FALSE(t->isset_parameter_name()) << name;
+        EXPECT_EQ(root->items()->count(), 0u) << name;
+        t->put_parameter_name("Rz");
+        EXPECT_EQ(obj(t->get_its_value()), item) << name;
+        EXPECT_TRUE(t->isset_its_value()) << name;
+        EXPECT_EQ(root->items()->count(), 1u) << name;
+    }
+    EXPECT_EQ(countExact<stp_measure_representation_item>(design_), 1);
+
+    t->put_parameter_name(nullptr);
+    EXPECT_FALSE(t->isset_parameter_name());
+    EXPECT_TRUE(t->isset_its_value());
+    EXPECT_EQ(obj(t->get_its_value()), item);
+    EXPECT_EQ(root->items()->count(), 1u);
+    t->put_parameter_name("Ra");
+
+    auto* second = make<stp_measure_representation_item>();
+    second->name("Rq");
+    root->items()->add(second);
+    ASSERT_TRUE(t->bind_its_value(as_list({root, second})));
+    EXPECT_EQ(obj(t->get_its_value()), item);
+    ListOfVeskObject list(0);
+    EXPECT_EQ(path(t->get_its_value_path(&list)), (Path{root, second}));
+    EXPECT_STREQ(t->get_parameter_name(), "Ra");
+    ASSERT_TRUE(t->bind_parameter_name(as_list({root, second})));
+    EXPECT_EQ(path(t->get_parameter_name_path(&list)), (Path{root, second}));
+    EXPECT_STREQ(t->get_parameter_name(), "Ra");
+    // The unset takes the shared item off and forgets the own node.
+    t->unset_its_value();
+    EXPECT_FALSE(t->isset_its_value());
+    EXPECT_EQ(obj(t->get_its_value()), item);
+    EXPECT_EQ(root->items()->count(), 1u);
+    EXPECT_TRUE(t->isset_parameter_name());  // through its own node, still an item
+}
+
 // The three items of a partial area share one representation; a given
 // placement is renamed; unsetting one leaves the others.
 TEST_F(ArmProperties, APartialAreasItemsShareOneRepresentation) {

@@ -94,6 +94,21 @@ const ArmClassDef* const kAllTolerances[] = {
     &arm_engine_def_Straightness_tolerance,
 };
 
+// get_tolerance_value is the magnitude node also after a bind onto another
+// measure, which the path shows.
+TEST_F(ArmTolerances, TheToleranceValueIsTheMagnitudeAfterABindElsewhere) {
+    ArmPathObject* p = fresh(&arm_engine_def_Position_tolerance);
+    const int a = p->info()->attribute("tolerance_value");
+    p->arm_put(a, nullptr, false);
+    VeskObject* magnitude = p->arm_get(a);
+    ASSERT_NE(magnitude, nullptr);
+    auto* other = make<stp_length_measure_with_unit>();
+    ASSERT_TRUE(p->arm_bind(a, as_list({p->root(), other})));
+    EXPECT_EQ(p->arm_get(a), magnitude);
+    EXPECT_EQ(p->node_of(a, 0), static_cast<VeskObject*>(other));
+    EXPECT_FALSE(p->arm_isset(a));  // the root's magnitude is not the bound measure
+}
+
 TEST_F(ArmTolerances, AFileWrittenElsewhereIsReadAsTheSearchesSay) {
     std::map<int32_t, VeskObject*> n = read_fixture("tolerances_elsewhere.stp");
     ASSERT_FALSE(n.empty());
