@@ -919,3 +919,114 @@ TEST_F(ArmEngineOptions, APathLinksFromAnEarlierNodeAndClosesOnItsValue) {
     EXPECT_FALSE(o->arm_isset(a));
     EXPECT_FALSE(joined(root)->arm_find(a, false));
 }
+
+namespace {
+
+// A representation whose items hold a measure that two attributes share
+// (the item itself and its name, with overrides and a cut at the item), a
+// descriptive item named alone, and an aggregate of texts (descriptive
+// items whose description is the text).
+constexpr ArmNodeRow kItemNodes[] = {
+    {"item", nullptr, "measure_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate, "items", nullptr,
+     "name=", nullptr, nullptr, nullptr, nullptr, 0},
+    {"remark", nullptr, "descriptive_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate, "items",
+     nullptr, "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
+    {"text_item", nullptr, "descriptive_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate, "items",
+     nullptr, "name=", nullptr, nullptr, nullptr, "texts", 0},
+};
+constexpr uint32_t kItemShared = kArmSharedPrefix | kArmOverrides;
+constexpr ArmAttrRow kItemAttributes[] = {
+    {"item", ArmKind::kSingle, "item", nullptr, "item", "item", nullptr, nullptr, nullptr, kItemShared},
+    {"label", ArmKind::kText, "item", "name", "item", "item", nullptr, nullptr, nullptr,
+     kItemShared | kArmForgetOverrides},
+    {"remark", ArmKind::kText, "remark", "description", "remark", nullptr, nullptr, nullptr, nullptr, 0},
+    {"texts", ArmKind::kAggregate, "text_item", "description", "text_item", nullptr, nullptr, nullptr, nullptr,
+     kArmTexts},
+};
+constexpr ArmFragment kItems{kItemNodes, kItemAttributes};
+const ArmFragment* const kItemFragments[] = {&kItems};
+const ArmClassDef kItemDef = {"Surface_texture_parameter", "surface_texture_representation", "", nullptr,
+                              kItemFragments, nullptr, nullptr, nullptr, nullptr, nullptr};
+
+class ArmEngineItemOptions : public ArmEngineOptions {
+protected:
+    ArmPathObject* items(stp_representation** root) {
+        *root = vesk_make_in_design<stp_surface_texture_representation>(design_, nullptr);
+        captureMessages([] { arm_class_info(&kItemDef); });  // not the class list's attributes
+        auto* o = new ArmPathObject(&kItemDef, *root);
+        o->arm_attach(false);
+        return o;
+    }
+};
+
+// A null text unsets its own attribute alone: on a shared item it clears
+// the text and keeps item and link; on a node of its own it cuts as unset.
+TEST_F(ArmEngineItemOptions, ANullTextClearsWhereTheNodeIsAnothersAndCutsWhereNot) {
+    stp_representation* root = nullptr;
+    ArmPathObject* o = items(&root);
+    const int item = index(o, "item"), label = index(o, "label"), remark = index(o, "remark");
+    o->arm_put_text(label, "Ra");
+    o->arm_put_text(remark, "stylus");
+    VeskObject* held = o->arm_get(item);
+    ASSERT_EQ(root->items()->count(), 2u);
+    o->arm_put_text(label, nullptr);
+    EXPECT_FALSE(o->arm_isset(label));
+    EXPECT_TRUE(o->arm_isset(item));
+    EXPECT_EQ(arm_view_as<stp_representation_item>(held)->name(), nullptr);
+    o->arm_put_text(remark, nullptr);
+    EXPECT_FALSE(o->arm_isset(remark));
+    EXPECT_EQ(root->items()->count(), 1u);
+    EXPECT_EQ(o->arm_get(remark), nullptr);
+    // A new name goes on the same item.
+    o->arm_put_text(label, "Rz");
+    EXPECT_EQ(o->arm_get(item), held);
+    EXPECT_STREQ(o->arm_get_text(label), "Rz");
+}
+
+// A cut at a shared node takes the shared node off the root, also when the
+// attribute was bound onto another item; get keeps the held item, the
+// path follows the bound one.
+TEST_F(ArmEngineItemOptions, ACutAtASharedNodeUnlinksTheHeldItem) {
+    stp_representation* root = nullptr;
+    ArmPathObject* o = items(&root);
+    const int item = index(o, "item"), label = index(o, "label");
+    o->arm_put_text(label, "Ra");
+    VeskObject* held = o->arm_get(item);
+    auto* other = vesk_make_in_design<stp_measure_representation_item>(design_, nullptr);
+    root->items()->add(other);
+    ListOfVeskObject bound(0);
+    bound.addTransient(static_cast<VeskObject*>(root));
+    bound.addTransient(static_cast<VeskObject*>(other));
+    ASSERT_TRUE(o->arm_bind(item, &bound));
+    EXPECT_EQ(o->arm_get(item), held);
+    EXPECT_EQ(path(o, "item"), (std::vector<VeskObject*>{root, static_cast<VeskObject*>(other)}));
+    o->arm_unset(item);
+    EXPECT_EQ(o->arm_get(item), held);
+    EXPECT_FALSE(o->arm_isset(item));
+    EXPECT_FALSE(o->arm_isset(label));
+    EXPECT_EQ(root->items()->count(), 1u);  // the bound item stays
+    o->arm_put_text(label, "Ra");
+    EXPECT_TRUE(o->arm_isset(item));
+    EXPECT_EQ(root->items()->count(), 2u);
+}
+
+// An element of texts is set only with a text, and displays unset without
+// (the walks that pass over such an element: a dimension's notes).
+TEST_F(ArmEngineItemOptions, AnElementOfTextsWithoutTextIsNotSet) {
+    stp_representation* root = nullptr;
+    ArmPathObject* o = items(&root);
+    const int texts = index(o, "texts");
+    ArmPathElement* with = o->arm_new_text_element(texts, "first");
+    ArmPathElement* without = o->arm_new_text_element(texts, nullptr);
+    ASSERT_TRUE(with && without);
+    EXPECT_TRUE(with->isset());
+    EXPECT_FALSE(without->isset());
+    testing::internal::CaptureStdout();
+    without->display();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "    Texts: [*] <UNSET>\n");
+    // A text given later sets it.
+    without->value()->putStringAttr(o->info()->attributes[texts].value, 0, "second");
+    EXPECT_TRUE(without->isset());
+}
+
+}  // namespace
