@@ -27,6 +27,10 @@ constexpr const char* kClaims = "its_workpiece: workpiece_shape workpiece";
 
 }  // namespace
 
+// Like the pattern's, its bind callbacks cast only to the interface that
+// declares the attribute: an object of another class that has it binds it.
+ARM_BINDS_CAST_TO_DECLARING_INTERFACE(Datum_defined_by_derived_shape)
+
 extern const ArmClassDef arm_engine_def_Datum_defined_by_derived_shape = {
     "Datum_defined_by_derived_shape", "datum_and_derived_shape_aspect", "", nullptr, kFragments, kClaims, nullptr,
     nullptr, &Datum_defined_by_derived_shape::engine_create_for_root, nullptr};

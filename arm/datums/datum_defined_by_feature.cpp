@@ -24,6 +24,10 @@ constexpr ArmBindEntry kBinds[] = {ARM_SINGLE_DATUM_BINDS ARM_ATTRS_Datum_define
 
 }  // namespace
 
+// Like the pattern's, its bind callbacks cast only to the interface that
+// declares the attribute: an object of another class that has it binds it.
+ARM_BINDS_CAST_TO_DECLARING_INTERFACE(Datum_defined_by_feature)
+
 extern const ArmClassDef arm_engine_def_Datum_defined_by_feature = {
     "Datum_defined_by_feature", "datum", "", nullptr, kFragments, nullptr, nullptr, nullptr,
     &Datum_defined_by_feature::engine_create_for_root, nullptr};

@@ -16,5 +16,9 @@ constexpr ArmBindEntry kBinds[] = {ARM_PLACED_TARGET_BINDS ARM_ATTRS_Target_rect
 
 }  // namespace
 
+// Like the pattern's, its bind callbacks cast only to the interface that
+// declares the attribute: an object of another class that has it binds it.
+ARM_BINDS_CAST_TO_DECLARING_INTERFACE(Target_rectangle)
+
 ARM_DATUM_TARGET_CLASS_DEF(Target_rectangle, "placed_datum_target_feature", "rectangle",
                            "its_workpiece: workpiece_shape workpiece")

@@ -18,8 +18,12 @@
 // Not here: the engine (arm_engine.h) and the tables (the class sources).
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
+#include <utility>
 
 #include "arm/framework/arm_engine.h"
 #include "arm/framework/arm_registry.h"
@@ -183,18 +187,20 @@ T* arm_element_value(ArmPathElement* element) {
 // ---- Type descriptor -------------------------------------------------------------------------
 
 // One attribute's bind callback: casts to the declaring interface, then
-// binds (the element bind for an aggregate).
+// binds (the element bind for an aggregate). The class's descriptor puts
+// its own-interface test in front (arm_class_binds below).
 // The entry also carries the interface list's kind and value class as
 // written ("KEYED", "stp_machining_process_executable"), which the type
-// descriptor checks against the table's row.
+// descriptor checks against the table's row, and the declaring interface.
 struct ArmBindEntry {
     const char* name;
     bool (*bind)(ARMObject* object, VeskAggregate* path);
     const char* kind = nullptr;
     const char* value = nullptr;
+    const char* interface = nullptr;  // "Executable_IF"
 };
 
-#define ARM_BIND_ENTRY(I, kind, attr, T) {#attr, ARM_BIND_CALL_##kind(I, attr), #kind, #T},
+#define ARM_BIND_ENTRY(I, kind, attr, T) {#attr, ARM_BIND_CALL_##kind(I, attr), #kind, #T, #I "_IF"},
 #define ARM_BIND_LAMBDA(I, call)                                        \
     [](ARMObject* o, VeskAggregate* p) -> bool {                        \
         I##_IF* i = o ? o->cast_to_##I##_IF() : nullptr;                \
@@ -209,24 +215,58 @@ struct ArmBindEntry {
 #define ARM_BIND_CALL_KEYED(I, attr) ARM_BIND_LAMBDA(I, bind_##attr##_element)
 #define ARM_BIND_CALL_TEXTS(I, attr) ARM_BIND_LAMBDA(I, bind_##attr##_element)
 
-// Entries whose callback first asks for the class's own interface C_IF,
-// for classes whose descriptors refuse objects of other classes (false
-// for null too). In the class source:
-//   #define ARM_BIND_AS_Drilling(I, kind, attr, T) ARM_CLASS_BIND_ENTRY(Drilling, I, kind, attr)
-// and ARM_ATTRS_...(ARM_BIND_AS_Drilling) in the ArmBindEntry array.
-#define ARM_CLASS_BIND_ENTRY(C, I, kind, attr) {#attr, ARM_CLASS_BIND_LAMBDA(C, I, ARM_BIND_METHOD_##kind(attr))},
-#define ARM_CLASS_BIND_LAMBDA(C, I, call)                             \
-    [](ARMObject* o, VeskAggregate* p) -> bool {                      \
-        I##_IF* i = o && o->cast_to_##C##_IF() ? o->cast_to_##I##_IF() : nullptr; \
-        return i && i->call(p);                                       \
+// Which interface a class's bind callbacks ask the object for first.
+enum class ArmBindCast {
+    // The class's own C_IF, then the declaring one: null, or an object of
+    // a class that is not a C_IF, gives false and binds nothing. An object
+    // of a subclass of C_IF (a Directed_linear_distance_dimension for
+    // Linear_distance_dimension) is a C_IF and binds.
+    kOwnInterface,
+    // The declaring interface alone: an object of any class that has the
+    // attribute from the same interface binds it.
+    kDeclaringInterface,
+};
+
+// The form a class's descriptor takes: the own interface, unless the
+// class states otherwise in its source, before its ARM_ENGINE_CLASS_DEF:
+//   ARM_BINDS_CAST_TO_DECLARING_INTERFACE(Workplan)
+template <class C>
+inline constexpr ArmBindCast arm_bind_cast = ArmBindCast::kOwnInterface;
+#define ARM_BINDS_CAST_TO_DECLARING_INTERFACE(C) \
+    template <>                                  \
+    inline constexpr ArmBindCast arm_bind_cast<C> = ArmBindCast::kDeclaringInterface;
+
+// The number of entries of a class's bind array (or of none, `{}`), as a
+// constant.
+template <std::size_t K>
+constexpr std::size_t arm_bind_count(const ArmBindEntry (&)[K]) {
+    return K;
+}
+constexpr std::size_t arm_bind_count(std::span<const ArmBindEntry> binds) { return binds.size(); }
+
+// Entry N of a class's binds behind the class's own-interface test.
+// `Binds` gives the entries and the test (ARM_ENGINE_CLASS_DEF).
+template <class Binds, std::size_t N>
+bool arm_own_interface_bind(ARMObject* o, VeskAggregate* p) {
+    return Binds::own(o) && Binds::entries()[N].bind(o, p);
+}
+
+// The entries a class's descriptor takes, in the form `cast`: the class's
+// own ones, or copies whose callbacks first test the own interface (made
+// once per class, living for the process as the descriptor does).
+template <ArmBindCast cast, class Binds, std::size_t... N>
+std::span<const ArmBindEntry> arm_class_binds(std::index_sequence<N...>) {
+    if constexpr (cast == ArmBindCast::kDeclaringInterface) {
+        return Binds::entries();
+    } else {
+        static const std::array<ArmBindEntry, sizeof...(N)> checked = {[] {
+            ArmBindEntry e = Binds::entries()[N];
+            e.bind = &arm_own_interface_bind<Binds, N>;
+            return e;
+        }()...};
+        return checked;
     }
-#define ARM_BIND_METHOD_SINGLE(attr) bind_##attr
-#define ARM_BIND_METHOD_TEXT(attr) bind_##attr
-#define ARM_BIND_METHOD_INTEGER(attr) bind_##attr
-#define ARM_BIND_METHOD_REAL(attr) bind_##attr
-#define ARM_BIND_METHOD_FLAG(attr) bind_##attr
-#define ARM_BIND_METHOD_AGGREGATE(attr) bind_##attr##_element
-#define ARM_BIND_METHOD_KEYED(attr) bind_##attr##_element
+}
 
 // The object of the class that is already attached to the instance (the
 // first of its code); null for a null instance or when none is.
@@ -268,7 +308,13 @@ public:                                                              \
         return root ? static_cast<ARMObject*>(create_for_root(root, false)) : nullptr;                    \
     }                                                                                                    \
     ListOfARMProperty* C::type_descriptor() {                                                            \
-        static ListOfARMProperty* d = arm_engine_type_descriptor(&arm_engine_def_##C, &C::find, binds);  \
+        struct Binds {                                                                                   \
+            static std::span<const ArmBindEntry> entries() { return binds; }                             \
+            static bool own(ARMObject* o) { return o && o->cast_to_##C##_IF(); }                          \
+        };                                                                                               \
+        static ListOfARMProperty* d = arm_engine_type_descriptor(                                        \
+            &arm_engine_def_##C, &C::find,                                                               \
+            arm_class_binds<arm_bind_cast<C>, Binds>(std::make_index_sequence<arm_bind_count(binds)>()));  \
         return d;                                                                                        \
     }                                                                                                    \
     extern const ArmClassHooks arm_class_hooks_##C;                                                      \

@@ -139,6 +139,11 @@
 // The type-descriptor order, and with it every class-level walk, is the
 // class list's (arm_registry.h); the validator checks that both name the
 // same attributes.
+// The descriptor's bind callbacks come from the class's bind entries
+// (arm_class_macros.h): each asks the object for the class's own interface
+// first, so that an object of another class binds nothing; a class that
+// states ARM_BINDS_CAST_TO_DECLARING_INTERFACE asks only for the interface
+// that declares the attribute, and binds into any object that has it.
 //
 // The tables are resolved once per class (arm_engine_tables.cpp); this
 // file holds what the operations do with them.

@@ -233,6 +233,8 @@ struct ArmAttrInfo {
     int element_slots = 0;
     int element_overrides = 0;
     std::string element_label;      // "Its_elements"
+    const char* interface = nullptr;  // the interface that declares it ("Executable_IF"), once the
+                                      // type descriptor took the class's bind entries; null before
     bool skipped() const { return row->flags & kArmSkipWalk; }
     bool on_root() const { return path.empty(); }
     int leaf() const { return path.empty() ? 0 : path.back(); }

@@ -691,7 +691,9 @@ std::span<const ArmClassDef* const> arm_engine_classes() {
 
 ListOfARMProperty* arm_engine_type_descriptor(const ArmClassDef* def, ARMObject* (*find)(VeskObject*),
                                               std::span<const ArmBindEntry> binds) {
-    const ArmClassInfo* info = arm_class_info(def);
+    // The entries complete the class's info: what they disagree with, and
+    // which interface declares each attribute.
+    auto* info = const_cast<ArmClassInfo*>(arm_class_info(def));
     auto* d = new ListOfARMProperty(0);
     d->name = def->name;
     d->find = find;
@@ -704,13 +706,16 @@ ListOfARMProperty* arm_engine_type_descriptor(const ArmClassDef* def, ARMObject*
         if (problem.empty()) continue;
         const std::string e = std::string(def->name) + ": the interfaces declare " + b.name + ", " + problem;
         vesk_error(vesk_general_messages(), "ARM table %s", e.c_str());
-        const_cast<ArmClassInfo*>(info)->errors.push_back(e);
+        info->errors.push_back(e);
     }
     for (int a : info->order) {
-        const ArmAttrInfo& at = info->attributes[a];
+        ArmAttrInfo& at = info->attributes[a];
         bool (*bind)(ARMObject*, VeskAggregate*) = nullptr;
         for (const ArmBindEntry& b : binds)
-            if (std::strcmp(b.name, at.row->name) == 0) bind = b.bind;
+            if (std::strcmp(b.name, at.row->name) == 0) {
+                bind = b.bind;
+                at.interface = b.interface;
+            }
         d->append(at.row->name, at.row->kind == ArmKind::kAggregate ? 1 : 0, bind);
     }
     return d;

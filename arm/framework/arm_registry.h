@@ -86,9 +86,10 @@ class VeskAggregate;
 struct ARMProperty {
     const char* name;  // not copied
     uint8_t aggregate;
-    // Casts the object to the declaring interface and binds the attribute
-    // from the path; false for null, a failed cast or a refused path. Null
-    // for a class that is not built yet.
+    // Casts the object to the class's own interface (or, where the class
+    // says so, only to the declaring one) and binds the attribute from the
+    // path; false for null, an object of another class, a failed cast or a
+    // refused path. Null for a class that is not built yet.
     bool (*bind)(ARMObject* object, VeskAggregate* path);
 };
 

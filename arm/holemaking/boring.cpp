@@ -5,8 +5,7 @@
 namespace {
 
 const ArmFragment* const kFragments[] = {ARM_BORING_OPERATION_FRAGMENTS};
-#define ARM_BIND_AS_Boring(I, kind, attr, T) ARM_CLASS_BIND_ENTRY(Boring, I, kind, attr)
-constexpr ArmBindEntry kBinds[] = {ARM_BORING_OPERATION_BINDS(ARM_BIND_AS_Boring)};
+constexpr ArmBindEntry kBinds[] = {ARM_BORING_OPERATION_BINDS(ARM_BIND_ENTRY)};
 
 constexpr const char kBoringClaims[] =
     "its_tool_direction: tool_direction_property_rep tool_direction_property tool_direction;"
@@ -35,4 +34,3 @@ extern const ArmClassDef arm_engine_def_Boring = {
 
 ARM_ENGINE_CLASS_DEF(Boring, kBinds)
 
-#undef ARM_BIND_AS_Boring

@@ -5,8 +5,7 @@
 namespace {
 
 const ArmFragment* const kFragments[] = {ARM_DRILLING_TYPE_OPERATION_FRAGMENTS};
-#define ARM_BIND_AS_Drilling(I, kind, attr, T) ARM_CLASS_BIND_ENTRY(Drilling, I, kind, attr)
-constexpr ArmBindEntry kBinds[] = {ARM_DRILLING_TYPE_OPERATION_BINDS(ARM_BIND_AS_Drilling)};
+constexpr ArmBindEntry kBinds[] = {ARM_DRILLING_TYPE_OPERATION_BINDS(ARM_BIND_ENTRY)};
 
 constexpr const char kDrillingClaims[] =
     "its_tool_direction: tool_direction_property tool_direction_property_rep tool_direction;"
@@ -31,4 +30,3 @@ extern const ArmClassDef arm_engine_def_Drilling = {
 
 ARM_ENGINE_CLASS_DEF(Drilling, kBinds)
 
-#undef ARM_BIND_AS_Drilling

@@ -22,9 +22,8 @@ constexpr ArmAttrRow kAttributes[] = {
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
 const ArmFragment* const kFragments[] = {ARM_DRILLING_TYPE_OPERATION_FRAGMENTS, &kOwn};
-#define ARM_BIND_AS_Multistep_drilling(I, kind, attr, T) ARM_CLASS_BIND_ENTRY(Multistep_drilling, I, kind, attr)
-constexpr ArmBindEntry kBinds[] = {ARM_DRILLING_TYPE_OPERATION_BINDS(ARM_BIND_AS_Multistep_drilling)
-                                       ARM_ATTRS_Multistep_drilling(ARM_BIND_AS_Multistep_drilling)};
+constexpr ArmBindEntry kBinds[] = {ARM_DRILLING_TYPE_OPERATION_BINDS(ARM_BIND_ENTRY)
+                                       ARM_ATTRS_Multistep_drilling(ARM_BIND_ENTRY)};
 
 constexpr const char kMultistepdrillingClaims[] =
     "its_tool_direction: tool_direction_property tool_direction tool_direction_property_rep;"
@@ -53,4 +52,3 @@ extern const ArmClassDef arm_engine_def_Multistep_drilling = {
 
 ARM_ENGINE_CLASS_DEF(Multistep_drilling, kBinds)
 
-#undef ARM_BIND_AS_Multistep_drilling

@@ -21,9 +21,8 @@ constexpr ArmAttrRow kAttributes[] = {
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
 const ArmFragment* const kFragments[] = {ARM_DRILLING_TYPE_OPERATION_FRAGMENTS, &kOwn};
-#define ARM_BIND_AS_Tapping(I, kind, attr, T) ARM_CLASS_BIND_ENTRY(Tapping, I, kind, attr)
 constexpr ArmBindEntry kBinds[] =
-    {ARM_DRILLING_TYPE_OPERATION_BINDS(ARM_BIND_AS_Tapping) ARM_ATTRS_Tapping(ARM_BIND_AS_Tapping)};
+    {ARM_DRILLING_TYPE_OPERATION_BINDS(ARM_BIND_ENTRY) ARM_ATTRS_Tapping(ARM_BIND_ENTRY)};
 
 constexpr const char kTappingClaims[] =
     ARM_PROPERTY_CLAIMS("feed_on_retract", "feed_retract", _item, _rep, _property, _property_rep) ";"
@@ -50,4 +49,3 @@ extern const ArmClassDef arm_engine_def_Tapping = {
 
 ARM_ENGINE_CLASS_DEF(Tapping, kBinds)
 
-#undef ARM_BIND_AS_Tapping

@@ -74,14 +74,13 @@ extern const ArmFragment kArmCornerMeasurementFragment;
     {name, ArmKind::kSingle, leaf, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0}
 
 // A class's table: the shared rows, its own fragment, kind text, claims;
-// its binds refuse objects of other classes, its removes answer whether
-// the element is still there.
+// its removes answer whether the element is still there.
 #define ARM_CORNER_MEASUREMENT_CLASS_DEF(C, kind, own, claims)                                              \
     namespace {                                                                                              \
     const ArmFragment* const kFragments[] = {&kArmCornerMeasurementFragment, own};                           \
-    constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_##C(ARM_BIND_AS_##C)                                        \
-                                           ARM_ATTRS_Axis2_placement_3d_measurement(ARM_BIND_AS_##C)         \
-                                               ARM_ATTRS_Measurement_evaluation(ARM_BIND_AS_##C)};           \
+    constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_##C(ARM_BIND_ENTRY)                                         \
+                                           ARM_ATTRS_Axis2_placement_3d_measurement(ARM_BIND_ENTRY)          \
+                                               ARM_ATTRS_Measurement_evaluation(ARM_BIND_ENTRY)};            \
     }                                                                                                        \
     extern const ArmClassDef arm_engine_def_##C = {#C,         "machining_measurement_evaluation",          \
                                                    kind,       nullptr,                                     \
@@ -91,7 +90,3 @@ extern const ArmFragment kArmCornerMeasurementFragment;
                                                    kArmRemoveAnswersKept};                                  \
     ARM_ENGINE_CLASS_DEF(C, kBinds)
 
-#define ARM_BIND_AS_Three_face_corner_measurement(I, kind, attr, T) \
-    ARM_CLASS_BIND_ENTRY(Three_face_corner_measurement, I, kind, attr)
-#define ARM_BIND_AS_Six_point_corner_measurement(I, kind, attr, T) \
-    ARM_CLASS_BIND_ENTRY(Six_point_corner_measurement, I, kind, attr)

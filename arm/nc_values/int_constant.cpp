@@ -8,4 +8,8 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Nc_constant(ARM_BIND_ENTRY)};
 
 }  // namespace
 
+// Like the pattern's, its bind callbacks cast only to the interface that
+// declares the attribute: an object of another class that has it binds it.
+ARM_BINDS_CAST_TO_DECLARING_INTERFACE(Int_constant)
+
 ARM_OWN_CLASS_DEF(Int_constant, "expression_representation_item_and_int_literal", nullptr, nullptr)

@@ -13,4 +13,8 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Nc_variable(ARM_BIND_ENTRY) ARM_ATT
 
 }  // namespace
 
+// Like the pattern's, its bind callbacks cast only to the interface that
+// declares the attribute: an object of another class that has it binds it.
+ARM_BINDS_CAST_TO_DECLARING_INTERFACE(Real_variable)
+
 ARM_OWN_CLASS_DEF(Real_variable, "expression_representation_item_and_real_numeric_variable", nullptr, nullptr)

@@ -44,6 +44,10 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Machining_workingstep(ARM_BIND_ENTR
 
 }  // namespace
 
+// Like the pattern's, its bind callbacks cast only to the interface that
+// declares the attribute: an object of another class that has it binds it.
+ARM_BINDS_CAST_TO_DECLARING_INTERFACE(Machining_workingstep)
+
 extern const ArmClassDef arm_engine_def_Machining_workingstep = {
     "Machining_workingstep",
     "machining_workingstep",

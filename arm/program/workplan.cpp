@@ -40,6 +40,10 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Workplan(ARM_BIND_ENTRY) ARM_ATTRS_
 
 }  // namespace
 
+// Like the pattern's, its bind callbacks cast only to the interface that
+// declares the attribute: an object of another class that has it binds it.
+ARM_BINDS_CAST_TO_DECLARING_INTERFACE(Workplan)
+
 extern const ArmClassDef arm_engine_def_Workplan = {
     "Workplan",
     "machining_workplan",

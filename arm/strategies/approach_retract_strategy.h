@@ -91,15 +91,6 @@ extern const ArmFragment kArmApproachRetractStrategyFragment;
 
 #define ARM_NO_ATTRS(X)
 
-// The bind entries of each class (ARM_CLASS_BIND_ENTRY).
-#define ARM_BIND_AS_Plunge_ramp(I, kind, attr, T) ARM_CLASS_BIND_ENTRY(Plunge_ramp, I, kind, attr)
-#define ARM_BIND_AS_Plunge_toolaxis(I, kind, attr, T) ARM_CLASS_BIND_ENTRY(Plunge_toolaxis, I, kind, attr)
-#define ARM_BIND_AS_Plunge_helix(I, kind, attr, T) ARM_CLASS_BIND_ENTRY(Plunge_helix, I, kind, attr)
-#define ARM_BIND_AS_Plunge_zigzag(I, kind, attr, T) ARM_CLASS_BIND_ENTRY(Plunge_zigzag, I, kind, attr)
-#define ARM_BIND_AS_Ap_retract_angle(I, kind, attr, T) ARM_CLASS_BIND_ENTRY(Ap_retract_angle, I, kind, attr)
-#define ARM_BIND_AS_Ap_retract_tangent(I, kind, attr, T) ARM_CLASS_BIND_ENTRY(Ap_retract_tangent, I, kind, attr)
-#define ARM_BIND_AS_Along_path(I, kind, attr, T) ARM_CLASS_BIND_ENTRY(Along_path, I, kind, attr)
-
 ARM_APPROACH_STRATEGY_CLASS(Plunge_ramp, ARM_CAST_TO(Plunge_strategy), ARM_ATTRS_Plunge_ramp)
 ARM_APPROACH_STRATEGY_CLASS(Plunge_toolaxis, ARM_CAST_TO(Plunge_strategy), ARM_NO_ATTRS)
 ARM_APPROACH_STRATEGY_CLASS(Plunge_helix, ARM_CAST_TO(Plunge_strategy), ARM_ATTRS_Plunge_helix)
@@ -110,13 +101,12 @@ ARM_APPROACH_STRATEGY_CLASS(Along_path, , ARM_ATTRS_Along_path)
 
 // A class's table from its own rows (`own`, a fragment after the tool
 // orientation's, or nothing), its interface's attribute list, kind text and
-// claim orders; its bind callbacks refuse objects of other classes, and its
-// removes answer whether the element is still there.
+// claim orders; its removes answer whether the element is still there.
 #define ARM_APPROACH_STRATEGY_CLASS_DEF(C, kind, own, attrs, claims)                                  \
     namespace {                                                                                                \
     const ArmFragment* const kFragments[] = {&kArmApproachRetractStrategyFragment, own};              \
-    constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Approach_retract_strategy(ARM_BIND_AS_##C)                   \
-                                           attrs(ARM_BIND_AS_##C)};                                             \
+    constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Approach_retract_strategy(ARM_BIND_ENTRY)                    \
+                                           attrs(ARM_BIND_ENTRY)};                                            \
     }                                                                                                          \
     extern const ArmClassDef arm_engine_def_##C = {#C,      "machining_approach_retract_strategy",               \
                                                    kind,    nullptr,                                             \

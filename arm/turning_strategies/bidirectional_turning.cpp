@@ -4,6 +4,10 @@
 
 ARM_TURNING_STRATEGY_BINDS(Bidirectional_turning)
 
+// Its bind callbacks cast only to the interface that declares the
+// attribute: another turning strategy's object binds the shared ones.
+ARM_BINDS_CAST_TO_DECLARING_INTERFACE(Bidirectional_turning)
+
 ARM_TURNING_STRATEGY_CLASS_DEF(Bidirectional_turning, "turning_type_strategy", "bidirectional",
     ARM_STRATEGY_CLAIM4("variable_feedrate", PR, I, P, R)
     ARM_STRATEGY_CLAIM4("allow_multiple_passes", PR, R, P, I)

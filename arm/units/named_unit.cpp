@@ -4,7 +4,7 @@
 namespace {
 
 const std::span<const ArmFragment* const> kFragments{};
-const std::span<const ArmBindEntry> kBinds{};
+constexpr std::span<const ArmBindEntry> kBinds{};
 
 }  // namespace
 
