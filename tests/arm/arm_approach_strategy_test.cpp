@@ -59,25 +59,30 @@ TEST_F(ArmApproachStrategies, AFileWrittenElsewhereIsReadByPropertyNames) {
     EXPECT_EQ(number(h->get_angle()), 5);
     EXPECT_EQ(number(h->get_tool_orientation()), 10);
     EXPECT_FALSE(h->isset_radius());
-    auto* zigzag = Plunge_zigzag::find(n[1])->cast_to_class_Plunge_zigzag();
+    auto* zigzag = arm_attach<Plunge_zigzag>(n[1]);
+    ASSERT_NE(zigzag, nullptr);
     zigzag->populate(false);
     EXPECT_EQ(number(zigzag->get_angle()), 5);
     EXPECT_FALSE(zigzag->isset_width());  // "Plunge width"
-    auto* tangent = Ap_retract_tangent::find(n[1])->cast_to_class_Ap_retract_tangent();
+    auto* tangent = arm_attach<Ap_retract_tangent>(n[1]);
+    ASSERT_NE(tangent, nullptr);
     tangent->populate(false);
     EXPECT_EQ(number(tangent->get_radius()), 14);
-    auto* angle = Ap_retract_angle::find(n[1])->cast_to_class_Ap_retract_angle();
+    auto* angle = arm_attach<Ap_retract_angle>(n[1]);
+    ASSERT_NE(angle, nullptr);
     angle->populate(false);
     EXPECT_FALSE(angle->isset_angle());                   // a plunge angle is no travel angle
     EXPECT_EQ(number(angle->get_travel_length()), 27);    // the later item
-    auto* along = Along_path::find(n[1])->cast_to_class_Along_path();
+    auto* along = arm_attach<Along_path>(n[1]);
+    ASSERT_NE(along, nullptr);
     along->populate(false);
     EXPECT_EQ(along->size_path(), 0u);
     EXPECT_EQ(number(along->get_tool_orientation()), 10);
 
     // Along a path: the sequence relationships in the order found, the
     // positions unread; a relationship to a technology is none.
-    auto* path_strategy = Along_path::find(n[30])->cast_to_class_Along_path();
+    auto* path_strategy = arm_attach<Along_path>(n[30]);
+    ASSERT_NE(path_strategy, nullptr);
     path_strategy->populate(false);
     ASSERT_EQ(path_strategy->size_path(), 2u);
     EXPECT_EQ(number(path_strategy->get_path_element(0)->value()), 32);
@@ -167,7 +172,8 @@ TEST_F(ArmApproachStrategies, EachClassReadsWhatAnyOtherWroteUnderItsNames) {
 }
 
 TEST_F(ArmApproachStrategies, TheOrientationsRepresentationTakesOnlyARegisteredContext) {
-    auto* ramp = Plunge_ramp::find(root())->cast_to_class_Plunge_ramp();
+    auto* ramp = arm_attach<Plunge_ramp>(root());
+    ASSERT_NE(ramp, nullptr);
     ramp->put_tool_orientation(nullptr, false);
     ramp->put_angle(nullptr, false);
     ListOfVeskObject list(0);
@@ -191,7 +197,8 @@ TEST_F(ArmApproachStrategies, TheOrientationsRepresentationTakesOnlyARegisteredC
 }
 
 TEST_F(ArmApproachStrategies, AlongPathKeepsToolpathsWithoutKeys) {
-    auto* along = Along_path::find(root())->cast_to_class_Along_path();
+    auto* along = arm_attach<Along_path>(root());
+    ASSERT_NE(along, nullptr);
     ArmPathElement* first = along->new_path_element(nullptr);
     auto* given = make<stp_machining_toolpath>();
     ArmPathElement* second = along->new_path_element(given);
@@ -222,7 +229,8 @@ TEST_F(ArmApproachStrategies, AlongPathKeepsToolpathsWithoutKeys) {
     EXPECT_EQ(std::string(first->report().text()).substr(0, 10), "PATH [*]: ");
 
     // Found twice on a fresh object: every toolpath twice.
-    auto* fresh = Along_path::find(along->root())->cast_to_class_Along_path();
+    auto* fresh = arm_attach<Along_path>(along->root());
+    ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(fresh->find_all_path(false), 3);
     EXPECT_EQ(fresh->find_all_path(true), 3);
     EXPECT_EQ(fresh->size_path(), 6u);
@@ -253,17 +261,20 @@ TEST_F(ArmApproachStrategies, ReportsFollowTheClassOrderAndCastsTheFamilies) {
         }
         return words;
     };
-    auto* h = Plunge_helix::find(root())->cast_to_class_Plunge_helix();
+    auto* h = arm_attach<Plunge_helix>(root());
+    ASSERT_NE(h, nullptr);
     h->put_angle(nullptr, false);
     h->put_tool_orientation(nullptr, false);
     h->put_radius(nullptr, false);
     EXPECT_EQ(lines(h), (std::vector<std::string>{"Application object", "RADIUS", "TOOL_ORIENTATION", "ANGLE"}));
-    auto* a = Ap_retract_angle::find(root())->cast_to_class_Ap_retract_angle();
+    auto* a = arm_attach<Ap_retract_angle>(root());
+    ASSERT_NE(a, nullptr);
     a->put_tool_orientation(nullptr, false);
     a->put_angle(nullptr, false);
     a->put_travel_length(nullptr, false);
     EXPECT_EQ(lines(a), (std::vector<std::string>{"Application object", "TRAVEL_LENGTH", "ANGLE", "TOOL_ORIENTATION"}));
-    auto* t = Plunge_toolaxis::find(root())->cast_to_class_Plunge_toolaxis();
+    auto* t = arm_attach<Plunge_toolaxis>(root());
+    ASSERT_NE(t, nullptr);
     EXPECT_EQ(std::string(t->report().text()), std::string(arm_report_header(t).text()) + " ");
     testing::internal::CaptureStdout();
     t->display();
@@ -277,7 +288,8 @@ TEST_F(ArmApproachStrategies, ReportsFollowTheClassOrderAndCastsTheFamilies) {
     EXPECT_NE(a->cast_to_Air_strategy_IF(), nullptr);
     EXPECT_EQ(a->cast_to_Plunge_strategy_IF(), nullptr);
     EXPECT_EQ(a->cast_to_Plunge_ramp_IF(), nullptr);
-    auto* along = Along_path::find(root())->cast_to_class_Along_path();
+    auto* along = arm_attach<Along_path>(root());
+    ASSERT_NE(along, nullptr);
     EXPECT_NE(along->cast_to_Approach_retract_strategy_IF(), nullptr);
     EXPECT_EQ(along->cast_to_Plunge_strategy_IF(), nullptr);
     EXPECT_EQ(along->cast_to_Air_strategy_IF(), nullptr);

@@ -47,10 +47,6 @@ inline std::string arm_test_text(VeskObject* o, const char* attr) {
     const char* s = o ? o->getStringAttr(o->getAttribute(attr), 0) : nullptr;
     return s ? s : "<null>";
 }
-template <class C>
-C* arm_attach(VeskObject* root) {
-    return dynamic_cast<C*>(C::find(root));
-}
 // The instances the object's claims took, in claim order.
 inline std::vector<VeskObject*> arm_test_owned(KVModule* object) {
     std::vector<VeskObject*> out;

@@ -44,13 +44,15 @@ TEST_F(ArmCompensation, AFileWrittenByHandIsReadByTheNames) {
     std::map<int32_t, VeskObject*> n = arm_generic::by_number(back_);
 
     // The three definitions take the one root; each reads its own paths.
-    auto* setup = Setup_compensation::find(n[1])->cast_to_class_Setup_compensation();
+    auto* setup = arm_attach<Setup_compensation>(n[1]);
+    ASSERT_NE(setup, nullptr);
     setup->populate(false);
     EXPECT_EQ(number(setup->get_setup_for_correction()), 5);  // "Setup" is no setup
     EXPECT_STREQ(setup->get_its_id(), "D1");
     EXPECT_STREQ(setup->get_purpose(), "fix the setup");
 
-    auto* features = Feature_placement_compensation::find(n[1])->cast_to_class_Feature_placement_compensation();
+    auto* features = arm_attach<Feature_placement_compensation>(n[1]);
+    ASSERT_NE(features, nullptr);
     EXPECT_EQ(features->populate(false), 1);  // "Compensation" is no compensation
     ASSERT_EQ(features->size_features_for_correction(), 1u);
     EXPECT_EQ(element_path(features->get_features_for_correction_element(0)),
@@ -58,7 +60,8 @@ TEST_F(ArmCompensation, AFileWrittenByHandIsReadByTheNames) {
     EXPECT_EQ(features->populate(false), 1);  // every run appends again
     EXPECT_EQ(features->size_features_for_correction(), 2u);
 
-    auto* toolpaths = Toolpath_compensation::find(n[1])->cast_to_class_Toolpath_compensation();
+    auto* toolpaths = arm_attach<Toolpath_compensation>(n[1]);
+    ASSERT_NE(toolpaths, nullptr);
     toolpaths->populate(false);
     ASSERT_EQ(toolpaths->size_paths_for_correction(), 1u);  // a blank, and a method that is no toolpath
     EXPECT_EQ(number(toolpaths->get_paths_for_correction_element(0)->value()), 21);
@@ -67,11 +70,13 @@ TEST_F(ArmCompensation, AFileWrittenByHandIsReadByTheNames) {
     EXPECT_EQ(number(toolpaths->get_correction_points_element(1)->value()), 30);
 
     // The two stages read each other's measures and texts.
-    auto* single = Single_pass::find(n[40])->cast_to_class_Single_pass();
+    auto* single = arm_attach<Single_pass>(n[40]);
+    ASSERT_NE(single, nullptr);
     single->populate(false);
     EXPECT_EQ(number(single->get_correction_ratio()), 44);
     EXPECT_STREQ(single->get_subtract(), "add compensation");
-    auto* sequence = Sequence_pass::find(n[40])->cast_to_class_Sequence_pass();
+    auto* sequence = arm_attach<Sequence_pass>(n[40]);
+    ASSERT_NE(sequence, nullptr);
     sequence->populate(false);
     EXPECT_EQ(number(sequence->get_correction_ratio()), 44);
     EXPECT_EQ(number(sequence->get_its_lower_correction()), 53);
@@ -81,7 +86,8 @@ TEST_F(ArmCompensation, AFileWrittenByHandIsReadByTheNames) {
     EXPECT_STREQ(sequence->get_subtract(), "add compensation");
     EXPECT_EQ(Single_pass::find(n[1]), nullptr);
 
-    auto* cut = Test_cut::find(n[61])->cast_to_class_Test_cut();
+    auto* cut = arm_attach<Test_cut>(n[61]);
+    ASSERT_NE(cut, nullptr);
     cut->populate(false);
     EXPECT_EQ(number(cut->get_its_target_percentage()), 65);
     EXPECT_EQ(number(cut->get_its_first_cut()), 59);
@@ -92,7 +98,8 @@ TEST_F(ArmCompensation, AFileWrittenByHandIsReadByTheNames) {
 
 TEST_F(ArmCompensation, SetupCompensationBuildsTheSetupChain) {
     auto* root = definition();
-    auto* s = Setup_compensation::find(root)->cast_to_class_Setup_compensation();
+    auto* s = arm_attach<Setup_compensation>(root);
+    ASSERT_NE(s, nullptr);
     s->put_setup_for_correction(nullptr, false);
     ListOfVeskObject list(0);
     const Path p = path(s->get_setup_for_correction_path(&list));
@@ -127,7 +134,8 @@ TEST_F(ArmCompensation, SetupCompensationBuildsTheSetupChain) {
 
 TEST_F(ArmCompensation, FeaturesAndToolpathsEachGetAPathOfTheirOwn) {
     auto* root = definition();
-    auto* f = Feature_placement_compensation::find(root)->cast_to_class_Feature_placement_compensation();
+    auto* f = arm_attach<Feature_placement_compensation>(root);
+    ASSERT_NE(f, nullptr);
     ArmPathElement* made = f->new_features_for_correction_element(nullptr);
     const Path p = element_path(made);
     ASSERT_EQ(p.size(), 6u);
@@ -146,7 +154,8 @@ TEST_F(ArmCompensation, FeaturesAndToolpathsEachGetAPathOfTheirOwn) {
     EXPECT_FALSE(f->remove_features_for_correction_element(again));
     EXPECT_TRUE(f->remove_features_for_correction_element(again));  // gone already
 
-    auto* t = Toolpath_compensation::find(root)->cast_to_class_Toolpath_compensation();
+    auto* t = arm_attach<Toolpath_compensation>(root);
+    ASSERT_NE(t, nullptr);
     ArmPathElement* first = t->new_paths_for_correction_element(nullptr);
     ArmPathElement* second = t->new_paths_for_correction_element(nullptr);
     const Path a = element_path(first);
@@ -159,7 +168,8 @@ TEST_F(ArmCompensation, FeaturesAndToolpathsEachGetAPathOfTheirOwn) {
 }
 
 TEST_F(ArmCompensation, CorrectionPointsShareOneRepresentationUntilTheLastGoes) {
-    auto* t = Toolpath_compensation::find(definition())->cast_to_class_Toolpath_compensation();
+    auto* t = arm_attach<Toolpath_compensation>(definition());
+    ASSERT_NE(t, nullptr);
     ArmPathElement* a = t->new_correction_points_element(nullptr);
     ArmPathElement* b = t->new_correction_points_element(nullptr);
     const Path pa = element_path(a), pb = element_path(b);
@@ -234,8 +244,10 @@ TEST_F(ArmCompensation, ElementBindsTakeLongerPathsValueBindsDoNot) {
 }
 
 TEST_F(ArmCompensation, StagesShareConstantTextsAndLeaveTheTestCutToItsObject) {
-    auto* single = Single_pass::find(stage())->cast_to_class_Single_pass();
-    auto* sequence = Sequence_pass::find(stage())->cast_to_class_Sequence_pass();
+    auto* single = arm_attach<Single_pass>(stage());
+    ASSERT_NE(single, nullptr);
+    auto* sequence = arm_attach<Sequence_pass>(stage());
+    ASSERT_NE(sequence, nullptr);
     single->put_subtract("subtract compensation");
     sequence->put_subtract("subtract compensation");
     ListOfVeskObject a(0), b(0);
@@ -271,7 +283,8 @@ TEST_F(ArmCompensation, StagesShareConstantTextsAndLeaveTheTestCutToItsObject) {
 }
 
 TEST_F(ArmCompensation, TestCutPutsWriteEmptyTexts) {
-    auto* cut = Test_cut::find(make<stp_machining_compensation_test_cut>())->cast_to_class_Test_cut();
+    auto* cut = arm_attach<Test_cut>(make<stp_machining_compensation_test_cut>());
+    ASSERT_NE(cut, nullptr);
     cut->put_its_first_cut(nullptr, false);
     ListOfVeskObject list(0);
     const Path p = path(cut->get_its_first_cut_path(&list));

@@ -153,6 +153,17 @@ TEST_F(ArmDatums, ReferencesFacesZonesAndQualifiedValuesAreReadAsTheirMappingsSa
     EXPECT_FALSE(unranked->isset_precedence());
     EXPECT_EQ(printed([&] { unranked->display_precedence(); }), "    precedence: <UNSET>\n");
     EXPECT_EQ(report_of(unranked).find("PRECEDENCE"), std::string::npos);
+    // The smallest integer given in the file is that marker too; one above
+    // it is a precedence.
+    auto* marker = attach<Datum_reference>(n_[32]);
+    ASSERT_NE(marker, nullptr);
+    marker->populate(false);
+    EXPECT_FALSE(marker->isset_precedence());
+    auto* lowest = attach<Datum_reference>(n_[33]);
+    ASSERT_NE(lowest, nullptr);
+    lowest->populate(false);
+    EXPECT_TRUE(lowest->isset_precedence());
+    EXPECT_EQ(lowest->get_precedence(), -2147483647);
     EXPECT_EQ(Datum_reference::find(n_[1]), nullptr);
 
     // The faces of the shape representation; the point is no face and the

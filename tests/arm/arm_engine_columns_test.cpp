@@ -134,12 +134,19 @@ TEST_F(ArmEngineColumns, KeepAndReplaceFormsOfPut) {
         for (const ArmAttrInfo& a : info->attributes) {
             if (a.row->kind != ArmKind::kSingle || a.path.size() < 2) continue;
             ArmPathObject* o = alone(def, a, design_, true);
-            const Path first = paths_of(o, a).front();
+            ASSERT_NE(o, nullptr) << where(def, a);
+            const std::vector<Path> before = paths_of(o, a);
+            ASSERT_FALSE(before.empty()) << where(def, a) << ": no path";
+            const Path first = before.front();
+            ASSERT_GE(first.size(), a.path.size()) << where(def, a);
             VeskObject* v2 = new_value(info, a, design_);
             o->arm_put(a.index, v2, false);
             ASSERT_EQ(o->arm_get(a.index), v2) << where(def, a);
             ASSERT_TRUE(o->arm_isset(a.index)) << where(def, a);
-            const Path kept = paths_of(o, a).front();
+            const std::vector<Path> after_keep = paths_of(o, a);
+            ASSERT_FALSE(after_keep.empty()) << where(def, a) << ": no path after a put";
+            const Path kept = after_keep.front();
+            ASSERT_GE(kept.size(), a.path.size()) << where(def, a);
             for (size_t k = 0; k + 1 < a.path.size(); ++k) {
                 const ArmNodeInfo& n = info->nodes[a.path[k]];
                 // A node the class never makes (its factory gives none) is
@@ -156,7 +163,10 @@ TEST_F(ArmEngineColumns, KeepAndReplaceFormsOfPut) {
             o->arm_put(a.index, v3, true);
             ASSERT_EQ(o->arm_get(a.index), v3) << where(def, a);
             ASSERT_TRUE(o->arm_isset(a.index)) << where(def, a);
-            const Path replaced = paths_of(o, a).front();
+            const std::vector<Path> after_replace = paths_of(o, a);
+            ASSERT_FALSE(after_replace.empty()) << where(def, a) << ": no path after a put";
+            const Path replaced = after_replace.front();
+            ASSERT_GE(replaced.size(), a.path.size()) << where(def, a);
             const bool keeps = a.row->flags & (kArmKeepNodes | kArmClearValue);
             for (size_t k = 0; k + 1 < a.path.size(); ++k) {
                 if (a.shared[k] || keeps || k < static_cast<size_t>(a.cut)) continue;
@@ -164,6 +174,7 @@ TEST_F(ArmEngineColumns, KeepAndReplaceFormsOfPut) {
                     << where(def, a) << ": node " << info->nodes[a.path[k]].row->name << " was not made anew";
             }
             ArmPathObject* f = def->create_for_root(o->root(), false);
+            ASSERT_NE(f, nullptr) << where(def, a);
             f->arm_find(a.index, false);
             EXPECT_EQ(paths_of(f, a), std::vector<Path>{replaced}) << where(def, a);
         }

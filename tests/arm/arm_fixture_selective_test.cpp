@@ -26,7 +26,7 @@ protected:
     Fixture_usage* usage() {
         ::Setup* s = ::Setup::create(design_);
         s->put_its_fixture_usage(nullptr, false);
-        return Fixture_usage::find(obj(s->get_its_fixture_usage()))->cast_to_class_Fixture_usage();
+        return arm_attach<Fixture_usage>(obj(s->get_its_fixture_usage()));
     }
     static VeskObject* obj(VeskObject* o) { return o; }
 };
@@ -62,7 +62,7 @@ TEST_F(ArmFixtureSelective, ReferencesArePlacementsInRepresentationsOfNamedPrope
     f->put_mount_reference(second, false);
     EXPECT_EQ(arm_view_as<stp_representation>(mount[3])->items()->count(), 2u);
     // The later member wins the search.
-    Fixture_usage* fresh = Fixture_usage::find(f->root())->cast_to_class_Fixture_usage();
+    Fixture_usage* fresh = arm_attach<Fixture_usage>(f->root());
     ASSERT_TRUE(fresh->find_mount_reference(false));
     EXPECT_EQ(obj(fresh->get_mount_reference()), obj(second));
     EXPECT_FALSE(fresh->find_workpiece_reference(false));
@@ -71,7 +71,8 @@ TEST_F(ArmFixtureSelective, ReferencesArePlacementsInRepresentationsOfNamedPrope
     f->put_its_product(nullptr, false);
     const Path product = path(f->get_its_product_path(&list));
     EXPECT_STREQ(arm_view_as<stp_product_definition_process>(product[1])->name(), "fixture workpiece");
-    Fixture_usage* again = Fixture_usage::find(f->root())->cast_to_class_Fixture_usage();
+    Fixture_usage* again = arm_attach<Fixture_usage>(f->root());
+    ASSERT_NE(again, nullptr);
     again->populate(false);
     EXPECT_EQ(path(again->get_its_product_path(&list)), product);
     EXPECT_EQ(obj(again->get_workpiece_reference()), obj(f->get_workpiece_reference()));
@@ -85,7 +86,7 @@ TEST_F(ArmFixtureSelective, ReferencesArePlacementsInRepresentationsOfNamedPrope
 
 TEST_F(ArmFixtureSelective, ASelectiveIsFoundOverAnyExecutable) {
     Machining_workingstep* ws = Machining_workingstep::create(design_);
-    auto* s = Selective::find(ws->root())->cast_to_class_Selective();
+    auto* s = arm_attach<Selective>(ws->root());
     ASSERT_NE(s, nullptr);
     EXPECT_NE(s->cast_to_Executable_IF(), nullptr);
     EXPECT_EQ(Selective::find(obj(make<stp_action_method>())), nullptr);
@@ -93,7 +94,8 @@ TEST_F(ArmFixtureSelective, ASelectiveIsFoundOverAnyExecutable) {
 
 TEST_F(ArmFixtureSelective, ElementsAreBranchesToExecutables) {
     auto* root = make<stp_machining_process_executable>();
-    auto* s = Selective::find(obj(root))->cast_to_class_Selective();
+    auto* s = arm_attach<Selective>(obj(root));
+    ASSERT_NE(s, nullptr);
     ArmPathElement* placeholder = s->new_its_elements_element(nullptr);
     auto* made = arm_view_as<stp_machining_process_executable>(placeholder->value());
     ASSERT_NE(made, nullptr);
@@ -104,7 +106,8 @@ TEST_F(ArmFixtureSelective, ElementsAreBranchesToExecutables) {
     s->new_its_elements_element(exe);
     EXPECT_EQ(countExact<stp_machining_process_branch_relationship>(design_), 3);
 
-    auto* fresh = Selective::find(obj(root))->cast_to_class_Selective();
+    auto* fresh = arm_attach<Selective>(obj(root));
+    ASSERT_NE(fresh, nullptr);
     fresh->populate(false);
     EXPECT_EQ(fresh->size_its_elements(), 3u);
     fresh->populate(false);
@@ -115,21 +118,24 @@ TEST_F(ArmFixtureSelective, ElementsAreBranchesToExecutables) {
     ListOfVeskObject list(0);
     const Path as_is = path(s->get_as_is_geometry_path(&list));
     arm_view_as<stp_product_definition_process>(as_is[1])->description("other");
-    auto* other = Selective::find(obj(root))->cast_to_class_Selective();
+    auto* other = arm_attach<Selective>(obj(root));
+    ASSERT_NE(other, nullptr);
     EXPECT_TRUE(other->find_as_is_geometry(false));
     EXPECT_FALSE(other->find_to_be_geometry(false));
 }
 
 TEST_F(ArmFixtureSelective, EnabledSharesTheConstantAndOnlyItsWordsAreFound) {
-    auto* s1 = Selective::find(obj(make<stp_machining_process_executable>()))->cast_to_class_Selective();
-    auto* s2 = Selective::find(obj(make<stp_machining_process_executable>()))->cast_to_class_Selective();
+    auto* s1 = arm_attach<Selective>(obj(make<stp_machining_process_executable>()));
+    ASSERT_NE(s1, nullptr);
+    auto* s2 = arm_attach<Selective>(obj(make<stp_machining_process_executable>()));
+    ASSERT_NE(s2, nullptr);
     s1->put_enabled("disabled");
     s2->put_enabled("disabled");
     EXPECT_EQ(countExact<stp_descriptive_representation_item>(design_), 1);
     s1->put_enabled("maybe");
     EXPECT_STREQ(s1->get_enabled(), "maybe");
-    EXPECT_FALSE(Selective::find(s1->root())->cast_to_class_Selective()->find_enabled(false));
-    EXPECT_TRUE(Selective::find(s2->root())->cast_to_class_Selective()->find_enabled(false));
+    EXPECT_FALSE(arm_attach<Selective>(s1->root())->find_enabled(false));
+    EXPECT_TRUE(arm_attach<Selective>(s2->root())->find_enabled(false));
 }
 
 // ---- The exchange file ------------------------------------------------------------------------
@@ -141,7 +147,8 @@ TEST_F(ArmFixtureSelective, TheFileIsWrittenAndRecognisedWhenReadBack) {
     f->put_its_id("vise");
     f->put_mount_reference(nullptr, false);
     f->put_its_product(nullptr, false);
-    auto* s = Selective::find(obj(make<stp_machining_process_executable>()))->cast_to_class_Selective();
+    auto* s = arm_attach<Selective>(obj(make<stp_machining_process_executable>()));
+    ASSERT_NE(s, nullptr);
     s->put_its_id("either");
     s->put_enabled("enabled");
     for (const char* id : {"WS 1", "WS 2"}) {
@@ -164,7 +171,8 @@ TEST_F(ArmFixtureSelective, TheFileIsWrittenAndRecognisedWhenReadBack) {
     cursor.traverse(back);
     while (VeskObject* o = cursor.next()) {
         if (arm_view_as<stp_machining_fixture_usage>(o)) {
-            auto* found = Fixture_usage::find(o)->cast_to_class_Fixture_usage();
+            auto* found = arm_attach<Fixture_usage>(o);
+            ASSERT_NE(found, nullptr);
             found->populate(false);
             EXPECT_STREQ(found->get_its_id(), "vise");
             EXPECT_TRUE(found->isset_mount_reference());
@@ -172,7 +180,8 @@ TEST_F(ArmFixtureSelective, TheFileIsWrittenAndRecognisedWhenReadBack) {
             EXPECT_FALSE(found->isset_workpiece_reference());
             ++usages;
         } else if (o->entityNumber() > 0 && std::string(o->typeName()) == "machining_process_executable") {
-            auto* found = Selective::find(o)->cast_to_class_Selective();
+            auto* found = arm_attach<Selective>(o);
+            ASSERT_NE(found, nullptr);
             found->populate(false);
             EXPECT_STREQ(found->get_enabled(), "enabled");
             ASSERT_EQ(found->size_its_elements(), 2u);

@@ -42,8 +42,7 @@ protected:
     // One object of each form over one root: the operation, rough, finish.
     std::vector<Freeform_operation_IF*> forms(VeskObject* r) {
         return {Freeform_operation::create_for_root(r, false),
-                Freeform_rough_milling::find(r)->cast_to_class_Freeform_rough_milling(),
-                Freeform_finish_milling::find(r)->cast_to_class_Freeform_finish_milling()};
+                arm_attach<Freeform_rough_milling>(r), arm_attach<Freeform_finish_milling>(r)};
     }
 };
 
@@ -65,7 +64,8 @@ TEST_F(ArmFreeform, CreateWritesEmptyTextsAndTheIdIsSetAtOnce) {
     EXPECT_FALSE(op->isset_its_id());
     EXPECT_TRUE(op->its_id_report().isNull() || !*op->its_id_report().text());
     // The casts: the concrete class answers only on its own objects.
-    Freeform_rough_milling* rough = Freeform_rough_milling::find(op->root())->cast_to_class_Freeform_rough_milling();
+    Freeform_rough_milling* rough = arm_attach<Freeform_rough_milling>(op->root());
+    ASSERT_NE(rough, nullptr);
     EXPECT_EQ(rough->cast_to_class_Freeform_operation(), nullptr);
     EXPECT_NE(rough->cast_to_Freeform_operation_IF(), nullptr);
     EXPECT_NE(rough->cast_to_Milling_type_operation_IF(), nullptr);
@@ -89,12 +89,17 @@ TEST_F(ArmFreeform, TheExportersPutsLinkToolFunctionsAndTechnology) {
         Freeform_operation_IF* (*make)(VeskObject*);
     };
     const Case cases[] = {
-        {"", [](VeskObject* r) -> Freeform_operation_IF* { return Freeform_operation::create_for_root(r, true); }},
-        {"roughing", [](VeskObject* r) -> Freeform_operation_IF* {
-             return Freeform_rough_milling::find(r)->cast_to_class_Freeform_rough_milling();
+        {"",
+         [](VeskObject* r) -> Freeform_operation_IF* {
+             return Freeform_operation::create_for_root(r, true);
          }},
-        {"finishing", [](VeskObject* r) -> Freeform_operation_IF* {
-             return Freeform_finish_milling::find(r)->cast_to_class_Freeform_finish_milling();
+        {"roughing",
+         [](VeskObject* r) -> Freeform_operation_IF* {
+             return arm_attach<Freeform_rough_milling>(r);
+         }},
+        {"finishing",
+         [](VeskObject* r) -> Freeform_operation_IF* {
+             return arm_attach<Freeform_finish_milling>(r);
          }},
     };
     for (const Case& c : cases) {
@@ -138,13 +143,15 @@ TEST_F(ArmFreeform, TheExportersPutsLinkToolFunctionsAndTechnology) {
 }
 
 TEST_F(ArmFreeform, NullLeavesAreMadeWithTheClassText) {
-    auto* finish = Freeform_finish_milling::find(root())->cast_to_class_Freeform_finish_milling();
+    auto* finish = arm_attach<Freeform_finish_milling>(root());
+    ASSERT_NE(finish, nullptr);
     finish->put_its_technology(nullptr, false);
     stp_machining_technology* t = finish->get_its_technology();
     ASSERT_NE(t, nullptr);
     EXPECT_STREQ(t->description(), "finishing");
     for (const char* s : {t->name(), t->consequence(), t->purpose()}) EXPECT_STREQ(s, "");
-    auto* rough = Freeform_rough_milling::find(root())->cast_to_class_Freeform_rough_milling();
+    auto* rough = arm_attach<Freeform_rough_milling>(root());
+    ASSERT_NE(rough, nullptr);
     rough->put_approach(nullptr, false);
     ListOfVeskObject list(0);
     const auto p = path(rough->get_approach_path(&list));
@@ -301,7 +308,8 @@ TEST_F(ArmFreeform, ToolpathsAreKeyedInCallOrderAndFoundSorted) {
     given->new_its_toolpath_element(make<stp_machining_toolpath>(), kArmUnsetReal);
     EXPECT_EQ(given->get_its_toolpath_element(1)->key(), 8);
 
-    auto* rough = Freeform_rough_milling::find(root())->cast_to_class_Freeform_rough_milling();
+    auto* rough = arm_attach<Freeform_rough_milling>(root());
+    ASSERT_NE(rough, nullptr);
     ArmPathElement* e = rough->new_its_toolpath_element(nullptr, kArmUnsetReal);
     EXPECT_STREQ(arm_view_as<stp_machining_toolpath>(e->value())->description(), "roughing");
 
@@ -353,7 +361,8 @@ TEST_F(ArmFreeform, ReportsNameToolpathKeysAndClassifications) {
               std::string::npos);
     EXPECT_NE(text.find("ITS_ID: " + ref(op->root()) + ", ['Contour 2']"), std::string::npos);
     // The other forms find the same classification.
-    auto* finish = Freeform_finish_milling::find(op->root())->cast_to_class_Freeform_finish_milling();
+    auto* finish = arm_attach<Freeform_finish_milling>(op->root());
+    ASSERT_NE(finish, nullptr);
     EXPECT_EQ(finish->find_all_its_op_security_classification(false), 1);
     op->clear_its_op_security_classification();
     EXPECT_EQ(assignment->items()->count(), 0u);
@@ -365,8 +374,10 @@ TEST_F(ArmFreeform, ReportsNameToolpathKeysAndClassifications) {
 TEST_F(ArmFreeform, DisplayFollowsEachFormsOrder) {
     auto* r = root();
     r->name("op");
-    auto* rough = Freeform_rough_milling::find(r)->cast_to_class_Freeform_rough_milling();
-    auto* finish = Freeform_finish_milling::find(r)->cast_to_class_Freeform_finish_milling();
+    auto* rough = arm_attach<Freeform_rough_milling>(r);
+    ASSERT_NE(rough, nullptr);
+    auto* finish = arm_attach<Freeform_finish_milling>(r);
+    ASSERT_NE(finish, nullptr);
     auto first_line = [](ARMObject* o) {
         testing::internal::CaptureStdout();
         o->display();
@@ -440,7 +451,8 @@ TEST_F(ArmFreeform, AnOperationWithTwoTrajectoriesIsWrittenAndRecognised) {
     ASSERT_NE(back_, nullptr);
     auto* r = arm_first_exact<stp_freeform_milling_operation>(back_);
     ASSERT_NE(r, nullptr);
-    auto* read = Freeform_operation::find(r)->cast_to_class_Freeform_operation();
+    auto* read = arm_attach<Freeform_operation>(r);
+    ASSERT_NE(read, nullptr);
     read->populate(false);
     EXPECT_STREQ(read->get_its_id(), "Contour 2");
     EXPECT_STREQ(read->get_its_tool()->name(), "T1");
@@ -450,7 +462,8 @@ TEST_F(ArmFreeform, AnOperationWithTwoTrajectoriesIsWrittenAndRecognised) {
     for (uint32_t t = 0; t < 2; ++t) {
         ArmPathElement* e = read->get_its_toolpath_element(t);
         EXPECT_EQ(e->key(), t + 1.0);
-        auto* tp = Cutter_location_trajectory::find(e->value())->cast_to_class_Cutter_location_trajectory();
+        auto* tp = arm_attach<Cutter_location_trajectory>(e->value());
+        ASSERT_NE(tp, nullptr);
         tp->populate(false);
         EXPECT_STREQ(tp->get_its_id(), t == 0 ? "rapid 1" : "feed 2");
         EXPECT_STREQ(tp->get_its_priority(), "suggested");

@@ -50,15 +50,15 @@ protected:
 
     Drilling* drilling(VeskObject* root = nullptr) {
         if (!root) root = make<stp_drilling_operation>();
-        return Drilling::find(root)->cast_to_class_Drilling();
+        return arm_attach<Drilling>(root);
     }
     Boring* boring(VeskObject* root = nullptr) {
         if (!root) root = make<stp_boring_operation>();
-        return Boring::find(root)->cast_to_class_Boring();
+        return arm_attach<Boring>(root);
     }
     Tapping* tapping(VeskObject* root = nullptr) {
         if (!root) root = make<stp_tapping_operation>();
-        return Tapping::find(root)->cast_to_class_Tapping();
+        return arm_attach<Tapping>(root);
     }
     // A path handed to a bind, as a list the suite keeps to its end.
     ListOfVeskObject* as_list(const Path& p) {
@@ -104,7 +104,8 @@ TEST_F(ArmHolemaking, AFileWrittenElsewhereIsRecognisedAsTheChainsSay) {
 
     // The same root as a multistep drilling: the step attributes too, but
     // not a step dwell whose representation is named "Dwell time".
-    auto* m = Multistep_drilling::find(n[1])->cast_to_class_Multistep_drilling();
+    auto* m = arm_attach<Multistep_drilling>(n[1]);
+    ASSERT_NE(m, nullptr);
     m->populate(false);
     EXPECT_EQ(number(m->get_retract_distance()), 29);
     EXPECT_FALSE(m->isset_dwell_time_step());
@@ -128,7 +129,9 @@ TEST_F(ArmHolemaking, AFileWrittenElsewhereIsRecognisedAsTheChainsSay) {
     t->populate(false);
     EXPECT_STREQ(t->get_compensation_chuck(), "compensation chuck not used");
     ListOfVeskObject chuck(0);
-    EXPECT_EQ(number(path(t->get_compensation_chuck_path(&chuck)).back()), 125);
+    const Path chuck_path = path(t->get_compensation_chuck_path(&chuck));
+    ASSERT_FALSE(chuck_path.empty());
+    EXPECT_EQ(number(chuck_path.back()), 125);
     Tapping* other = tapping(n[130]);
     other->populate(false);
     EXPECT_FALSE(other->isset_compensation_chuck());  // "Compensation chuck used", "compensation chuck"
@@ -252,9 +255,10 @@ TEST_F(ArmHolemaking, NamedMeasuresAreRenamedByEveryPutAndSearchedByName) {
 
     // The step dwell of a multistep drilling shares the names below its
     // property: only the property name tells the two apart.
-    auto* m = Multistep_drilling::find(d->root())->cast_to_class_Multistep_drilling();
+    auto* m = arm_attach<Multistep_drilling>(d->root());
+    ASSERT_NE(m, nullptr);
     m->put_dwell_time_step(nullptr, false);
-    auto* fresh = Multistep_drilling::find(d->root())->cast_to_class_Multistep_drilling();
+    auto* fresh = arm_attach<Multistep_drilling>(d->root());
     ASSERT_TRUE(fresh->find_dwell_time_step(false));
     EXPECT_EQ(fresh->get_dwell_time_step(), m->get_dwell_time_step());
     EXPECT_NE(fresh->get_dwell_time_step(), static_cast<stp_measure_representation_item*>(item));
@@ -406,7 +410,8 @@ TEST_F(ArmHolemaking, DisplayReportAndCastsOfAFreshObject) {
     };
     EXPECT_EQ(count(shown, "<UNSET>"), 13);
     EXPECT_EQ(shown.find("    feed_on_retract: <UNSET>\n"), header.size());  // the class order
-    auto* m = Multistep_drilling::find(d->root())->cast_to_class_Multistep_drilling();
+    auto* m = arm_attach<Multistep_drilling>(d->root());
+    ASSERT_NE(m, nullptr);
     EXPECT_EQ(count(captured_display(m), "<UNSET>"), 17);
     EXPECT_EQ(std::string(d->report().text()), std::string(arm_report_header(d).text()) + " ");
     EXPECT_STREQ(d->type_name(), "DRILLING");
@@ -483,7 +488,8 @@ TEST_F(ArmHolemaking, BindCallbacksRefuseObjectsOfAnotherClass) {
 // A deleted root is forgotten by refresh; detach then does nothing, and
 // the object's walks show nothing.
 TEST_F(ArmHolemaking, ARootInTheTrashIsForgottenAndDetachThenDoesNothing) {
-    Reaming* r = Reaming::find(make<stp_boring_operation>())->cast_to_class_Reaming();
+    Reaming* r = arm_attach<Reaming>(make<stp_boring_operation>());
+    ASSERT_NE(r, nullptr);
     r->put_cutting_depth(nullptr, false);
     r->new_its_toolpath_element(nullptr, kArmUnsetReal);
     ListOfVeskObject list(0);

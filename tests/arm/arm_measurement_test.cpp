@@ -62,7 +62,8 @@ TEST_F(ArmMeasurement, AFileWrittenByHandIsReadByTheNames) {
 
     // Lengths and angles are told apart by the measure as well as the name;
     // "y error " with a blank is no y error.
-    auto* e = Axis2_placement_3d_error_control::find(n[20])->cast_to_class_Axis2_placement_3d_error_control();
+    auto* e = arm_attach<Axis2_placement_3d_error_control>(n[20]);
+    ASSERT_NE(e, nullptr);
     e->populate(false);
     EXPECT_EQ(number(e->get_its_x_error()), 24);
     EXPECT_EQ(number(e->get_its_i_error()), 33);
@@ -72,17 +73,21 @@ TEST_F(ArmMeasurement, AFileWrittenByHandIsReadByTheNames) {
 
     // Any representation is an old touch probe; the last descriptive item
     // holds the identifier, whatever its name.
-    auto* probe = Old_touch_probe::find(n[40])->cast_to_class_Old_touch_probe();
+    auto* probe = arm_attach<Old_touch_probe>(n[40]);
+    ASSERT_NE(probe, nullptr);
     probe->populate(false);
     EXPECT_STREQ(probe->get_its_id(), "P-2");
-    auto* none = Old_touch_probe::find(n[44])->cast_to_class_Old_touch_probe();
+    auto* none = arm_attach<Old_touch_probe>(n[44]);
+    ASSERT_NE(none, nullptr);
     EXPECT_FALSE(none->find_its_id(false));
     EXPECT_EQ(none->get_its_id(), nullptr);
     EXPECT_EQ(Old_touch_probe::find(n[1]), nullptr);
 
     // The corners share the root and read the same shared attributes.
-    auto* three = Three_face_corner_measurement::find(n[50])->cast_to_class_Three_face_corner_measurement();
-    auto* six = Six_point_corner_measurement::find(n[50])->cast_to_class_Six_point_corner_measurement();
+    auto* three = arm_attach<Three_face_corner_measurement>(n[50]);
+    ASSERT_NE(three, nullptr);
+    auto* six = arm_attach<Six_point_corner_measurement>(n[50]);
+    ASSERT_NE(six, nullptr);
     three->populate(false);
     six->populate(false);
     for (Axis2_placement_3d_measurement_IF* m : {static_cast<Axis2_placement_3d_measurement_IF*>(three),
@@ -168,7 +173,8 @@ TEST_F(ArmMeasurement, TargetsWriteTheirKindTextsAndShareConstantTexts) {
 
 TEST_F(ArmMeasurement, ErrorLimitsMakeMeasuresOfTheirUnitKinds) {
     auto* root = make<stp_machining_compensation_error_control>();
-    auto* e = Axis2_placement_3d_error_control::find(root)->cast_to_class_Axis2_placement_3d_error_control();
+    auto* e = arm_attach<Axis2_placement_3d_error_control>(root);
+    ASSERT_NE(e, nullptr);
     e->put_its_x_error(nullptr, false);
     e->put_its_alpha_error(nullptr, false);
     EXPECT_EQ(className(e->get_its_x_error()), "length_measure_with_unit_and_measure_representation_item");
@@ -190,7 +196,8 @@ TEST_F(ArmMeasurement, ErrorLimitsMakeMeasuresOfTheirUnitKinds) {
     // The bind takes a measure of the attribute's kind only.
     ListOfVeskObject alpha(0);
     e->get_its_alpha_error_path(&alpha);
-    auto* other = Axis2_placement_3d_error_control::find(root)->cast_to_class_Axis2_placement_3d_error_control();
+    auto* other = arm_attach<Axis2_placement_3d_error_control>(root);
+    ASSERT_NE(other, nullptr);
     EXPECT_FALSE(other->bind_its_k_error(&list));
     EXPECT_TRUE(other->bind_its_k_error(&alpha));
     e->put_its_id("E");
@@ -201,7 +208,8 @@ TEST_F(ArmMeasurement, ErrorLimitsMakeMeasuresOfTheirUnitKinds) {
 TEST_F(ArmMeasurement, TheOldProbeKeepsItsIdentifierInAnItemOfItsOwn) {
     auto* root = make<stp_representation>();
     root->name("given");
-    auto* p = Old_touch_probe::find(root)->cast_to_class_Old_touch_probe();
+    auto* p = arm_attach<Old_touch_probe>(root);
+    ASSERT_NE(p, nullptr);
     EXPECT_STREQ(root->name(), "given");
     auto* other = make<stp_descriptive_representation_item>();
     other->description("someone else's");
@@ -226,7 +234,8 @@ TEST_F(ArmMeasurement, TheOldProbeKeepsItsIdentifierInAnItemOfItsOwn) {
 
 TEST_F(ArmMeasurement, CornersWriteTheirKindTextsAndKeepProbeLists) {
     auto* root = make<stp_machining_measurement_evaluation>();
-    auto* three = Three_face_corner_measurement::find(root)->cast_to_class_Three_face_corner_measurement();
+    auto* three = arm_attach<Three_face_corner_measurement>(root);
+    ASSERT_NE(three, nullptr);
     auto* target = make<stp_machining_measurement_target>();
     three->put_first_face(target, false);
     ListOfVeskObject list(0);
@@ -241,7 +250,8 @@ TEST_F(ArmMeasurement, CornersWriteTheirKindTextsAndKeepProbeLists) {
     ASSERT_NE(op, nullptr);
     EXPECT_STREQ(arm_view_as<stp_functionally_defined_transformation>(op)->description(), "three face corner");
 
-    auto* six = Six_point_corner_measurement::find(root)->cast_to_class_Six_point_corner_measurement();
+    auto* six = arm_attach<Six_point_corner_measurement>(root);
+    ASSERT_NE(six, nullptr);
     auto* probing = make<stp_machining_touch_probing>();
     ArmPathElement* a = six->new_its_first_face_probes_element(probing);
     ArmPathElement* b = six->new_its_first_face_probes_element(probing);

@@ -97,12 +97,14 @@ TEST_F(ArmNcFunction, FindTakesTheRootEntityAndItsSubtypesOnly) {
 
 TEST_F(ArmNcFunction, AStopAndAnOptionalStopOnOneRootReadTheSameValues) {
     VeskObject* root = nc_root();
-    auto* stop = Program_stop::find(root)->cast_to_class_Program_stop();
+    auto* stop = arm_attach<Program_stop>(root);
+    ASSERT_NE(stop, nullptr);
     stop->put_its_id("M00");
     stop->put_enabled("disabled");
     stop->put_to_be_geometry(nullptr, false);
     stop->new_its_security_classification_element(nullptr);
-    auto* optional = Optional_stop::find(root)->cast_to_class_Optional_stop();
+    auto* optional = arm_attach<Optional_stop>(root);
+    ASSERT_NE(optional, nullptr);
     ASSERT_NE(static_cast<ARMObject*>(optional), static_cast<ARMObject*>(stop));
     optional->populate(false);
     EXPECT_STREQ(optional->get_its_id(), "M00");
@@ -116,7 +118,8 @@ TEST_F(ArmNcFunction, AStopAndAnOptionalStopOnOneRootReadTheSameValues) {
 // (after the empty classifications) removal, fixture, enabled, to-be and
 // as-is.
 TEST_F(ArmNcFunction, TheDisplayOfAFreshStopFollowsTheClassOrder) {
-    auto* stop = Program_stop::find(nc_root())->cast_to_class_Program_stop();
+    auto* stop = arm_attach<Program_stop>(nc_root());
+    ASSERT_NE(stop, nullptr);
     testing::internal::CaptureStdout();
     stop->display();
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
@@ -132,7 +135,8 @@ TEST_F(ArmNcFunction, TheDisplayOfAFreshStopFollowsTheClassOrder) {
 // ---- Index table --------------------------------------------------------------------------------
 
 TEST_F(ArmNcFunction, AnIndexPutMakesAnEmptyMeasureItemInAPropertyNamedTableIndex) {
-    auto* t = Index_table::find(nc_root())->cast_to_class_Index_table();
+    auto* t = arm_attach<Index_table>(nc_root());
+    ASSERT_NE(t, nullptr);
     t->put_its_index(nullptr, false);
     ListOfVeskObject list(0);
     const Path p = path(t->get_its_index_path(&list));
@@ -153,7 +157,7 @@ TEST_F(ArmNcFunction, AnIndexPutMakesAnEmptyMeasureItemInAPropertyNamedTableInde
     EXPECT_EQ(path(t->get_its_index_path(&list))[1], p[1]);
     EXPECT_EQ(arm_view_as<stp_representation>(p[3])->items()->count(), 2u);
     EXPECT_EQ(second->name(), nullptr);  // a given item is stored as it is
-    auto* fresh = Index_table::find(t->root())->cast_to_class_Index_table();
+    auto* fresh = arm_attach<Index_table>(t->root());
     ASSERT_TRUE(fresh->find_its_index(false));
     EXPECT_EQ(obj(fresh->get_its_index()), obj(second));
 
@@ -167,7 +171,8 @@ TEST_F(ArmNcFunction, AnIndexPutMakesAnEmptyMeasureItemInAPropertyNamedTableInde
     EXPECT_NE(q[3], p[3]);
 
     // Another NC function's root has no index.
-    auto* other = Index_table::find(nc_root())->cast_to_class_Index_table();
+    auto* other = arm_attach<Index_table>(nc_root());
+    ASSERT_NE(other, nullptr);
     EXPECT_FALSE(other->find_its_index(false));
 }
 
@@ -280,17 +285,21 @@ TEST_F(ArmNcFunction, AHandWrittenFileIsRecognisedByEveryNcFunction) {
         EXPECT_EQ(e->size_its_security_classification(), 1u) << c.name;
         EXPECT_EQ(c.find(arm_numbered(back, 71)), nullptr) << c.name;
     }
-    auto* index = Index_table::find(root)->cast_to_class_Index_table();
+    auto* index = arm_attach<Index_table>(root);
+    ASSERT_NE(index, nullptr);
     index->populate(false);
     EXPECT_EQ(obj(index->get_its_index()), arm_numbered(back, 14));
-    auto* message = Display_message::find(root)->cast_to_class_Display_message();
+    auto* message = arm_attach<Display_message>(root);
+    ASSERT_NE(message, nullptr);
     message->populate(false);
     EXPECT_STREQ(message->get_its_text(), "Change to tool 7");
-    auto* extended = Extended_nc_function::find(root)->cast_to_class_Extended_nc_function();
+    auto* extended = arm_attach<Extended_nc_function>(root);
+    ASSERT_NE(extended, nullptr);
     extended->populate(false);
     EXPECT_STREQ(extended->get_description(), "M08 coolant on");
 
-    auto* bare = Index_table::find(arm_numbered(back, 70))->cast_to_class_Index_table();
+    auto* bare = arm_attach<Index_table>(arm_numbered(back, 70));
+    ASSERT_NE(bare, nullptr);
     bare->populate(false);
     EXPECT_FALSE(bare->isset_its_index());
     EXPECT_FALSE(bare->isset_enabled());
@@ -300,19 +309,24 @@ TEST_F(ArmNcFunction, AHandWrittenFileIsRecognisedByEveryNcFunction) {
 // ---- The exchange file ------------------------------------------------------------------------
 
 TEST_F(ArmNcFunction, TheFileIsWrittenAndRecognisedWhenReadBack) {
-    auto* stop = Program_stop::find(nc_root())->cast_to_class_Program_stop();
+    auto* stop = arm_attach<Program_stop>(nc_root());
+    ASSERT_NE(stop, nullptr);
     stop->put_its_id("M00");
     stop->put_enabled("enabled");
-    auto* optional = Optional_stop::find(nc_root())->cast_to_class_Optional_stop();
+    auto* optional = arm_attach<Optional_stop>(nc_root());
+    ASSERT_NE(optional, nullptr);
     optional->put_its_id("M01");
     optional->put_as_is_geometry(nullptr, false);
-    auto* index = Index_table::find(nc_root())->cast_to_class_Index_table();
+    auto* index = arm_attach<Index_table>(nc_root());
+    ASSERT_NE(index, nullptr);
     index->put_its_id("B90");
     index->put_its_index(nullptr, false);
-    auto* message = Display_message::find(nc_root())->cast_to_class_Display_message();
+    auto* message = arm_attach<Display_message>(nc_root());
+    ASSERT_NE(message, nullptr);
     message->put_its_id("MSG");
     message->put_its_text("Check the clamps");
-    auto* extended = Extended_nc_function::find(nc_root())->cast_to_class_Extended_nc_function();
+    auto* extended = arm_attach<Extended_nc_function>(nc_root());
+    ASSERT_NE(extended, nullptr);
     extended->put_its_id("M08");
     extended->put_description("coolant on");
     extended->new_its_security_classification_element(nullptr);
@@ -332,23 +346,28 @@ TEST_F(ArmNcFunction, TheFileIsWrittenAndRecognisedWhenReadBack) {
         const std::string id = arm_view_as<stp_action_method>(o)->name();
         ++seen;
         if (id == "M00") {
-            auto* s = Program_stop::find(o)->cast_to_class_Program_stop();
+            auto* s = arm_attach<Program_stop>(o);
+            ASSERT_NE(s, nullptr);
             s->populate(false);
             EXPECT_STREQ(s->get_enabled(), "enabled");
         } else if (id == "M01") {
-            auto* s = Optional_stop::find(o)->cast_to_class_Optional_stop();
+            auto* s = arm_attach<Optional_stop>(o);
+            ASSERT_NE(s, nullptr);
             s->populate(false);
             EXPECT_TRUE(s->isset_as_is_geometry());
         } else if (id == "B90") {
-            auto* t = Index_table::find(o)->cast_to_class_Index_table();
+            auto* t = arm_attach<Index_table>(o);
+            ASSERT_NE(t, nullptr);
             t->populate(false);
             EXPECT_TRUE(t->isset_its_index());
         } else if (id == "MSG") {
-            auto* m = Display_message::find(o)->cast_to_class_Display_message();
+            auto* m = arm_attach<Display_message>(o);
+            ASSERT_NE(m, nullptr);
             m->populate(false);
             EXPECT_STREQ(m->get_its_text(), "Check the clamps");
         } else if (id == "M08") {
-            auto* x = Extended_nc_function::find(o)->cast_to_class_Extended_nc_function();
+            auto* x = arm_attach<Extended_nc_function>(o);
+            ASSERT_NE(x, nullptr);
             x->populate(false);
             EXPECT_STREQ(x->get_description(), "coolant on");
             EXPECT_EQ(x->size_its_security_classification(), 1u);

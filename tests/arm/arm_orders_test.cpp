@@ -34,7 +34,7 @@ TEST_F(ArmOrders, AHandWrittenFileIsRecognised) {
 
     // Only the related action's name tells the status orders apart; the
     // order on the wrong side and a name in another case are not found.
-    auto* po = Project_order::find(n(1))->cast_to_class_Project_order();
+    auto* po = arm_attach<Project_order>(n(1));
     ASSERT_NE(po, nullptr);
     po->populate(false);
     EXPECT_STREQ(po->get_project_order_id(), "order 4711");
@@ -47,20 +47,24 @@ TEST_F(ArmOrders, AHandWrittenFileIsRecognised) {
     EXPECT_EQ(obj(po->get_part_status()), n(16));
     EXPECT_EQ(Project_order::find(n(2)), nullptr);
 
-    auto* part = Ordered_part::find(n(20))->cast_to_class_Ordered_part();
+    auto* part = arm_attach<Ordered_part>(n(20));
+    ASSERT_NE(part, nullptr);
     part->populate(false);
     EXPECT_EQ(part->get_quantity_required(), 25.0);
-    auto* other = Ordered_part::find(n(30))->cast_to_class_Ordered_part();
+    auto* other = arm_attach<Ordered_part>(n(30));
+    ASSERT_NE(other, nullptr);
     other->populate(false);
     EXPECT_EQ(other->get_quantity_required(), kArmUnsetReal);  // a length is no count
     EXPECT_FALSE(other->isset_quantity_required());
 
-    auto* person = Person_and_address::find(n(40))->cast_to_class_Person_and_address();
+    auto* person = arm_attach<Person_and_address>(n(40));
+    ASSERT_NE(person, nullptr);
     person->populate(false);
     EXPECT_EQ(obj(person->get_its_address()), n(42));
     EXPECT_EQ(Person_and_address::find(n(41)), nullptr);
 
-    auto* sc = Security_classification::find(n(50))->cast_to_class_Security_classification();
+    auto* sc = arm_attach<Security_classification>(n(50));
+    ASSERT_NE(sc, nullptr);
     sc->populate(false);
     EXPECT_STREQ(sc->get_classification_level(), "confidential");
     EXPECT_STREQ(sc->get_description(), "internal use");
@@ -69,11 +73,12 @@ TEST_F(ArmOrders, AHandWrittenFileIsRecognised) {
     EXPECT_EQ(sc->size_time(), 1u);
     EXPECT_EQ(arm_element_value<VeskObject>(sc->get_time_element(0)), n(56));
 
-    auto* sa = Security_classification_assignment::find(n(57))->cast_to_class_Security_classification_assignment();
+    auto* sa = arm_attach<Security_classification_assignment>(n(57));
+    ASSERT_NE(sa, nullptr);
     sa->populate(false);
     EXPECT_EQ(obj(sa->get_classification()), n(50));
-    auto* unassigned =
-        Security_classification_assignment::find(n(58))->cast_to_class_Security_classification_assignment();
+    auto* unassigned = arm_attach<Security_classification_assignment>(n(58));
+    ASSERT_NE(unassigned, nullptr);
     EXPECT_FALSE(unassigned->find_classification(false));
 }
 
@@ -83,12 +88,14 @@ TEST_F(ArmOrders, AHandWrittenFileIsRecognised) {
 // it. Two releases add the root to the assignment's items once.
 TEST_F(ArmOrders, AStatusPutNamesTheActionAndAReleaseAddsTheRootOnce) {
     auto* root = make<stp_directed_action>();
-    auto* po = Project_order::find(root)->cast_to_class_Project_order();
+    auto* po = arm_attach<Project_order>(root);
+    ASSERT_NE(po, nullptr);
     auto* given = make<stp_directed_action>();
     given->name("something else");
     po->put_technical_data_package_status(given, false);
     EXPECT_STREQ(given->name(), "digital technical data package work order");
-    auto* again = Project_order::find(root)->cast_to_class_Project_order();
+    auto* again = arm_attach<Project_order>(root);
+    ASSERT_NE(again, nullptr);
     again->populate(false);
     EXPECT_EQ(obj(again->get_technical_data_package_status()), obj(given));
     EXPECT_FALSE(again->isset_shop_work_status());
@@ -115,7 +122,8 @@ TEST_F(ArmOrders, AStatusPutNamesTheActionAndAReleaseAddsTheRootOnce) {
 // The quantity switches a select of another measure to a count; unset
 // leaves the chain without its definition and the next put builds anew.
 TEST_F(ArmOrders, AQuantityIsACountMeasure) {
-    auto* part = Ordered_part::find(make<stp_ordered_part>())->cast_to_class_Ordered_part();
+    auto* part = arm_attach<Ordered_part>(make<stp_ordered_part>());
+    ASSERT_NE(part, nullptr);
     part->put_quantity_required(3);
     part->put_quantity_required(4);
     EXPECT_EQ(countExact<stp_property_definition>(design_), 1);
@@ -135,7 +143,8 @@ TEST_F(ArmOrders, AQuantityIsACountMeasure) {
 
 TEST_F(ArmOrders, AnAddressHoldsThePersonAndUnsetTakesItOut) {
     auto* root = make<stp_person>();
-    auto* p = Person_and_address::find(root)->cast_to_class_Person_and_address();
+    auto* p = arm_attach<Person_and_address>(root);
+    ASSERT_NE(p, nullptr);
     p->put_its_address(nullptr, false);
     auto* first = arm_view_as<stp_personal_address>(p->get_its_address());
     ASSERT_NE(first, nullptr);
@@ -152,8 +161,8 @@ TEST_F(ArmOrders, AnAddressHoldsThePersonAndUnsetTakesItOut) {
 }
 
 TEST_F(ArmOrders, AClassificationsApprovalAndLevelAreMadeOnce) {
-    auto* sc = Security_classification::find(make<stp_security_classification>())
-                   ->cast_to_class_Security_classification();
+    auto* sc = arm_attach<Security_classification>(make<stp_security_classification>());
+    ASSERT_NE(sc, nullptr);
     sc->put_its_approval(nullptr, false);
     sc->put_its_approval(make<stp_approval>(), false);
     EXPECT_EQ(countExact<stp_applied_approval_assignment>(design_), 1);
@@ -164,13 +173,15 @@ TEST_F(ArmOrders, AClassificationsApprovalAndLevelAreMadeOnce) {
     EXPECT_FALSE(sc->isset_description());
     auto* time = make<stp_applied_date_and_time_assignment>();
     sc->new_time_element(time);
-    auto* again = Security_classification::find(sc->root())->cast_to_class_Security_classification();
+    auto* again = arm_attach<Security_classification>(sc->root());
+    ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->find_all_time(true), 1);
     again->new_time_element(time);
     EXPECT_EQ(time->items()->count(), 1u);
 
-    auto* sa = Security_classification_assignment::find(make<stp_applied_security_classification_assignment>())
-                   ->cast_to_class_Security_classification_assignment();
+    auto* sa = arm_attach<Security_classification_assignment>(
+        make<stp_applied_security_classification_assignment>());
+    ASSERT_NE(sa, nullptr);
     sa->put_classification(nullptr, false);
     auto* made = arm_view_as<stp_security_classification>(sa->get_classification());
     EXPECT_STREQ(made->name(), "");

@@ -34,7 +34,7 @@ TEST_F(ArmPresentation, AHandWrittenFileIsRecognised) {
     ASSERT_NE(back_, nullptr);
     auto n = [&](int32_t k) { return arm_numbered(back_, k); };
 
-    auto* dm = Styled_draughting_model::find(n(1))->cast_to_class_Styled_draughting_model();
+    auto* dm = arm_attach<Styled_draughting_model>(n(1));
     ASSERT_NE(dm, nullptr);
     dm->populate(false);
     EXPECT_STREQ(dm->get_model_id(), "DM-2");
@@ -44,25 +44,30 @@ TEST_F(ArmPresentation, AHandWrittenFileIsRecognised) {
     EXPECT_EQ(arm_element_value<VeskObject>(dm->get_face_associations_element(0)), n(10));
     EXPECT_EQ(Styled_geometric_model::find(n(1)), nullptr);
 
-    auto* shaded = Styled_shaded_model::find(n(20))->cast_to_class_Styled_shaded_model();
+    auto* shaded = arm_attach<Styled_shaded_model>(n(20));
+    ASSERT_NE(shaded, nullptr);
     shaded->populate(false);
     EXPECT_STREQ(shaded->get_version_id(), "v3");
     EXPECT_FALSE(shaded->isset_model_id());
 
-    auto* a = Annotation_face_association::find(n(10))->cast_to_class_Annotation_face_association();
+    auto* a = arm_attach<Annotation_face_association>(n(10));
+    ASSERT_NE(a, nullptr);
     a->populate(false);
     EXPECT_EQ(obj(a->get_annotation_item()), n(11));
     ASSERT_EQ(a->size_face_items(), 2u);
     EXPECT_EQ(arm_element_value<VeskObject>(a->get_face_items_element(1)), n(14));
-    auto* bare = Annotation_face_association::find(n(16))->cast_to_class_Annotation_face_association();
+    auto* bare = arm_attach<Annotation_face_association>(n(16));
+    ASSERT_NE(bare, nullptr);
     EXPECT_EQ(bare->populate(false), 0);
     EXPECT_EQ(bare->size_face_items(), 0u);
 
-    auto* f = Scra_feature_face::find(n(30))->cast_to_class_Scra_feature_face();
+    auto* f = arm_attach<Scra_feature_face>(n(30));
+    ASSERT_NE(f, nullptr);
     f->populate(false);
     EXPECT_EQ(obj(f->get_its_face()), n(33));
 
-    auto* c = Callout::find(n(30))->cast_to_class_Callout();
+    auto* c = arm_attach<Callout>(n(30));
+    ASSERT_NE(c, nullptr);
     c->populate(false);
     EXPECT_EQ(obj(c->get_its_workpiece()), n(42));
     EXPECT_STREQ(c->get_its_id(), "pocket wall");
@@ -72,7 +77,8 @@ TEST_F(ArmPresentation, AHandWrittenFileIsRecognised) {
     const uint32_t code = arm_back_pointer_code(kArmCalloutInverseExplicitRepresentation);
     ASSERT_NE(arm_back_pointers(code, n(40)), nullptr);
     EXPECT_EQ(arm_back_pointers(code, n(40))->count(), 1u);
-    auto* other = Callout::find(n(50))->cast_to_class_Callout();
+    auto* other = arm_attach<Callout>(n(50));
+    ASSERT_NE(other, nullptr);
     EXPECT_FALSE(other->find_its_workpiece(false));
 }
 
@@ -81,8 +87,9 @@ TEST_F(ArmPresentation, AHandWrittenFileIsRecognised) {
 // A version put makes the assignment and a role "version"; after unset the
 // next put makes a new assignment; a null model id builds nothing.
 TEST_F(ArmPresentation, AStyledModelsVersionHasItsRole) {
-    auto* m = Styled_geometric_model::find(make<stp_mechanical_design_geometric_presentation_representation>())
-                  ->cast_to_class_Styled_geometric_model();
+    auto* m = arm_attach<Styled_geometric_model>(
+        make<stp_mechanical_design_geometric_presentation_representation>());
+    ASSERT_NE(m, nullptr);
     m->put_version_id("1");
     m->put_version_id("2");
     EXPECT_EQ(countExact<stp_applied_identification_assignment>(design_), 1);
@@ -103,7 +110,8 @@ TEST_F(ArmPresentation, AStyledModelsVersionHasItsRole) {
 // after the last goes, the next makes a new one and re-points the root.
 TEST_F(ArmPresentation, FaceItemsShareOneShapeAspect) {
     auto* root = make<stp_draughting_model_item_association>();
-    auto* a = Annotation_face_association::find(root)->cast_to_class_Annotation_face_association();
+    auto* a = arm_attach<Annotation_face_association>(root);
+    ASSERT_NE(a, nullptr);
     ArmPathElement* first = a->new_face_items_element(nullptr);
     a->new_face_items_element(nullptr);
     EXPECT_EQ(countExact<stp_shape_aspect>(design_), 1);
@@ -126,8 +134,10 @@ TEST_F(ArmPresentation, FaceItemsShareOneShapeAspect) {
 TEST_F(ArmPresentation, CalloutsShareTheWorkpiecesShape) {
     auto* workpiece = Workpiece::create(design_);
     auto* definition = arm_view_as<stp_product_definition>(workpiece->root());
-    auto* first = Callout::find(make<stp_shape_aspect>())->cast_to_class_Callout();
-    auto* second = Callout::find(make<stp_shape_aspect>())->cast_to_class_Callout();
+    auto* first = arm_attach<Callout>(make<stp_shape_aspect>());
+    ASSERT_NE(first, nullptr);
+    auto* second = arm_attach<Callout>(make<stp_shape_aspect>());
+    ASSERT_NE(second, nullptr);
     first->put_its_workpiece(definition, false);
     second->put_its_workpiece(definition, false);
     auto* shape = arm_view_as<stp_shape_aspect>(first->root())->of_shape();
@@ -146,7 +156,8 @@ TEST_F(ArmPresentation, CalloutsShareTheWorkpiecesShape) {
 
 // A second face put writes the chain to the root again with a new select.
 TEST_F(ArmPresentation, AFacePutReusesThePropertyChain) {
-    auto* f = Scra_feature_face::find(make<stp_shape_aspect>())->cast_to_class_Scra_feature_face();
+    auto* f = arm_attach<Scra_feature_face>(make<stp_shape_aspect>());
+    ASSERT_NE(f, nullptr);
     f->put_its_face(nullptr, false);
     f->put_its_face(nullptr, false);
     EXPECT_EQ(countExact<stp_property_definition>(design_), 1);

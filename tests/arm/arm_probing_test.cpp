@@ -36,14 +36,16 @@ TEST_F(ArmProbing, AFileWrittenByHandIsReadByTheNames) {
     ASSERT_NE(back_, nullptr);
     std::map<int32_t, VeskObject*> n = arm_generic::by_number(back_);
 
-    auto* probe = Touch_probe::find(n[1])->cast_to_class_Touch_probe();
+    auto* probe = arm_attach<Touch_probe>(n[1]);
+    ASSERT_NE(probe, nullptr);
     probe->populate(false);
     EXPECT_EQ(number(probe->get_overall_assembly_length()), 5);
     EXPECT_FALSE(probe->isset_ball_radius());  // its item is named "Ball radius"
     EXPECT_EQ(number(probe->get_its_usage()), 11);
     EXPECT_STREQ(probe->get_its_id(), "TP");
 
-    auto* wp = Workpiece_probing::find(n[20])->cast_to_class_Workpiece_probing();
+    auto* wp = arm_attach<Workpiece_probing>(n[20]);
+    ASSERT_NE(wp, nullptr);
     wp->populate(false);
     EXPECT_EQ(number(wp->get_its_workpiece()), 23);
     EXPECT_EQ(number(wp->get_measured_offset()), 27);
@@ -68,21 +70,25 @@ TEST_F(ArmProbing, AFileWrittenByHandIsReadByTheNames) {
 
     // The complete probing takes the same root and reads every chain but
     // the workpiece, whose process names the other kind.
-    auto* wcp = Workpiece_complete_probing::find(n[20])->cast_to_class_Workpiece_complete_probing();
+    auto* wcp = arm_attach<Workpiece_complete_probing>(n[20]);
+    ASSERT_NE(wcp, nullptr);
     wcp->populate(false);
     EXPECT_FALSE(wcp->isset_its_workpiece());
     EXPECT_EQ(number(wcp->get_measured_offset()), 27);
     EXPECT_EQ(number(wcp->get_its_probe()), 1);
     EXPECT_EQ(number(wcp->get_its_old_probe()), 46);
-    auto* other = Workpiece_complete_probing::find(n[70])->cast_to_class_Workpiece_complete_probing();
+    auto* other = arm_attach<Workpiece_complete_probing>(n[70]);
+    ASSERT_NE(other, nullptr);
     other->populate(false);
     EXPECT_EQ(number(other->get_its_workpiece()), 73);  // not the one with a blank
     EXPECT_EQ(number(other->get_probing_distance()), 80);
     EXPECT_EQ(number(other->get_computed_offset()), 83);  // a plain representation is no offset
-    auto* not_wp = Workpiece_probing::find(n[70])->cast_to_class_Workpiece_probing();
+    auto* not_wp = arm_attach<Workpiece_probing>(n[70]);
+    ASSERT_NE(not_wp, nullptr);
     EXPECT_FALSE(not_wp->find_its_workpiece(false));
 
-    auto* cw = Compensation_workingstep::find(n[100])->cast_to_class_Compensation_workingstep();
+    auto* cw = arm_attach<Compensation_workingstep>(n[100]);
+    ASSERT_NE(cw, nullptr);
     cw->populate(false);
     EXPECT_EQ(number(cw->get_its_measurements()), 102);
     EXPECT_EQ(number(cw->get_its_corrections()), 104);
@@ -97,7 +103,8 @@ TEST_F(ArmProbing, AFileWrittenByHandIsReadByTheNames) {
 
 TEST_F(ArmProbing, TheTouchProbeWritesToolBodyLengths) {
     auto* tool = make<stp_machining_tool>();
-    auto* probe = Touch_probe::find(tool)->cast_to_class_Touch_probe();
+    auto* probe = arm_attach<Touch_probe>(tool);
+    ASSERT_NE(probe, nullptr);
     probe->put_overall_assembly_length(nullptr, false);
     probe->put_ball_radius(nullptr, false);
     ListOfVeskObject list(0);
@@ -110,7 +117,8 @@ TEST_F(ArmProbing, TheTouchProbeWritesToolBodyLengths) {
     EXPECT_STREQ(arm_view_as<stp_representation_item>(p[4])->name(), "overall assembly length");
     EXPECT_EQ(arm_view_as<stp_measure_with_unit>(p[4])->unit_component(), nullptr);
     // A fresh object tells the two lengths apart by the item names.
-    auto* fresh = Touch_probe::find(tool)->cast_to_class_Touch_probe();
+    auto* fresh = arm_attach<Touch_probe>(tool);
+    ASSERT_NE(fresh, nullptr);
     fresh->populate(false);
     EXPECT_EQ(fresh->get_overall_assembly_length(), probe->get_overall_assembly_length());
     EXPECT_EQ(fresh->get_ball_radius(), probe->get_ball_radius());
@@ -130,7 +138,8 @@ TEST_F(ArmProbing, TheTouchProbeWritesToolBodyLengths) {
 
 TEST_F(ArmProbing, TouchProbingsWriteTheirKindsAndHoldTheRootAsAnOperation) {
     auto* root = make<stp_machining_touch_probing>();
-    auto* wp = Workpiece_probing::find(root)->cast_to_class_Workpiece_probing();
+    auto* wp = arm_attach<Workpiece_probing>(root);
+    ASSERT_NE(wp, nullptr);
     wp->put_its_workpiece(nullptr, false);
     wp->put_its_probe(nullptr, false);
     ArmPathElement* sc = wp->new_its_security_classification_element(nullptr);
@@ -149,7 +158,8 @@ TEST_F(ArmProbing, TouchProbingsWriteTheirKindsAndHoldTheRootAsAnOperation) {
     auto* select = arm_view_as<VeskUnion>(arm_element(assignment->items(), 0));
     ASSERT_NE(select, nullptr);
     EXPECT_STREQ(select->chosenName(), "_machining_operation");
-    auto* fresh = Workpiece_probing::find(root)->cast_to_class_Workpiece_probing();
+    auto* fresh = arm_attach<Workpiece_probing>(root);
+    ASSERT_NE(fresh, nullptr);
     fresh->populate(false);
     EXPECT_EQ(fresh->size_its_op_security_classification(), 1u);
     EXPECT_EQ(fresh->size_its_security_classification(), 1u);
@@ -161,8 +171,8 @@ TEST_F(ArmProbing, TouchProbingsWriteTheirKindsAndHoldTheRootAsAnOperation) {
     EXPECT_FALSE(wp->isset_its_secplane());
     EXPECT_TRUE(wp->isset_its_secplane_rep());
 
-    auto* wcp = Workpiece_complete_probing::find(make<stp_machining_touch_probing>())
-                    ->cast_to_class_Workpiece_complete_probing();
+    auto* wcp = arm_attach<Workpiece_complete_probing>(make<stp_machining_touch_probing>());
+    ASSERT_NE(wcp, nullptr);
     wcp->put_computed_offset(nullptr, false);
     const Path c = path(wcp->get_computed_offset_path(&list));
     ASSERT_EQ(c.size(), 4u);
@@ -181,8 +191,8 @@ TEST_F(ArmProbing, TouchProbingsWriteTheirKindsAndHoldTheRootAsAnOperation) {
 }
 
 TEST_F(ArmProbing, TheCompensationWorkingstepNamesOnlyItsErrorLimits) {
-    auto* cw = Compensation_workingstep::find(make<stp_machining_workingstep>())
-                   ->cast_to_class_Compensation_workingstep();
+    auto* cw = arm_attach<Compensation_workingstep>(make<stp_machining_workingstep>());
+    ASSERT_NE(cw, nullptr);
     cw->put_its_lower_error(nullptr, false);
     cw->put_its_measurements(nullptr, false);
     ListOfVeskObject list(0);
@@ -194,7 +204,8 @@ TEST_F(ArmProbing, TheCompensationWorkingstepNamesOnlyItsErrorLimits) {
     const Path m = path(cw->get_its_measurements_path(&list));
     EXPECT_STREQ(arm_view_as<stp_action_method_relationship>(m[1])->name(), "");
     // The lower limit is no upper limit.
-    auto* fresh = Compensation_workingstep::find(cw->root())->cast_to_class_Compensation_workingstep();
+    auto* fresh = arm_attach<Compensation_workingstep>(cw->root());
+    ASSERT_NE(fresh, nullptr);
     fresh->populate(false);
     EXPECT_EQ(fresh->get_its_lower_error(), cw->get_its_lower_error());
     EXPECT_FALSE(fresh->isset_its_upper_error());

@@ -90,7 +90,8 @@ TEST_F(ArmProgramStatement, AnExpressionJoinsTheItemsOfItsPropertyAndTheLaterOne
 }
 
 TEST_F(ArmProgramStatement, TheLvalueAndTheRvalueShareNoNode) {
-    auto* s = Assignment::find(root())->cast_to_class_Assignment();
+    auto* s = arm_attach<Assignment>(root());
+    ASSERT_NE(s, nullptr);
     s->put_its_lvalue(nullptr, false);
     s->put_its_rvalue(nullptr, false);
     ListOfVeskObject l(0), r(0);
@@ -100,7 +101,8 @@ TEST_F(ArmProgramStatement, TheLvalueAndTheRvalueShareNoNode) {
     ASSERT_EQ(rv.size(), 5u);
     for (size_t k = 1; k < 5; ++k) EXPECT_NE(lv[k], rv[k]) << k;
     // An rvalue's property is no lvalue.
-    auto* fresh = Assignment::find(s->root())->cast_to_class_Assignment();
+    auto* fresh = arm_attach<Assignment>(s->root());
+    ASSERT_NE(fresh, nullptr);
     s->unset_its_lvalue();
     EXPECT_FALSE(fresh->find_its_lvalue(false));
     EXPECT_TRUE(fresh->find_its_rvalue(false));
@@ -109,7 +111,8 @@ TEST_F(ArmProgramStatement, TheLvalueAndTheRvalueShareNoNode) {
 // ---- Bodies and branches ----------------------------------------------------------------------
 
 TEST_F(ArmProgramStatement, ABodyPutReusesItsRelationshipUnlessToldToReplaceIt) {
-    auto* w = While_statement::find(root())->cast_to_class_While_statement();
+    auto* w = arm_attach<While_statement>(root());
+    ASSERT_NE(w, nullptr);
     w->put_body(nullptr, false);
     ListOfVeskObject list(0);
     const Path first = path(w->get_body_path(&list));
@@ -132,7 +135,8 @@ TEST_F(ArmProgramStatement, ABodyPutReusesItsRelationshipUnlessToldToReplaceIt) 
 }
 
 TEST_F(ArmProgramStatement, BranchesAreToldApartByTheirRelationshipsNames) {
-    auto* s = If_statement::find(root())->cast_to_class_If_statement();
+    auto* s = arm_attach<If_statement>(root());
+    ASSERT_NE(s, nullptr);
     s->put_true_branch(nullptr, false);
     ListOfVeskObject list(0);
     const Path t = path(s->get_true_branch_path(&list));
@@ -140,7 +144,8 @@ TEST_F(ArmProgramStatement, BranchesAreToldApartByTheirRelationshipsNames) {
     EXPECT_STREQ(arm_view_as<stp_machining_process_branch_relationship>(t[1])->name(), "true branch");
     EXPECT_STREQ(arm_view_as<stp_machining_process_executable>(t[2])->description(), "if statement");
 
-    auto* fresh = If_statement::find(s->root())->cast_to_class_If_statement();
+    auto* fresh = arm_attach<If_statement>(s->root());
+    ASSERT_NE(fresh, nullptr);
     EXPECT_TRUE(fresh->find_true_branch(false));
     EXPECT_FALSE(fresh->find_false_branch(false));
     testing::internal::CaptureStdout();
@@ -157,7 +162,8 @@ TEST_F(ArmProgramStatement, BranchesAreToldApartByTheirRelationshipsNames) {
 
     // A name that differs by case is no branch of either kind.
     arm_view_as<stp_machining_process_branch_relationship>(t[1])->name("True branch");
-    auto* other = If_statement::find(s->root())->cast_to_class_If_statement();
+    auto* other = arm_attach<If_statement>(s->root());
+    ASSERT_NE(other, nullptr);
     EXPECT_FALSE(other->find_true_branch(false));
 }
 
@@ -167,8 +173,10 @@ TEST_F(ArmProgramStatement, BranchesAreToldApartByTheirRelationshipsNames) {
 // no branch of a parallel one; a concurrent relationship makes both.
 TEST_F(ArmProgramStatement, ParallelBranchesAreOnlyTheConcurrentRelationships) {
     VeskObject* r = root();
-    auto* n = Non_sequential::find(r)->cast_to_class_Non_sequential();
-    auto* p = Parallel::find(r)->cast_to_class_Parallel();
+    auto* n = arm_attach<Non_sequential>(r);
+    ASSERT_NE(n, nullptr);
+    auto* p = arm_attach<Parallel>(r);
+    ASSERT_NE(p, nullptr);
     ArmPathElement* element = n->new_its_elements_element(nullptr);
     ArmPathElement* branch = p->new_branches_element(executable("two"));
     auto* made = arm_view_as<stp_machining_process_executable>(element->value());
@@ -182,11 +190,13 @@ TEST_F(ArmProgramStatement, ParallelBranchesAreOnlyTheConcurrentRelationships) {
     EXPECT_STREQ(arm_view_as<stp_machining_process_concurrent_relationship>(path(&list)[1])->description(),
                  "parallel");
 
-    auto* n2 = Non_sequential::find(r)->cast_to_class_Non_sequential();
+    auto* n2 = arm_attach<Non_sequential>(r);
+    ASSERT_NE(n2, nullptr);
     EXPECT_EQ(n2->find_all_its_elements(false), 2);
     EXPECT_EQ(n2->find_all_its_elements(false), 2);  // found again, held twice
     EXPECT_EQ(n2->size_its_elements(), 4u);
-    auto* p2 = Parallel::find(r)->cast_to_class_Parallel();
+    auto* p2 = arm_attach<Parallel>(r);
+    ASSERT_NE(p2, nullptr);
     EXPECT_EQ(p2->find_all_branches(false), 1);
     EXPECT_EQ(p2->get_branches_element(0)->value(), branch->value());
     EXPECT_EQ(p2->find_branches_element(0), nullptr);
@@ -204,7 +214,8 @@ TEST_F(ArmProgramStatement, ParallelBranchesAreOnlyTheConcurrentRelationships) {
     // Removing an element cuts its relationship from the root.
     EXPECT_TRUE(n->remove_its_elements_element(element));
     EXPECT_FALSE(n->remove_its_elements_element(n2->get_its_elements_element(0)));  // not its own
-    auto* n3 = Non_sequential::find(r)->cast_to_class_Non_sequential();
+    auto* n3 = arm_attach<Non_sequential>(r);
+    ASSERT_NE(n3, nullptr);
     EXPECT_EQ(n3->find_all_its_elements(false), 1);
 }
 
@@ -213,18 +224,21 @@ TEST_F(ArmProgramStatement, ParallelBranchesAreOnlyTheConcurrentRelationships) {
 TEST_F(ArmProgramStatement, AHandWrittenFileIsRecognised) {
     VeskDesign* back = arm_read_fixture("program_statements_hand.stp");
     ASSERT_NE(back, nullptr);
-    auto* a = Assignment::find(arm_numbered(back, 1))->cast_to_class_Assignment();
+    auto* a = arm_attach<Assignment>(arm_numbered(back, 1));
+    ASSERT_NE(a, nullptr);
     a->populate(false);
     EXPECT_EQ(obj(a->get_its_lvalue()), arm_numbered(back, 14));
     EXPECT_EQ(obj(a->get_its_rvalue()), arm_numbered(back, 18));  // the descriptive item is no value
     EXPECT_STREQ(a->get_its_id(), "assign");
 
-    auto* w = While_statement::find(arm_numbered(back, 30))->cast_to_class_While_statement();
+    auto* w = arm_attach<While_statement>(arm_numbered(back, 30));
+    ASSERT_NE(w, nullptr);
     w->populate(false);
     EXPECT_EQ(obj(w->get_condition()), arm_numbered(back, 34));
     EXPECT_EQ(obj(w->get_body()), arm_numbered(back, 36));
 
-    auto* i = If_statement::find(arm_numbered(back, 40))->cast_to_class_If_statement();
+    auto* i = arm_attach<If_statement>(arm_numbered(back, 40));
+    ASSERT_NE(i, nullptr);
     i->populate(false);
     EXPECT_EQ(obj(i->get_true_branch()), arm_numbered(back, 43));
     EXPECT_EQ(obj(i->get_false_branch()), arm_numbered(back, 44));
@@ -234,18 +248,21 @@ TEST_F(ArmProgramStatement, AHandWrittenFileIsRecognised) {
     // relationship without related method none; only the concurrent one is
     // a branch, and no branch relationship is named for an if statement.
     VeskObject* group = arm_numbered(back, 60);
-    auto* n = Non_sequential::find(group)->cast_to_class_Non_sequential();
+    auto* n = arm_attach<Non_sequential>(group);
+    ASSERT_NE(n, nullptr);
     n->populate(false);
     ASSERT_EQ(n->size_its_elements(), 2u);
     std::vector<VeskObject*> values = {n->get_its_elements_element(0)->value(),
                                        n->get_its_elements_element(1)->value()};
     EXPECT_NE(std::find(values.begin(), values.end(), arm_numbered(back, 63)), values.end());
     EXPECT_NE(std::find(values.begin(), values.end(), arm_numbered(back, 64)), values.end());
-    auto* p = Parallel::find(group)->cast_to_class_Parallel();
+    auto* p = arm_attach<Parallel>(group);
+    ASSERT_NE(p, nullptr);
     p->populate(false);
     ASSERT_EQ(p->size_branches(), 1u);
     EXPECT_EQ(p->get_branches_element(0)->value(), arm_numbered(back, 64));
-    auto* none = If_statement::find(group)->cast_to_class_If_statement();
+    auto* none = arm_attach<If_statement>(group);
+    ASSERT_NE(none, nullptr);
     none->populate(false);
     EXPECT_FALSE(none->isset_true_branch());
     EXPECT_FALSE(none->isset_false_branch());
@@ -260,28 +277,34 @@ TEST_F(ArmProgramStatement, TheFileIsWrittenAndRecognisedWhenReadBack) {
     Machining_workingstep* ws = Machining_workingstep::create(design_);
     ws->put_its_id("WS 1");
     auto* ws_root = arm_view_as<stp_machining_process_executable>(ws->root());
-    auto* stop = Program_stop::find(obj(make<stp_machining_nc_function>()))->cast_to_class_Program_stop();
+    auto* stop = arm_attach<Program_stop>(obj(make<stp_machining_nc_function>()));
+    ASSERT_NE(stop, nullptr);
     stop->put_its_id("M00");
     auto* stop_root = arm_view_as<stp_machining_process_executable>(stop->root());
 
-    auto* a = Assignment::find(root())->cast_to_class_Assignment();
+    auto* a = arm_attach<Assignment>(root());
+    ASSERT_NE(a, nullptr);
     a->put_its_id("x = x + 1");
     a->put_its_lvalue(nullptr, false);
     a->put_its_rvalue(nullptr, false);
-    auto* w = While_statement::find(root())->cast_to_class_While_statement();
+    auto* w = arm_attach<While_statement>(root());
+    ASSERT_NE(w, nullptr);
     w->put_its_id("loop");
     w->put_condition(nullptr, false);
     w->put_body(ws_root, false);
-    auto* i = If_statement::find(root())->cast_to_class_If_statement();
+    auto* i = arm_attach<If_statement>(root());
+    ASSERT_NE(i, nullptr);
     i->put_its_id("choice");
     i->put_true_branch(stop_root, false);
     i->put_false_branch(nullptr, false);
     i->put_condition(nullptr, false);
-    auto* n = Non_sequential::find(root())->cast_to_class_Non_sequential();
+    auto* n = arm_attach<Non_sequential>(root());
+    ASSERT_NE(n, nullptr);
     n->put_its_id("group");
     n->new_its_elements_element(nullptr);
     n->new_its_elements_element(arm_view_as<stp_machining_process_executable>(w->root()));
-    auto* p = Parallel::find(root())->cast_to_class_Parallel();
+    auto* p = arm_attach<Parallel>(root());
+    ASSERT_NE(p, nullptr);
     p->put_its_id("together");
     p->put_enabled("enabled");
     p->new_branches_element(nullptr);
@@ -303,18 +326,21 @@ TEST_F(ArmProgramStatement, TheFileIsWrittenAndRecognisedWhenReadBack) {
         if (!id || o->entityNumber() <= 0) continue;
         const std::string name = id;
         if (name == "x = x + 1") {
-            auto* x = Assignment::find(o)->cast_to_class_Assignment();
+            auto* x = arm_attach<Assignment>(o);
+            ASSERT_NE(x, nullptr);
             x->populate(false);
             EXPECT_TRUE(x->isset_its_lvalue());
             EXPECT_TRUE(x->isset_its_rvalue());
         } else if (name == "loop") {
-            auto* x = While_statement::find(o)->cast_to_class_While_statement();
+            auto* x = arm_attach<While_statement>(o);
+            ASSERT_NE(x, nullptr);
             x->populate(false);
             EXPECT_TRUE(x->isset_condition());
             ASSERT_NE(x->get_body(), nullptr);
             EXPECT_STREQ(x->get_body()->name(), "WS 1");
         } else if (name == "choice") {
-            auto* x = If_statement::find(o)->cast_to_class_If_statement();
+            auto* x = arm_attach<If_statement>(o);
+            ASSERT_NE(x, nullptr);
             x->populate(false);
             ASSERT_NE(x->get_true_branch(), nullptr);
             EXPECT_STREQ(x->get_true_branch()->name(), "M00");
@@ -322,11 +348,13 @@ TEST_F(ArmProgramStatement, TheFileIsWrittenAndRecognisedWhenReadBack) {
             EXPECT_STREQ(x->get_false_branch()->description(), "if statement");
             EXPECT_TRUE(x->isset_condition());
         } else if (name == "group") {
-            auto* x = Non_sequential::find(o)->cast_to_class_Non_sequential();
+            auto* x = arm_attach<Non_sequential>(o);
+            ASSERT_NE(x, nullptr);
             x->populate(false);
             EXPECT_EQ(x->size_its_elements(), 2u);
         } else if (name == "together") {
-            auto* x = Parallel::find(o)->cast_to_class_Parallel();
+            auto* x = arm_attach<Parallel>(o);
+            ASSERT_NE(x, nullptr);
             x->populate(false);
             EXPECT_EQ(x->size_branches(), 2u);
             EXPECT_STREQ(x->get_enabled(), "enabled");

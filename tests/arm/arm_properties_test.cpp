@@ -33,11 +33,13 @@ TEST_F(ArmProperties, AHandWrittenFileIsRecognised) {
     ASSERT_NE(back_, nullptr);
     auto n = [&](int32_t k) { return arm_numbered(back_, k); };
 
-    auto* pp = Part_property::find(n(1))->cast_to_class_Part_property();
+    auto* pp = arm_attach<Part_property>(n(1));
+    ASSERT_NE(pp, nullptr);
     pp->populate(false);
     EXPECT_EQ(obj(pp->get_property_characteristic()), n(7));
 
-    auto* p = Property::find(n(10))->cast_to_class_Property();
+    auto* p = arm_attach<Property>(n(10));
+    ASSERT_NE(p, nullptr);
     p->populate(false);
     EXPECT_EQ(obj(p->get_part_property_characteristic()), n(12));
     EXPECT_EQ(obj(p->get_process_characteristic()), n(16));
@@ -49,7 +51,8 @@ TEST_F(ArmProperties, AHandWrittenFileIsRecognised) {
     for (uint32_t i = 0; i < 3; ++i)
         EXPECT_EQ(arm_element_value<VeskObject>(p->get_property_representation_element(i)), n(25 + int32_t(i)));
 
-    auto* t = Surface_texture_parameter::find(n(30))->cast_to_class_Surface_texture_parameter();
+    auto* t = arm_attach<Surface_texture_parameter>(n(30));
+    ASSERT_NE(t, nullptr);
     t->populate(false);
     EXPECT_EQ(obj(t->get_its_value()), n(32));
     EXPECT_STREQ(t->get_parameter_name(), "Ra");
@@ -59,7 +62,8 @@ TEST_F(ArmProperties, AHandWrittenFileIsRecognised) {
     ASSERT_NE(arm_back_pointers(code, n(37)), nullptr);
     EXPECT_EQ(arm_back_pointers(code, n(37))->count(), 1u);
 
-    auto* area = Partial_area_definition::find(n(40))->cast_to_class_Partial_area_definition();
+    auto* area = arm_attach<Partial_area_definition>(n(40));
+    ASSERT_NE(area, nullptr);
     area->populate(false);
     EXPECT_EQ(obj(area->get_placement()), n(50));  // the later prefix
     EXPECT_FALSE(area->isset_maximum_length());     // not a length measure
@@ -67,16 +71,19 @@ TEST_F(ArmProperties, AHandWrittenFileIsRecognised) {
     // length a prefix of its own.
     ListOfVeskObject list(0);
     EXPECT_EQ(path(area->get_effective_length_path(&list)), (Path{n(40), n(41), n(42), n(43), n(46)}));
-    auto* strict = Partial_area_definition::find(n(40))->cast_to_class_Partial_area_definition();
+    auto* strict = arm_attach<Partial_area_definition>(n(40));
+    ASSERT_NE(strict, nullptr);
     strict->populate(true);
     EXPECT_FALSE(strict->isset_effective_length());
-    auto* lengths = Partial_area_definition::find(n(40))->cast_to_class_Partial_area_definition();
+    auto* lengths = arm_attach<Partial_area_definition>(n(40));
+    ASSERT_NE(lengths, nullptr);
     EXPECT_TRUE(lengths->find_effective_length(false));
     EXPECT_EQ(obj(lengths->get_effective_length()), n(46));
     EXPECT_TRUE(lengths->find_placement(false));  // prefers the held prefix
     EXPECT_EQ(obj(lengths->get_placement()), n(44));
 
-    auto* sp = Surface_property::find(n(60))->cast_to_class_Surface_property();
+    auto* sp = arm_attach<Surface_property>(n(60));
+    ASSERT_NE(sp, nullptr);
     sp->populate(false);
     EXPECT_TRUE(sp->isset_is_surface_finish());
     EXPECT_EQ(obj(sp->get_owner_workpiece()), n(61));
@@ -84,7 +91,8 @@ TEST_F(ArmProperties, AHandWrittenFileIsRecognised) {
     EXPECT_EQ(sp->size_surface_characteristics(), 2u);
     EXPECT_EQ(sp->size_specifications(), 1u);
     EXPECT_EQ(sp->size_related_properties(), 1u);  // the one without a related property is passed over
-    auto* other = Surface_property::find(n(80))->cast_to_class_Surface_property();
+    auto* other = arm_attach<Surface_property>(n(80));
+    ASSERT_NE(other, nullptr);
     other->populate(false);
     EXPECT_FALSE(other->isset_is_surface_finish());
     EXPECT_EQ(obj(other->get_owner_shape_aspect()), n(20));
@@ -97,7 +105,8 @@ TEST_F(ArmProperties, AHandWrittenFileIsRecognised) {
 // texts; the shape aspect switches a product definition owner's select.
 TEST_F(ArmProperties, APropertysPutsNameTheirCharacteristics) {
     auto* root = make<stp_property_definition>();
-    auto* p = Property::find(root)->cast_to_class_Property();
+    auto* p = arm_attach<Property>(root);
+    ASSERT_NE(p, nullptr);
     auto* given = make<stp_property_definition>();
     given->name("mine");
     p->put_part_property_characteristic(given, false);
@@ -121,7 +130,8 @@ TEST_F(ArmProperties, APropertysPutsNameTheirCharacteristics) {
 // unsetting either takes the item out of the root's items.
 TEST_F(ArmProperties, TheValueAndTheParameterNameShareTheirItem) {
     auto* root = make<stp_surface_texture_representation>();
-    auto* t = Surface_texture_parameter::find(root)->cast_to_class_Surface_texture_parameter();
+    auto* t = arm_attach<Surface_texture_parameter>(root);
+    ASSERT_NE(t, nullptr);
     t->put_parameter_name("Ra");
     VeskObject* first = t->get_its_value();
     ASSERT_NE(first, nullptr);
@@ -195,7 +205,8 @@ TEST_F(ArmProperties, TheSharedValueItemOutlivesUnsetsAndBinds) {
 // The three items of a partial area share one representation; a given
 // placement is renamed; unsetting one leaves the others.
 TEST_F(ArmProperties, APartialAreasItemsShareOneRepresentation) {
-    auto* area = Partial_area_definition::find(make<stp_applied_area>())->cast_to_class_Partial_area_definition();
+    auto* area = arm_attach<Partial_area_definition>(make<stp_applied_area>());
+    ASSERT_NE(area, nullptr);
     auto* placement = make<stp_axis2_placement_3d>();
     placement->name("mine");
     area->put_placement(placement, false);
@@ -214,7 +225,8 @@ TEST_F(ArmProperties, TheSurfaceFinishFlagIsTheRootsTwoTexts) {
     auto* root = make<stp_property_definition>();
     root->name("surface property");
     root->description("surface finish");
-    auto* sp = Surface_property::find(root)->cast_to_class_Surface_property();
+    auto* sp = arm_attach<Surface_property>(root);
+    ASSERT_NE(sp, nullptr);
     EXPECT_TRUE(sp->isset_is_surface_finish());
     sp->put_description("rough");
     EXPECT_FALSE(sp->isset_is_surface_finish());

@@ -25,15 +25,13 @@ protected:
     ArmSetupAssembly() : ArmClassTest("setup.stp") {}
     static VeskObject* obj(VeskObject* o) { return o; }
     Machine_parameters* parameters() {
-        return Machine_parameters::find(make<stp_machining_execution_resource>())->cast_to_class_Machine_parameters();
+        return arm_attach<Machine_parameters>(make<stp_machining_execution_resource>());
     }
     Workpiece_setup* setup() {
-        return Workpiece_setup::find(make<stp_machining_setup_workpiece_relationship>())
-            ->cast_to_class_Workpiece_setup();
+        return arm_attach<Workpiece_setup>(make<stp_machining_setup_workpiece_relationship>());
     }
     Workpiece_assembly_component* component() {
-        return Workpiece_assembly_component::find(make<stp_next_assembly_usage_occurrence>())
-            ->cast_to_class_Workpiece_assembly_component();
+        return arm_attach<Workpiece_assembly_component>(make<stp_next_assembly_usage_occurrence>());
     }
 };
 
@@ -55,6 +53,7 @@ TEST_F(ArmSetupAssembly, FindTakesEachClassesRootOnly) {
 
 TEST_F(ArmSetupAssembly, MachineParametersNameTheirFeedAndSpindleChains) {
     Machine_parameters* m = parameters();
+    ASSERT_NE(m, nullptr);
     auto* given = make<stp_measure_representation_item>();
     given->putStringAttr(given->getAttribute("name"), 0, "mine");
     m->put_feedrate(given, false);
@@ -82,14 +81,17 @@ TEST_F(ArmSetupAssembly, MachineParametersNameTheirFeedAndSpindleChains) {
     // Two objects put to one indexing text share the constant pair; a text
     // other than the two allowed is kept but not found again.
     Machine_parameters* other = parameters();
+    ASSERT_NE(other, nullptr);
     m->put_table_indexing("required");
     other->put_table_indexing("required");
     EXPECT_EQ(path(m->get_table_indexing_path(&list))[3], path(other->get_table_indexing_path(&list))[3]);
     other->put_table_indexing("sometimes");
     EXPECT_STREQ(other->get_table_indexing(), "sometimes");
-    Machine_parameters* fresh = Machine_parameters::find(other->root())->cast_to_class_Machine_parameters();
+    Machine_parameters* fresh = arm_attach<Machine_parameters>(other->root());
+    ASSERT_NE(fresh, nullptr);
     EXPECT_FALSE(fresh->find_table_indexing(false));
-    fresh = Machine_parameters::find(m->root())->cast_to_class_Machine_parameters();
+    fresh = arm_attach<Machine_parameters>(m->root());
+    ASSERT_NE(fresh, nullptr);
     fresh->populate(false);
     EXPECT_STREQ(fresh->get_table_indexing(), "required");
     EXPECT_EQ(obj(fresh->get_feedrate()), obj(given));
@@ -99,6 +101,7 @@ TEST_F(ArmSetupAssembly, MachineParametersNameTheirFeedAndSpindleChains) {
 // put keeps them, and a design read may hold several.
 TEST_F(ArmSetupAssembly, RestrictedAreasExcludeOneAnotherOnAReplacingPut) {
     Workpiece_setup* s = setup();
+    ASSERT_NE(s, nullptr);
     s->put_restricted_area_block(nullptr, false);
     s->put_restricted_area_cylinder(nullptr, false);
     EXPECT_TRUE(s->isset_restricted_area_block());
@@ -112,7 +115,8 @@ TEST_F(ArmSetupAssembly, RestrictedAreasExcludeOneAnotherOnAReplacingPut) {
     EXPECT_FALSE(s->isset_restricted_area_cylinder());
     EXPECT_TRUE(s->isset_restricted_area_surface());
     EXPECT_EQ(arm_view_as<stp_property_definition>(block[1])->definition(), nullptr);
-    Workpiece_setup* fresh = Workpiece_setup::find(s->root())->cast_to_class_Workpiece_setup();
+    Workpiece_setup* fresh = arm_attach<Workpiece_setup>(s->root());
+    ASSERT_NE(fresh, nullptr);
     fresh->populate(false);
     EXPECT_FALSE(fresh->isset_restricted_area_block());
     EXPECT_FALSE(fresh->isset_restricted_area_cylinder());
@@ -122,6 +126,7 @@ TEST_F(ArmSetupAssembly, RestrictedAreasExcludeOneAnotherOnAReplacingPut) {
 
 TEST_F(ArmSetupAssembly, TheTwoPlacementFormsShareTheirNodes) {
     Workpiece_assembly_component* c = component();
+    ASSERT_NE(c, nullptr);
     c->put_originating_orientation(nullptr, false);
     c->put_resulting_orientation(nullptr, false);
     EXPECT_EQ(countExact<stp_item_defined_transformation>(design_), 1);
@@ -147,8 +152,8 @@ TEST_F(ArmSetupAssembly, TheTwoPlacementFormsShareTheirNodes) {
     c->put_component(nullptr, false);
     auto* second = make<stp_product_definition>();
     c->put_component(second, false);
-    Workpiece_assembly_component* fresh =
-        Workpiece_assembly_component::find(c->root())->cast_to_class_Workpiece_assembly_component();
+    Workpiece_assembly_component* fresh = arm_attach<Workpiece_assembly_component>(c->root());
+    ASSERT_NE(fresh, nullptr);
     fresh->populate(false);
     EXPECT_EQ(obj(fresh->get_component()), obj(second));
     EXPECT_EQ(obj(fresh->get_originating_orientation()), obj(c->get_originating_orientation()));
@@ -158,25 +163,29 @@ TEST_F(ArmSetupAssembly, TheTwoPlacementFormsShareTheirNodes) {
 
 TEST_F(ArmSetupAssembly, OffsetElementsAndInstructionDocumentsOwnTheirNodes) {
     Offset_vector* v =
-        Offset_vector::find(make<stp_machining_offset_vector_representation>())->cast_to_class_Offset_vector();
+        arm_attach<Offset_vector>(make<stp_machining_offset_vector_representation>());
+    ASSERT_NE(v, nullptr);
     for (int i = 0; i < 3; ++i) v->new_rotate_element(nullptr);
     v->new_translate_element(nullptr);
     EXPECT_EQ(countExact<stp_compound_representation_item>(design_), 4);
-    Offset_vector* fresh = Offset_vector::find(v->root())->cast_to_class_Offset_vector();
+    Offset_vector* fresh = arm_attach<Offset_vector>(v->root());
+    ASSERT_NE(fresh, nullptr);
     fresh->populate(false);
     ASSERT_EQ(fresh->size_rotate(), 3u);
     for (uint32_t i = 0; i < 3; ++i) EXPECT_EQ(fresh->get_rotate_element(i)->value(), v->get_rotate_element(i)->value());
     EXPECT_EQ(fresh->size_translate(), 1u);
 
-    Setup_instruction* s = Setup_instruction::find(make<stp_machining_operator_instruction>())
-                               ->cast_to_class_Setup_instruction();
+    Setup_instruction* s =
+        arm_attach<Setup_instruction>(make<stp_machining_operator_instruction>());
+    ASSERT_NE(s, nullptr);
     s->put_external_document("D-1");
     s->put_external_document("D-2");
     EXPECT_EQ(countExact<stp_document>(design_), 1);
     s->unset_external_document();
     s->put_external_document("D-3");
     EXPECT_EQ(countExact<stp_document>(design_), 2);
-    Setup_instruction* read = Setup_instruction::find(s->root())->cast_to_class_Setup_instruction();
+    Setup_instruction* read = arm_attach<Setup_instruction>(s->root());
+    ASSERT_NE(read, nullptr);
     EXPECT_TRUE(read->find_description(false));
     EXPECT_FALSE(read->isset_description());
     read->populate(false);
@@ -186,7 +195,8 @@ TEST_F(ArmSetupAssembly, OffsetElementsAndInstructionDocumentsOwnTheirNodes) {
 TEST_F(ArmSetupAssembly, AHandWrittenFileIsRecognised) {
     VeskDesign* back = arm_read_fixture("setup_assembly_hand.stp");
     ASSERT_NE(back, nullptr);
-    auto* m = Machine_parameters::find(arm_numbered(back, 10))->cast_to_class_Machine_parameters();
+    auto* m = arm_attach<Machine_parameters>(arm_numbered(back, 10));
+    ASSERT_NE(m, nullptr);
     m->populate(false);
     EXPECT_EQ(obj(m->get_feedrate()), arm_numbered(back, 14));
     EXPECT_FALSE(m->isset_spindle_speed());  // "spindle speed" names no spindle
@@ -196,7 +206,8 @@ TEST_F(ArmSetupAssembly, AHandWrittenFileIsRecognised) {
     EXPECT_EQ(m->get_axis_travel_element(0)->value(), arm_numbered(back, 27));
     EXPECT_EQ(m->get_axis_travel_element(1)->value(), arm_numbered(back, 28));
 
-    auto* s = Workpiece_setup::find(arm_numbered(back, 42))->cast_to_class_Workpiece_setup();
+    auto* s = arm_attach<Workpiece_setup>(arm_numbered(back, 42));
+    ASSERT_NE(s, nullptr);
     s->populate(false);
     EXPECT_EQ(obj(s->get_its_workpiece()), arm_numbered(back, 41));
     EXPECT_EQ(obj(s->get_its_origin()), arm_numbered(back, 47));
@@ -207,12 +218,14 @@ TEST_F(ArmSetupAssembly, AHandWrittenFileIsRecognised) {
     ASSERT_EQ(s->size_its_instructions(), 1u);
     EXPECT_EQ(s->get_its_instructions_element(0)->value(), arm_numbered(back, 64));
 
-    auto* i = Setup_instruction::find(arm_numbered(back, 64))->cast_to_class_Setup_instruction();
+    auto* i = arm_attach<Setup_instruction>(arm_numbered(back, 64));
+    ASSERT_NE(i, nullptr);
     i->populate(false);
     EXPECT_STREQ(i->get_external_document(), "D-2");
     EXPECT_STREQ(i->get_description(), "Clamp on the left jaw");
 
-    auto* v = Offset_vector::find(arm_numbered(back, 52))->cast_to_class_Offset_vector();
+    auto* v = arm_attach<Offset_vector>(arm_numbered(back, 52));
+    ASSERT_NE(v, nullptr);
     v->populate(false);
     ASSERT_EQ(v->size_rotate(), 2u);
     EXPECT_EQ(v->get_rotate_element(0)->value(), arm_numbered(back, 72));
@@ -220,8 +233,8 @@ TEST_F(ArmSetupAssembly, AHandWrittenFileIsRecognised) {
     ASSERT_EQ(v->size_translate(), 1u);  // a set holds no translate
     EXPECT_EQ(v->get_translate_element(0)->value(), arm_numbered(back, 75));
 
-    auto* c = Workpiece_assembly_component::find(arm_numbered(back, 80))
-                  ->cast_to_class_Workpiece_assembly_component();
+    auto* c = arm_attach<Workpiece_assembly_component>(arm_numbered(back, 80));
+    ASSERT_NE(c, nullptr);
     c->populate(false);
     EXPECT_EQ(obj(c->get_component()), arm_numbered(back, 41));
     EXPECT_STREQ(c->get_reference_designator(), "left wheel");
@@ -233,8 +246,8 @@ TEST_F(ArmSetupAssembly, AHandWrittenFileIsRecognised) {
 
     // Placements on two paths: the second found keeps the nodes of its own
     // path as its own copies of the shared ones.
-    auto* split = Workpiece_assembly_component::find(arm_numbered(back, 100))
-                      ->cast_to_class_Workpiece_assembly_component();
+    auto* split = arm_attach<Workpiece_assembly_component>(arm_numbered(back, 100));
+    ASSERT_NE(split, nullptr);
     split->populate(false);
     EXPECT_FALSE(split->isset_reference_designator());
     ListOfVeskObject list(0);
@@ -252,22 +265,27 @@ TEST_F(ArmSetupAssembly, AHandWrittenFileIsRecognised) {
 
 TEST_F(ArmSetupAssembly, TheFileIsWrittenAndRecognisedWhenReadBack) {
     Machine_parameters* m = parameters();
+    ASSERT_NE(m, nullptr);
     m->put_feedrate(nullptr, false);
     m->put_table_indexing("required");
     m->new_axis_travel_element(nullptr);
     Workpiece_setup* s = setup();
+    ASSERT_NE(s, nullptr);
     s->put_its_origin(nullptr, false);
     s->put_its_offset(nullptr, false);
     s->put_restricted_area_surface(nullptr, false);
     s->new_its_instructions_element(nullptr);
-    Offset_vector* v = Offset_vector::find(obj(s->get_its_offset()))->cast_to_class_Offset_vector();
+    Offset_vector* v = arm_attach<Offset_vector>(obj(s->get_its_offset()));
+    ASSERT_NE(v, nullptr);
     v->new_rotate_element(nullptr);
     v->new_translate_element(nullptr);
     Setup_instruction* i =
-        Setup_instruction::find(s->get_its_instructions_element(0)->value())->cast_to_class_Setup_instruction();
+        arm_attach<Setup_instruction>(s->get_its_instructions_element(0)->value());
+    ASSERT_NE(i, nullptr);
     i->put_description("Clamp");
     i->put_external_document("D-9");
     Workpiece_assembly_component* c = component();
+    ASSERT_NE(c, nullptr);
     c->put_reference_designator("R1");
     c->put_originating_orientation(nullptr, false);
     c->put_resulting_orientation(nullptr, false);
@@ -286,30 +304,34 @@ TEST_F(ArmSetupAssembly, TheFileIsWrittenAndRecognisedWhenReadBack) {
     cursor.traverse(back);
     while (VeskObject* o = cursor.next()) {
         if (arm_view_as<stp_machining_execution_resource>(o)) {
-            auto* r = Machine_parameters::find(o)->cast_to_class_Machine_parameters();
+            auto* r = arm_attach<Machine_parameters>(o);
+            ASSERT_NE(r, nullptr);
             r->populate(false);
             EXPECT_TRUE(r->isset_feedrate());
             EXPECT_STREQ(r->get_table_indexing(), "required");
             EXPECT_EQ(r->size_axis_travel(), 1u);
             ++seen;
         } else if (arm_view_as<stp_machining_setup_workpiece_relationship>(o)) {
-            auto* w = Workpiece_setup::find(o)->cast_to_class_Workpiece_setup();
+            auto* w = arm_attach<Workpiece_setup>(o);
+            ASSERT_NE(w, nullptr);
             w->populate(false);
             EXPECT_TRUE(w->isset_its_origin());
             EXPECT_TRUE(w->isset_restricted_area_surface());
             EXPECT_EQ(w->size_its_instructions(), 1u);
-            auto* r = Offset_vector::find(obj(w->get_its_offset()))->cast_to_class_Offset_vector();
+            auto* r = arm_attach<Offset_vector>(obj(w->get_its_offset()));
+            ASSERT_NE(r, nullptr);
             r->populate(false);
             EXPECT_EQ(r->size_rotate(), 1u);
             EXPECT_EQ(r->size_translate(), 1u);
-            auto* n = Setup_instruction::find(w->get_its_instructions_element(0)->value())
-                          ->cast_to_class_Setup_instruction();
+            auto* n = arm_attach<Setup_instruction>(w->get_its_instructions_element(0)->value());
+            ASSERT_NE(n, nullptr);
             n->populate(false);
             EXPECT_STREQ(n->get_external_document(), "D-9");
             EXPECT_STREQ(n->get_description(), "Clamp");
             ++seen;
         } else if (arm_view_as<stp_next_assembly_usage_occurrence>(o)) {
-            auto* a = Workpiece_assembly_component::find(o)->cast_to_class_Workpiece_assembly_component();
+            auto* a = arm_attach<Workpiece_assembly_component>(o);
+            ASSERT_NE(a, nullptr);
             a->populate(false);
             EXPECT_STREQ(a->get_reference_designator(), "R1");
             EXPECT_TRUE(a->isset_originating_orientation());

@@ -27,6 +27,14 @@
 #include "vesk/design.h"
 #include "vesk/domain.h"
 
+// The object the class's find makes over `root`, as that class; null when
+// find refuses the root, so that a refusal fails the test's own check
+// rather than ending the program.
+template <class C>
+C* arm_attach(VeskObject* root) {
+    return dynamic_cast<C*>(C::find(root));
+}
+
 class ArmDesignTest : public testing::Test {
 protected:
     static void SetUpTestSuite() { arm_test_setup(); }

@@ -419,7 +419,8 @@ TEST_F(ArmToolpath, ATrajectoryWithEveryAttributeIsWrittenInClassOrder) {
     ASSERT_NE(back_, nullptr);
     auto* r = arm_first_exact<stp_machining_toolpath>(back_);
     ASSERT_NE(r, nullptr);
-    auto* f = Cutter_location_trajectory::find(r)->cast_to_class_Cutter_location_trajectory();
+    auto* f = arm_attach<Cutter_location_trajectory>(r);
+    ASSERT_NE(f, nullptr);
     f->populate(false);
     for (const ArmAttrInfo& a : t->info()->attributes) {
         if (a.row->kind == ArmKind::kAggregate) {

@@ -111,7 +111,8 @@ TEST_F(ArmTurningOperations, ClassesOfOneRootReadEachOthersPaths) {
 }
 
 TEST_F(ArmTurningOperations, ADwellPutMakesItsPathNamedDwellAndItsRepresentationsName) {
-    auto* g = Grooving_finish::find(root_of("grooving_turning_operation"))->cast_to_class_Grooving_finish();
+    auto* g = arm_attach<Grooving_finish>(root_of("grooving_turning_operation"));
+    ASSERT_NE(g, nullptr);
     g->put_dwell_time(nullptr, false);
     ListOfVeskObject list(0);
     const Path time = path(g->get_dwell_time_path(&list));
@@ -128,7 +129,8 @@ TEST_F(ArmTurningOperations, ADwellPutMakesItsPathNamedDwellAndItsRepresentation
     EXPECT_STREQ(given->name(), "dwell revolution");
     // Without unset first both hold; a fresh object finds both.
     EXPECT_TRUE(g->isset_dwell_time());
-    auto* fresh = Cutting_in::find(g->root())->cast_to_class_Cutting_in();
+    auto* fresh = arm_attach<Cutting_in>(g->root());
+    ASSERT_NE(fresh, nullptr);
     fresh->populate(false);
     EXPECT_EQ(obj(fresh->get_dwell_time()), time[3]);
     EXPECT_EQ(obj(fresh->get_dwell_revolution()), obj(given));
@@ -138,7 +140,8 @@ TEST_F(ArmTurningOperations, ADwellPutMakesItsPathNamedDwellAndItsRepresentation
     EXPECT_EQ(g->get_dwell_revolution(), nullptr);
     EXPECT_TRUE(g->isset_dwell_time());
     EXPECT_NE(obj(g->get_dwell_time()), time[3]);
-    auto* after = Grooving_rough::find(g->root())->cast_to_class_Grooving_rough();
+    auto* after = arm_attach<Grooving_rough>(g->root());
+    ASSERT_NE(after, nullptr);
     after->populate(false);
     EXPECT_FALSE(after->isset_dwell_revolution());
 }
@@ -173,7 +176,8 @@ TEST_F(ArmTurningOperations, AHandWrittenFileIsRecognised) {
     }
     // One dwell property holds both representations: unsetting one cuts
     // the other's path too.
-    auto* g = Grooving_finish::find(root)->cast_to_class_Grooving_finish();
+    auto* g = arm_attach<Grooving_finish>(root);
+    ASSERT_NE(g, nullptr);
     g->populate(false);
     g->unset_dwell_time();
     EXPECT_FALSE(g->isset_dwell_revolution());
@@ -193,7 +197,8 @@ TEST_F(ArmTurningOperations, AHandWrittenFileIsRecognised) {
         ArmPathObject* e = dynamic_cast<ArmPathObject*>(o);
         EXPECT_EQ(e->arm_get(e->info()->attribute("allowance")), arm_numbered(back, a.item)) << o->type_name();
     }
-    auto* k = Knurling::find(arm_numbered(back, 500))->cast_to_class_Knurling();
+    auto* k = arm_attach<Knurling>(arm_numbered(back, 500));
+    ASSERT_NE(k, nullptr);
     k->populate(false);
     EXPECT_STREQ(k->get_its_id(), "K10");
     EXPECT_EQ(obj(k->get_its_tool()), arm_numbered(back, 501));

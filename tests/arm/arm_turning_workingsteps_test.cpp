@@ -85,7 +85,8 @@ TEST_F(ArmTurningWorkingsteps, FindTakesItsRootEntityOnly) {
 // Return home names its root as an operation in both classification
 // attributes; each search finds the assignments made by either.
 TEST_F(ArmTurningWorkingsteps, ReturnHomeClassifiesItsRootAsAnOperation) {
-    auto* home = Return_home::find(rapid())->cast_to_class_Return_home();
+    auto* home = arm_attach<Return_home>(rapid());
+    ASSERT_NE(home, nullptr);
     ArmPathElement* e = home->new_its_security_classification_element(nullptr);
     home->new_its_op_security_classification_element(nullptr);
     auto* assignment = arm_view_as<stp_applied_security_classification_assignment>(e->value());
@@ -94,7 +95,8 @@ TEST_F(ArmTurningWorkingsteps, ReturnHomeClassifiesItsRootAsAnOperation) {
     VeskObject* item = arm_element(assignment->items(), 0);
     EXPECT_STREQ(static_cast<VeskUnion*>(vesk_cast(item, &VeskUnion::typePtr))->chosenName(),
                  "_machining_operation");
-    auto* fresh = Return_home::find(home->root())->cast_to_class_Return_home();
+    auto* fresh = arm_attach<Return_home>(home->root());
+    ASSERT_NE(fresh, nullptr);
     fresh->populate(false);
     EXPECT_EQ(fresh->size_its_security_classification(), 2u);
     EXPECT_EQ(fresh->size_its_op_security_classification(), 2u);
@@ -108,7 +110,8 @@ TEST_F(ArmTurningWorkingsteps, ReturnHomeClassifiesItsRootAsAnOperation) {
 // empty aggregates; a plane representation put alone leaves its_secplane
 // unset.
 TEST_F(ArmTurningWorkingsteps, TheDisplayOfAFreshReturnHomeFollowsTheClassOrder) {
-    auto* home = Return_home::find(rapid())->cast_to_class_Return_home();
+    auto* home = arm_attach<Return_home>(rapid());
+    ASSERT_NE(home, nullptr);
     home->put_its_secplane_rep(nullptr, false);
     EXPECT_TRUE(home->isset_its_secplane_rep());
     testing::internal::CaptureStdout();
@@ -126,10 +129,12 @@ TEST_F(ArmTurningWorkingsteps, TheDisplayOfAFreshReturnHomeFollowsTheClassOrder)
 }
 
 TEST_F(ArmTurningWorkingsteps, TheEffectIsNoneOfTheNamedProperties) {
-    auto* ws = Turning_workingstep::find(workingstep())->cast_to_class_Turning_workingstep();
+    auto* ws = arm_attach<Turning_workingstep>(workingstep());
+    ASSERT_NE(ws, nullptr);
     ws->put_enabled("enabled");
     ws->put_its_secplane(nullptr, false);
-    auto* alone = Turning_workingstep::find(ws->root())->cast_to_class_Turning_workingstep();
+    auto* alone = arm_attach<Turning_workingstep>(ws->root());
+    ASSERT_NE(alone, nullptr);
     EXPECT_FALSE(alone->find_its_effect(false));
     ws->put_its_effect(nullptr, false);
     ListOfVeskObject list(0);
@@ -138,13 +143,14 @@ TEST_F(ArmTurningWorkingsteps, TheEffectIsNoneOfTheNamedProperties) {
     EXPECT_STREQ(arm_view_as<stp_action_property>(effect[1])->name(), "");
     EXPECT_STREQ(arm_view_as<stp_action_property>(effect[1])->description(), "turning");
     ws->put_enabled("disabled");  // a later property of the root
-    auto* fresh = Turning_workingstep::find(ws->root())->cast_to_class_Turning_workingstep();
+    auto* fresh = arm_attach<Turning_workingstep>(ws->root());
     ASSERT_TRUE(fresh->find_its_effect(false));
     EXPECT_EQ(obj(fresh->get_its_effect()), effect[1]);
 }
 
 TEST_F(ArmTurningWorkingsteps, FramesAreToldApartByTheirRelationshipNames) {
-    auto* f = Frame_definition_workingstep::find(workingstep())->cast_to_class_Frame_definition_workingstep();
+    auto* f = arm_attach<Frame_definition_workingstep>(workingstep());
+    ASSERT_NE(f, nullptr);
     auto* given = make<stp_machining_measurement_evaluation>();
     f->put_origin_frame(given, false);
     f->put_defined_frame(nullptr, false);
@@ -157,7 +163,8 @@ TEST_F(ArmTurningWorkingsteps, FramesAreToldApartByTheirRelationshipNames) {
     auto* made = arm_view_as<stp_action_method>(f->get_defined_frame());
     ASSERT_NE(made, nullptr);
     EXPECT_STREQ(made->description(), "frame definition");
-    auto* fresh = Frame_definition_workingstep::find(f->root())->cast_to_class_Frame_definition_workingstep();
+    auto* fresh = arm_attach<Frame_definition_workingstep>(f->root());
+    ASSERT_NE(fresh, nullptr);
     fresh->populate(false);
     EXPECT_EQ(obj(fresh->get_origin_frame()), obj(given));
     EXPECT_EQ(obj(fresh->get_defined_frame()), obj(f->get_defined_frame()));
@@ -171,7 +178,8 @@ TEST_F(ArmTurningWorkingsteps, AHandWrittenFileIsRecognised) {
     VeskDesign* back = arm_read_fixture("turning_workingsteps_hand.stp");
     ASSERT_NE(back, nullptr);
     VeskObject* root = arm_numbered(back, 1);
-    auto* ws = Turning_workingstep::find(root)->cast_to_class_Turning_workingstep();
+    auto* ws = arm_attach<Turning_workingstep>(root);
+    ASSERT_NE(ws, nullptr);
     ws->populate(false);
     EXPECT_STREQ(ws->get_its_id(), "WS1");
     EXPECT_STREQ(ws->get_enabled(), "enabled");
@@ -185,13 +193,15 @@ TEST_F(ArmTurningWorkingsteps, AHandWrittenFileIsRecognised) {
     EXPECT_EQ(ws->size_its_security_classification(), 1u);
     EXPECT_EQ(ws->get_as_is_geometry(), nullptr);
 
-    auto* frame = Frame_definition_workingstep::find(root)->cast_to_class_Frame_definition_workingstep();
+    auto* frame = arm_attach<Frame_definition_workingstep>(root);
+    ASSERT_NE(frame, nullptr);
     frame->populate(false);
     EXPECT_EQ(obj(frame->get_origin_frame()), arm_numbered(back, 61));
     EXPECT_EQ(obj(frame->get_defined_frame()), arm_numbered(back, 65));
     EXPECT_STREQ(frame->get_enabled(), "enabled");
 
-    auto* home = Return_home::find(arm_numbered(back, 100))->cast_to_class_Return_home();
+    auto* home = arm_attach<Return_home>(arm_numbered(back, 100));
+    ASSERT_NE(home, nullptr);
     home->populate(false);
     EXPECT_EQ(obj(home->get_its_tool_direction()), arm_numbered(back, 103));
     ASSERT_EQ(home->size_its_toolpath(), 2u);
@@ -205,18 +215,21 @@ TEST_F(ArmTurningWorkingsteps, AHandWrittenFileIsRecognised) {
 }
 
 TEST_F(ArmTurningWorkingsteps, TheFileIsWrittenAndRecognisedWhenReadBack) {
-    auto* ws = Turning_workingstep::find(workingstep())->cast_to_class_Turning_workingstep();
+    auto* ws = arm_attach<Turning_workingstep>(workingstep());
+    ASSERT_NE(ws, nullptr);
     ws->put_its_id("WS10");
     ws->put_its_operation(make<stp_grooving_turning_operation>(), false);
     ws->new_its_features_element(nullptr);
     ws->put_its_effect(nullptr, false);
     ws->put_enabled("enabled");
-    auto* frame = Frame_definition_workingstep::find(workingstep())->cast_to_class_Frame_definition_workingstep();
+    auto* frame = arm_attach<Frame_definition_workingstep>(workingstep());
+    ASSERT_NE(frame, nullptr);
     frame->put_its_id("WS20");
     frame->put_origin_frame(nullptr, false);
     frame->put_defined_frame(nullptr, false);
     frame->put_its_secplane(nullptr, false);
-    auto* home = Return_home::find(rapid())->cast_to_class_Return_home();
+    auto* home = arm_attach<Return_home>(rapid());
+    ASSERT_NE(home, nullptr);
     home->put_its_id("HOME");
     home->put_its_tool_direction(nullptr, false);
     home->new_its_toolpath_element(nullptr, kArmNoKey);
@@ -236,7 +249,8 @@ TEST_F(ArmTurningWorkingsteps, TheFileIsWrittenAndRecognisedWhenReadBack) {
     cursor.traverse(back);
     while (VeskObject* o = cursor.next()) {
         if (arm_view_as<stp_machining_rapid_movement>(o)) {
-            auto* h = Return_home::find(o)->cast_to_class_Return_home();
+            auto* h = arm_attach<Return_home>(o);
+            ASSERT_NE(h, nullptr);
             h->populate(false);
             EXPECT_STREQ(h->get_its_id(), "HOME");
             EXPECT_TRUE(h->isset_its_tool_direction());
@@ -246,7 +260,8 @@ TEST_F(ArmTurningWorkingsteps, TheFileIsWrittenAndRecognisedWhenReadBack) {
         } else if (arm_view_as<stp_machining_workingstep>(o)) {
             const std::string id = arm_view_as<stp_action_method>(o)->name();
             if (id == "WS10") {
-                auto* w = Turning_workingstep::find(o)->cast_to_class_Turning_workingstep();
+                auto* w = arm_attach<Turning_workingstep>(o);
+                ASSERT_NE(w, nullptr);
                 w->populate(false);
                 EXPECT_TRUE(w->isset_its_operation());
                 EXPECT_TRUE(w->isset_its_effect());
@@ -254,7 +269,8 @@ TEST_F(ArmTurningWorkingsteps, TheFileIsWrittenAndRecognisedWhenReadBack) {
                 EXPECT_STREQ(w->get_enabled(), "enabled");
             } else {
                 EXPECT_EQ(id, "WS20");
-                auto* f = Frame_definition_workingstep::find(o)->cast_to_class_Frame_definition_workingstep();
+                auto* f = arm_attach<Frame_definition_workingstep>(o);
+                ASSERT_NE(f, nullptr);
                 f->populate(false);
                 EXPECT_TRUE(f->isset_origin_frame());
                 EXPECT_TRUE(f->isset_defined_frame());

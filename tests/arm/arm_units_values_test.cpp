@@ -37,7 +37,7 @@ TEST_F(ArmUnitsValues, AHandWrittenFileIsRecognised) {
 
     // The context: the later length unit, the plane angle unit, no solid
     // angle unit (the derived unit is passed over), dimension 2.
-    auto* g = Geometric_context::find(n(1))->cast_to_class_Geometric_context();
+    auto* g = arm_attach<Geometric_context>(n(1));
     ASSERT_NE(g, nullptr);
     g->populate(false);
     EXPECT_EQ(obj(g->get_length_unit()), n(5));
@@ -51,40 +51,47 @@ TEST_F(ArmUnitsValues, AHandWrittenFileIsRecognised) {
     // The units: a named unit of any kind; the derived unit's last name.
     for (int32_t k : {2, 3, 5}) EXPECT_NE(Named_unit::find(n(k)), nullptr) << k;
     EXPECT_EQ(Named_unit::find(n(6)), nullptr);
-    auto* d = Derived_unit::find(n(6))->cast_to_class_Derived_unit();
+    auto* d = arm_attach<Derived_unit>(n(6));
+    ASSERT_NE(d, nullptr);
     d->populate(false);
     EXPECT_STREQ(d->get_name(), "feed");
     EXPECT_EQ(Derived_unit::find(n(2)), nullptr);
 
     // The constants: name and value on the root.
-    auto* ic = Int_constant::find(n(20))->cast_to_class_Int_constant();
+    auto* ic = arm_attach<Int_constant>(n(20));
+    ASSERT_NE(ic, nullptr);
     ic->populate(false);
     EXPECT_STREQ(ic->get_its_name(), "tool count");
     EXPECT_EQ(ic->get_its_value(), 12.0);
     EXPECT_EQ(Int_constant::find(n(21)), nullptr);
-    auto* rc = Real_constant::find(n(21))->cast_to_class_Real_constant();
+    auto* rc = arm_attach<Real_constant>(n(21));
+    ASSERT_NE(rc, nullptr);
     rc->populate(false);
     EXPECT_EQ(rc->get_its_value(), 0.25);
 
     // The variables: only "initial value" relationships to a literal of
     // their kind; the later of two.
-    auto* iv = Int_variable::find(n(30))->cast_to_class_Int_variable();
+    auto* iv = arm_attach<Int_variable>(n(30));
+    ASSERT_NE(iv, nullptr);
     iv->populate(false);
     EXPECT_STREQ(iv->get_its_name(), "counter");
     EXPECT_EQ(iv->get_initial_value(), 7.0);
     ListOfVeskObject list(0);
     EXPECT_EQ(path(iv->get_initial_value_path(&list)), (Path{n(30), n(34), n(35)}));
-    auto* rv = Real_variable::find(n(40))->cast_to_class_Real_variable();
+    auto* rv = arm_attach<Real_variable>(n(40));
+    ASSERT_NE(rv, nullptr);
     rv->populate(false);
     EXPECT_EQ(rv->get_initial_value(), -1.5);
     EXPECT_EQ(Real_variable::find(n(30)), nullptr);
 
     // The channel: the later descriptive item, whatever its name; none in
     // an empty representation.
-    auto* c = Channel::find(n(50))->cast_to_class_Channel();
+    auto* c = arm_attach<Channel>(n(50));
+    ASSERT_NE(c, nullptr);
     c->populate(false);
     EXPECT_STREQ(c->get_its_id(), "C2");
-    auto* empty = Channel::find(n(53))->cast_to_class_Channel();
+    auto* empty = arm_attach<Channel>(n(53));
+    ASSERT_NE(empty, nullptr);
     EXPECT_FALSE(empty->find_its_id(false));
 }
 
@@ -141,10 +148,11 @@ TEST_F(ArmUnitsValues, AUnitPutAddsOneSelectAndUnsetTakesItOut) {
 
 TEST_F(ArmUnitsValues, TheUnitTablesDerivedUnitIsNamedByItsLongName) {
     stp_derived_unit* unit = plax_new_derived_unit(design_, 28);
-    auto* d = Derived_unit::find(unit)->cast_to_class_Derived_unit();
+    auto* d = arm_attach<Derived_unit>(unit);
     ASSERT_TRUE(d->find_name(true));
     EXPECT_STREQ(d->get_name(), "millimetre/minute");
-    auto* bare = Derived_unit::find(make<stp_derived_unit>())->cast_to_class_Derived_unit();
+    auto* bare = arm_attach<Derived_unit>(make<stp_derived_unit>());
+    ASSERT_NE(bare, nullptr);
     EXPECT_FALSE(bare->find_name(false));
     EXPECT_STREQ(bare->report().text(), "***********************************************\n"
                                         " * Application object: DERIVED_UNIT (#0)\n ");
@@ -153,7 +161,8 @@ TEST_F(ArmUnitsValues, TheUnitTablesDerivedUnitIsNamedByItsLongName) {
 // A second put only replaces the text; a bound name of another unit is
 // turned to this one; unset leaves the name attribute naming nothing.
 TEST_F(ArmUnitsValues, ADerivedUnitsNameIsMadeOnceAndTurnedToTheUnit) {
-    auto* d = Derived_unit::find(make<stp_derived_unit>())->cast_to_class_Derived_unit();
+    auto* d = arm_attach<Derived_unit>(make<stp_derived_unit>());
+    ASSERT_NE(d, nullptr);
     d->put_name("a");
     d->put_name("b");
     EXPECT_EQ(countExact<stp_name_attribute>(design_), 1);
@@ -166,7 +175,8 @@ TEST_F(ArmUnitsValues, ADerivedUnitsNameIsMadeOnceAndTurnedToTheUnit) {
     EXPECT_FALSE(d->find_name(false));
 
     auto* other = make<stp_derived_unit>();
-    auto* e = Derived_unit::find(other)->cast_to_class_Derived_unit();
+    auto* e = arm_attach<Derived_unit>(other);
+    ASSERT_NE(e, nullptr);
     EXPECT_FALSE(e->bind_name(as_list({other})));
     EXPECT_TRUE(e->bind_name(as_list({other, node})));
     e->put_name("c");
@@ -204,7 +214,7 @@ TEST_F(ArmUnitsValues, AnInitialValueKeepsItsNodesUntilUnset) {
     ListOfVeskObject list(0);
     const Path first = path(v->get_initial_value_path(&list));
     ASSERT_EQ(first.size(), 3u);
-    auto* literal = Int_constant::find(first[2])->cast_to_class_Int_constant();
+    auto* literal = arm_attach<Int_constant>(first[2]);
     ASSERT_NE(literal, nullptr);
     EXPECT_STREQ(literal->get_its_name(), "");
     EXPECT_EQ(literal->get_its_value(), 2.0);
@@ -222,7 +232,8 @@ TEST_F(ArmUnitsValues, AChannelsItemIsNamedChannelAndJoinsTheItems) {
     Channel* made = Channel::create(design_);
     EXPECT_STREQ(arm_view_as<stp_representation>(made->root())->name(), "channel");
     auto* rep = make<stp_representation>();
-    auto* c = Channel::find(rep)->cast_to_class_Channel();
+    auto* c = arm_attach<Channel>(rep);
+    ASSERT_NE(c, nullptr);
     EXPECT_EQ(rep->name(), nullptr);
     auto* item = make<stp_descriptive_representation_item>();
     item->description("spindle 2");

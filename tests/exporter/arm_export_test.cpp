@@ -200,10 +200,26 @@ TEST_F(ArmExportTest, TheFileIsWrittenAtExactlyTheChosenPath) {
     EXPECT_NE(read_file(dir / "it's; rm -rf x.stpnc").find("'it''s; rm -rf x.stpnc'"), std::string::npos);
 }
 
+// A copy of the host program, its library and the plug-in in `folder`, for
+// a user who cannot reach the build tree (a checkout in a private home or
+// temporary folder); gives the command that runs the copy, which finds the
+// library beside it.
+std::string host_copy_in(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    const fs::path built = fs::path(kQvhost).parent_path();
+    fs::create_directories(folder);
+    for (const char* name : {"qvhost", "libqvhost.so", "libpavlent.so"})
+        fs::copy_file(built / name, folder / name, fs::copy_options::overwrite_existing);
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+    return "LD_LIBRARY_PATH='" + folder.string() + "' '" + (folder / "qvhost").string() + "'";
+}
+
 // A save never weakens a file's protection, tried as a user without root
 // rights (a child process that drops to "nobody" when the tests run as
-// root): a read-only file is refused and kept, and the "done" box is not
-// shown; a private file is replaced and stays private.
+// root, running a copy of the host that user can reach): a read-only file
+// is refused and kept, and the "done" box is not shown; a private file is
+// replaced and stays private.
 TEST_F(ArmExportTest, ASaveKeepsTheTargetsProtection) {
     std::ofstream(dir / "job.json") << R"({"groups":[{"id":1,"name":"M"},{"id":2,"name":"T","parent":1}],
         "tools":[{"slot":1,"number":7,"kind":"endmill"}],"operations":[{"group":2,"tool":7,
@@ -212,6 +228,7 @@ TEST_F(ArmExportTest, ASaveKeepsTheTargetsProtection) {
     std::ofstream(dir / "private.stpnc") << "earlier";
     ASSERT_EQ(chmod(dir.c_str(), 0777), 0);
     ASSERT_EQ(chmod((dir / "job.json").c_str(), 0644), 0);
+    const std::string qvhost = host_copy_in(dir / "host");
     ASSERT_EQ(chmod((dir / "readonly.stpnc").c_str(), 0444), 0);
     ASSERT_EQ(chmod((dir / "private.stpnc").c_str(), 0600), 0);
     if (geteuid() == 0) {
@@ -229,7 +246,7 @@ TEST_F(ArmExportTest, ASaveKeepsTheTargetsProtection) {
         if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
             report += "could not drop root\n";
         for (const char* name : {"readonly.stpnc", "private.stpnc"}) {
-            Result r = shell(dir, std::string(kQvhost) + " job.json --save " + name);
+            Result r = shell(dir, qvhost + " job.json --save " + name);
             report += std::string(name) + " " + std::to_string(r.status) + "\n" + r.output;
         }
         (void)!write(channel[1], report.data(), report.size());

@@ -259,6 +259,7 @@ TEST_F(RecordLoopTest, WorkCoordinateRecordOrientsTheWorkingstep) {
     EXPECT_EQ(p.x.y, 1);
     EXPECT_EQ(p.y.x, -1);
     // The last position is unchanged by it: the rapid path starts at its own point.
+    ASSERT_FALSE(model.paths().empty());
     EXPECT_EQ(points(model.paths()[0]), (Pts{{0, 0, 0, false}, {0, 0, 0, false}}));
 }
 
@@ -304,6 +305,7 @@ TEST_F(RecordLoopTest, EnglishHostUsesInchUnits) {
     j.insert(1, R"("units":"inch",)");
     run(j);
     EXPECT_EQ(model.count("units 5"), 1);
+    ASSERT_FALSE(model.paths().empty());
     EXPECT_EQ(model.technologies[model.paths()[0].technology].unit, kInchPerMinute);
     EXPECT_NE(qv_trace().find("Writing operation in Inches and Degrees"), std::string::npos);
 }

@@ -74,6 +74,8 @@ TEST_F(TraceTest, HostTextsArePrintedAsTheyAre) {
     pavlent::qv_log("comment %s", comment);
     pavlent::operation_error("%s", comment);
     pavlent::close_traces();
+    ASSERT_FALSE(general().empty());
+    ASSERT_FALSE(maker().empty());
     EXPECT_EQ(general()[0].substr(general()[0].find(": ") + 2), "comment %s%n%d 100% done");
     EXPECT_EQ(maker()[0], "Operation_maker\tERROR: %s%n%d 100% done");
     EXPECT_EQ(lines_with("(error): %s%n%d 100% done"), 1);

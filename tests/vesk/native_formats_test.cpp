@@ -623,6 +623,40 @@ TEST_F(NativeFormats, MalformedTextFiles) {
     EXPECT_EQ(o->x, 2.0);
 }
 
+// The edges of the 32-bit range in an integer slot, as an integer and as a
+// real: -2147483648 is in range and reads as the unset marker; beyond
+// either edge the value is a problem and reads as 0.
+TEST_F(NativeFormats, TextIntegerEdgesOfTheRange) {
+    const std::string head = "Format = \"vesk_r3.0\"\n"
+                             "VESK_OIDS (\n\t(0 = 0x01000004D20000000000000000000000FE000000)\n)\n"
+                             "VESK_DESIGN (VeskDesign\n\tname: \"x\"\n\tschemas: (<0-1> ListOfVeskDesign\n"
+                             "\t\t<\"io_schema\">))\nSTEP_OBJECTS (\n";
+    const struct {
+        const char* text;
+        int32_t value;
+        bool problem;
+    } cases[] = {
+        {"-2147483649", 0, true},         {"-2147483648", INT32_MIN, false}, {"-2147483647", -2147483647, false},
+        {"2147483647", 2147483647, false}, {"2147483648", 0, true},          {"-2147483648.", INT32_MIN, false},
+        {"-2147483649.", 0, true},         {"2147483648.", 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string messages;
+        VeskDesign* d = read(head + "\t(<0-2> t_io_sub\n\t\ttag: " + c.text + ")\n)", &messages);
+        ASSERT_NE(d, nullptr) << messages;
+        VeskCursor cursor;
+        cursor.traverse(d);
+        cursor.domain(test_domain(io->io, "t_io_sub"));
+        auto* sub = static_cast<t_io_sub*>(vesk_cast(cursor.next(), &t_io_sub::typePtr));
+        ASSERT_NE(sub, nullptr);
+        EXPECT_EQ(sub->tag, c.value);
+        EXPECT_EQ(sub->isUnset(sub->getAttribute("tag")), c.value == INT32_MIN);
+        EXPECT_EQ(messages.find("Problems reading integer in attribute \"tag\".") != std::string::npos, c.problem)
+            << messages;
+    }
+}
+
 // Tokens are taken whole from the stream's buffer where they fit and byte
 // by byte where they cross its end: a file of every token form, odd ones
 // included, gives the same design and the same messages (lines included)

@@ -512,6 +512,40 @@ TEST_F(P21ReaderTest, ConversionsClampingAndEnumerations) {
     for (const char* m : expected) EXPECT_THAT(r.messages, HasSubstr(m));
 }
 
+// The edges of the 32-bit range in an integer slot, as an integer and as a
+// real: -2147483648 is in range and reads as the unset marker, so the
+// attribute is unset; one beyond either edge is clamped with a warning to a
+// value that stays set.
+TEST_F(P21ReaderTest, IntegerEdgesOfTheRange) {
+    const struct {
+        const char* text;
+        int32_t value;
+        bool unset;
+        const char* warning;  // "" for none
+    } cases[] = {
+        {"-2147483649", -2147483647, false, "Integer -2147483649 out of range, using -2147483647."},
+        {"-2147483648", INT32_MIN, true, ""},
+        {"-2147483647", -2147483647, false, ""},
+        {"2147483647", 2147483647, false, ""},
+        {"2147483648", 2147483647, false, "Integer 2147483648 out of range, using 2147483647."},
+        {"-2147483649.", -2147483647, false, "Real -2147483649. out of integer range, using -2147483647."},
+        {"-2147483648.", INT32_MIN, true, ""},
+        {"2147483648.", 2147483647, false, "Real 2147483648. out of integer range, using 2147483647."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        P21ReadResult r;
+        read_p21_text(r, p21_file(std::string("#20=T_IO_SUB('s',$,") + c.text + ");\n"));
+        ASSERT_NE(r.design, nullptr) << r.messages;
+        auto* sub = byNumber<t_io_sub>(r.design, 20);
+        ASSERT_NE(sub, nullptr) << r.messages;
+        EXPECT_EQ(sub->tag, c.value);
+        EXPECT_EQ(sub->isUnset(sub->getAttribute("tag")), c.unset);
+        if (*c.warning != '\0') EXPECT_THAT(r.messages, HasSubstr(c.warning));
+        else EXPECT_THAT(r.messages, Not(HasSubstr("out of")));
+    }
+}
+
 TEST_F(P21ReaderTest, AnchorsAndEdition3DataSections) {
     const std::string text =
         "ISO-10303-21;HEADER;FILE_DESCRIPTION((''),'4;1');FILE_NAME('','',(''),(''),'','','');"

@@ -259,13 +259,16 @@ TEST_F(P21ScannerTest, Edition3StringsTakeUtf8Bytes) {
     EXPECT_EQ(s.counters.nonAscii, 1u);  // 0xC0 is never UTF-8
 }
 
-// Integers clamp to +/-2147483647 and never produce the unset marker;
-// reals out of range clamp or go to 0; all with a warning.
+// Integers take the whole 32-bit range, -2147483648 (the unset marker)
+// included; beyond it they clamp to 2147483647 / -2147483647, and reals out
+// of range clamp or go to 0; all with a warning.
 TEST_F(P21ScannerTest, NumbersOutOfRangeAreClamped) {
     runCases({
         {"2147483647 -2147483647", "int:2147483647 int:-2147483647", ""},
+        {"-2147483648 +2147483647", "int:-2147483648 int:2147483647", ""},
         {"2147483648", "int:2147483647", "Integer 2147483648 out of range, using 2147483647."},
-        {"-2147483648", "int:-2147483647", "Integer -2147483648 out of range, using -2147483647."},
+        {"+2147483648", "int:2147483647", "Integer +2147483648 out of range, using 2147483647."},
+        {"-2147483649", "int:-2147483647", "Integer -2147483649 out of range, using -2147483647."},
         {"-99999999999999999999999", "int:-2147483647", "out of range"},
         {"1.E400", "real:1.7976931348623157e+308", "Real 1.E400 out of range"},
         {"-0.00001E999", "real:-1.7976931348623157e+308", "out of range"},
@@ -290,7 +293,9 @@ TEST_F(P21ScannerTest, RealsIntoIntegerSlotsAreClamped) {
         {2147483647.9, 2147483647, false},
         {2147483648.0, 2147483647, true},
         {-2147483647.5, -2147483647, false},
-        {-2147483648.0, -2147483647, true},  // not the unset marker
+        {-2147483648.0, INT32_MIN, false},  // in range: the unset marker
+        {-2147483648.9, INT32_MIN, false},
+        {-2147483649.0, -2147483647, true},
         {1e300, 2147483647, true},           {-1e300, -2147483647, true},
         {std::nan(""), 0, true},
     };

@@ -15,8 +15,10 @@
 //   read with; the last saved token's values are those of the input, so
 //   when replay ends (or lookAhead() interrupts it) the live state is back.
 // - Numbers are converted without the locale: std::from_chars for reals, our
-//   own digit loop for integers. Out of range never wraps: integers clamp to
-//   +/-2147483647 (the unset marker -2147483648 is never produced), reals to
+//   own digit loop for integers. The integer range is the 32-bit one, so
+//   -2147483648 reads as itself: the unset marker, as a file may mean it.
+//   Out of range never wraps: integers clamp to 2147483647 or -2147483647
+//   (a value too far out stays a value rather than becoming unset), reals to
 //   +/-DBL_MAX or to 0, each with a warning.
 // - A token that outgrows the limit (or memory) ends the scan: grow() throws
 //   TokenTooLong, readToken() catches it, warns, and from then on every
@@ -146,7 +148,7 @@ int32_t vesk_p21_real_to_integer(double v, bool* clamped) {
     } else if (t > 2147483647.0) {
         out = true;
         result = 2147483647;
-    } else if (t < -2147483647.0) {
+    } else if (t < -2147483648.0) {
         out = true;
         result = -2147483647;
     } else {
@@ -673,18 +675,19 @@ void VeskP21Scanner::convertInteger() {
     bool negative = *p == '-';
     if (*p == '-' || *p == '+') ++p;
     // Accumulate until the magnitude is known to be out of range; it cannot
-    // overflow 64 bits before that.
+    // overflow 64 bits before that. The negative side reaches one further.
+    const uint64_t limit = negative ? 2147483648u : 2147483647u;
     uint64_t v = 0;
     bool out = false;
     for (; *p != '\0'; ++p) {
         v = v * 10 + static_cast<uint64_t>(*p - '0');
-        if (v > 2147483647u) {
+        if (v > limit) {
             out = true;
             break;
         }
     }
     if (!out) {
-        int_ = negative ? -static_cast<int32_t>(v) : static_cast<int32_t>(v);
+        int_ = negative ? static_cast<int32_t>(-static_cast<int64_t>(v)) : static_cast<int32_t>(v);
         real_ = int_;
         return;
     }

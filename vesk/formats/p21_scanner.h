@@ -69,10 +69,11 @@ using VeskP21Hook = void (*)(VeskP21Scanner*);
 extern VeskP21Hook vesk_p21_comment_hook;
 extern VeskP21Hook vesk_p21_string_hook;
 
-// A real value truncated toward zero into a 32-bit integer slot. Values
-// beyond the range (and NaN) are clamped to 2147483647 / -2147483647 (never
-// the unset marker -2147483648) and *clamped is set; otherwise it is
-// cleared. `clamped` may be null.
+// A real value truncated toward zero into a 32-bit integer slot; one that
+// truncates to -2147483648 gives that value, the unset marker. Values beyond
+// the 32-bit range (and NaN) are clamped to 2147483647 / -2147483647 (a value
+// out of range stays a value) and *clamped is set; otherwise it is cleared.
+// `clamped` may be null.
 int32_t vesk_p21_real_to_integer(double v, bool* clamped);
 
 class VeskP21Scanner {
@@ -109,8 +110,8 @@ public:
     // even zero bytes may occur, so see textLength()).
     const char* text() const { return text_; }
     size_t textLength() const { return length_; }
-    // Integer tokens: the value, clamped to +/-2147483647 with a warning
-    // when out of range (so never the unset marker).
+    // Integer tokens: the value (-2147483648 is the unset marker), clamped
+    // to 2147483647 / -2147483647 with a warning when out of range.
     int32_t intValue() const { return int_; }
     // Real tokens: the value (out of range: +/-DBL_MAX or 0, warned).
     // Integer tokens: the exact value of the digits, not the clamped one.
