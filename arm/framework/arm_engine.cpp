@@ -12,7 +12,9 @@
 // may also name groups of alternatives, "a b c; d e": attributes that are
 // forms of one value (a toolpath's speed choices). A put with unset-first
 // of a member, and every set of a member flag, first unsets each other set
-// member in the group's order. Besides:
+// member in the group's order; a put of a member that overwrote another
+// (one link holds either) forgets the other's nodes off its own path.
+// Besides:
 //   claims        the class's own claim orders over the fragments' rows,
 //                 "attr: node node; attr: node" (classes order the claims of
 //                 shared attributes differently; a closing ";" is allowed)
@@ -236,32 +238,60 @@ void write_texts(VeskObject* o, const std::vector<ArmText>& texts) {
         if (!t.if_unset || !o->getStringAttr(t.attribute, 0)) o->putStringAttr(t.attribute, 0, t.text);
 }
 
+// Refusal counters of a node row (ArmNodeInfo::refusals): the entity and
+// further types first, then the refused types, the accept tests and the
+// select chain.
+size_t refusal_of_not_type(const ArmNodeInfo& n, size_t i) { return n.types.size() + i; }
+size_t refusal_of_test(const ArmNodeInfo& n, size_t i) { return n.types.size() + n.not_types.size() + i; }
+size_t refusal_of_selects(const ArmNodeInfo& n) { return n.types.size() + n.not_types.size() + n.tests.size(); }
+// The referrers an inverse link's search asks for: of the entity that
+// declares the link where others than the node's entity may hold it, so
+// that the entity test is the search's own (and counted).
+VeskDomain* referrer_domain(const ArmNodeInfo& n) {
+    return n.entity_tested ? n.link->declaration()->owner() : n.domain;
+}
+
+void count_refusal(const ArmNodeInfo& n, size_t i) {
+    if (VESK_ALWAYS(i < n.refusals.size())) ++n.refusals[i];
+}
+
 bool passes_types(VeskObject* m, const ArmNodeInfo& n) {
-    for (VeskType* t : n.types)
-        if (!m->isaType(t->cell)) return false;
-    for (VeskType* t : n.not_types)
-        if (m->isaType(t->cell)) return false;
+    for (size_t i = 0; i < n.types.size(); ++i)
+        if (!m->isaType(n.types[i]->cell)) {
+            count_refusal(n, i);
+            return false;
+        }
+    for (size_t i = 0; i < n.not_types.size(); ++i)
+        if (m->isaType(n.not_types[i]->cell)) {
+            count_refusal(n, refusal_of_not_type(n, i));
+            return false;
+        }
     return true;
 }
 
 bool passes(VeskObject* m, const ArmNodeInfo& n) {
     if (!m || !passes_types(m, n)) return false;
-    for (const ArmTest& t : n.tests) {
+    for (size_t i = 0; i < n.tests.size(); ++i) {
+        const ArmTest& t = n.tests[i];
+        bool pass;
         if (!t.kinds.empty()) {
-            if (std::none_of(t.kinds.begin(), t.kinds.end(), [m](VeskType* k) { return m->isaType(k->cell); }))
-                return false;
-            continue;
+            pass = std::any_of(t.kinds.begin(), t.kinds.end(), [m](VeskType* k) { return m->isaType(k->cell); });
+        } else {
+            VeskObject* holder = t.via ? m->getObject(t.via, 0) : m;
+            VeskAttribute* a = t.via ? (holder ? holder->getAttribute(t.field.c_str()) : nullptr) : t.attribute;
+            const char* s = a ? holder->getStringAttr(a, 0) : nullptr;
+            bool any = false;
+            for (const char* c : t.choices)
+                if (s && std::strcmp(s, c) == 0) {
+                    any = true;
+                    break;
+                }
+            pass = any != t.refused;
         }
-        VeskObject* holder = t.via ? m->getObject(t.via, 0) : m;
-        VeskAttribute* a = t.via ? (holder ? holder->getAttribute(t.field.c_str()) : nullptr) : t.attribute;
-        const char* s = a ? holder->getStringAttr(a, 0) : nullptr;
-        bool any = false;
-        for (const char* c : t.choices)
-            if (s && std::strcmp(s, c) == 0) {
-                any = true;
-                break;
-            }
-        if (any == t.refused) return false;
+        if (!pass) {
+            count_refusal(n, refusal_of_test(n, i));
+            return false;
+        }
     }
     return true;
 }
@@ -282,6 +312,7 @@ VeskObject* through_selects(VeskObject* v, const std::vector<std::string>& alter
 // The chain "*" takes whatever the selects hold.
 VeskObject* through_node_selects(VeskObject* v, const ArmNodeInfo& n) {
     VeskObject* held = through_selects(v, n.selects);
+    if (held) return held;
     for (size_t c = 0; !held && c < n.read_selects.size(); ++c) {
         const std::vector<std::string>& chain = n.read_selects[c];
         if (chain.size() == 1 && chain[0] == "*") {
@@ -292,6 +323,7 @@ VeskObject* through_node_selects(VeskObject* v, const ArmNodeInfo& n) {
             held = through_selects(v, chain);
         }
     }
+    if (!held && v) count_refusal(n, refusal_of_selects(n));
     return held;
 }
 
@@ -646,10 +678,15 @@ struct ArmEngine {
     }
 
     // Overrides are the attribute's own, so they go in every case.
-    void forget() const {
+    void forget() const { forget_off({}); }
+
+    // forget() of the nodes that are not on `kept` (another attribute's
+    // path, tuple indexes).
+    void forget_off(const std::vector<int>& kept) const {
         const bool keep = attr.row->flags & (kArmKeepNodes | kArmClearValue);
         for (size_t k = 0; k < attr.path.size(); ++k) {
-            if (!attr.shared[k] && !keep) slot(node(k).slot) = nullptr;
+            const bool on_kept = std::find(kept.begin(), kept.end(), attr.path[k]) != kept.end();
+            if (!attr.shared[k] && !keep && !on_kept) slot(node(k).slot) = nullptr;
             if (VeskObject** o = override_slot(k)) *o = nullptr;
         }
     }
@@ -715,7 +752,7 @@ struct ArmEngine {
             return true;
         }
         ListOfVeskObject* found = scratch().side_list();
-        m->usedin(side.domain, side.link, found);
+        m->usedin(referrer_domain(side), side.link, found);
         std::vector<VeskObject*>& refs = scratch().side_refs;
         refs.clear();
         for (uint32_t i = 0; i < found->count(); ++i) refs.push_back(static_cast<VeskObject*>(found->getRaw(i)));
@@ -776,7 +813,7 @@ struct ArmEngine {
             case ArmLink::kInverse:
             case ArmLink::kInverseAggregate: {
                 ListOfVeskObject* found = scratch().list();
-                parent->usedin(ni.domain, ni.link, found);
+                parent->usedin(referrer_domain(ni), ni.link, found);
                 // Copied out first: a test may query again.
                 std::vector<VeskObject*>& refs = scratch().refs;
                 refs.clear();
@@ -1235,6 +1272,19 @@ void ArmPathObject::arm_put(int a, VeskObject* value, bool unset_first) {
     e.make();
     after_put(a);
     e.back_add(e.leaf());
+    forget_overwritten_alternatives(a);
+}
+
+// Alternatives held by one link (a select that holds either): the put of
+// one overwrote the others, whose nodes no longer lie on a path and go,
+// so that their gets agree with their issets.
+void ArmPathObject::forget_overwritten_alternatives(int a) {
+    for (const std::vector<int>& group : info_->alternatives) {
+        if (std::find(group.begin(), group.end(), a) == group.end()) continue;
+        for (int other : group)
+            if (other != a && info_->attributes[other].row->kind != ArmKind::kAggregate && !arm_isset(other))
+                ArmEngine(this, other).forget_off(info_->attributes[a].path);
+    }
 }
 
 void ArmPathObject::arm_unset(int a) {

@@ -207,7 +207,24 @@ struct ArmNodeInfo {
     // (a path that closes on its value); -1: none.
     int join_slot = -1;
     VeskAttribute* join_link = nullptr;
+    // The entity test can refuse something: the link may hold instances
+    // that are not of `type` (a wider attribute or select, an inverse
+    // attribute declared higher up).
+    bool entity_tested = false;
+    // How often each test of the row refused an instance since start-up,
+    // wherever the engine tested one (search, bind, isset of a flag): the
+    // entity, the further types, the refused types, the accept tests, the
+    // select chain, in that order (arm_refusal_tests). A counter costs an
+    // increment on a refusal only; tests read it to find tests that never
+    // refuse anything.
+    mutable std::vector<uint64_t> refusals;
 };
+
+// The tests a node row makes, one per refusal counter, each named for a
+// reader ("entity machining_feature", "types ...", "not ...", "name=a|b",
+// "isa=...", "selects a b"); a test that can refuse nothing (the entity
+// when the link holds nothing else) is named with a leading "-".
+std::vector<std::string> arm_refusal_tests(const ArmNodeInfo& n);
 
 struct ArmAttrInfo {
     const ArmAttrRow* row = nullptr;
@@ -455,6 +472,7 @@ private:
     // The collection's own answer: true when the element was removed.
     bool remove_element(int a, ARMCollectionElement* element);
     void cut_alternatives(int a);
+    void forget_overwritten_alternatives(int a);
 
     const ArmClassInfo* info_;
     // The root, the node slots, then the override slots: one block.

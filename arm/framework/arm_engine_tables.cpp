@@ -136,8 +136,8 @@ struct Resolver {
 
     // Walks the select chain of a link from the attribute's value domain
     // and checks that it ends in a domain the held node fits.
-    void check_link(ArmNodeInfo& n, VeskType* target, const char* where) {
-        if (!n.link) return;
+    VeskDomain* check_link(ArmNodeInfo& n, VeskType* target, const char* where) {
+        if (!n.link) return nullptr;
         VeskDomain* d = n.link->domain();
         const bool aggregate = n.row->link == ArmLink::kForwardAggregate || n.row->link == ArmLink::kInverseAggregate;
         if (n.row->flags & kArmSelectedAggregate) {
@@ -145,49 +145,50 @@ struct Resolver {
                 VeskAttribute* a = is_select_domain(d) ? d->findTypeAttribute(alt.c_str()) : nullptr;
                 if (!a) {
                     error(std::string(where) + ": " + (d && d->name() ? d->name() : "?") + " has no alternative " + alt);
-                    return;
+                    return nullptr;
                 }
                 d = a->domain();
             }
             if (n.row->link != ArmLink::kForwardAggregate || !is_aggregate_domain(d)) {
                 error(std::string(where) + ": the selected " + n.row->attribute + " is no forward aggregate");
-                return;
+                return nullptr;
             }
             d = element_domain(d);
             VeskDomain* t = target ? target->domain() : nullptr;
             if (d && t && !t->typeIs(d) && !d->typeIs(t))
                 error(std::string(where) + ": " + t->name() + " does not fit " + (d->name() ? d->name() : "?"));
-            return;
+            return d;
         }
         if (aggregate) {
             if (!is_aggregate_domain(d)) {
                 error(std::string(where) + ": " + n.row->attribute + " is no aggregate");
-                return;
+                return nullptr;
             }
             d = element_domain(d);
         } else if (is_aggregate_domain(d)) {
             error(std::string(where) + ": " + n.row->attribute + " is an aggregate");
-            return;
+            return nullptr;
         }
         for (const std::string& alt : n.selects) {
             if (!is_select_domain(d)) {
                 error(std::string(where) + ": " + alt + " follows no select");
-                return;
+                return nullptr;
             }
             VeskAttribute* a = d->findTypeAttribute(alt.c_str());
             if (!a) {
                 error(std::string(where) + ": " + (d->name() ? d->name() : "?") + " has no alternative " + alt);
-                return;
+                return nullptr;
             }
             d = a->domain();
         }
         if (is_select_domain(d)) {
             error(std::string(where) + ": the select " + (d->name() ? d->name() : "?") + " needs its alternatives");
-            return;
+            return nullptr;
         }
         VeskDomain* t = target ? target->domain() : nullptr;
         if (d && t && !t->typeIs(d) && !d->typeIs(t))
             error(std::string(where) + ": " + t->name() + " does not fit " + (d->name() ? d->name() : "?"));
+        return d;
     }
 
     int node_id(const char* name) const {
@@ -350,10 +351,18 @@ struct Resolver {
         else n.link = attribute(holder, link_name, where.c_str());
         std::vector<std::string> chains = split(r->selects, '|');
         if (chains.empty()) chains.emplace_back();
+        VeskDomain* held = nullptr;
         for (size_t c = chains.size(); c-- > 0;) {
             n.selects = split(chains[c].c_str(), ' ');
-            if (c == 0 || chains[c] != "*") check_link(n, forward ? n.type : parent_type, where.c_str());
+            if (c == 0 || chains[c] != "*") held = check_link(n, forward ? n.type : parent_type, where.c_str());
+            else n.entity_tested = true;  // "*" takes whatever the selects hold
             if (c > 0) n.read_selects.insert(n.read_selects.begin(), n.selects);
+        }
+        // The link holds other entities than the node's: a wider domain
+        // forward, a declaration higher up backward.
+        if (n.link && n.domain) {
+            VeskDomain* wide = forward ? held : n.link->declaration()->owner();
+            if (wide && !wide->typeIs(n.domain)) n.entity_tested = true;
         }
         if (r->also) {
             const int o = node_id(r->also);
@@ -417,6 +426,7 @@ struct Resolver {
             if (!t) continue;
             (refused ? n.not_types : n.types).push_back(t);
         }
+        n.refusals.assign(n.types.size() + n.not_types.size() + n.tests.size() + 1, 0);
     }
 
     void resolve_attribute(ArmAttrInfo& a, const std::vector<int>& element_count) {
@@ -664,6 +674,31 @@ int ArmClassInfo::node(const char* name) const {
     for (const ArmNodeInfo& n : nodes)
         if (std::strcmp(n.row->name, name) == 0) return n.slot;
     return -1;
+}
+
+std::vector<std::string> arm_refusal_tests(const ArmNodeInfo& n) {
+    std::vector<std::string> out;
+    auto name = [](VeskType* t) { return std::string(t ? t->displayName() : "?"); };
+    for (size_t i = 0; i < n.types.size(); ++i)
+        out.push_back(i == 0 ? (n.entity_tested ? "" : "-") + std::string("entity ") + name(n.types[i])
+                             : "types " + name(n.types[i]));
+    for (VeskType* t : n.not_types) out.push_back("not " + name(t));
+    for (const ArmTest& t : n.tests) {
+        std::string s;
+        if (!t.kinds.empty()) {
+            s = "isa=";
+            for (size_t i = 0; i < t.kinds.size(); ++i) s += (i ? "|" : "") + name(t.kinds[i]);
+        } else {
+            s = t.via ? std::string(t.via->name()) + "." + t.field : std::string(t.attribute->name());
+            s += t.refused ? "!=" : "=";
+            for (size_t i = 0; i < t.choices.size(); ++i) s += (i ? "|" : "") + std::string(t.choices[i]);
+        }
+        out.push_back(s);
+    }
+    std::string selects = n.selects.empty() ? "-selects" : "selects";
+    for (const std::string& a : n.selects) selects += " " + a;
+    out.push_back(selects);
+    return out;
 }
 
 const ArmClassInfo* arm_class_info(const ArmClassDef* def) {

@@ -153,8 +153,10 @@ constexpr uint32_t kShared = kArmSharedNodes | kArmOverrides | kArmChooseShared 
 constexpr ArmAttrRow kAttributes[] = {
     // The shape attributes first: each put replaces a node that the next
     // one's path runs through.
-    {"shape_definition", ArmKind::kSingle, "shape", nullptr, "shape", "shape", nullptr, nullptr, nullptr,
-     kArmKeepNodes | kShared | kArmForgetOverrides},
+    // A new shape has no representation yet: the old one stays with the
+    // old shape.
+    {"shape_definition", ArmKind::kSingle, "shape", nullptr, "shape", "shape", "shape_sdr shape_rep", nullptr,
+     nullptr, kArmKeepNodes | kShared | kArmForgetOverrides},
     // Unset cuts the used representation; the shared nodes stay known.
     {"its_geometry", ArmKind::kSingle, "shape_rep", nullptr, "shape_sdr shape_rep shape", "shape_rep", nullptr,
      nullptr, nullptr, kArmKeepNodes | kShared | kArmForgetOverrides},
