@@ -623,12 +623,22 @@ struct ArmEngine {
         return !value_unset();
     }
 
+    // Whether make() can complete the path: every missing node has an
+    // entity the engine may make (never an abstract one).
+    bool makeable() const {
+        for (size_t k = 0; k < attr.path.size(); ++k)
+            if (!get(k) && !node(k).row->factory && !node(k).made) return false;
+        return true;
+    }
+
     // Makes the missing nodes from the value back to the root, writes their
     // texts, then links them from the root outwards. A node that cannot be
-    // made stops the chain: the attribute stays partial.
+    // made stops the chain: the attribute stays partial. A missing node of
+    // an abstract entity makes nothing at all (a null value there is
+    // refused, so that no save writes an instance of an abstract entity).
     void make() const {
         VeskDesign* d = design();
-        if (!d) return;
+        if (!d || !makeable()) return;
         const size_t n = attr.path.size();
         for (size_t k = n; k-- > 0;) {
             const ArmNodeInfo& ni = node(k);
@@ -659,7 +669,7 @@ struct ArmEngine {
         const ArmNodeInfo& ni = info.at(t);
         VeskDesign* d = design();
         VeskObject*& v = obj->slots_[t];
-        if (!d) return;
+        if (!d || (!v && !ni.row->factory && !ni.made)) return;
         if (!v) {
             v = ni.row->factory ? ni.row->factory(d) : new_instance(ni.made->cell, d);
             if (!v) return;
@@ -1065,21 +1075,26 @@ void ArmPathObject::register_components() {
 
 void ArmPathObject::claim_objects() {
     for (int t : info_->claim_first) claim_object(slots_[t]);
-    for (int a : info_->order) {
-        const ArmAttrInfo& at = info_->attributes[a];
-        if (at.skipped()) continue;
-        if (at.row->kind != ArmKind::kAggregate) {
-            if (!arm_isset(a)) continue;
-            for (int t : at.claim) claim_object(slots_[t]);
-            continue;
-        }
-        ArmPathCollection* c = collection(a);
-        for (uint32_t i = 0; c && i < c->count(); ++i) {
-            auto* e = static_cast<ArmPathElement*>(c->get(i));
-            if (!e || !e->isset()) continue;
-            for (int t : at.claim) claim_object(t < info_->slots ? slots_[t] : e->slots_[t - info_->slots]);
-        }
+    for (int a : info_->order)
+        if (!info_->attributes[a].skipped()) arm_claim(a);
+}
+
+bool ArmPathObject::arm_claim(int a) {
+    const ArmAttrInfo& at = info_->attributes[a];
+    if (at.row->kind != ArmKind::kAggregate) {
+        if (!arm_isset(a)) return false;
+        for (int t : at.claim) claim_object(slots_[t]);
+        return true;
     }
+    ArmPathCollection* c = collection(a);
+    bool any = false;
+    for (uint32_t i = 0; c && i < c->count(); ++i) {
+        auto* e = static_cast<ArmPathElement*>(c->get(i));
+        if (!e || !e->isset()) continue;
+        any = true;
+        for (int t : at.claim) claim_object(t < info_->slots ? slots_[t] : e->slots_[t - info_->slots]);
+    }
+    return any;
 }
 
 void ArmPathObject::refresh() {
@@ -1466,9 +1481,15 @@ ArmPathElement* ArmPathObject::arm_new_element(int a, VeskObject* value, double 
     ArmPathCollection* coll = collection(a, true);
     if (!coll || !root()) return nullptr;
     auto* el = new ArmPathElement(this, a);
-    coll->append(el);
     ArmEngine e(this, a, el);
     e.slot(e.node(e.attr.path.size() - 1).slot) = value;
+    // No element whose chain needs an instance the engine never makes (a
+    // null value of an abstract entity).
+    if (!e.makeable()) {
+        delete el;
+        return nullptr;
+    }
+    coll->append(el);
     e.make();
     if (coll->is_keyed() && e.attr.key) {
         if (key == kArmUnsetReal) key = coll->next_key_kept();

@@ -190,7 +190,7 @@ struct ArmNodeInfo {
     int parent = 0;       // tuple index of the previous node (0: the root)
     int element = -1;     // aggregate attribute index when an element holds the slot
     VeskType* type = nullptr;
-    VeskType* made = nullptr;
+    VeskType* made = nullptr;       // null: the engine never makes the node (its entity is abstract)
     VeskDomain* domain = nullptr;
     VeskAttribute* link = nullptr;  // on the holder's entity
     std::vector<std::string> selects;
@@ -418,6 +418,9 @@ public:
     void arm_put_real(int a, double value);
     // Flag attributes: builds the marker path.
     void arm_set_flag(int a);
+    // claim_objects' claims of one attribute (each set element of an
+    // aggregate); false when it is not set (no element is).
+    bool arm_claim(int a);
     // Aggregates.
     int arm_find_all(int a, bool strict);
     void arm_display_all(int a);

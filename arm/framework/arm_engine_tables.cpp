@@ -323,6 +323,12 @@ struct Resolver {
         n.type = entity(r->entity, where.c_str());
         n.made = r->made ? entity(r->made, where.c_str()) : n.type;
         if (n.made && n.type && !n.made->isa(n.type->cell)) error(where + ": " + r->made + " is no " + r->entity);
+        // An abstract entity has no instances of its own: a node of one is
+        // only ever given (a caller's value, a find), never made.
+        if (n.made && n.made->domain() && n.made->domain()->isAbstract()) {
+            if (r->made) error(where + ": " + r->made + " is abstract");
+            n.made = nullptr;
+        }
         n.domain = n.type ? n.type->domain() : nullptr;
         VeskType* parent_type = info.root_type;
         n.parent = 0;
@@ -373,7 +379,7 @@ struct Resolver {
                 error(where + ": another holder by another attribute");
             else n.also = info.nodes[o].slot;
         }
-        n.created = texts(n.made, r->created, where.c_str());
+        n.created = texts(n.made ? n.made : n.type, r->created, where.c_str());
         n.every = texts(n.type, r->every, where.c_str());
         for (const std::string& item : split(r->accept, ';')) {
             const size_t eq = item.find('=');

@@ -97,12 +97,14 @@ const ArmFragment* const kFragments[] = {&kOwn};
 
 constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Project(ARM_BIND_ENTRY)};
 
-// The attributes whose assignment has a role: its node and the role word.
+// The attributes whose assignment has a role: its node, the role word and
+// whether claim_objects takes the role before the attribute's path nodes.
 struct RoleRow {
     const char* attribute;
     const char* assignment;
     const char* word;
     VeskObject* (*make)(VeskDesign*);
+    bool claimed_first;
 };
 
 template <class T>
@@ -111,12 +113,12 @@ VeskObject* make_role(VeskDesign* d) {
 }
 
 constexpr RoleRow kRoles[] = {
-    {"its_owner", "owner_assignment", "owner", make_role<stp_person_and_organization_role>},
-    {"its_manufacturer", "manufacturer_assignment", "manufacturer", make_role<stp_person_and_organization_role>},
-    {"its_owner_organization", "owner_organization_assignment", "owner", make_role<stp_organization_role>},
-    {"its_release", "release_assignment", "release date", make_role<stp_date_time_role>},
+    {"its_owner", "owner_assignment", "owner", make_role<stp_person_and_organization_role>, false},
+    {"its_manufacturer", "manufacturer_assignment", "manufacturer", make_role<stp_person_and_organization_role>, true},
+    {"its_owner_organization", "owner_organization_assignment", "owner", make_role<stp_organization_role>, true},
+    {"its_release", "release_assignment", "release date", make_role<stp_date_time_role>, false},
     {"its_manufacturer_organization", "manufacturer_organization_assignment", "manufacturer",
-     make_role<stp_organization_role>},
+     make_role<stp_organization_role>, true},
 };
 
 VeskObject* held_role(VeskObject* assignment) {
@@ -172,12 +174,24 @@ VeskObject* Project::role_of(const char* attribute) const {
     return nullptr;
 }
 
-// The roles are in no path: each set attribute's role is claimed after its
-// path nodes.
+// The roles are in no path: a set attribute's role is claimed with its
+// path nodes, before them (the manufacturer's and the organizations') or
+// after them (the owner's and the release's).
 void Project::claim_objects() {
-    ArmPathObject::claim_objects();
-    for (const RoleRow& r : kRoles)
-        if (arm_isset(info()->attribute(r.attribute))) claim_object(role_of(r.attribute));
+    for (int t : info()->claim_first) claim_object(slot(t));
+    for (int a : info()->order) {
+        const RoleRow* role = nullptr;
+        for (const RoleRow& r : kRoles)
+            if (a == info()->attribute(r.attribute)) role = &r;
+        if (!role) {
+            arm_claim(a);
+            continue;
+        }
+        if (!arm_isset(a)) continue;
+        if (role->claimed_first) claim_object(role_of(role->attribute));
+        arm_claim(a);
+        if (!role->claimed_first) claim_object(role_of(role->attribute));
+    }
 }
 
 // This file's own table macros end here (the sources of an area compile as one unit).

@@ -388,10 +388,23 @@ TEST_F(ArmDatums, AReferenceMakesOneDatumWithEmptyTextsForNoValue) {
 TEST_F(ArmDatums, AZoneLinksEachToleranceOnceAndRemovingItUnlinksOnly) {
     auto* z = Tolerance_zone::create(design_);
     auto* set = arm_view_as<stp_tolerance_zone>(z->root());
-    ArmPathElement* e = z->new_zone_for_element(nullptr);
+    // A geometric tolerance is abstract: a null value is refused, no
+    // element and nothing made (a saved file would hold no valid tolerance).
+    auto instances = [&] {
+        size_t n = 0;
+        VeskCursor cursor;
+        cursor.traverse(design_);
+        while (cursor.next()) ++n;
+        return n;
+    };
+    const size_t before = instances();
+    EXPECT_EQ(z->new_zone_for_element(nullptr), nullptr);
+    EXPECT_EQ(z->size_zone_for(), 0u);
+    EXPECT_EQ(instances(), before);
+    VeskObject* tolerance = vesk_make_in_design<stp_flatness_tolerance>(design_, nullptr);
+    ArmPathElement* e = z->new_zone_for_element(arm_view_as<stp_geometric_tolerance>(tolerance));
     ASSERT_NE(e, nullptr);
-    VeskObject* tolerance = e->value();
-    EXPECT_EQ(text(tolerance, "name"), "");
+    EXPECT_EQ(e->value(), tolerance);
     EXPECT_EQ(set->defining_tolerance()->count(), 1u);
     z->new_zone_for_element(arm_view_as<stp_geometric_tolerance>(tolerance));
     EXPECT_EQ(set->defining_tolerance()->count(), 1u);

@@ -334,8 +334,10 @@ struct ClaimCase {
 };
 constexpr ClaimCase kClaimCases[] = {
 #define ARM_CLAIMS(Class, attr, entities) {#Class, attr, entities},
+#define ARM_CLAIMS_NONE(Class) {#Class, nullptr, ""},
 #include "arm_claim_orders.inc"
 #undef ARM_CLAIMS
+#undef ARM_CLAIMS_NONE
 };
 
 std::vector<std::string> words(const char* s) {
@@ -359,21 +361,8 @@ TEST_F(ArmEngineColumns, ClaimOrdersAreTheClassesOwn) {
     std::map<std::string, std::vector<std::string>> first;
     for (const ClaimCase& c : kClaimCases)
         if (!c.attribute) first[c.class_name] = words(c.entities);
-    int cases = 0;
-    for (const ClaimCase& c : kClaimCases) {
-        if (!c.attribute) continue;
-        ++cases;
-        const std::string label = std::string(c.class_name) + "." + c.attribute;
-        ASSERT_TRUE(defs.count(c.class_name)) << label << ": no such built class";
-        const ArmClassDef* def = defs[c.class_name];
-        const ArmClassInfo* info = arm_class_info(def);
-        const int a = info->attribute(c.attribute);
-        ASSERT_GE(a, 0) << label << ": no such attribute";
-        fresh_design();
-        ArmPathObject* o = alone(def, info->attributes[a], design_);
+    auto claims = [](const std::string& label, ArmPathObject* o, const std::vector<std::string>& want) {
         o->claim_objects();
-        std::vector<std::string> want = first[c.class_name];
-        for (const std::string& w : words(c.entities)) want.push_back(w);
         ASSERT_EQ(o->owned.count(), want.size()) << label;
         for (uint32_t i = 0; i < o->owned.count(); ++i) {
             auto* got = static_cast<VeskObject*>(o->owned.getRaw(i));
@@ -382,19 +371,45 @@ TEST_F(ArmEngineColumns, ClaimOrdersAreTheClassesOwn) {
             EXPECT_TRUE(got->isaType(t->cell)) << label << ": claim " << i << " is a " << got->typeName() << ", not a "
                                                << want[i];
         }
+    };
+    int cases = 0;
+    for (const ClaimCase& c : kClaimCases) {
+        const std::string label = std::string(c.class_name) + "." + (c.attribute ? c.attribute : "(nothing set)");
+        ASSERT_TRUE(defs.count(c.class_name)) << label << ": no such built class";
+        const ArmClassDef* def = defs[c.class_name];
+        const ArmClassInfo* info = arm_class_info(def);
+        fresh_design();
+        if (!c.attribute) {
+            // A new object with nothing set claims what comes before any
+            // attribute, and nothing more.
+            claims(label, def->create_for_root(arm_engine_new_root(def, design_), true), first[c.class_name]);
+            continue;
+        }
+        ++cases;
+        const int a = info->attribute(c.attribute);
+        ASSERT_GE(a, 0) << label << ": no such attribute";
+        std::vector<std::string> want = first[c.class_name];
+        for (const std::string& w : words(c.entities)) want.push_back(w);
+        claims(label, alone(def, info->attributes[a], design_), want);
     }
     EXPECT_GT(cases, 0);
 }
 
-// Every class with a claim order case has one for each attribute that
-// claims anything, so that a new row of a listed class cannot go unchecked.
-TEST_F(ArmEngineColumns, EveryAttributeOfAListedClassHasItsClaimCase) {
+// Every built class is in the table (one that claims nothing says so), with
+// a case for each attribute that may claim a path, so that neither a new
+// class nor a new row of a class can go unchecked.
+TEST_F(ArmEngineColumns, EveryClassAndAttributeHasItsClaimCase) {
     std::map<std::string, std::vector<std::string>> listed;
-    for (const ClaimCase& c : kClaimCases)
-        if (c.attribute) listed[c.class_name].push_back(c.attribute);
+    for (const ClaimCase& c : kClaimCases) {
+        std::vector<std::string>& attrs = listed[c.class_name];
+        if (c.attribute) attrs.push_back(c.attribute);
+    }
     for (const ArmClassDef* def : arm_engine_classes()) {
         auto it = listed.find(def->name);
-        if (it == listed.end()) continue;
+        if (it == listed.end()) {
+            ADD_FAILURE() << def->name << " has no claim-order rows";
+            continue;
+        }
         for (const ArmAttrInfo& a : arm_class_info(def)->attributes) {
             if (a.on_root() || a.skipped()) continue;
             EXPECT_NE(std::find(it->second.begin(), it->second.end(), a.row->name), it->second.end())

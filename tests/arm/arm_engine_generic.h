@@ -49,7 +49,23 @@ inline VeskObject* new_value(const ArmClassInfo* info, const ArmAttrInfo& a, Ves
     // A node the class never makes itself (its factory gives null) is
     // still an instance of its entity when the caller gives one.
     if (VeskObject* made = leaf.row->factory ? leaf.row->factory(design) : nullptr) return made;
-    return leaf.made ? leaf.made->newInstanceIn(design->dflt_section(), nullptr, 0) : nullptr;
+    if (leaf.made) return leaf.made->newInstanceIn(design->dflt_section(), nullptr, 0);
+    // A node of an abstract entity, which the engine never makes: the
+    // caller's value is an instance of its first concrete subtype.
+    for (uint32_t i = 0; leaf.type && i < vesk_type_count(); ++i) {
+        VeskType* t = vesk_type_at(i);
+        VeskDomain* d = t && t != leaf.type && t->isClass() && t->isa(leaf.type->cell) ? t->domain() : nullptr;
+        if (d && !d->isAbstract()) return t->newInstanceIn(design->dflt_section(), nullptr, 0);
+    }
+    return nullptr;
+}
+
+// Whether the engine makes the attribute's value node for a null value
+// (never one of an abstract entity: the caller gives that).
+inline bool made_by_engine(const ArmClassInfo* info, const ArmAttrInfo& a) {
+    if (a.path.empty()) return true;
+    const ArmNodeInfo& leaf = info->nodes[a.path.back()];
+    return leaf.row->factory || leaf.made;
 }
 
 // The highest value of the enumeration an integer attribute holds (an
@@ -197,10 +213,11 @@ inline std::vector<std::vector<int32_t>> numbers(const std::vector<Path>& paths)
     return out;
 }
 
-// A new object of the class with every attribute put, in table order.
+// A new object of the class with every attribute put, in table order: the
+// null value, or a new value where the engine makes none.
 inline ArmPathObject* built(const ArmClassDef* def, VeskDesign* design) {
     ArmPathObject* o = def->create_for_root(arm_engine_new_root(def, design), true);
-    for (const ArmAttrInfo& a : o->info()->attributes) put_value(o, a, false);
+    for (const ArmAttrInfo& a : o->info()->attributes) put_value(o, a, !made_by_engine(o->info(), a));
     return o;
 }
 
@@ -210,7 +227,7 @@ inline ArmPathObject* built(const ArmClassDef* def, VeskDesign* design) {
 inline ArmPathObject* alone(const ArmClassDef* def, const ArmAttrInfo& a, VeskDesign* design, bool fresh = false,
                             Put* put = nullptr) {
     ArmPathObject* o = def->create_for_root(arm_engine_new_root(def, design), true);
-    Put p = put_value(o, o->info()->attributes[a.index], fresh);
+    Put p = put_value(o, o->info()->attributes[a.index], fresh || !made_by_engine(o->info(), a));
     if (put) *put = p;
     return o;
 }

@@ -147,7 +147,8 @@ TEST_F(ArmEngineClasses, UnsetForgetsAndAPutSetsAgain) {
                 EXPECT_EQ(e->value(), nullptr) << def->name << "." << a.row->name;
                 o->refresh();
                 EXPECT_EQ(o->arm_size(a.index), 0u) << def->name << "." << a.row->name;
-                o->arm_new_element(a.index, nullptr);
+                put_value(o, a, !made_by_engine(o->info(), a));
+                ASSERT_NE(o->arm_element(a.index, 0), nullptr) << def->name << "." << a.row->name;
                 EXPECT_TRUE(o->arm_element(a.index, 0)->isset()) << def->name << "." << a.row->name;
                 continue;
             }
@@ -155,7 +156,7 @@ TEST_F(ArmEngineClasses, UnsetForgetsAndAPutSetsAgain) {
             EXPECT_FALSE(o->arm_isset(a.index)) << def->name << "." << a.row->name;
             EXPECT_TRUE(report_is_empty(o->arm_report(a.index))) << def->name << "." << a.row->name;
             o->arm_unset(a.index);  // a second unset changes nothing
-            put_value(o, a, false);
+            put_value(o, a, !made_by_engine(o->info(), a));
             EXPECT_TRUE(o->arm_isset(a.index)) << def->name << "." << a.row->name;
         }
     }
