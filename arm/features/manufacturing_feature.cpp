@@ -11,9 +11,14 @@ namespace {
 
 constexpr ArmNodeRow kManufacturingNodes[] = {
     ARM_ITS_WORKPIECE_NODES,
-    ARM_FEATURE_PROPERTY_NODES("explicit", "property_definition", nullptr, "name=;description=$", "representation",
-                               arm_factory_shape_representation, "name=explicit feature shape",
-                               "name=explicit feature shape", "shape_representation"),
+    // A feature read with no explicit shape lends the items of its other
+    // representations (placement, depth) in the second pass; bind takes
+    // any representation.
+    ARM_FEATURE_PROPERTY_NODES_WITH("explicit", "property_definition", nullptr, "name=;description=$",
+                                    "representation", arm_factory_shape_representation,
+                                    "name=explicit feature shape",
+                                    "isa=shape_representation;name=explicit feature shape", nullptr,
+                                    kArmRelaxedSecondPass),
     {"explicit_item", "explicit_rep", "geometric_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate,
      "items", nullptr, "name=", nullptr, nullptr, nullptr, "explicit_representation", 0},
 };

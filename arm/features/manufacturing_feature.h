@@ -178,13 +178,17 @@ VeskObject* arm_factory_none(VeskDesign*);
 // `factory`; `rep_every` written on every put, `rep_accept` and
 // `rep_types` the search's tests): prefix "_property", "_sdr", "_rep".
 #define ARM_FEATURE_PROPERTY_NODES(prefix, entity, made, texts, rep, factory, rep_every, rep_accept, rep_types) \
+    ARM_FEATURE_PROPERTY_NODES_WITH(prefix, entity, made, texts, rep, factory, rep_every, rep_accept, rep_types, 0)
+// The same with the representation's node flags `rep_flags`.
+#define ARM_FEATURE_PROPERTY_NODES_WITH(prefix, entity, made, texts, rep, factory, rep_every, rep_accept, rep_types, \
+                                        rep_flags)                                                                \
     {prefix "_property", nullptr, entity, made, nullptr, ArmLink::kInverse, "definition",                        \
      "_shape_definition _shape_aspect", texts, nullptr, nullptr, nullptr, nullptr, 0},                          \
     {prefix "_sdr", prefix "_property", "property_definition_representation", "shape_definition_representation", \
      nullptr, ArmLink::kInverse, "definition", "_property_definition", nullptr, nullptr, nullptr, nullptr,       \
      nullptr, 0},                                                                                                \
     {prefix "_rep", prefix "_sdr", rep, nullptr, factory, ArmLink::kForward, "used_representation", nullptr,     \
-     nullptr, rep_every, rep_accept, rep_types, nullptr, 0}
+     nullptr, rep_every, rep_accept, rep_types, nullptr, rep_flags}
 
 // The 2.5D group's rows, for a group of features that needs its own: the
 // placement property's `texts` when made; `clears`, the items of the

@@ -79,7 +79,14 @@
 //             order lists it, and kept when the attribute is unset. A
 //             forward side is the one instance the parent refers to; an
 //             inverse side (a document type pointing at a file) gives one
-//             candidate per instance that passes
+//             candidate per instance that passes; kArmRelaxedSecondPass:
+//             the search's second pass takes the node without its accept
+//             tests (any representation where the first pass wants a named
+//             shape). Such a candidate is incomplete: a single-valued find
+//             takes it only when no complete one is found, and then the
+//             first; find_all takes them all. An unset cuts no link inside
+//             such a node and a make chain writes no texts into it: it
+//             holds another value's items
 //   also      a node earlier on the paths through this one that holds it
 //             too, by the same forward link (a precision qualifier in the
 //             qualifiers of two qualifications): make links both, isset and
@@ -649,6 +656,8 @@ struct ArmEngine {
                 write_texts(v, ni.created);
                 arm_mark_path_node(v);
                 slot(ni.slot) = v;
+            } else if (!exact_node(v, ni)) {
+                continue;  // another value's node, found by the second pass: not renamed
             }
             write_texts(v, ni.every);
         }
@@ -687,6 +696,29 @@ struct ArmEngine {
             if (VeskObject** o = override_slot(k)) *o = nullptr;
     }
 
+    // A node the second pass may take without its tests passes them, or
+    // has no such pass.
+    static bool exact_node(VeskObject* v, const ArmNodeInfo& ni) {
+        return !(ni.row->flags & kArmRelaxedSecondPass) || passes(v, ni);
+    }
+    // Candidate `t` took no node that fails its tests, held ones aside
+    // (the search takes those untested).
+    bool exact(VeskObject* const* t) const {
+        for (size_t k = 0; k < attr.path.size(); ++k) {
+            VeskObject* v = t[node(k).slot];
+            if (v && v != slot(node(k).slot) && !exact_node(v, node(k))) return false;
+        }
+        return true;
+    }
+    // The cut would take a member out of a node that the second pass took
+    // without its tests: a representation of another value, which keeps it.
+    bool cut_inside_relaxed() const {
+        for (int k = 0; k < attr.cut; ++k)
+            if (get(static_cast<size_t>(k)) && !exact_node(get(static_cast<size_t>(k)), node(static_cast<size_t>(k))))
+                return true;
+        return false;
+    }
+
     // Overrides are the attribute's own, so they go in every case.
     void forget() const { forget_off({}); }
 
@@ -716,7 +748,7 @@ struct ArmEngine {
             forget();
             return;
         }
-        if (isset() && attr.cut >= 0) cut(static_cast<size_t>(attr.cut));
+        if (isset() && attr.cut >= 0 && !cut_inside_relaxed()) cut(static_cast<size_t>(attr.cut));
         forget();
     }
 
@@ -782,13 +814,16 @@ struct ArmEngine {
     }
 
     // Appends to `out` the candidates that extend `c` by path node k.
-    void extend(VeskObject* const* c, size_t k, std::vector<VeskObject*>& out) const {
+    // `second`: the second pass, which takes a kArmRelaxedSecondPass node
+    // without its accept tests.
+    void extend(VeskObject* const* c, size_t k, std::vector<VeskObject*>& out, bool second) const {
         const ArmNodeInfo& ni = node(k);
         VeskObject* parent = c[ni.parent];
         if (!parent) return;
         const int w = width();
+        const bool relaxed = second && (ni.row->flags & kArmRelaxedSecondPass);
         auto push = [&](VeskObject* m) {
-            if (!passes(m, ni)) return;
+            if (!(relaxed ? m && passes_types(m, ni) : passes(m, ni))) return;
             if (ni.also && !holds(c[ni.also], m, ni)) return;
             if (ni.join_link) {
                 VeskObject* h = c[ni.join_slot];
@@ -868,7 +903,7 @@ struct ArmEngine {
             for (size_t k = start; k < n && !cur.empty(); ++k) {
                 if (base[node(k).slot]) continue;
                 next.clear();
-                for (size_t c = 0; c < cur.size(); c += w) extend(&cur[c], k, next);
+                for (size_t c = 0; c < cur.size(); c += w) extend(&cur[c], k, next, false);
                 cur.swap(next);
             }
             return;
@@ -878,7 +913,7 @@ struct ArmEngine {
         for (size_t k = 0; k < n; ++k) {
             next.clear();
             if (base[node(k).slot]) next.insert(next.end(), base.begin(), base.end());
-            for (size_t c = 0; c < cur.size(); c += w) extend(&cur[c], k, next);
+            for (size_t c = 0; c < cur.size(); c += w) extend(&cur[c], k, next, true);
             cur.swap(next);
             if (cur.empty()) return;
         }
@@ -1163,18 +1198,22 @@ bool ArmPathObject::arm_find(int a, bool strict) {
         cands.resize(kept);
     };
     auto refused = [&](VeskObject* const* t) { return refuse_candidate(a, t); };
-    auto incomplete = [&](VeskObject* const* t) { return incomplete_candidate(a, t); };
-    e.search(false, cands);
-    drop([&](VeskObject* const* t) { return refused(t) || incomplete(t); });
-    if (cands.empty() && !strict) {
-        e.search(true, cands);
+    // A candidate the second pass took with a node that fails its tests.
+    auto incomplete = [&](VeskObject* const* t) { return !e.exact(t); };
+    // Incomplete candidates count only when no complete one is found, and
+    // then the first of them.
+    auto choose_complete = [&] {
         drop(refused);
-        // Incomplete candidates count only when no complete one is found,
-        // and then the first of them.
         bool complete = false;
         for (size_t i = 0; i < cands.size() && !complete; i += w) complete = !incomplete(&cands[i]);
         if (complete) drop(incomplete);
         else if (!cands.empty()) cands.resize(w);
+    };
+    e.search(false, cands);
+    choose_complete();
+    if (cands.empty() && !strict) {
+        e.search(true, cands);
+        choose_complete();
     }
     if (cands.empty()) return false;
     const size_t c = e.choose(cands);

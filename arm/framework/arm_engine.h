@@ -60,6 +60,14 @@ enum ArmNodeFlag : uint16_t {
     // links it, and the search takes the parent only when it holds a node
     // that passes this node's tests.
     kArmSideNode = 4,
+    // The search's second pass (find without strict, after a first pass
+    // that found nothing) takes the node without its `accept` tests: any
+    // instance of `entity` and `types`. A candidate that passed only so is
+    // incomplete: a single-valued find takes it only when no complete one
+    // is found, and then the first; a find_all takes every candidate.
+    // unset cuts no link inside such a node (it belongs to another value),
+    // and a make chain through it writes no texts into it.
+    kArmRelaxedSecondPass = 8,
 };
 
 // One node of the class's node tree. Texts are lists "attr=text;attr=text"
@@ -460,10 +468,6 @@ protected:
     // A put with unset-first, after the table's alternatives are cut and
     // before the attribute's own unset.
     virtual void before_unset_first(int /*a*/) {}
-    // True when a single attribute's candidate is incomplete: the first
-    // search passes over it, the full search takes the first incomplete
-    // candidate only when it finds no complete one.
-    virtual bool incomplete_candidate(int /*a*/, VeskObject* const* /*tuple*/) const { return false; }
     // The end of a set single-valued attribute's report line (after its
     // path), for a class that shows something of the value there.
     virtual void append_report_value(int /*a*/, VeskRefString& /*line*/) {}

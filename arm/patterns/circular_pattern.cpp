@@ -16,8 +16,8 @@ constexpr ArmNodeRow kNodes[] = {
     ARM_PATTERN_SHAPE_NODE,
     ARM_PATTERN_ITEM_NODE("diameter_item", kArmLengthItem, "diameter", "length_measure_with_unit"),
     ARM_PATTERN_ITEM_NODE("rotation_item", kArmAngleItem, "base feature rotation", "plane_angle_measure_with_unit"),
-    ARM_PATTERN_RELOCATED_NODES,
-    ARM_PATTERN_MISSING_NODES,
+    ARM_PATTERN_MEMBERSHIP_LAST_NODES("relocated", "relocated_base_feature", "pattern_offset_membership"),
+    ARM_PATTERN_MEMBERSHIP_FIRST_NODES("missing", "missing_base_feature", "pattern_omit_membership"),
 };
 
 constexpr ArmAttrRow kAttributes[] = {

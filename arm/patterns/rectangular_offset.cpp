@@ -34,11 +34,10 @@ constexpr ArmNodeRow kNodes[] = {
                          "length_measure_with_unit"),
     ARM_OFFSET_ITEM_NODE("row_item", "shared_rep", nullptr, "row index", nullptr),
     ARM_OFFSET_PROPERTY_NODES("column", "name=column index;description=", "shape_definition_representation"),
-    // Any representation: the engine's searches keep no candidate that
-    // failed a test, so the full search cannot take a plain representation
-    // that the first pass refuses; both take it.
+    // A parameter representation; the second pass, and bind, take any.
     {"column_rep", "column_definition", "representation", nullptr, arm_factory_parameter_representation,
-     ArmLink::kForward, "used_representation", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+     ArmLink::kForward, "used_representation", nullptr, nullptr, nullptr,
+     "isa=shape_representation_with_parameters", nullptr, nullptr, kArmRelaxedSecondPass},
     ARM_OFFSET_ITEM_NODE("column_item", "column_rep", nullptr, "column index", nullptr),
 };
 

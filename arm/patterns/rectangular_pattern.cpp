@@ -34,8 +34,8 @@ constexpr ArmNodeRow kNodes[] = {
     ARM_PATTERN_ITEM_NODE("row_spacing_item", kArmLengthItem, "row spacing", "length_measure_with_unit"),
     ARM_LAYOUT_DIRECTION_NODES("row_layout_direction", "row layout direction"),
     ARM_PATTERN_SHAPE_NODE,
-    ARM_PATTERN_RELOCATED_NODES,
-    ARM_PATTERN_MISSING_NODES,
+    ARM_PATTERN_MEMBERSHIP_FIRST_NODES("relocated", "relocated_base_feature", "pattern_offset_membership"),
+    ARM_PATTERN_MEMBERSHIP_LAST_NODES("missing", "missing_base_feature", "pattern_omit_membership"),
 };
 
 constexpr ArmAttrRow kAttributes[] = {

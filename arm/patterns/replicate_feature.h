@@ -83,7 +83,12 @@ ARM_PATTERN_CLASS(Circular_pattern)
 // related to the copy ("modified pattern"); a membership relates the base
 // aspect to the same copy, an offset membership for a relocated copy, an
 // omit membership for a missing one. The path closes on the copy (its
-// second link is a join), in the order of the element's nodes.
+// second link is a join), in the order of the element's nodes. The two
+// patterns lay the membership out differently: the circular one's relocated
+// copy and the rectangular one's missing copy take it just before the copy
+// (ARM_PATTERN_MEMBERSHIP_LAST_NODES), the other two right after the base
+// aspect (ARM_PATTERN_MEMBERSHIP_FIRST_NODES); the path, and with it
+// display, report, bind, claims and numbering, follows that order.
 #define ARM_PATTERN_SHAPE_NODE                                                                                     \
     {"pattern_shape", nullptr, "product_definition_shape", nullptr, nullptr, ArmLink::kInverse, "definition",       \
      "_shape_definition _shape_aspect", "name=;description=", nullptr, nullptr, nullptr, nullptr, 0}
@@ -100,26 +105,25 @@ ARM_PATTERN_CLASS(Circular_pattern)
      ArmLink::kInverse, "relating_shape_aspect", nullptr, "name=", "description=modified pattern",                 \
      "description=modified pattern", nullptr, attr, 0}
 
-#define ARM_PATTERN_RELOCATED_NODES                                                                                \
-    ARM_PATTERN_COPY_BASE_NODE("relocated", "relocated_base_feature"),                                             \
-    ARM_PATTERN_BASE_RELATIONSHIP_NODE("relocated", "relocated_base", "related_shape_aspect",                      \
-                                       "relocated_base_feature"),                                                  \
-    {"relocated_membership", "relocated_modified_relationship", "pattern_offset_membership", nullptr, nullptr,     \
-     ArmLink::kInverse, "relating_shape_aspect@relocated_base", nullptr, "name=;description=", nullptr, nullptr,    \
-     nullptr, "relocated_base_feature", 0},                                                                        \
-    {"relocated_base_feature", "relocated_membership", "shape_aspect", nullptr, nullptr, ArmLink::kForward,         \
-     "related_shape_aspect", nullptr, "name=;description=", nullptr,                                               \
-     "join=relocated_modified_relationship.related_shape_aspect", nullptr, "relocated_base_feature", 0}
+// Base aspect, base pattern relationship, modified_pattern, modified
+// pattern relationship, `membership` (an entity), copy.
+#define ARM_PATTERN_MEMBERSHIP_LAST_NODES(P, attr, membership)                                                     \
+    ARM_PATTERN_COPY_BASE_NODE(P, attr),                                                                           \
+    ARM_PATTERN_BASE_RELATIONSHIP_NODE(P, P "_base", "related_shape_aspect", attr),                                \
+    {P "_membership", P "_modified_relationship", membership, nullptr, nullptr, ArmLink::kInverse,                 \
+     "relating_shape_aspect@" P "_base", nullptr, "name=;description=", nullptr, nullptr, nullptr, attr, 0},       \
+    {attr, P "_membership", "shape_aspect", nullptr, nullptr, ArmLink::kForward, "related_shape_aspect", nullptr,  \
+     "name=;description=", nullptr, "join=" P "_modified_relationship.related_shape_aspect", nullptr, attr, 0}
 
-#define ARM_PATTERN_MISSING_NODES                                                                                  \
-    ARM_PATTERN_COPY_BASE_NODE("missing", "missing_base_feature"),                                                 \
-    {"missing_membership", "missing_base", "pattern_omit_membership", nullptr, nullptr, ArmLink::kInverse,          \
-     "relating_shape_aspect", nullptr, "name=;description=", nullptr, nullptr, nullptr, "missing_base_feature", 0}, \
-    ARM_PATTERN_BASE_RELATIONSHIP_NODE("missing", "missing_membership", "related_shape_aspect@missing_base",        \
-                                       "missing_base_feature"),                                                    \
-    {"missing_base_feature", "missing_modified_relationship", "shape_aspect", nullptr, nullptr, ArmLink::kForward,  \
-     "related_shape_aspect", nullptr, "name=;description=", nullptr, "join=missing_membership.related_shape_aspect", \
-     nullptr, "missing_base_feature", 0}
+// Base aspect, `membership`, base pattern relationship, modified_pattern,
+// modified pattern relationship, copy.
+#define ARM_PATTERN_MEMBERSHIP_FIRST_NODES(P, attr, membership)                                                    \
+    ARM_PATTERN_COPY_BASE_NODE(P, attr),                                                                           \
+    {P "_membership", P "_base", membership, nullptr, nullptr, ArmLink::kInverse, "relating_shape_aspect", nullptr, \
+     "name=;description=", nullptr, nullptr, nullptr, attr, 0},                                                    \
+    ARM_PATTERN_BASE_RELATIONSHIP_NODE(P, P "_membership", "related_shape_aspect@" P "_base", attr),               \
+    {attr, P "_modified_relationship", "shape_aspect", nullptr, nullptr, ArmLink::kForward, "related_shape_aspect", \
+     nullptr, "name=;description=", nullptr, "join=" P "_membership.related_shape_aspect", nullptr, attr, 0}
 
 #define ARM_PATTERN_COPY_ATTR(attr)                                                                   \
     {attr, ArmKind::kAggregate, attr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,           \

@@ -49,13 +49,16 @@ inline VeskObject* arm_factory_direction_shape_representation(VeskDesign* d) {
 // definition is set again on every put) and prefix "_rep", an `rep_entity`
 // made by `factory` and written `every`, found only when it passes
 // `accept`.
-#define ARM_PROFILE_CHAIN_NODES(prefix, created, sdr_made, rep_entity, factory, every, accept)                   \
+#define ARM_PROFILE_CHAIN_NODES(prefix, created, sdr_made, rep_entity, factory, every, accept) \
+    ARM_PROFILE_CHAIN_NODES_WITH(prefix, created, sdr_made, rep_entity, factory, every, accept, 0)
+// The same with the representation's node flags `rep_flags`.
+#define ARM_PROFILE_CHAIN_NODES_WITH(prefix, created, sdr_made, rep_entity, factory, every, accept, rep_flags)     \
     {prefix "_property", nullptr, "property_definition", nullptr, nullptr, ArmLink::kInverse, "definition",       \
      "_shape_definition _shape_aspect", created, nullptr, nullptr, nullptr, nullptr, 0},                         \
     {prefix "_sdr", prefix "_property", "property_definition_representation", sdr_made, nullptr, ArmLink::kInverse, \
      "definition", "_property_definition", nullptr, nullptr, nullptr, nullptr, nullptr, kArmNoReachTest},        \
     {prefix "_rep", prefix "_sdr", rep_entity, nullptr, factory, ArmLink::kForward, "used_representation",      \
-     nullptr, nullptr, every, accept, nullptr, nullptr, 0}
+     nullptr, nullptr, every, accept, nullptr, nullptr, rep_flags}
 
 // The profile chain (property named `property_name`, the kind text as
 // description) and the placement item named "orientation" in its items.

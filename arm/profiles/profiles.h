@@ -90,20 +90,7 @@ ARM_PROFILE_CLASS(Rounded_u_profile, Open_profile, ARM_ATTRS_Rounded_u_profile(A
 ARM_PROFILE_CLASS(Vee_profile, Open_profile, ARM_ATTRS_Vee_profile(ARM_IMPLEMENT))
 ARM_PROFILE_CLASS(Tee_profile, Open_profile, ARM_ATTRS_Tee_profile(ARM_IMPLEMENT))
 
-// The depth's search: the first search takes a parameter representation
-// only; the full search also a representation of another kind, when it
-// finds no depth in a parameter one.
-class Square_u_profile : public Square_u_profile_IF, public ArmPathObject {
-    ARM_VALUE_CLASS_IMPLEMENT(Square_u_profile)
-    ARM_CAST_TO(Profile)
-    ARM_CAST_TO(Open_profile)
-    ARM_ATTRS_Profile(ARM_IMPLEMENT)
-    ARM_ATTRS_Square_u_profile(ARM_IMPLEMENT)
-
-protected:
-    bool incomplete_candidate(int a, VeskObject* const* tuple) const override;
-};
-extern const ArmClassDef arm_engine_def_Square_u_profile;
+ARM_PROFILE_CLASS(Square_u_profile, Open_profile, ARM_ATTRS_Square_u_profile(ARM_IMPLEMENT))
 
 class Linear_path : public Linear_path_IF, public ArmPathObject {
     ARM_VALUE_CLASS_IMPLEMENT(Linear_path)

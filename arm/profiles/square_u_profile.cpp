@@ -12,10 +12,11 @@ constexpr ArmNodeRow kNodes[] = {
     ARM_PROFILE_ANGLE_NODE("first_angle_item", "first angle"),
     ARM_PROFILE_LENGTH_NODE("second_radius_item", "second radius"),
     ARM_PROFILE_ANGLE_NODE("second_angle_item", "second angle"),
-    // Bind takes any representation; the search prefers a parameter one
-    // (incomplete_candidate).
-    ARM_PROFILE_CHAIN_NODES("depth", "name=depth;description=$", "shape_definition_representation", "representation",
-                            arm_factory_parameter_representation, nullptr, nullptr),
+    // Bind takes any representation; the search a parameter one, its
+    // second pass any when it finds no depth in a parameter one.
+    ARM_PROFILE_CHAIN_NODES_WITH("depth", "name=depth;description=$", "shape_definition_representation",
+                                 "representation", arm_factory_parameter_representation, nullptr,
+                                 "isa=shape_representation_with_parameters", kArmRelaxedSecondPass),
     ARM_MEASURED_VALUE_ITEM_NODE("depth_item", "depth_rep", kArmLengthItem, "length_measure_with_unit", "depth"),
 };
 constexpr ArmAttrRow kAttributes[] = {
@@ -44,10 +45,3 @@ ARM_MEASURE_CLASS_DEF(Square_u_profile, "square_u_profile", "",
                                       ARM_PROFILE_CLAIMS("first_radius", "first_radius_item", R, L, P, I)
                                           ARM_PROFILE_CLAIMS("placement", "placement_item", R, I, L, P),
                       kFragments, kBinds)
-
-bool Square_u_profile::incomplete_candidate(int a, VeskObject* const* tuple) const {
-    const ArmClassInfo* i = info();
-    if (a != i->attribute("depth")) return false;
-    VeskObject* rep = tuple[i->node("depth_rep")];
-    return rep && !rep->isaType(&stp_shape_representation_with_parameters::typePtr);
-}

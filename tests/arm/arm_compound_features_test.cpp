@@ -159,9 +159,39 @@ TEST_F(ArmCompoundFeatures, PatternCopiesAreFoundWhereTheirTwoRelationsMeet) {
     ASSERT_EQ(r->size_relocated_base_feature(), 1u);
     ListOfVeskObject moved(0);
     r->get_relocated_base_feature_element(0)->get_path(moved);
+    // The file is numbered in path order. A rectangular pattern's
+    // relocated copy takes its membership right after the base aspect, its
+    // missing copy just before the copy: the reverse of the circular one.
     EXPECT_EQ(numbers_of(&moved), (std::vector<int32_t>{900, 901, 902, 903, 904, 905, 906, 907}));
-    EXPECT_EQ(r->size_missing_base_feature(), 0u);
+    ASSERT_EQ(r->size_missing_base_feature(), 1u);
+    ListOfVeskObject gone(0);
+    r->get_missing_base_feature_element(0)->get_path(gone);
+    EXPECT_EQ(numbers_of(&gone), (std::vector<int32_t>{900, 901, 920, 921, 922, 923, 924, 925}));
     EXPECT_EQ(number_at(r->get_number_of_rows()), 918);
+
+    // A bind takes a path in that order only; the report lists it so.
+    auto* b = Rectangular_pattern::create_for_root(n(900), false);
+    auto path_of = [&](std::initializer_list<int32_t> numbers) {
+        auto* l = new ListOfVeskObject(0);
+        for (int32_t k : numbers) l->addTransient(n(k));
+        return l;
+    };
+    ListOfVeskObject* relocated = path_of({900, 901, 902, 903, 904, 905, 906, 907});
+    ListOfVeskObject* missing = path_of({900, 901, 920, 921, 922, 923, 924, 925});
+    ListOfVeskObject* relocated_circular = path_of({900, 901, 902, 904, 905, 906, 903, 907});
+    ListOfVeskObject* missing_circular = path_of({900, 901, 920, 924, 921, 922, 923, 925});
+    EXPECT_FALSE(b->bind_relocated_base_feature_element(relocated_circular));
+    EXPECT_FALSE(b->bind_missing_base_feature_element(missing_circular));
+    ASSERT_TRUE(b->bind_relocated_base_feature_element(relocated));
+    ASSERT_TRUE(b->bind_missing_base_feature_element(missing));
+    ListOfVeskObject bound(0);
+    b->get_relocated_base_feature_element(0)->get_path(bound);
+    EXPECT_EQ(numbers_of(&bound), numbers_of(relocated));
+    b->get_missing_base_feature_element(0)->get_path(bound);
+    EXPECT_EQ(numbers_of(&bound), numbers_of(missing));
+    EXPECT_EQ(std::string(b->get_missing_base_feature_element(0)->report().text()),
+              "MISSING_BASE_FEATURE [*]: #900, #901, #920, #921, #922, #923, #924, #925");
+    for (ListOfVeskObject* l : {relocated, missing, relocated_circular, missing_circular}) delete l;
 
     // A missing copy's path takes its membership before the relationships.
     auto* c = found<Circular_pattern>(950);

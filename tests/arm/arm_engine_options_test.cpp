@@ -59,7 +59,11 @@ protected:
 
     ArmPathObject* profile(VeskObject* root = nullptr) {
         if (!root) root = vesk_make_in_design<stp_circular_closed_profile>(design_, nullptr);
-        auto* o = new ArmPathObject(&kProfileDef, root);
+        return attached(&kProfileDef, root);
+    }
+    // A new object of the table over the root, attached as its manager.
+    static ArmPathObject* attached(const ArmClassDef* def, VeskObject* root) {
+        auto* o = new ArmPathObject(def, root);
         o->arm_attach(false);
         return o;
     }
@@ -1030,3 +1034,75 @@ TEST_F(ArmEngineItemOptions, AnElementOfTextsWithoutTextIsNotSet) {
 }
 
 }  // namespace
+
+namespace {
+
+// The profile's representation named "parameters", which its search tests
+// and its make chain writes; the second pass takes any representation.
+constexpr ArmNodeRow kRelaxedNodes[] = {
+    {"pd", nullptr, "property_definition", nullptr, nullptr, ArmLink::kInverse, "definition",
+     "_shape_definition _shape_aspect", "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
+    {"pdr", "pd", "property_definition_representation", "shape_definition_representation", nullptr, ArmLink::kInverse,
+     "definition", "_property_definition", nullptr, nullptr, nullptr, nullptr, nullptr, kArmNoReachTest},
+    {"rep", "pdr", "representation", nullptr, new_parameter_rep, ArmLink::kForward, "used_representation", nullptr,
+     nullptr, "name=parameters", "name=parameters", nullptr, nullptr, kArmRelaxedSecondPass},
+    {"placement_item", "rep", "axis2_placement_3d", nullptr, nullptr, ArmLink::kForwardAggregate, "items", nullptr,
+     nullptr, "name=orientation", "name=orientation", nullptr, nullptr, 0},
+    {"diameter_item", "rep", "measure_representation_item", "length_measure_with_unit_and_measure_representation_item",
+     nullptr, ArmLink::kForwardAggregate, "items", nullptr, nullptr, "name=diameter", "name=diameter",
+     "length_measure_with_unit", nullptr, 0},
+};
+constexpr ArmFragment kRelaxed{kRelaxedNodes, kProfileAttributes};
+const ArmFragment* const kRelaxedFragments[] = {&kRelaxed};
+const ArmClassDef kRelaxedDef = {"Circular_closed_profile", "circular_closed_profile", "", nullptr, kRelaxedFragments,
+                                 nullptr, nullptr, nullptr, nullptr, nullptr};
+
+}  // namespace
+
+TEST_F(ArmEngineOptions, TheSecondPassTakesAnyRepresentationAndLeavesItAsItIs) {
+    const ArmClassInfo* info = arm_class_info(&kRelaxedDef);
+    ASSERT_TRUE(info->errors.empty()) << info->errors[0];
+    auto relaxed = [&](VeskObject* root) { return attached(&kRelaxedDef, root); };
+    ArmPathObject* o = relaxed(vesk_make_in_design<stp_circular_closed_profile>(design_, nullptr));
+    const int diameter = index(o, "diameter"), placement = index(o, "placement");
+    o->arm_put(diameter, nullptr, false);
+    const auto made = path(o, "diameter");
+    ASSERT_EQ(made.size(), 5u);
+    auto* rep = arm_view_as<stp_representation>(made[3]);
+    EXPECT_STREQ(rep->name(), "parameters");
+    EXPECT_TRUE(relaxed(o->root())->arm_find(diameter, true));
+
+    // Another name: the first pass refuses the representation, the second
+    // takes it.
+    rep->name("other");
+    EXPECT_FALSE(relaxed(o->root())->arm_find(diameter, true));
+    ArmPathObject* f = relaxed(o->root());
+    ASSERT_TRUE(f->arm_find(diameter, false));
+    EXPECT_EQ(path(f, "diameter"), made);
+
+    // The representation is another value's: a put through it renames
+    // nothing, an unset takes no item out of it.
+    f->arm_put(placement, nullptr, false);
+    EXPECT_STREQ(rep->name(), "other");
+    EXPECT_EQ(rep->items()->count(), 2u);
+    f->arm_unset(diameter);
+    f->arm_unset(placement);
+    EXPECT_EQ(rep->items()->count(), 2u);
+    EXPECT_EQ(f->arm_get(diameter), nullptr);
+    // Where the representation passes its tests, unset cuts as ever.
+    rep->name("parameters");
+    o->arm_unset(diameter);
+    EXPECT_EQ(rep->items()->count(), 1u);
+
+    // A second path whose representation passes: the first pass finds it,
+    // and the second pass does not run.
+    rep->name("other");
+    f->arm_put(diameter, nullptr, false);
+    ArmPathObject* second = relaxed(o->root());
+    second->arm_put(diameter, nullptr, false);
+    const auto complete = path(second, "diameter");
+    ASSERT_EQ(complete.size(), 5u);
+    ArmPathObject* both = relaxed(o->root());
+    ASSERT_TRUE(both->arm_find(diameter, false));
+    EXPECT_EQ(path(both, "diameter"), complete);
+}

@@ -17,6 +17,7 @@
 #include "arm/features/slot.h"
 #include "arm/features/slot_end_types.h"
 #include "arm/features/tapers.h"
+#include "arm/features/toolpath_feature.h"
 #include "arm/framework/arm_save.h"
 #include "arm/framework/plax_measures.h"
 #include "arm/workpiece/workpiece.h"
@@ -472,17 +473,53 @@ TEST_F(ArmFeatures, APathThroughAnotherFeatureShapeIsTheAttributesOwnAndIsNotCla
     EXPECT_TRUE(loose->isset_its_boundary());
 }
 
-TEST_F(ArmFeatures, APlacementOrDepthIsNoExplicitShapeEvenInTheSecondSearch) {
-    // As for the toolpath feature: only a shape representation named
-    // "explicit feature shape" holds explicit items; the other
-    // representations of the root's properties do not lend theirs.
-    Round_hole* h = made<Round_hole>();
+// With no explicit shape on the root, the second pass of the explicit
+// items takes every representation of the root's properties: the placement
+// and the depth surface become two elements, the first path giving the
+// explicit nodes. Those representations stay the placement's and the
+// depth's: removing the elements takes no item out of them, and a new
+// element renames neither (it joins the placement's items).
+inline std::string name_of(VeskObject* o) {
+    const char* s = o->getStringAttr(o->getAttribute("name"), 0);
+    return s ? s : "<null>";
+}
+
+template <class C>
+void expect_placement_and_depth_lent(C* h) {
     h->put_feature_placement(nullptr, false);
     h->put_depth(nullptr, false);
-    Round_hole* g = fresh<Round_hole>(h->root());
-    EXPECT_EQ(g->find_all_explicit_representation(false), 0);
-    h->new_explicit_representation_element(nullptr);
-    EXPECT_EQ(fresh<Round_hole>(h->root())->find_all_explicit_representation(true), 1);
+    EXPECT_EQ(C::create_for_root(h->root(), false)->find_all_explicit_representation(true), 0);
+    C* g = C::create_for_root(h->root(), false);
+    ASSERT_EQ(g->find_all_explicit_representation(false), 2);
+    EXPECT_EQ(g->get_explicit_representation_element(0)->value(), static_cast<VeskObject*>(h->get_feature_placement()));
+    EXPECT_EQ(g->get_explicit_representation_element(1)->value(), static_cast<VeskObject*>(h->get_depth()));
+    ListOfVeskObject first(0), placement(0), depth(0);
+    g->get_explicit_representation_element(0)->get_path(first);
+    const std::vector<VeskObject*> own = arm_path_objects(h->get_feature_placement_path(&placement));
+    EXPECT_EQ(arm_path_objects(&first), own);
+    VeskObject* depth_rep = arm_path_objects(h->get_depth_path(&depth))[3];
+    const std::string placement_name = name_of(own[3]);
+
+    g->remove_explicit_representation_element(g->get_explicit_representation_element(1));
+    ArmPathElement* added = g->new_explicit_representation_element(nullptr);
+    EXPECT_TRUE(added->isset());
+    g->clear_explicit_representation();
+    EXPECT_EQ(g->size_explicit_representation(), 0u);
+    EXPECT_TRUE(h->isset_feature_placement());
+    EXPECT_TRUE(h->isset_depth());
+    EXPECT_EQ(name_of(own[3]), placement_name);
+    EXPECT_EQ(name_of(depth_rep), "maximum feature limit");
+    // Read again, both are still found where they were.
+    C* again = C::create_for_root(h->root(), false);
+    ASSERT_TRUE(again->find_feature_placement(true));
+    ASSERT_TRUE(again->find_depth(true));
+    EXPECT_EQ(again->get_depth(), h->get_depth());
+}
+
+TEST_F(ArmFeatures, APlacementAndADepthLendTheirItemsToTheSecondPassOfTheExplicitItems) {
+    expect_placement_and_depth_lent(made<Round_hole>());
+    expect_placement_and_depth_lent(made<Circular_boss>());
+    expect_placement_and_depth_lent(made<Toolpath_feature>());
 }
 
 // ---- Measured value classes ------------------------------------------------------------------

@@ -5,6 +5,7 @@
 // each holding what all of them wrote). New golden files are taken by
 // themselves. (The save suite's file of its hand-written test class is read
 // back there.)
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -88,6 +89,25 @@ TwinSplit split_twins(const ArmClassInfo* info, const std::vector<std::string>& 
     return out;
 }
 
+// The read report's lines without those of an aggregate that the written
+// report has none of and whose second pass takes any representation: a
+// feature written without explicit items reads its placement's and
+// depth's items there.
+std::vector<std::string> without_lent(const ArmClassInfo* info, std::vector<std::string> read,
+                                      const std::vector<std::string>& written) {
+    for (const ArmAttrInfo& a : info->attributes) {
+        if (a.row->kind != ArmKind::kAggregate) continue;
+        const bool relaxed = std::any_of(a.path.begin(), a.path.end(), [&](int id) {
+            return (info->nodes[id].row->flags & kArmRelaxedSecondPass) != 0;
+        });
+        const std::string head = a.upper + " [";
+        auto of_a = [&](const std::string& line) { return line.compare(0, head.size(), head) == 0; };
+        if (!relaxed || std::any_of(written.begin(), written.end(), of_a)) continue;
+        read.erase(std::remove_if(read.begin(), read.end(), of_a), read.end());
+    }
+    return read;
+}
+
 class ArmGoldenRecognition : public testing::Test {
 protected:
     static void SetUpTestSuite() { arm_test_setup(); }
@@ -121,7 +141,8 @@ TEST_F(ArmGoldenRecognition, EveryGoldenFileIsReadBackAndRecognised) {
             ArmPathObject* f = found(def, root);
             const std::vector<Block> again = blocks(f->report().text());
             ASSERT_EQ(again.size(), 1u) << label;
-            const TwinSplit w = split_twins(f->info(), b.lines), r = split_twins(f->info(), again[0].lines);
+            const TwinSplit w = split_twins(f->info(), b.lines);
+            const TwinSplit r = split_twins(f->info(), without_lent(f->info(), again[0].lines, b.lines));
             EXPECT_EQ(r.lines, w.lines) << label;
             // Twin aggregates each read every element that any of them wrote.
             for (const auto& [twin, read_paths] : r.twins) EXPECT_EQ(read_paths, w.all) << label << ": " << twin;

@@ -12,6 +12,7 @@
 #include "arm/framework/plax_measures.h"
 #include "arm/profiles/profiles.h"
 #include "arm_class_files.h"
+#include "arm_engine_generic.h"
 #include "arm_golden.h"
 #include "arm_test_support.h"
 
@@ -412,6 +413,56 @@ TEST_F(ArmProfiles, TheTravelPathsDirectionHasAPropertyOfItsOwn) {
     p->unset_placement_rep();
     EXPECT_FALSE(p->isset_distance());
     EXPECT_TRUE(p->isset_its_direction());
+}
+
+// placement_rep has no nodes of its own: its value is the shared
+// representation, the one that holds the class's measure items, also
+// when the placement is found afterwards on a second property path (and
+// then holds that path as its own nodes).
+TEST_F(ArmProfiles, ThePlacementRepIsTheSharedRepresentationWhereverThePlacementIsFound) {
+    for (const ArmClassDef* def :
+         {&arm_engine_def_Circular_closed_profile, &arm_engine_def_Rectangular_closed_profile,
+          &arm_engine_def_General_closed_profile, &arm_engine_def_General_profile, &arm_engine_def_Linear_profile,
+          &arm_engine_def_Partial_circular_profile, &arm_engine_def_Rounded_u_profile,
+          &arm_engine_def_Square_u_profile, &arm_engine_def_Vee_profile, &arm_engine_def_Tee_profile,
+          &arm_engine_def_Ngon_profile, &arm_engine_def_Linear_path}) {
+        SCOPED_TRACE(def->name);
+        const ArmClassInfo* info = arm_class_info(def);
+        const int placement = info->attribute("placement"), rep = info->attribute("placement_rep");
+        // The first path: the class's other attributes; the second: a
+        // placement put by an object that holds no node.
+        ArmPathObject* first = def->create_for_root(arm_engine_new_root(def, design_), true);
+        VeskObject* root = first->root();
+        for (const ArmAttrInfo& a : info->attributes)
+            if (a.index != placement && a.index != rep) arm_generic::put_value(first, a, false);
+        ArmPathObject* second = def->create_for_root(root, false);
+        second->arm_put(placement, nullptr, false);
+        const Numbers placed = path_of(second, "placement");
+        ASSERT_EQ(placed.size(), 5u);
+        // The shared representation of the first path, when the class has
+        // items in it (the sole form has none).
+        Numbers shared;
+        for (const ArmAttrInfo& a : info->attributes) {
+            const Numbers p = path_of(first, a.row->name);
+            if (a.index != rep && p.size() == 5u && first->node_of(a.index, 2) == first->node_of(placement, 2))
+                shared = Numbers(p.begin(), p.begin() + 4);
+        }
+        // The measures found first, then the placement: the full search.
+        for (bool by_populate : {false, true}) {
+            ArmPathObject* f = def->create_for_root(root, false);
+            for (const ArmAttrInfo& a : info->attributes)
+                if (a.index != placement && a.index != rep && a.row->kind == ArmKind::kSingle) f->arm_find(a.index, false);
+            if (by_populate) f->populate(false);
+            else ASSERT_TRUE(f->arm_find(placement, false));
+            EXPECT_EQ(path_of(f, "placement"), placed);
+            if (shared.empty()) continue;
+            EXPECT_EQ(path_of(f, "placement_rep"), shared);
+            ASSERT_NE(f->arm_get(rep), nullptr);
+            EXPECT_EQ(static_cast<int32_t>(f->arm_get(rep)->entityNumber()), shared[3]);
+            EXPECT_TRUE(f->arm_find(rep, false));
+            EXPECT_EQ(path_of(f, "placement_rep"), shared);
+        }
+    }
 }
 
 // ---- The n-gon ------------------------------------------------------------------------------

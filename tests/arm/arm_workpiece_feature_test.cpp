@@ -663,8 +663,10 @@ TEST_F(ArmWorkpieceFeature, TheFileHoldsTheDefaultWorkpieceAndFeatureAndReadsBac
     EXPECT_EQ(static_cast<VeskObject*>(f->get_its_workpiece()), w->root());
     EXPECT_TRUE(w->isset_shape_definition());
     EXPECT_FALSE(w->isset_its_geometry());
-    // The placement's representation is no explicit shape, even loosely.
-    EXPECT_EQ(f->size_explicit_representation(), 0u);
+    // No explicit shape: the second pass of populate lends the placement's
+    // representation, whose one item becomes the one element.
+    ASSERT_EQ(f->size_explicit_representation(), 1u);
+    EXPECT_EQ(f->get_explicit_representation_element(0)->value(), static_cast<VeskObject*>(f->get_feature_placement()));
     delete back;
 }
 
