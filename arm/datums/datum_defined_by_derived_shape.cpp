@@ -29,6 +29,7 @@ constexpr const char* kClaims = "its_workpiece: workpiece_shape workpiece";
 
 extern const ArmClassDef arm_engine_def_Datum_defined_by_derived_shape = {
     "Datum_defined_by_derived_shape", "datum_and_derived_shape_aspect", "", nullptr, kFragments, kClaims, nullptr,
-    nullptr, &Datum_defined_by_derived_shape::engine_create_for_root, nullptr};
+    nullptr, &Datum_defined_by_derived_shape::engine_create_for_root, nullptr,
+    kArmRemoveAnswersKept};
 
 ARM_ENGINE_CLASS_DEF(Datum_defined_by_derived_shape, kBinds)

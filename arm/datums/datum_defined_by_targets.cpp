@@ -29,6 +29,7 @@ constexpr const char* kClaims = "its_workpiece: workpiece workpiece_shape";
 
 extern const ArmClassDef arm_engine_def_Datum_defined_by_targets = {
     "Datum_defined_by_targets", "datum", "", nullptr, kFragments, kClaims, nullptr, nullptr,
-    &Datum_defined_by_targets::engine_create_for_root, nullptr};
+    &Datum_defined_by_targets::engine_create_for_root, nullptr,
+    kArmRemoveAnswersKept};
 
 ARM_ENGINE_CLASS_DEF(Datum_defined_by_targets, kBinds)

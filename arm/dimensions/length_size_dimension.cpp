@@ -21,4 +21,4 @@ constexpr const char* kClaims =
 
 }  // namespace
 
-ARM_DIMENSION_CLASS_DEF(Length_size_dimension, "dimensional_size_with_path", "length", nullptr)
+ARM_DIMENSION_CLASS_DEF(Length_size_dimension, "dimensional_size_with_path", "length", nullptr, kArmRemoveAnswersKept)

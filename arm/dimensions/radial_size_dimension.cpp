@@ -31,4 +31,4 @@ constexpr const char* kClaims =
 
 }  // namespace
 
-ARM_DIMENSION_CLASS_DEF(Radial_size_dimension, "dimensional_size", "radius", "name=radius")
+ARM_DIMENSION_CLASS_DEF(Radial_size_dimension, "dimensional_size", "radius", "name=radius", kArmRemoveAnswersKept)

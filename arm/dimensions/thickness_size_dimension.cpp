@@ -21,4 +21,4 @@ constexpr const char* kClaims =
 
 }  // namespace
 
-ARM_DIMENSION_CLASS_DEF(Thickness_size_dimension, "dimensional_size_with_path", "thickness size", nullptr)
+ARM_DIMENSION_CLASS_DEF(Thickness_size_dimension, "dimensional_size_with_path", "thickness size", nullptr, kArmRemoveAnswersKept)

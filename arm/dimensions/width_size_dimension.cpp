@@ -21,4 +21,4 @@ constexpr const char* kClaims =
 
 }  // namespace
 
-ARM_DIMENSION_CLASS_DEF(Width_size_dimension, "dimensional_size_with_path", "width", nullptr)
+ARM_DIMENSION_CLASS_DEF(Width_size_dimension, "dimensional_size_with_path", "width", nullptr, kArmRemoveAnswersKept)

@@ -76,7 +76,7 @@ extern const ArmFragment kArmCornerMeasurementFragment;
 // A class's table: the shared rows, its own fragment, kind text, claims;
 // its binds refuse objects of other classes, its removes answer whether
 // the element is still there.
-#define ARM_CORNER_MEASUREMENT_CLASS_DEF(C, kind, own, claims)                                              \
+#define ARM_CORNER_MEASUREMENT_CLASS_DEF(C, kind, own, claims, remove)                                      \
     namespace {                                                                                              \
     const ArmFragment* const kFragments[] = {&kArmCornerMeasurementFragment, own};                           \
     constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_##C(ARM_BIND_AS_##C)                                        \
@@ -88,7 +88,7 @@ extern const ArmFragment kArmCornerMeasurementFragment;
                                                    kFragments, claims,                                      \
                                                    nullptr,    nullptr,                                     \
                                                    &C::engine_create_for_root, nullptr,                     \
-                                                   kArmRemoveAnswersKept};                                  \
+                                                   remove};                                                 \
     ARM_ENGINE_CLASS_DEF(C, kBinds)
 
 #define ARM_BIND_AS_Three_face_corner_measurement(I, kind, attr, T) \

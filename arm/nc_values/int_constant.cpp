@@ -8,4 +8,4 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Nc_constant(ARM_BIND_ENTRY)};
 
 }  // namespace
 
-ARM_OWN_CLASS_DEF(Int_constant, "expression_representation_item_and_int_literal", nullptr, nullptr)
+ARM_OWN_CLASS_DEF(Int_constant, "expression_representation_item_and_int_literal", nullptr, nullptr, 0)

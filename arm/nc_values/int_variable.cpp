@@ -13,4 +13,4 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Nc_variable(ARM_BIND_ENTRY) ARM_ATT
 
 }  // namespace
 
-ARM_OWN_CLASS_DEF(Int_variable, "expression_representation_item_and_int_numeric_variable", nullptr, nullptr)
+ARM_OWN_CLASS_DEF(Int_variable, "expression_representation_item_and_int_numeric_variable", nullptr, nullptr, 0)

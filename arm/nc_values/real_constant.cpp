@@ -8,4 +8,4 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Nc_constant(ARM_BIND_ENTRY)};
 
 }  // namespace
 
-ARM_OWN_CLASS_DEF(Real_constant, "expression_representation_item_and_real_literal", nullptr, nullptr)
+ARM_OWN_CLASS_DEF(Real_constant, "expression_representation_item_and_real_literal", nullptr, nullptr, 0)
