@@ -54,7 +54,7 @@ ARM_MACHINING_FEATURE_CLASS(Planar_face)
 // The table of feature C on `root`: the feature fragments with `two5d` and
 // `depth` (the 2.5D and machining fragments C takes) and C's own rows
 // (kOwn), its claim orders.
-#define ARM_CAPS_STEPS_FACES_CLASS_DEF(C, root, two5d, depth, claims)                                        \
+#define ARM_CAPS_STEPS_FACES_CLASS_DEF(C, root, two5d, depth, claims, remove)                                \
     namespace {                                                                                              \
     const ArmFragment* const kFragments[] = {&kArmManufacturingFeatureFragment, &two5d, &depth, &kOwn};     \
     constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Manufacturing_feature(ARM_BIND_ENTRY)                       \
@@ -62,4 +62,4 @@ ARM_MACHINING_FEATURE_CLASS(Planar_face)
                                                ARM_ATTRS_Machining_feature(ARM_BIND_ENTRY)                   \
                                                    ARM_ATTRS_##C(ARM_BIND_ENTRY)};                           \
     }                                                                                                        \
-    ARM_FEATURE_CLASS_DEF_OPTIONS(C, root, "", claims, nullptr, kArmRemoveAnswersKept)
+    ARM_FEATURE_CLASS_DEF_OPTIONS(C, root, "", claims, nullptr, remove)

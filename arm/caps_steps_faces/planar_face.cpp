@@ -69,4 +69,4 @@ ARM_CAPS_STEPS_FACES_CLASS_DEF(Planar_face, "flat_face_and_instanced_feature", k
                                "scra_applied_to_face: applied_face applied_relationship;"
                                "scra_applied_to_face_224e1: applied_face_224e1 applied_relationship_224e1;"
                                "feature_placement: placement_rep placement_sdr placement placement_property;"
-                               "depth: depth_rep feature_shape depth_surface depth_sdr")
+                               "depth: depth_rep feature_shape depth_surface depth_sdr", kArmRemoveAnswersKept)

@@ -31,4 +31,4 @@ ARM_CAPS_STEPS_FACES_CLASS_DEF(Rounded_end, "instanced_feature_and_rounded_end",
                                "scra_applied_to_face_224e1: applied_relationship_224e1 applied_face_224e1;"
                                "feature_placement: placement placement_rep placement_sdr placement_property;"
                                "explicit_representation: root explicit_rep explicit_property explicit_sdr explicit_item;"
-                               "its_workpiece: workpiece workpiece_shape")
+                               "its_workpiece: workpiece workpiece_shape", kArmRemoveAnswersKept)

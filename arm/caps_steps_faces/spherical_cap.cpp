@@ -31,4 +31,4 @@ ARM_CAPS_STEPS_FACES_CLASS_DEF(Spherical_cap, "instanced_feature_and_spherical_c
                                "its_workpiece: workpiece workpiece_shape;"
                                "scra_applied_to_face: applied_face applied_relationship;"
                                "feature_placement: placement placement_rep placement_property placement_sdr;"
-                               "scra_applied_to_face_224e1: applied_face_224e1 applied_relationship_224e1")
+                               "scra_applied_to_face_224e1: applied_face_224e1 applied_relationship_224e1", kArmRemoveAnswersKept)

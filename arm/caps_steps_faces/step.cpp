@@ -37,4 +37,4 @@ ARM_CAPS_STEPS_FACES_CLASS_DEF(Step, "instanced_feature_and_step", kArmTwo5dFeat
                                "depth: depth_sdr feature_shape depth_rep depth_surface;"
                                "scra_applied_to_face_224e1: applied_face_224e1 applied_relationship_224e1;"
                                "explicit_representation: root explicit_sdr explicit_rep explicit_property explicit_item;"
-                               "its_workpiece: workpiece workpiece_shape")
+                               "its_workpiece: workpiece workpiece_shape", kArmRemoveAnswersKept)

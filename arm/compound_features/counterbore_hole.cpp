@@ -26,7 +26,7 @@ constexpr ArmBindEntry kBinds[] = {
 
 }  // namespace
 
-ARM_FEATURE_CLASS_DEF_WITH(
+ARM_FEATURE_CLASS_DEF(
     Counterbore_hole, "composite_hole_and_instanced_feature", "counterbore",
     "smaller_hole: feature_shape smaller_hole smaller_hole_composite smaller_hole_relationship;"
     "scra_applied_to_face: applied_relationship applied_face;"

@@ -45,7 +45,7 @@ constexpr ArmBindEntry kBinds[] = {
 
 }  // namespace
 
-ARM_FEATURE_CLASS_DEF_WITH(
+ARM_FEATURE_CLASS_DEF(
     Countersunk_hole, "composite_hole_and_instanced_feature", "countersunk",
     "constant_diameter_hole: feature_shape constant_diameter_hole_composite constant_diameter_hole "
     "constant_diameter_hole_relationship;"

@@ -43,7 +43,7 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Manufacturing_feature(ARM_BIND_ENTR
 
 }  // namespace
 
-ARM_FEATURE_CLASS_DEF_WITH(Region, "instanced_feature_and_removal_volume", "",
+ARM_FEATURE_CLASS_DEF(Region, "instanced_feature_and_removal_volume", "",
                            "feature_placement: placement placement_sdr placement_rep placement_property;"
                            "explicit_representation: explicit_item explicit_rep explicit_property explicit_sdr root;"
                            "removal_volume: removal_volume volume_shape volume_occurrence volume_usage;"

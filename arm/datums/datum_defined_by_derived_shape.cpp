@@ -33,6 +33,7 @@ ARM_BINDS_CAST_TO_DECLARING_INTERFACE(Datum_defined_by_derived_shape)
 
 extern const ArmClassDef arm_engine_def_Datum_defined_by_derived_shape = {
     "Datum_defined_by_derived_shape", "datum_and_derived_shape_aspect", "", nullptr, kFragments, kClaims, nullptr,
-    nullptr, &Datum_defined_by_derived_shape::engine_create_for_root, nullptr};
+    nullptr, &Datum_defined_by_derived_shape::engine_create_for_root, nullptr,
+    kArmRemoveAnswersKept};
 
 ARM_ENGINE_CLASS_DEF(Datum_defined_by_derived_shape, kBinds)

@@ -33,6 +33,7 @@ ARM_BINDS_CAST_TO_DECLARING_INTERFACE(Datum_defined_by_targets)
 
 extern const ArmClassDef arm_engine_def_Datum_defined_by_targets = {
     "Datum_defined_by_targets", "datum", "", nullptr, kFragments, kClaims, nullptr, nullptr,
-    &Datum_defined_by_targets::engine_create_for_root, nullptr};
+    &Datum_defined_by_targets::engine_create_for_root, nullptr,
+    kArmRemoveAnswersKept};
 
 ARM_ENGINE_CLASS_DEF(Datum_defined_by_targets, kBinds)

@@ -36,6 +36,7 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Datum_feature_face(ARM_BIND_ENTRY)}
 
 extern const ArmClassDef arm_engine_def_Datum_feature_face = {
     "Datum_feature_face", "datum_feature", "", nullptr, kFragments, nullptr, nullptr, nullptr,
-    &Datum_feature_face::engine_create_for_root, nullptr};
+    &Datum_feature_face::engine_create_for_root, nullptr,
+    kArmRemoveAnswersKept};
 
 ARM_ENGINE_CLASS_DEF(Datum_feature_face, kBinds)

@@ -26,6 +26,7 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Tolerance_zone(ARM_BIND_ENTRY)};
 
 extern const ArmClassDef arm_engine_def_Tolerance_zone = {
     "Tolerance_zone", "tolerance_zone", "", nullptr, kFragments, nullptr, nullptr, nullptr,
-    &Tolerance_zone::engine_create_for_root, nullptr};
+    &Tolerance_zone::engine_create_for_root, nullptr,
+    kArmRemoveAnswersKept};
 
 ARM_ENGINE_CLASS_DEF(Tolerance_zone, kBinds)

@@ -20,4 +20,4 @@ constexpr const char* kClaims =
 
 }  // namespace
 
-ARM_DIMENSION_CLASS_DEF(Angular_location_dimension, "angular_location", "", nullptr)
+ARM_DIMENSION_CLASS_DEF(Angular_location_dimension, "angular_location", "", nullptr, kArmRemoveAnswersKept)

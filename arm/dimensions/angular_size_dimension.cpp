@@ -32,4 +32,4 @@ constexpr const char* kClaims =
 
 }  // namespace
 
-ARM_DIMENSION_CLASS_DEF(Angular_size_dimension, "angular_size", "", nullptr)
+ARM_DIMENSION_CLASS_DEF(Angular_size_dimension, "angular_size", "", nullptr, kArmRemoveAnswersKept)

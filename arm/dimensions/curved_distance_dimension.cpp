@@ -20,4 +20,4 @@ constexpr const char* kClaims =
 
 }  // namespace
 
-ARM_DIMENSION_CLASS_DEF(Curved_distance_dimension, "dimensional_location_with_path", "curved distance", nullptr)
+ARM_DIMENSION_CLASS_DEF(Curved_distance_dimension, "dimensional_location_with_path", "curved distance", nullptr, kArmRemoveAnswersKept)

@@ -20,4 +20,4 @@ constexpr const char* kClaims =
 
 }  // namespace
 
-ARM_DIMENSION_CLASS_DEF(Curved_size_dimension, "dimensional_size", "curve length", "name=curve length")
+ARM_DIMENSION_CLASS_DEF(Curved_size_dimension, "dimensional_size", "curve length", "name=curve length", kArmRemoveAnswersKept)

@@ -20,4 +20,4 @@ constexpr const char* kClaims =
 
 }  // namespace
 
-ARM_DIMENSION_CLASS_DEF(Diameter_size_dimension, "dimensional_size", "diameter", "name=diameter")
+ARM_DIMENSION_CLASS_DEF(Diameter_size_dimension, "dimensional_size", "diameter", "name=diameter", kArmRemoveAnswersKept)

@@ -131,8 +131,8 @@ protected:
 // A dimension class's definition: root entity, word, the texts
 // create_for_root(root, true) writes into the root (null: none), its
 // fragments (kFragments) and claim orders (kClaims).
-#define ARM_DIMENSION_CLASS_DEF(C, root, word, init)                                                         \
+#define ARM_DIMENSION_CLASS_DEF(C, root, word, init, remove)                                                 \
     extern const ArmClassDef arm_engine_def_##C = {#C,      root,    word,    init,                        \
                                                    kFragments, kClaims, nullptr, nullptr,                   \
-                                                   &C::engine_create_for_root, nullptr};                    \
+                                                   &C::engine_create_for_root, nullptr, remove};            \
     ARM_ENGINE_CLASS_DEF(C, kBinds)

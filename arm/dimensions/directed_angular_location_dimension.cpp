@@ -20,4 +20,4 @@ constexpr const char* kClaims =
 
 }  // namespace
 
-ARM_DIMENSION_CLASS_DEF(Directed_angular_location_dimension, "angular_location_and_directed_dimensional_location", "", nullptr)
+ARM_DIMENSION_CLASS_DEF(Directed_angular_location_dimension, "angular_location_and_directed_dimensional_location", "", nullptr, kArmRemoveAnswersKept)

@@ -20,4 +20,4 @@ constexpr const char* kClaims =
 
 }  // namespace
 
-ARM_DIMENSION_CLASS_DEF(Directed_curved_distance_dimension, "dimensional_location_with_path_and_directed_dimensional_location", "curved distance", nullptr)
+ARM_DIMENSION_CLASS_DEF(Directed_curved_distance_dimension, "dimensional_location_with_path_and_directed_dimensional_location", "curved distance", nullptr, kArmRemoveAnswersKept)

@@ -20,4 +20,4 @@ constexpr const char* kClaims =
 
 }  // namespace
 
-ARM_DIMENSION_CLASS_DEF(Directed_linear_distance_dimension, "directed_dimensional_location", "linear distance", nullptr)
+ARM_DIMENSION_CLASS_DEF(Directed_linear_distance_dimension, "directed_dimensional_location", "linear distance", nullptr, kArmRemoveAnswersKept)

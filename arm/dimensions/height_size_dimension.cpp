@@ -21,4 +21,4 @@ constexpr const char* kClaims =
 
 }  // namespace
 
-ARM_DIMENSION_CLASS_DEF(Height_size_dimension, "dimensional_size_with_path", "height", nullptr)
+ARM_DIMENSION_CLASS_DEF(Height_size_dimension, "dimensional_size_with_path", "height", nullptr, kArmRemoveAnswersKept)

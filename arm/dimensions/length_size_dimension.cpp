@@ -25,4 +25,4 @@ constexpr const char* kClaims =
 // declares the attribute: an object of another class that has it binds it.
 ARM_BINDS_CAST_TO_DECLARING_INTERFACE(Length_size_dimension)
 
-ARM_DIMENSION_CLASS_DEF(Length_size_dimension, "dimensional_size_with_path", "length", nullptr)
+ARM_DIMENSION_CLASS_DEF(Length_size_dimension, "dimensional_size_with_path", "length", nullptr, kArmRemoveAnswersKept)

@@ -20,4 +20,4 @@ constexpr const char* kClaims =
 
 }  // namespace
 
-ARM_DIMENSION_CLASS_DEF(Linear_distance_dimension, "dimensional_location", "linear distance", nullptr)
+ARM_DIMENSION_CLASS_DEF(Linear_distance_dimension, "dimensional_location", "linear distance", nullptr, kArmRemoveAnswersKept)

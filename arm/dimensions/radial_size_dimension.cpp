@@ -35,4 +35,4 @@ constexpr const char* kClaims =
 // declares the attribute: an object of another class that has it binds it.
 ARM_BINDS_CAST_TO_DECLARING_INTERFACE(Radial_size_dimension)
 
-ARM_DIMENSION_CLASS_DEF(Radial_size_dimension, "dimensional_size", "radius", "name=radius")
+ARM_DIMENSION_CLASS_DEF(Radial_size_dimension, "dimensional_size", "radius", "name=radius", kArmRemoveAnswersKept)

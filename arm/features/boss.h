@@ -35,7 +35,7 @@ ARM_FEATURE_GROUP_CLASS(Boss, Complex_boss)
 
 // The table of boss C: the feature and boss fragments and C's
 // its_boundary nodes (kNodes) with `boundary_claim`, kind `word`.
-#define ARM_BOSS_CLASS_DEF(C, word, boundary_claim, claims)                                                     \
+#define ARM_BOSS_CLASS_DEF(C, word, boundary_claim, claims, remove)                                             \
     namespace {                                                                                                 \
     constexpr ArmAttrRow kAttributes[] = {{"its_boundary", ArmKind::kSingle, "boundary", nullptr,       \
                                                    boundary_claim, nullptr, nullptr, nullptr, nullptr,         \
@@ -49,4 +49,4 @@ ARM_FEATURE_GROUP_CLASS(Boss, Complex_boss)
                                                ARM_ATTRS_Machining_feature(ARM_BIND_ENTRY)                      \
                                                    ARM_ATTRS_Boss(ARM_BIND_ENTRY) ARM_ATTRS_##C(ARM_BIND_ENTRY)}; \
     }                                                                                                           \
-    ARM_FEATURE_CLASS_DEF(C, "boss_and_instanced_feature", word, claims)
+    ARM_FEATURE_CLASS_DEF(C, "boss_and_instanced_feature", word, claims, remove)

@@ -20,4 +20,4 @@ ARM_BOSS_CLASS_DEF(Circular_boss, "circular", "boundary_occurrence boundary_usag
                    "boss_height: boss_height feature_shape boss_height_occurrence boss_height_usage;"
                    "slope: slope feature_shape slope_usage slope_occurrence;"
                    "feature_placement: placement_sdr placement placement_property placement_rep;"
-                   "scra_applied_to_face_224e1: applied_face_224e1 applied_relationship_224e1")
+                   "scra_applied_to_face_224e1: applied_face_224e1 applied_relationship_224e1", kArmRemoveAnswersKept)

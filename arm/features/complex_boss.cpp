@@ -22,4 +22,4 @@ ARM_BOSS_CLASS_DEF(Complex_boss, "complex", "boundary_occurrence boundary_usage 
                    "feature_placement: placement_property placement placement_rep placement_sdr;"
                    "its_workpiece: workpiece_shape workpiece;"
                    "explicit_representation: explicit_property explicit_sdr explicit_rep root explicit_item;"
-                   "scra_applied_to_face: applied_face applied_relationship")
+                   "scra_applied_to_face: applied_face applied_relationship", kArmRemoveAnswersKept)

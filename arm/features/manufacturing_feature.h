@@ -272,7 +272,8 @@ protected:
     void before_put(int a) override;
 };
 
-// The same with class options (kArmRemoveAnswersKept).
+// The same with the nodes claimed first and the class options (the remove
+// answer and any other).
 #define ARM_FEATURE_CLASS_DEF_OPTIONS(C, root, word, claims, claim_first, options)                                \
     extern const ArmClassDef arm_engine_def_##C = {#C,          root,    word,    nullptr, kFragments,             \
                                                    claims,      claim_first, nullptr, &C::engine_create_for_root, \
@@ -281,10 +282,10 @@ protected:
 
 // The table of a feature class C on the engine object: `root` entity, kind
 // `word` ("$" in the fragments' texts), the fragments in kFragments, the
-// bind entries in kBinds, and the class's own claim orders.
-#define ARM_FEATURE_CLASS_DEF(C, root, word, claims) ARM_FEATURE_CLASS_DEF_WITH(C, root, word, claims, 0)
-// The same with the class options `options` (kArmRemoveAnswersKept, ...).
-#define ARM_FEATURE_CLASS_DEF_WITH(C, root, word, claims, options)                                          \
+// bind entries in kBinds, the class's own claim orders and its class
+// options, among them the remove answer its description gives
+// (kArmRemoveAnswersKept or kArmRemoveAnswersRemoved).
+#define ARM_FEATURE_CLASS_DEF(C, root, word, claims, options)                                               \
     extern const ArmClassDef arm_engine_def_##C = {#C,     root,    word,    nullptr, kFragments, claims, nullptr, \
                                                    nullptr, &C::engine_create_for_root, nullptr, options};     \
     ARM_ENGINE_CLASS_DEF(C, kBinds)

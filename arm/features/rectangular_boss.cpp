@@ -20,4 +20,4 @@ ARM_BOSS_CLASS_DEF(Rectangular_boss, "rectangular", "boundary_occurrence feature
                    "boss_height: boss_height feature_shape boss_height_usage boss_height_occurrence;"
                    "explicit_representation: explicit_rep explicit_property explicit_sdr explicit_item root;"
                    "depth: depth_rep feature_shape depth_surface depth_sdr;"
-                   "feature_placement: placement_rep placement_property placement_sdr placement")
+                   "feature_placement: placement_rep placement_property placement_sdr placement", kArmRemoveAnswersKept)

@@ -81,4 +81,4 @@ ARM_FEATURE_CLASS_DEF(Round_hole, "instanced_feature_and_round_hole", "",
                       "depth: feature_shape depth_surface depth_rep depth_sdr;"
                       "explicit_representation: explicit_sdr explicit_item explicit_property root explicit_rep;"
                       "scra_applied_to_face: applied_relationship applied_face;"
-                      "feature_placement: placement_property placement placement_sdr placement_rep")
+                      "feature_placement: placement_property placement placement_sdr placement_rep", kArmRemoveAnswersKept)

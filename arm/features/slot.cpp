@@ -56,4 +56,4 @@ ARM_FEATURE_CLASS_DEF(Slot, "instanced_feature_and_slot", "",
                       "explicit_representation: explicit_sdr root explicit_property explicit_rep explicit_item;"
                       "depth: depth_sdr depth_rep feature_shape depth_surface;"
                       "feature_placement: placement placement_sdr placement_rep placement_property;"
-                      "scra_applied_to_face: applied_relationship applied_face")
+                      "scra_applied_to_face: applied_relationship applied_face", kArmRemoveAnswersKept)

@@ -25,6 +25,7 @@ extern const ArmClassDef arm_engine_def_Toolpath_feature = {
     nullptr,
     &Toolpath_feature::engine_create_for_root,
     nullptr,
+    kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Toolpath_feature, kBinds)

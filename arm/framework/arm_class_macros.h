@@ -381,10 +381,13 @@ public:                                                              \
 
 // The table of C on `root` with kind text `kind`, the texts
 // create_for_root(root, true) writes (`init`), its fragments, claim orders
-// and bind entries.
-#define ARM_TABLE_CLASS_DEF(C, root, kind, init, fragments, claims, binds)                                 \
+// and bind entries, and the answer its removes give (`remove`:
+// kArmRemoveAnswersKept or kArmRemoveAnswersRemoved, as the class's
+// description says; 0 for a class without aggregates).
+#define ARM_TABLE_CLASS_DEF(C, root, kind, init, fragments, claims, binds, remove)                         \
     extern const ArmClassDef arm_engine_def_##C = {#C,     root,    kind,    init, fragments,               \
-                                                   claims, nullptr, nullptr, &C::engine_create_for_root, nullptr}; \
+                                                   claims, nullptr, nullptr, &C::engine_create_for_root, nullptr, \
+                                                   remove};                                                 \
     ARM_ENGINE_CLASS_DEF(C, binds)
 
 // The texts create_for_root(root, true) writes into an action method root
@@ -392,5 +395,7 @@ public:                                                              \
 inline constexpr char kArmMethodInitTexts[] = "description=;purpose=;consequence=;name=";
 
 // The table of C on `root` from kFragments and kBinds, with the texts
-// create_for_root(root, true) writes (`init`) and the claim orders.
-#define ARM_OWN_CLASS_DEF(C, root, init, claims) ARM_TABLE_CLASS_DEF(C, root, "", init, kFragments, claims, kBinds)
+// create_for_root(root, true) writes (`init`), the claim orders and the
+// remove answer.
+#define ARM_OWN_CLASS_DEF(C, root, init, claims, remove) \
+    ARM_TABLE_CLASS_DEF(C, root, "", init, kFragments, claims, kBinds, remove)

@@ -25,9 +25,12 @@
 //                 the class's create_for_root for generic callers, and the
 //                 factory that makes create's root when not the root entity's
 //                 own constructor
-//   options       class-wide quirks: kArmRemoveAnswersKept (the remove of
-//                 every aggregate answers whether the element is still
+//   options       class-wide quirks: the answer of the remove of every
+//                 aggregate, which a class with aggregates states:
+//                 kArmRemoveAnswersKept (whether the element is still
 //                 there: false once removed, true for null or a stranger)
+//                 or kArmRemoveAnswersRemoved (the collection's: true once
+//                 removed, false for null or a stranger)
 //
 // Node rows (ArmNodeRow) form a tree hanging from the root. Each row is one
 // node slot of the object (or of an aggregate's element when `element`

@@ -166,9 +166,14 @@ struct ArmClassDef {
 };
 
 enum ArmClassOption : uint32_t {
-    // remove_<attr>_element answers false when it removed the element and
-    // true when it did not (null, or not in the collection).
+    // What remove_<attr>_element answers; a class with an aggregate states
+    // one of the two (its description gives it), for all its aggregates.
+    // Kept: false when it removed the element, true when it did not (null,
+    // or not in the collection).
     kArmRemoveAnswersKept = 1u << 0,
+    // Removed: the collection's own answer, true when it removed the
+    // element, false when it did not.
+    kArmRemoveAnswersRemoved = 1u << 1,
 };
 
 // ---- Resolved tables ----------------------------------------------------------------------

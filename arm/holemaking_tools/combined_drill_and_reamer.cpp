@@ -24,4 +24,4 @@ constexpr const char* kClaims =
 
 }  // namespace
 
-ARM_MACHINING_TOOL_CLASS_DEF(Combined_drill_and_reamer, "combined drill and reamer", kClaims)
+ARM_MACHINING_TOOL_CLASS_DEF(Combined_drill_and_reamer, "combined drill and reamer", kClaims, kArmRemoveAnswersKept)

@@ -27,4 +27,4 @@ constexpr const char* kClaims =
 
 }  // namespace
 
-ARM_MACHINING_TOOL_CLASS_DEF(Combined_drill_and_tap, "combined drill and tap", kClaims)
+ARM_MACHINING_TOOL_CLASS_DEF(Combined_drill_and_tap, "combined drill and tap", kClaims, kArmRemoveAnswersKept)

@@ -36,4 +36,4 @@ constexpr const char* kClaims =
 
 }  // namespace
 
-ARM_MACHINING_TOOL_CLASS_DEF(Countersink, "countersink", kClaims)
+ARM_MACHINING_TOOL_CLASS_DEF(Countersink, "countersink", kClaims, kArmRemoveAnswersKept)

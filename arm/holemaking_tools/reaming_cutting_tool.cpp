@@ -21,4 +21,4 @@ constexpr const char* kClaims =
 
 }  // namespace
 
-ARM_MACHINING_TOOL_CLASS_DEF(Reaming_cutting_tool, "reamer", kClaims)
+ARM_MACHINING_TOOL_CLASS_DEF(Reaming_cutting_tool, "reamer", kClaims, kArmRemoveAnswersKept)

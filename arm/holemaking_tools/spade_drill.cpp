@@ -21,4 +21,4 @@ constexpr const char* kClaims =
 
 }  // namespace
 
-ARM_MACHINING_TOOL_CLASS_DEF(Spade_drill, "spade drill", kClaims)
+ARM_MACHINING_TOOL_CLASS_DEF(Spade_drill, "spade drill", kClaims, kArmRemoveAnswersKept)

@@ -63,4 +63,4 @@ constexpr const char* kClaims =
 
 }  // namespace
 
-ARM_MACHINING_TOOL_CLASS_DEF(Step_drill, "step drill", kClaims)
+ARM_MACHINING_TOOL_CLASS_DEF(Step_drill, "step drill", kClaims, kArmRemoveAnswersKept)

@@ -23,4 +23,4 @@ constexpr const char* kClaims =
 
 }  // namespace
 
-ARM_MACHINING_TOOL_CLASS_DEF(Tapered_drill, "tapered drill", kClaims)
+ARM_MACHINING_TOOL_CLASS_DEF(Tapered_drill, "tapered drill", kClaims, kArmRemoveAnswersKept)

@@ -24,4 +24,4 @@ constexpr const char* kClaims =
 
 }  // namespace
 
-ARM_MACHINING_TOOL_CLASS_DEF(Tapered_reamer, "tapered reamer", kClaims)
+ARM_MACHINING_TOOL_CLASS_DEF(Tapered_reamer, "tapered reamer", kClaims, kArmRemoveAnswersKept)

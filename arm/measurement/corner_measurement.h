@@ -74,8 +74,8 @@ extern const ArmFragment kArmCornerMeasurementFragment;
     {name, ArmKind::kSingle, leaf, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0}
 
 // A class's table: the shared rows, its own fragment, kind text, claims;
-// its removes answer whether the element is still there.
-#define ARM_CORNER_MEASUREMENT_CLASS_DEF(C, kind, own, claims)                                              \
+// its removes answer as `remove` says (an ArmClassOption).
+#define ARM_CORNER_MEASUREMENT_CLASS_DEF(C, kind, own, claims, remove)                                      \
     namespace {                                                                                              \
     const ArmFragment* const kFragments[] = {&kArmCornerMeasurementFragment, own};                           \
     constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_##C(ARM_BIND_ENTRY)                                         \
@@ -87,6 +87,6 @@ extern const ArmFragment kArmCornerMeasurementFragment;
                                                    kFragments, claims,                                      \
                                                    nullptr,    nullptr,                                     \
                                                    &C::engine_create_for_root, nullptr,                     \
-                                                   kArmRemoveAnswersKept};                                  \
+                                                   remove};                                                 \
     ARM_ENGINE_CLASS_DEF(C, kBinds)
 

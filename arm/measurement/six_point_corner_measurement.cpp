@@ -42,4 +42,4 @@ ARM_CORNER_MEASUREMENT_CLASS_DEF(Six_point_corner_measurement, "six point corner
                                  "its_correction: correction_property correction_rep correction "
                                  "correction_property_rep;"
                                  "its_third_face_probes: third_probe third_probe_relationship;"
-                                 "its_error: error error_relationship")
+                                 "its_error: error error_relationship", kArmRemoveAnswersKept)

@@ -38,4 +38,4 @@ ARM_CORNER_MEASUREMENT_CLASS_DEF(Three_face_corner_measurement, "three face corn
                                  "reference_definition: reference_definition_property reference_definition_rep "
                                  "reference_definition reference_definition_property_rep;"
                                  "computed_definition: computed_definition_rep computed_definition_property_rep "
-                                 "computed_definition_property computed_definition")
+                                 "computed_definition_property computed_definition", 0)

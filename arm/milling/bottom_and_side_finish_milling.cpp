@@ -20,4 +20,4 @@ ARM_TWO5D_MILLING_CLASS_DEF(Bottom_and_side_finish_milling, Bottom_and_side_mill
     "allowance_bottom: " ARM_CLAIM_CHAIN("bottom", P, R, I, PR) ";"
     "allowance_side: " ARM_CLAIM_CHAIN("side", P, R, I, PR) ";"
     "its_toolpath: root toolpath toolpath_relationship;"
-    "its_op_security_classification: root op_sc_assignment")
+    "its_op_security_classification: root op_sc_assignment", kArmRemoveAnswersKept)

@@ -20,4 +20,4 @@ ARM_TWO5D_MILLING_CLASS_DEF(Bottom_and_side_rough_milling, Bottom_and_side_milli
     "radial_cutting_depth: " ARM_CLAIM_CHAIN("radial", I, R, P, PR) ";"
     "overcut_length: " ARM_CLAIM_CHAIN("overcut", I, PR, R, P) ";"
     "its_toolpath: toolpath root toolpath_relationship;"
-    "allowance_side: " ARM_CLAIM_CHAIN("side", P, R, PR, I))
+    "allowance_side: " ARM_CLAIM_CHAIN("side", P, R, PR, I), kArmRemoveAnswersKept)

@@ -20,6 +20,7 @@ extern const ArmClassDef arm_engine_def_Freeform_finish_milling = {
     nullptr,
     &Freeform_finish_milling::engine_create_for_root,
     nullptr,
+    kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Freeform_finish_milling, kBinds)

@@ -33,6 +33,7 @@ extern const ArmClassDef arm_engine_def_Freeform_operation = {
     nullptr,
     &Freeform_operation::engine_create_for_root,
     nullptr,
+    kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Freeform_operation, kBinds)

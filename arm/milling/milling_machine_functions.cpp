@@ -93,6 +93,7 @@ extern const ArmClassDef arm_engine_def_Milling_machine_functions = {
     nullptr,
     &Milling_machine_functions::engine_create_for_root,
     nullptr,
+    kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Milling_machine_functions, kBinds)

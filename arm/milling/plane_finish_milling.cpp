@@ -17,4 +17,4 @@ ARM_TWO5D_MILLING_CLASS_DEF(Plane_finish_milling, Plane_milling, "plane_milling_
     "axial_cutting_depth: " ARM_CLAIM_CHAIN("axial", I, PR, P, R) ";"
     "allowance_bottom: " ARM_CLAIM_CHAIN("bottom", PR, I, P, R) ";"
     "its_toolpath: root toolpath toolpath_relationship;"
-    "its_op_security_classification: root op_sc_assignment")
+    "its_op_security_classification: root op_sc_assignment", kArmRemoveAnswersKept)

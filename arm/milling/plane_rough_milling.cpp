@@ -17,4 +17,4 @@ ARM_TWO5D_MILLING_CLASS_DEF(Plane_rough_milling, Plane_milling, "plane_milling_o
     "retract: retract_strategy retract_relationship;"
     "its_machining_strategy: machining_strategy machining_relationship;"
     "approach: approach_strategy approach_relationship;"
-    "its_machine_functions: machine_functions_relationship machine_functions")
+    "its_machine_functions: machine_functions_relationship machine_functions", kArmRemoveAnswersKept)

@@ -18,4 +18,4 @@ ARM_TWO5D_MILLING_CLASS_DEF(Side_finish_milling, Side_milling, "side_milling_ope
     "its_machine_functions: machine_functions_relationship machine_functions;"
     "axial_cutting_depth: " ARM_CLAIM_CHAIN("axial", P, PR, R, I) ";"
     "its_toolpath: toolpath_relationship root toolpath;"
-    "its_tool_direction: tool_direction_property tool_direction_property_rep tool_direction")
+    "its_tool_direction: tool_direction_property tool_direction_property_rep tool_direction", kArmRemoveAnswersKept)

@@ -18,4 +18,4 @@ ARM_TWO5D_MILLING_CLASS_DEF(Side_rough_milling, Side_milling, "side_milling_oper
     "radial_cutting_depth: " ARM_CLAIM_CHAIN("radial", PR, P, R, I) ";"
     "allowance_side: " ARM_CLAIM_CHAIN("side", PR, R, I, P) ";"
     "its_toolpath: root toolpath toolpath_relationship;"
-    "its_op_security_classification: root op_sc_assignment")
+    "its_op_security_classification: root op_sc_assignment", kArmRemoveAnswersKept)

@@ -17,4 +17,4 @@ constexpr const char* kClaims =
 
 }  // namespace
 
-ARM_MACHINING_TOOL_CLASS_DEF(Ballnose_endmill, "ballnose endmill", kClaims)
+ARM_MACHINING_TOOL_CLASS_DEF(Ballnose_endmill, "ballnose endmill", kClaims, kArmRemoveAnswersKept)

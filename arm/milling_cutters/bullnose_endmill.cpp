@@ -17,4 +17,4 @@ constexpr const char* kClaims =
 
 }  // namespace
 
-ARM_MACHINING_TOOL_CLASS_DEF(Bullnose_endmill, "bullnose endmill", kClaims)
+ARM_MACHINING_TOOL_CLASS_DEF(Bullnose_endmill, "bullnose endmill", kClaims, kArmRemoveAnswersKept)

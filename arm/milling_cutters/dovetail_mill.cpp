@@ -27,4 +27,4 @@ constexpr const char* kClaims =
 
 }  // namespace
 
-ARM_MACHINING_TOOL_CLASS_DEF(Dovetail_mill, "dovetail mill", kClaims)
+ARM_MACHINING_TOOL_CLASS_DEF(Dovetail_mill, "dovetail mill", kClaims, kArmRemoveAnswersKept)

@@ -17,4 +17,4 @@ constexpr const char* kClaims =
 
 }  // namespace
 
-ARM_MACHINING_TOOL_CLASS_DEF(Profiled_end_mill, "profiled endmill", kClaims)
+ARM_MACHINING_TOOL_CLASS_DEF(Profiled_end_mill, "profiled endmill", kClaims, kArmRemoveAnswersKept)

@@ -16,4 +16,4 @@ constexpr const char* kClaims =
 
 }  // namespace
 
-ARM_MACHINING_TOOL_CLASS_DEF(Shouldermill, "shoulder mill", kClaims)
+ARM_MACHINING_TOOL_CLASS_DEF(Shouldermill, "shoulder mill", kClaims, kArmRemoveAnswersKept)

@@ -27,4 +27,4 @@ constexpr const char* kClaims =
 
 }  // namespace
 
-ARM_MACHINING_TOOL_CLASS_DEF(T_slot_mill, "tee slot mill", kClaims)
+ARM_MACHINING_TOOL_CLASS_DEF(T_slot_mill, "tee slot mill", kClaims, kArmRemoveAnswersKept)

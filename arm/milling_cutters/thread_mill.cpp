@@ -33,4 +33,4 @@ constexpr const char* kClaims =
 
 }  // namespace
 
-ARM_MACHINING_TOOL_CLASS_DEF(Thread_mill, "thread mill", kClaims)
+ARM_MACHINING_TOOL_CLASS_DEF(Thread_mill, "thread mill", kClaims, kArmRemoveAnswersKept)

@@ -93,4 +93,4 @@ extern const ArmFragment kArmStrokeConnectionFragment;
     constexpr ArmBindEntry kBinds_##C[] = {ARM_ATTRS_Two5d_milling_strategy(ARM_BIND_ENTRY)               \
                                                ARM_ATTRS_##C(ARM_BIND_ENTRY)};                            \
     }                                                                                                    \
-    ARM_TABLE_CLASS_DEF(C, "milling_type_strategy", kind, kArmMethodInitTexts, kFragments_##C, claims, kBinds_##C)
+    ARM_TABLE_CLASS_DEF(C, "milling_type_strategy", kind, kArmMethodInitTexts, kFragments_##C, claims, kBinds_##C, 0)

@@ -39,6 +39,7 @@ extern const ArmClassDef arm_engine_def_Display_message = {
     nullptr,
     &Display_message::engine_create_for_root,
     nullptr,
+    kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Display_message, kBinds)

@@ -41,6 +41,7 @@ extern const ArmClassDef arm_engine_def_Extended_nc_function = {
     nullptr,
     &Extended_nc_function::engine_create_for_root,
     nullptr,
+    kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Extended_nc_function, kBinds)

@@ -39,6 +39,7 @@ extern const ArmClassDef arm_engine_def_Index_table = {
     nullptr,
     &Index_table::engine_create_for_root,
     nullptr,
+    kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Index_table, kBinds)

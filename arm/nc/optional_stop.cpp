@@ -21,6 +21,7 @@ extern const ArmClassDef arm_engine_def_Optional_stop = {
     nullptr,
     &Optional_stop::engine_create_for_root,
     nullptr,
+    kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Optional_stop, kBinds)

@@ -21,6 +21,7 @@ extern const ArmClassDef arm_engine_def_Program_stop = {
     nullptr,
     &Program_stop::engine_create_for_root,
     nullptr,
+    kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Program_stop, kBinds)

@@ -19,4 +19,4 @@ ARM_OWN_TABLE(Channel)
 
 }  // namespace
 
-ARM_OWN_CLASS_DEF(Channel, "representation", "name=channel", nullptr)
+ARM_OWN_CLASS_DEF(Channel, "representation", "name=channel", nullptr, 0)

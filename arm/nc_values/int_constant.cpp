@@ -12,4 +12,4 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Nc_constant(ARM_BIND_ENTRY)};
 // declares the attribute: an object of another class that has it binds it.
 ARM_BINDS_CAST_TO_DECLARING_INTERFACE(Int_constant)
 
-ARM_OWN_CLASS_DEF(Int_constant, "expression_representation_item_and_int_literal", nullptr, nullptr)
+ARM_OWN_CLASS_DEF(Int_constant, "expression_representation_item_and_int_literal", nullptr, nullptr, 0)

@@ -17,4 +17,4 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Nc_variable(ARM_BIND_ENTRY) ARM_ATT
 // declares the attribute: an object of another class that has it binds it.
 ARM_BINDS_CAST_TO_DECLARING_INTERFACE(Int_variable)
 
-ARM_OWN_CLASS_DEF(Int_variable, "expression_representation_item_and_int_numeric_variable", nullptr, nullptr)
+ARM_OWN_CLASS_DEF(Int_variable, "expression_representation_item_and_int_numeric_variable", nullptr, nullptr, 0)

@@ -28,4 +28,4 @@ ARM_OWN_TABLE(Ordered_part)
 
 }  // namespace
 
-ARM_OWN_CLASS_DEF(Ordered_part, "ordered_part", nullptr, nullptr)
+ARM_OWN_CLASS_DEF(Ordered_part, "ordered_part", nullptr, nullptr, 0)

@@ -19,4 +19,4 @@ ARM_OWN_TABLE(Person_and_address)
 
 }  // namespace
 
-ARM_OWN_CLASS_DEF(Person_and_address, "person", nullptr, nullptr)
+ARM_OWN_CLASS_DEF(Person_and_address, "person", nullptr, nullptr, 0)

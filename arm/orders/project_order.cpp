@@ -54,7 +54,7 @@ ARM_OWN_TABLE(Project_order)
 
 }  // namespace
 
-ARM_OWN_CLASS_DEF(Project_order, "directed_action", nullptr, nullptr)
+ARM_OWN_CLASS_DEF(Project_order, "directed_action", nullptr, nullptr, 0)
 
 #undef ARM_STATUS_ORDER_NODES
 #undef ARM_STATUS_ORDER_ATTR

@@ -36,6 +36,6 @@ ARM_OWN_TABLE(Security_classification)
 
 }  // namespace
 
-ARM_OWN_CLASS_DEF(Security_classification, "security_classification", nullptr, nullptr)
+ARM_OWN_CLASS_DEF(Security_classification, "security_classification", nullptr, nullptr, kArmRemoveAnswersKept)
 
 #undef ARM_CLASSIFIED_BY

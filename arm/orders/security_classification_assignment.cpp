@@ -19,4 +19,4 @@ ARM_OWN_TABLE(Security_classification_assignment)
 
 }  // namespace
 
-ARM_OWN_CLASS_DEF(Security_classification_assignment, "applied_security_classification_assignment", nullptr, nullptr)
+ARM_OWN_CLASS_DEF(Security_classification_assignment, "applied_security_classification_assignment", nullptr, nullptr, 0)

@@ -57,4 +57,4 @@ ARM_FEATURE_CLASS_DEF(
     "its_workpiece: workpiece_shape workpiece;"
     "explicit_representation: explicit_property explicit_item explicit_sdr root explicit_rep;"
     "number_of_feature: parameter_representation parameter_definition count_item parameter_shape;"
-    "angle_increment: parameter_representation parameter_definition angle_item parameter_shape")
+    "angle_increment: parameter_representation parameter_definition angle_item parameter_shape", kArmRemoveAnswersKept)

@@ -45,4 +45,4 @@ ARM_FEATURE_CLASS_DEF(
     "replicate_locations: parameter_shape parameter_definition root parameter_representation location_list location;"
     "replicate_base_feature: base_feature basis_relationship;"
     "scra_applied_to_face_224e1: applied_face_224e1 applied_relationship_224e1;"
-    "feature_placement: parameter_shape parameter_definition parameter_representation placement")
+    "feature_placement: parameter_shape parameter_definition parameter_representation placement", kArmRemoveAnswersKept)

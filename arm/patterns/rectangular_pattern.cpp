@@ -79,6 +79,6 @@ ARM_FEATURE_CLASS_DEF(
     "replicate_base_feature: basis_relationship base_feature;"
     "scra_applied_to_face: applied_face applied_relationship;"
     "spacing: parameter_definition parameter_shape parameter_representation spacing_item;"
-    "scra_applied_to_face_224e1: applied_face_224e1 applied_relationship_224e1")
+    "scra_applied_to_face_224e1: applied_face_224e1 applied_relationship_224e1", kArmRemoveAnswersKept)
 
 #undef ARM_LAYOUT_DIRECTION_NODES

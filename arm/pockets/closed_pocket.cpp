@@ -44,4 +44,4 @@ ARM_POCKET_CLASS_DEF(Closed_pocket, "closed rectangular",
                      "its_workpiece: workpiece workpiece_shape;"
                      "its_boss: root boss_usage feature_shape boss_component boss;"
                      "depth: depth_sdr depth_surface depth_rep feature_shape;"
-                     "bottom_condition: bottom_occurrence bottom feature_shape bottom_usage")
+                     "bottom_condition: bottom_occurrence bottom feature_shape bottom_usage", kArmRemoveAnswersKept)

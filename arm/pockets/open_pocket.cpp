@@ -53,4 +53,4 @@ ARM_POCKET_CLASS_DEF(Open_pocket, "open rectangular",
                      "alt_sdr alt_rep alt_item;"
                      "slope: slope_usage feature_shape slope slope_occurrence;"
                      "feature_placement: placement_rep placement_sdr placement placement_property;"
-                     "depth: depth_surface feature_shape depth_rep depth_sdr")
+                     "depth: depth_surface feature_shape depth_rep depth_sdr", kArmRemoveAnswersKept)

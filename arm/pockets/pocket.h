@@ -47,7 +47,7 @@ ARM_FEATURE_GROUP_CLASS(Pocket, Open_pocket)
 
 // The table of pocket C: the feature fragments, the pocket fragment and C's
 // own rows (kOwn, with `alternatives`), kind `word`, claim orders `claims`.
-#define ARM_POCKET_CLASS_DEF(C, word, claims)                                                                  \
+#define ARM_POCKET_CLASS_DEF(C, word, claims, remove)                                                          \
     namespace {                                                                                                \
     const ArmFragment* const kFragments[] = {&kArmManufacturingFeatureFragment, &kArmTwo5dPocketFragment,      \
                                              &kArmMachiningFeatureShapeFragment, &kArmPocketFragment, &kOwn};  \
@@ -56,4 +56,4 @@ ARM_FEATURE_GROUP_CLASS(Pocket, Open_pocket)
             ARM_ATTRS_Machining_feature(ARM_BIND_ENTRY) ARM_ATTRS_Pocket(ARM_BIND_ENTRY)                       \
                 ARM_ATTRS_##C(ARM_BIND_ENTRY)};                                                                \
     }                                                                                                          \
-    ARM_FEATURE_CLASS_DEF(C, "instanced_feature_and_pocket", word, claims)
+    ARM_FEATURE_CLASS_DEF(C, "instanced_feature_and_pocket", word, claims, remove)

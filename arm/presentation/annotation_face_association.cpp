@@ -28,4 +28,4 @@ ARM_OWN_TABLE(Annotation_face_association)
 
 }  // namespace
 
-ARM_OWN_CLASS_DEF(Annotation_face_association, "draughting_model_item_association", nullptr, nullptr)
+ARM_OWN_CLASS_DEF(Annotation_face_association, "draughting_model_item_association", nullptr, nullptr, kArmRemoveAnswersKept)

@@ -43,4 +43,4 @@ ARM_OWN_TABLE(Callout)
 
 }  // namespace
 
-ARM_OWN_CLASS_DEF(Callout, "shape_aspect", nullptr, nullptr)
+ARM_OWN_CLASS_DEF(Callout, "shape_aspect", nullptr, nullptr, kArmRemoveAnswersKept)

@@ -28,4 +28,4 @@ ARM_OWN_TABLE(Scra_feature_face)
 
 }  // namespace
 
-ARM_OWN_CLASS_DEF(Scra_feature_face, "shape_aspect", nullptr, nullptr)
+ARM_OWN_CLASS_DEF(Scra_feature_face, "shape_aspect", nullptr, nullptr, 0)

@@ -25,6 +25,7 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Styled_model(ARM_BIND_ENTRY)
 extern const ArmClassDef arm_engine_def_Styled_draughting_model = {
     "Styled_draughting_model", "draughting_model", "", nullptr, kFragments, ARM_STYLED_MODEL_CLAIMS, nullptr,
     nullptr, &Styled_draughting_model::engine_create_for_root, nullptr,
+    kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Styled_draughting_model, kBinds)

@@ -42,6 +42,7 @@ extern const ArmClassDef arm_engine_def_Assignment = {
     nullptr,
     &Assignment::engine_create_for_root,
     nullptr,
+    kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Assignment, kBinds)

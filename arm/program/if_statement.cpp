@@ -46,6 +46,7 @@ extern const ArmClassDef arm_engine_def_If_statement = {
     nullptr,
     &If_statement::engine_create_for_root,
     nullptr,
+    kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(If_statement, kBinds)

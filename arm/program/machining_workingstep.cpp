@@ -63,6 +63,7 @@ extern const ArmClassDef arm_engine_def_Machining_workingstep = {
     nullptr,
     &Machining_workingstep::engine_create_for_root,
     nullptr,
+    kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Machining_workingstep, kBinds)

@@ -36,6 +36,7 @@ extern const ArmClassDef arm_engine_def_Non_sequential = {
     nullptr,
     &Non_sequential::engine_create_for_root,
     nullptr,
+    kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Non_sequential, kBinds)

@@ -139,6 +139,7 @@ extern const ArmClassDef arm_engine_def_Project = {
     "product",
     &Project::engine_create_for_root,
     arm_factory_product_definition,
+    kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Project, kBinds)

@@ -41,6 +41,7 @@ extern const ArmClassDef arm_engine_def_Selective = {
     nullptr,
     &Selective::engine_create_for_root,
     nullptr,
+    kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Selective, kBinds)

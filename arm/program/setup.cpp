@@ -88,6 +88,7 @@ extern const ArmClassDef arm_engine_def_Setup = {
     "setup_product",
     &Setup::engine_create_for_root,
     nullptr,
+    kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Setup, kBinds)

@@ -45,6 +45,7 @@ extern const ArmClassDef arm_engine_def_While_statement = {
     nullptr,
     &While_statement::engine_create_for_root,
     nullptr,
+    kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(While_statement, kBinds)

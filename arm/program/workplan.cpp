@@ -59,6 +59,7 @@ extern const ArmClassDef arm_engine_def_Workplan = {
     nullptr,
     &Workplan::engine_create_for_root,
     nullptr,
+    kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Workplan, kBinds)

@@ -21,4 +21,4 @@ ARM_OWN_TABLE(Part_property)
 
 }  // namespace
 
-ARM_OWN_CLASS_DEF(Part_property, "property_definition", nullptr, nullptr)
+ARM_OWN_CLASS_DEF(Part_property, "property_definition", nullptr, nullptr, 0)

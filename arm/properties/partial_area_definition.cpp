@@ -48,7 +48,7 @@ ARM_OWN_TABLE(Partial_area_definition)
 
 }  // namespace
 
-ARM_OWN_CLASS_DEF(Partial_area_definition, "applied_area", nullptr, nullptr)
+ARM_OWN_CLASS_DEF(Partial_area_definition, "applied_area", nullptr, nullptr, 0)
 
 #undef ARM_AREA_ITEM_NODE
 #undef ARM_AREA_ITEM_ATTR

@@ -56,7 +56,7 @@ ARM_OWN_TABLE(Property)
 
 }  // namespace
 
-ARM_OWN_CLASS_DEF(Property, "property_definition", nullptr, nullptr)
+ARM_OWN_CLASS_DEF(Property, "property_definition", nullptr, nullptr, kArmRemoveAnswersKept)
 
 #undef ARM_RELATED_PROPERTY_NODES
 #undef ARM_NAMED_CHARACTERISTIC_NODES

@@ -58,4 +58,4 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_General_property(ARM_BIND_ENTRY)
 
 }  // namespace
 
-ARM_OWN_CLASS_DEF(Surface_property, "property_definition", nullptr, nullptr)
+ARM_OWN_CLASS_DEF(Surface_property, "property_definition", nullptr, nullptr, kArmRemoveAnswersKept)

@@ -39,4 +39,4 @@ ARM_OWN_TABLE(Surface_texture_parameter)
 
 }  // namespace
 
-ARM_OWN_CLASS_DEF(Surface_texture_parameter, "surface_texture_representation", nullptr, nullptr)
+ARM_OWN_CLASS_DEF(Surface_texture_parameter, "surface_texture_representation", nullptr, nullptr, 0)

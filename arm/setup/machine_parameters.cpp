@@ -94,6 +94,7 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Machine_parameters(ARM_BIND_ENTRY)}
 extern const ArmClassDef arm_engine_def_Machine_parameters = {
     "Machine_parameters", "machining_execution_resource", "", nullptr, kFragments, nullptr, nullptr, nullptr,
     &Machine_parameters::engine_create_for_root, nullptr,
+    kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Machine_parameters, kBinds)

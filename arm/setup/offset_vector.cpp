@@ -35,6 +35,7 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Offset_vector(ARM_BIND_ENTRY)};
 extern const ArmClassDef arm_engine_def_Offset_vector = {
     "Offset_vector", "machining_offset_vector_representation", "", nullptr, kFragments, nullptr, nullptr, nullptr,
     &Offset_vector::engine_create_for_root, nullptr,
+    kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Offset_vector, kBinds)

@@ -85,6 +85,7 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Workpiece_assembly_component(ARM_BI
 extern const ArmClassDef arm_engine_def_Workpiece_assembly_component = {
     "Workpiece_assembly_component", "next_assembly_usage_occurrence", "", nullptr, kFragments, nullptr, nullptr,
     nullptr, &Workpiece_assembly_component::engine_create_for_root, nullptr,
+    kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Workpiece_assembly_component, kBinds)

@@ -102,6 +102,7 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Workpiece_setup(ARM_BIND_ENTRY)};
 extern const ArmClassDef arm_engine_def_Workpiece_setup = {
     "Workpiece_setup", "machining_setup_workpiece_relationship", "", nullptr, kFragments, nullptr, nullptr, nullptr,
     &Workpiece_setup::engine_create_for_root, nullptr,
+    kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Workpiece_setup, kBinds)

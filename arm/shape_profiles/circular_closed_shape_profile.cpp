@@ -20,4 +20,4 @@ ARM_SHAPE_PROFILE_CLASS_DEF(Circular_closed_shape_profile, "closed_boundary",
                             "scra_applied_to_face_224e1: applied_relationship_224e1 applied_face_224e1;"
                             "explicit_representation: explicit_rep explicit_item explicit_property explicit_sdr root;"
                             "its_workpiece: workpiece workpiece_shape;"
-                            "removal_direction: direction direction_rep direction_link feature_shape")
+                            "removal_direction: direction direction_rep direction_link feature_shape", kArmRemoveAnswersKept)

@@ -49,4 +49,4 @@ ARM_FEATURE_CLASS_DEF_OPTIONS(General_outside_profile, "instanced_feature_and_ou
                               "its_workpiece: workpiece_shape workpiece;"
                               "feature_boundary: boundary_usage boundary boundary_occurrence feature_shape;"
                               "scra_applied_to_face_224e1: applied_face_224e1 applied_relationship_224e1",
-                              "feature_shape outside_aspect", 0)
+                              "feature_shape outside_aspect", kArmRemoveAnswersKept)

@@ -26,4 +26,4 @@ ARM_SHAPE_PROFILE_CLASS_DEF(General_shape_profile, "profile_boundary",
                             "feature_placement: placement_rep placement_sdr placement placement_property;"
                             "explicit_representation: explicit_property explicit_item explicit_sdr root explicit_rep;"
                             "scra_applied_to_face_224e1: applied_relationship_224e1 applied_face_224e1;"
-                            "removal_direction: direction_link direction direction_rep feature_shape")
+                            "removal_direction: direction_link direction direction_rep feature_shape", kArmRemoveAnswersKept)

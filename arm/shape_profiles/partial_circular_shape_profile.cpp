@@ -20,4 +20,4 @@ ARM_SHAPE_PROFILE_CLASS_DEF(Partial_circular_shape_profile, "open_boundary",
                             "its_workpiece: workpiece_shape workpiece;"
                             "floor_condition: floor floor_usage boundary_occurrence feature_shape;"
                             "feature_placement: placement_property placement_rep placement_sdr placement;"
-                            "scra_applied_to_face_224e1: applied_relationship_224e1 applied_face_224e1")
+                            "scra_applied_to_face_224e1: applied_relationship_224e1 applied_face_224e1", kArmRemoveAnswersKept)

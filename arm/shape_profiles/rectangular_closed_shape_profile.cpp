@@ -21,4 +21,4 @@ ARM_SHAPE_PROFILE_CLASS_DEF(Rectangular_closed_shape_profile, "closed_boundary",
                             "floor_condition: floor_usage floor boundary_occurrence feature_shape;"
                             "feature_placement: placement placement_rep placement_sdr placement_property;"
                             "profile_swept_shape: swept_usage swept boundary_occurrence feature_shape;"
-                            "its_workpiece: workpiece_shape workpiece")
+                            "its_workpiece: workpiece_shape workpiece", kArmRemoveAnswersKept)

@@ -20,4 +20,4 @@ ARM_SHAPE_PROFILE_CLASS_DEF(Rectangular_open_shape_profile, "open_boundary",
                             "explicit_representation: explicit_property explicit_rep explicit_item root explicit_sdr;"
                             "floor_condition: floor_usage floor boundary_occurrence feature_shape;"
                             "its_workpiece: workpiece_shape workpiece;"
-                            "feature_placement: placement_rep placement placement_property placement_sdr")
+                            "feature_placement: placement_rep placement placement_property placement_sdr", kArmRemoveAnswersKept)

@@ -129,7 +129,7 @@ extern const ArmFragment kArmShapeProfileFragment;
 // The table of shape profile C: its boundary `attr` (the nodes of
 // kBoundaryNodes, claimed in `boundary_claim`), its claim orders and the
 // nodes it claims first.
-#define ARM_SHAPE_PROFILE_CLASS_DEF(C, attr, boundary_claim, claim_first, claims)                               \
+#define ARM_SHAPE_PROFILE_CLASS_DEF(C, attr, boundary_claim, claim_first, claims, remove)                       \
     namespace {                                                                                                 \
     constexpr ArmAttrRow kAttributes[] = {{attr, ArmKind::kSingle, "boundary", nullptr, boundary_claim, nullptr, \
                                            nullptr, nullptr, nullptr, kArmFeatureShapeFlags}};                  \
@@ -142,4 +142,4 @@ extern const ArmFragment kArmShapeProfileFragment;
             ARM_ATTRS_Machining_feature(ARM_BIND_ENTRY) ARM_ATTRS_Profile_feature(ARM_BIND_ENTRY)               \
                 ARM_ATTRS_Shape_profile(ARM_BIND_ENTRY) ARM_ATTRS_##C(ARM_BIND_ENTRY)};                         \
     }                                                                                                           \
-    ARM_FEATURE_CLASS_DEF_OPTIONS(C, "instanced_feature_and_outside_profile", "", claims, claim_first, 0)
+    ARM_FEATURE_CLASS_DEF_OPTIONS(C, "instanced_feature_and_outside_profile", "", claims, claim_first, remove)

@@ -20,4 +20,4 @@ constexpr ArmFragment kOwn{kNodes, kAttributes};
 
 ARM_APPROACH_STRATEGY_CLASS_DEF(Along_path, "along path", &kOwn, ARM_ATTRS_Along_path,
                                 ARM_PROPERTY_CLAIMS("tool_orientation", "orientation", _property_rep, _property,
-                                                    _rep, _item))
+                                                    _rep, _item), kArmRemoveAnswersKept)

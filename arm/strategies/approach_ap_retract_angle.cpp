@@ -16,4 +16,4 @@ ARM_APPROACH_STRATEGY_CLASS_DEF(Ap_retract_angle, "approach retract angle", &kOw
                                                     _property_rep) ";"
                                 ARM_PROPERTY_CLAIMS("angle", "angle", _property_rep, _property, _rep, _item) ";"
                                 ARM_PROPERTY_CLAIMS("tool_orientation", "orientation", _property_rep, _item,
-                                                    _property, _rep))
+                                                    _property, _rep), 0)

@@ -11,4 +11,4 @@ ARM_APPROACH_STRATEGY_CLASS_DEF(Ap_retract_tangent, "approach retract tangent", 
                                 ARM_ATTRS_Ap_retract_tangent,
                                 ARM_PROPERTY_CLAIMS("radius", "radius", _rep, _property_rep, _item, _property) ";"
                                 ARM_PROPERTY_CLAIMS("tool_orientation", "orientation", _rep, _item, _property_rep,
-                                                    _property))
+                                                    _property), 0)

@@ -14,4 +14,4 @@ ARM_APPROACH_STRATEGY_CLASS_DEF(Plunge_helix, "plunge helix", &kOwn, ARM_ATTRS_P
                                 ARM_PROPERTY_CLAIMS("radius", "radius", _rep, _property, _item, _property_rep) ";"
                                 ARM_PROPERTY_CLAIMS("tool_orientation", "orientation", _property, _property_rep,
                                                     _rep, _item) ";"
-                                ARM_PROPERTY_CLAIMS("angle", "angle", _item, _rep, _property_rep, _property))
+                                ARM_PROPERTY_CLAIMS("angle", "angle", _item, _rep, _property_rep, _property), 0)

@@ -10,4 +10,4 @@ constexpr ArmFragment kOwn{kNodes, kAttributes};
 ARM_APPROACH_STRATEGY_CLASS_DEF(Plunge_ramp, "plunge ramp", &kOwn, ARM_ATTRS_Plunge_ramp,
                                 ARM_PROPERTY_CLAIMS("angle", "angle", _property, _rep, _item, _property_rep) ";"
                                 ARM_PROPERTY_CLAIMS("tool_orientation", "orientation", _property_rep, _item,
-                                                    _property, _rep))
+                                                    _property, _rep), 0)

@@ -14,4 +14,4 @@ ARM_APPROACH_STRATEGY_CLASS_DEF(Plunge_zigzag, "plunge zigzag", &kOwn, ARM_ATTRS
                                 ARM_PROPERTY_CLAIMS("width", "width", _property_rep, _rep, _property, _item) ";"
                                 ARM_PROPERTY_CLAIMS("tool_orientation", "orientation", _item, _property, _rep,
                                                     _property_rep) ";"
-                                ARM_PROPERTY_CLAIMS("angle", "angle", _item, _property, _property_rep, _rep))
+                                ARM_PROPERTY_CLAIMS("angle", "angle", _item, _property, _property_rep, _rep), 0)

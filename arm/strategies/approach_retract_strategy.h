@@ -101,8 +101,8 @@ ARM_APPROACH_STRATEGY_CLASS(Along_path, , ARM_ATTRS_Along_path)
 
 // A class's table from its own rows (`own`, a fragment after the tool
 // orientation's, or nothing), its interface's attribute list, kind text and
-// claim orders; its removes answer whether the element is still there.
-#define ARM_APPROACH_STRATEGY_CLASS_DEF(C, kind, own, attrs, claims)                                  \
+// claim orders; its removes answer as `remove` says (an ArmClassOption).
+#define ARM_APPROACH_STRATEGY_CLASS_DEF(C, kind, own, attrs, claims, remove)                          \
     namespace {                                                                                                \
     const ArmFragment* const kFragments[] = {&kArmApproachRetractStrategyFragment, own};              \
     constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Approach_retract_strategy(ARM_BIND_ENTRY)                    \
@@ -113,5 +113,5 @@ ARM_APPROACH_STRATEGY_CLASS(Along_path, , ARM_ATTRS_Along_path)
                                                    kFragments, claims,                                           \
                                                    nullptr, nullptr,                                             \
                                                    &C::engine_create_for_root, nullptr,                          \
-                                                   kArmRemoveAnswersKept};                                       \
+                                                   remove};                                                      \
     ARM_ENGINE_CLASS_DEF(C, kBinds)

@@ -9,5 +9,5 @@ constexpr const char* kClaims =
 
 }  // namespace
 
-ARM_TOLERANCE_CLASS_DEF(Angularity_tolerance, "angularity_tolerance", kClaims,
+ARM_TOLERANCE_CLASS_DEF(Angularity_tolerance, "angularity_tolerance", kClaims, kArmRemoveAnswersKept,
                         &kArmReferenceDatumFragment)

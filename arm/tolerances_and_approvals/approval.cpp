@@ -27,4 +27,4 @@ constexpr ArmFragment kOwn{kNodes, kAttributes};
 
 }  // namespace
 
-ARM_PLAIN_CLASS_DEF(Approval, "approval", "level=", nullptr)
+ARM_PLAIN_CLASS_DEF(Approval, "approval", "level=", nullptr, kArmRemoveAnswersKept)

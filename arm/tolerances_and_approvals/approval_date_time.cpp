@@ -27,4 +27,4 @@ constexpr ArmFragment kOwn{kNodes, kAttributes, "date date_time"};
 
 }  // namespace
 
-ARM_PLAIN_CLASS_DEF(Approval_date_time, "approval_date_time", nullptr, nullptr)
+ARM_PLAIN_CLASS_DEF(Approval_date_time, "approval_date_time", nullptr, nullptr, 0)

@@ -11,4 +11,4 @@ constexpr ArmFragment kOwn{{}, kAttributes};
 
 }  // namespace
 
-ARM_PLAIN_CLASS_DEF(Approval_status, "approval_status", "name=", nullptr)
+ARM_PLAIN_CLASS_DEF(Approval_status, "approval_status", "name=", nullptr, 0)

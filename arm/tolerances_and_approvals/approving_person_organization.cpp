@@ -39,4 +39,4 @@ constexpr ArmFragment kOwn{kNodes, kAttributes, "its_organization its_person_org
 
 }  // namespace
 
-ARM_PLAIN_CLASS_DEF(Approving_person_organization, "approval_person_organization", nullptr, nullptr)
+ARM_PLAIN_CLASS_DEF(Approving_person_organization, "approval_person_organization", nullptr, nullptr, 0)

@@ -47,4 +47,4 @@ ARM_ENGINE_PLAIN_CLASS(Assigned_organization)
     };                                                                                            \
     constexpr ArmFragment kOwn{kNodes, kAttributes};                                              \
     }                                                                                             \
-    ARM_PLAIN_CLASS_DEF(C, root, nullptr, nullptr)
+    ARM_PLAIN_CLASS_DEF(C, root, nullptr, nullptr, 0)

@@ -9,5 +9,5 @@ constexpr const char* kClaims =
 
 }  // namespace
 
-ARM_TOLERANCE_CLASS_DEF(Concentricity_tolerance, "concentricity_tolerance", kClaims,
+ARM_TOLERANCE_CLASS_DEF(Concentricity_tolerance, "concentricity_tolerance", kClaims, kArmRemoveAnswersKept,
                         &kArmReferenceDatumFragment)

@@ -9,4 +9,4 @@ constexpr const char* kClaims =
 
 }  // namespace
 
-ARM_TOLERANCE_CLASS_DEF(Cylindricity_tolerance, "cylindricity_tolerance", kClaims)
+ARM_TOLERANCE_CLASS_DEF(Cylindricity_tolerance, "cylindricity_tolerance", kClaims, 0)

@@ -9,4 +9,4 @@ constexpr const char* kClaims =
 
 }  // namespace
 
-ARM_TOLERANCE_CLASS_DEF(Flatness_tolerance, "flatness_tolerance", kClaims)
+ARM_TOLERANCE_CLASS_DEF(Flatness_tolerance, "flatness_tolerance", kClaims, 0)

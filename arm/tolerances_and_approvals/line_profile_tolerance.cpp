@@ -13,5 +13,5 @@ constexpr const char* kClaims =
 
 }  // namespace
 
-ARM_TOLERANCE_CLASS_DEF(Line_profile_tolerance, "geometric_tolerance_with_datum_reference", kClaims,
+ARM_TOLERANCE_CLASS_DEF(Line_profile_tolerance, "geometric_tolerance_with_datum_reference", kClaims, kArmRemoveAnswersKept,
                         &kArmAffectedPlaneFragment, &kArmReferenceDatumFragment)

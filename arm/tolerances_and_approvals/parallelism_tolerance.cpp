@@ -13,5 +13,5 @@ constexpr const char* kClaims =
 
 }  // namespace
 
-ARM_TOLERANCE_CLASS_DEF(Parallelism_tolerance, "parallelism_tolerance", kClaims,
+ARM_TOLERANCE_CLASS_DEF(Parallelism_tolerance, "parallelism_tolerance", kClaims, kArmRemoveAnswersKept,
                         &kArmAffectedPlaneFragment, &kArmReferenceDatumFragment)

@@ -12,5 +12,5 @@ constexpr const char* kClaims =
 
 }  // namespace
 
-ARM_TOLERANCE_CLASS_DEF(Perpendicularity_tolerance, "perpendicularity_tolerance", kClaims,
+ARM_TOLERANCE_CLASS_DEF(Perpendicularity_tolerance, "perpendicularity_tolerance", kClaims, kArmRemoveAnswersKept,
                         &kArmAffectedPlaneFragment, &kArmReferenceDatumFragment)

@@ -12,5 +12,5 @@ constexpr const char* kClaims =
 
 }  // namespace
 
-ARM_TOLERANCE_CLASS_DEF(Straightness_tolerance, "straightness_tolerance", kClaims,
+ARM_TOLERANCE_CLASS_DEF(Straightness_tolerance, "straightness_tolerance", kClaims, 0,
                         &kArmAffectedPlaneFragment)

@@ -12,4 +12,4 @@ constexpr const char* kClaims =
 }  // namespace
 
 ARM_TOLERANCE_CLASS_DEF(Surface_profile_tolerance, "geometric_tolerance_with_datum_reference",
-                        kClaims, &kArmReferenceDatumFragment)
+                        kClaims, kArmRemoveAnswersKept, &kArmReferenceDatumFragment)

@@ -62,7 +62,7 @@ extern const ArmFragment kArmRunoutAngleFragment;
 // The table of tolerance class C on `root`, with its claim orders (node
 // names of the fragments) and the fragments of its own groups. The remove
 // of reference_datum answers whether the element is still there.
-#define ARM_TOLERANCE_CLASS_DEF(C, root, claims, ...)                                       \
+#define ARM_TOLERANCE_CLASS_DEF(C, root, claims, remove, ...)                               \
     namespace {                                                                             \
     const ArmFragment* const kFragments[] = {&kArmGeometricToleranceFragment __VA_OPT__(, ) \
                                                  __VA_ARGS__};                              \
@@ -73,7 +73,7 @@ extern const ArmFragment kArmRunoutAngleFragment;
         {#C,      root,       "",                                                           \
          nullptr, kFragments, claims,                                                       \
          nullptr, nullptr,    &C::engine_create_for_root,                                   \
-         nullptr, kArmRemoveAnswersKept};                                                   \
+         nullptr, remove};                                                                  \
     ARM_ENGINE_CLASS_DEF(C, kBinds)
 
 // The fifteen classes. Their own groups, in declaration order:

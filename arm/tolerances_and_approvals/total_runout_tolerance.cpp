@@ -11,5 +11,5 @@ constexpr const char* kClaims =
 
 }  // namespace
 
-ARM_TOLERANCE_CLASS_DEF(Total_runout_tolerance, "total_runout_tolerance", kClaims,
+ARM_TOLERANCE_CLASS_DEF(Total_runout_tolerance, "total_runout_tolerance", kClaims, kArmRemoveAnswersKept,
                         &kArmReferenceDatumFragment, &kArmRunoutAngleFragment)

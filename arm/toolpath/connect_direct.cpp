@@ -29,6 +29,7 @@ extern const ArmClassDef arm_engine_def_Connect_direct = {
     nullptr,
     &Connect_direct::engine_create_for_root,
     nullptr,
+    kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Connect_direct, kBinds)

@@ -44,6 +44,7 @@ extern const ArmClassDef arm_engine_def_Cutter_contact_trajectory = {
     nullptr,
     &Cutter_contact_trajectory::engine_create_for_root,
     nullptr,
+    kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Cutter_contact_trajectory, kBinds)

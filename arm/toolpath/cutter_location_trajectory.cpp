@@ -30,6 +30,7 @@ extern const ArmClassDef arm_engine_def_Cutter_location_trajectory = {
     nullptr,
     &Cutter_location_trajectory::engine_create_for_root,
     nullptr,
+    kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Cutter_location_trajectory, kBinds)

@@ -12,4 +12,4 @@ constexpr ArmBindEntry kBinds[] = {ARM_MACHINING_TOOL_BINDS ARM_ATTRS_Endmill_ba
 
 }  // namespace
 
-ARM_MACHINING_TOOL_CLASS_DEF(Endmill, "endmill", nullptr)
+ARM_MACHINING_TOOL_CLASS_DEF(Endmill, "endmill", nullptr, kArmRemoveAnswersKept)

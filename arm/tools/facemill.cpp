@@ -12,4 +12,4 @@ constexpr ArmBindEntry kBinds[] = {ARM_MACHINING_TOOL_BINDS ARM_ATTRS_Facemill(A
 
 }  // namespace
 
-ARM_MACHINING_TOOL_CLASS_DEF(Facemill, "facemill", "its_cutting_edges: edge_component root edge_relationship")
+ARM_MACHINING_TOOL_CLASS_DEF(Facemill, "facemill", "its_cutting_edges: edge_component root edge_relationship", kArmRemoveAnswersKept)

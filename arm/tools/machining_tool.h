@@ -156,8 +156,9 @@ extern const ArmFragment kArmToolCuttingEdgeAngleFragment;
 // The table of a tool class C on machining_tool with its kind word, its
 // fragments (kFragments), per-class claim orders (or nullptr) and its bind
 // entries (kBinds), then its class-level operations.
-#define ARM_MACHINING_TOOL_CLASS_DEF(C, word, claims)                                                      \
+#define ARM_MACHINING_TOOL_CLASS_DEF(C, word, claims, remove)                                              \
     extern const ArmClassDef arm_engine_def_##C = {#C,         "machining_tool", word,                    \
                                                    "name=;description=$", kFragments, claims,              \
-                                                   "tool_kind", "tool_kind", &C::engine_create_for_root, nullptr}; \
+                                                   "tool_kind", "tool_kind", &C::engine_create_for_root, nullptr, \
+                                                   remove};                                                \
     ARM_ENGINE_CLASS_DEF(C, kBinds)

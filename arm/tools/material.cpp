@@ -42,6 +42,7 @@ extern const ArmClassDef arm_engine_def_Material = {
     "Material", "material_designation", "", "name=", kFragments, nullptr, nullptr, nullptr,
     &Material::engine_create_for_root,
     nullptr,
+    kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Material, kBinds)

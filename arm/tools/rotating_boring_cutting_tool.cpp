@@ -20,4 +20,4 @@ constexpr ArmBindEntry kBinds[] = {ARM_MACHINING_TOOL_BINDS ARM_ATTRS_Rotating_b
 }  // namespace
 
 ARM_MACHINING_TOOL_CLASS_DEF(Rotating_boring_cutting_tool, "boring tool",
-                             "its_cutting_edges: root edge_relationship edge_component")
+                             "its_cutting_edges: root edge_relationship edge_component", kArmRemoveAnswersKept)

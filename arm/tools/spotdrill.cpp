@@ -10,4 +10,4 @@ constexpr ArmBindEntry kBinds[] = {ARM_MACHINING_TOOL_BINDS ARM_ATTRS_Drilling_c
 
 }  // namespace
 
-ARM_MACHINING_TOOL_CLASS_DEF(Spotdrill, "spot drill", "its_cutting_edges: root edge_relationship edge_component")
+ARM_MACHINING_TOOL_CLASS_DEF(Spotdrill, "spot drill", "its_cutting_edges: root edge_relationship edge_component", kArmRemoveAnswersKept)

@@ -29,4 +29,4 @@ constexpr ArmBindEntry kBinds[] = {ARM_MACHINING_TOOL_BINDS ARM_ATTRS_Tapping_cu
 const ArmFragment kArmTappingCuttingToolBaseFragment{kNodes, kAttributes};
 
 ARM_MACHINING_TOOL_CLASS_DEF(Tapping_cutting_tool, "tapping tool",
-                             "its_cutting_edges: root edge_relationship edge_component")
+                             "its_cutting_edges: root edge_relationship edge_component", kArmRemoveAnswersKept)

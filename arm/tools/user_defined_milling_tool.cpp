@@ -29,4 +29,4 @@ constexpr ArmBindEntry kBinds[] = {ARM_MACHINING_TOOL_BINDS ARM_ATTRS_User_defin
 
 }  // namespace
 
-ARM_MACHINING_TOOL_CLASS_DEF(User_defined_milling_tool, "user defined milling tool", nullptr)
+ARM_MACHINING_TOOL_CLASS_DEF(User_defined_milling_tool, "user defined milling tool", nullptr, kArmRemoveAnswersKept)

@@ -61,7 +61,7 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Manufacturing_feature(ARM_BIND_ENTR
 
 }  // namespace
 
-ARM_FEATURE_CLASS_DEF_WITH(
+ARM_FEATURE_CLASS_DEF(
     Chamfer, "chamfer", "",
     "second_face_shape: second_face_shape_property second_face_shape_offset second_face_shape_definition "
     "second_face_shape root second_face_shape_rep second_face_shape_relationship;"

@@ -69,7 +69,7 @@ ARM_FEATURE_CLASS_DEF(
     "feature_placement: parameter_shape parameter_definition parameter_representation placement;"
     "text: text_definition text_property text_rep text;"
     "scra_applied_to_face: applied_face applied_relationship;"
-    "character_spacing: parameter_definition parameter_shape character_spacing parameter_representation")
+    "character_spacing: parameter_definition parameter_shape character_spacing parameter_representation", kArmRemoveAnswersKept)
 
 #undef ARM_MARKING_LENGTH_NODE
 #undef ARM_MARKING_TEXT_NODE

@@ -65,7 +65,7 @@ ARM_FEATURE_CLASS_DEF(
     "second_face_shape: second_face_shape_definition second_face_shape_property root second_face_shape_rep "
     "second_face_shape;"
     "first_offset_amount: measure_definition first_offset_amount measure_rep measure_property;"
-    "edge_round_face: edge_round_face_rep root edge_round_face_property edge_round_face edge_round_face_definition")
+    "edge_round_face: edge_round_face_rep root edge_round_face_property edge_round_face edge_round_face_definition", kArmRemoveAnswersKept)
 
 #undef ARM_EDGE_ROUND_ITEM_NODE
 #undef ARM_EDGE_ROUND_ITEM_ATTR

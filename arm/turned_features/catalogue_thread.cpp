@@ -68,4 +68,4 @@ constexpr ArmBindEntry kBinds[] = {
 ARM_FEATURE_CLASS_DEF(Catalogue_thread, "instanced_feature", "thread",
                       "its_workpiece: workpiece workpiece_shape;"
                       "explicit_representation: explicit_property explicit_sdr explicit_rep explicit_item root;"
-                      "depth: depth_sdr depth_rep depth_surface feature_shape")
+                      "depth: depth_sdr depth_rep depth_surface feature_shape", kArmRemoveAnswersKept)

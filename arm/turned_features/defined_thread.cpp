@@ -64,6 +64,6 @@ ARM_FEATURE_CLASS_DEF(Defined_thread, "instanced_feature_and_thread", "",
                       "form: parameter_representation feature_shape form_item parameter_definition;"
                       "thread_hand: parameter_representation thread_hand_item feature_shape parameter_definition;"
                       "partial_profile: partial_profile_aspect feature_shape partial_profile "
-                      "partial_profile_relationship")
+                      "partial_profile_relationship", kArmRemoveAnswersKept)
 
 #undef ARM_DEFINED_THREAD_LENGTH

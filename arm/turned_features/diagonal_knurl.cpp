@@ -36,4 +36,4 @@ ARM_FEATURE_CLASS_DEF(Diagonal_knurl, "instanced_feature_and_turned_knurl", "dia
                       "its_workpiece: workpiece workpiece_shape;"
                       "explicit_representation: explicit_item explicit_property explicit_rep explicit_sdr root;"
                       "scra_applied_to_face: applied_face applied_relationship;"
-                      "scra_applied_to_face_224e1: applied_relationship_224e1 applied_face_224e1")
+                      "scra_applied_to_face_224e1: applied_relationship_224e1 applied_face_224e1", kArmRemoveAnswersKept)

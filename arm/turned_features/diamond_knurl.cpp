@@ -40,4 +40,4 @@ ARM_FEATURE_CLASS_DEF(Diamond_knurl, "instanced_feature_and_turned_knurl", "diam
                       "its_workpiece: workpiece_shape workpiece;"
                       "explicit_representation: explicit_sdr explicit_item root explicit_rep explicit_property;"
                       "scra_applied_to_face: applied_relationship applied_face;"
-                      "scra_applied_to_face_224e1: applied_face_224e1 applied_relationship_224e1")
+                      "scra_applied_to_face_224e1: applied_face_224e1 applied_relationship_224e1", kArmRemoveAnswersKept)

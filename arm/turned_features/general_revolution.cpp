@@ -23,7 +23,7 @@ constexpr ArmBindEntry kBinds[] = {
 
 }  // namespace
 
-ARM_FEATURE_CLASS_DEF_WITH(General_revolution, "instanced_feature_and_revolved_profile", "open profile",
+ARM_FEATURE_CLASS_DEF(General_revolution, "instanced_feature_and_revolved_profile", "open profile",
                       "feature_placement: parameter_shape placement parameter_definition parameter_representation;"
                       "its_workpiece: workpiece_shape workpiece;"
                       "scra_applied_to_face: applied_relationship applied_face;"

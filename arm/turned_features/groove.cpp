@@ -25,7 +25,7 @@ constexpr ArmBindEntry kBinds[] = {
 
 }  // namespace
 
-ARM_FEATURE_CLASS_DEF_WITH(Groove, "instanced_feature_and_revolved_profile", "groove",
+ARM_FEATURE_CLASS_DEF(Groove, "instanced_feature_and_revolved_profile", "groove",
                       "explicit_representation: explicit_sdr root explicit_property explicit_rep explicit_item;"
                       "scra_applied_to_face: applied_face applied_relationship;"
                       "feature_placement: placement parameter_shape parameter_definition parameter_representation;"

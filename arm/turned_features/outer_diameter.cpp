@@ -41,7 +41,7 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Manufacturing_feature(ARM_BIND_ENTR
 
 }  // namespace
 
-ARM_FEATURE_CLASS_DEF_WITH(Outer_diameter, "instanced_feature_and_outer_round", "outer diameter",
+ARM_FEATURE_CLASS_DEF(Outer_diameter, "instanced_feature_and_outer_round", "outer diameter",
                       "scra_applied_to_face: applied_relationship applied_face;"
                       "feature_length: length_item parameter_shape parameter_definition parameter_representation;"
                       "reduced_size: reduced_size_occurrence reduced_size_property reduced_size reduced_size_usage;"

@@ -37,7 +37,7 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Manufacturing_feature(ARM_BIND_ENTR
 
 }  // namespace
 
-ARM_FEATURE_CLASS_DEF_WITH(Outer_diameter_to_shoulder, "instanced_feature_and_outer_round", "outer diameter to shoulder",
+ARM_FEATURE_CLASS_DEF(Outer_diameter_to_shoulder, "instanced_feature_and_outer_round", "outer diameter to shoulder",
                       "feature_placement: parameter_shape placement parameter_representation parameter_definition;"
                       "scra_applied_to_face: applied_relationship applied_face;"
                       "scra_applied_to_face_224e1: applied_face_224e1 applied_relationship_224e1;"

@@ -22,7 +22,7 @@ constexpr ArmBindEntry kBinds[] = {
 
 }  // namespace
 
-ARM_FEATURE_CLASS_DEF_WITH(Revolved_flat, "instanced_feature_and_revolved_profile", "flat",
+ARM_FEATURE_CLASS_DEF(Revolved_flat, "instanced_feature_and_revolved_profile", "flat",
                       "scra_applied_to_face_224e1: applied_face_224e1 applied_relationship_224e1;"
                       "radius: parameter_definition radius_item parameter_shape parameter_representation;"
                       "its_workpiece: workpiece workpiece_shape;"

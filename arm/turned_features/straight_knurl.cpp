@@ -74,7 +74,7 @@ ARM_FEATURE_CLASS_DEF(Straight_knurl, "instanced_feature_and_turned_knurl", "str
                       "its_workpiece: workpiece_shape workpiece;"
                       "explicit_representation: explicit_item explicit_rep explicit_sdr explicit_property root;"
                       "scra_applied_to_face_224e1: applied_relationship_224e1 applied_face_224e1;"
-                      "scra_applied_to_face: applied_face applied_relationship")
+                      "scra_applied_to_face: applied_face applied_relationship", kArmRemoveAnswersKept)
 
 #undef ARM_STRAIGHT_KNURL_LENGTH
 #undef ARM_STRAIGHT_KNURL_MEASURE

@@ -29,4 +29,4 @@ ARM_FEATURE_CLASS_DEF(Tool_knurl, "instanced_feature_and_turned_knurl", "tool",
                       "its_workpiece: workpiece workpiece_shape;"
                       "explicit_representation: explicit_item root explicit_rep explicit_sdr explicit_property;"
                       "scra_applied_to_face: applied_relationship applied_face;"
-                      "scra_applied_to_face_224e1: applied_relationship_224e1 applied_face_224e1")
+                      "scra_applied_to_face_224e1: applied_relationship_224e1 applied_face_224e1", kArmRemoveAnswersKept)

@@ -87,6 +87,7 @@ extern const ArmClassDef arm_engine_def_Turning_machine_functions = {
     nullptr,
     &Turning_machine_functions::engine_create_for_root,
     nullptr,
+    kArmRemoveAnswersRemoved,
 };
 
 ARM_ENGINE_CLASS_DEF(Turning_machine_functions, kBinds)

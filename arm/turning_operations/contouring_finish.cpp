@@ -3,4 +3,4 @@
 #include "arm/turning_operations/contouring.h"
 
 ARM_TURNING_OPERATION_CLASS_DEF(Contouring_finish, Contouring, "contouring_turning_operation", "finishing",
-    nullptr, &kArmAllowanceFragment)
+    nullptr, kArmRemoveAnswersKept, &kArmAllowanceFragment)

@@ -16,5 +16,5 @@ ARM_TURNING_OPERATION_CLASS_DEF(Cutting_in, Grooving, "grooving_turning_operatio
     "its_machine_functions: machine_functions machine_functions_relationship;"
     "start_point: start_point_property_rep start_point_item start_point_property start_point_rep;"
     "dwell_revolution: dwell_revolution_property_rep dwell_revolution dwell_revolution_property;"
-    "its_tool_direction: tool_direction_property_rep tool_direction tool_direction_property",
+    "its_tool_direction: tool_direction_property_rep tool_direction tool_direction_property", kArmRemoveAnswersKept,
     &kArmAllowanceFragment, &kArmDwellFragment)

@@ -14,5 +14,5 @@ ARM_TURNING_OPERATION_CLASS_DEF(Facing_rough, Facing, "facing_turning_operation"
     "approach: approach_strategy approach_relationship;"
     "retract_plane: retract_plane_property_rep retract_plane_property retract_plane_item retract_plane_rep;"
     "start_point: start_point_property start_point_property_rep start_point_item start_point_rep;"
-    "its_op_security_classification: op_sc_assignment root",
+    "its_op_security_classification: op_sc_assignment root", kArmRemoveAnswersKept,
     &kArmAllowanceFragment)

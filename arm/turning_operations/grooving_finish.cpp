@@ -16,5 +16,5 @@ ARM_TURNING_OPERATION_CLASS_DEF(Grooving_finish, Grooving, "grooving_turning_ope
     "dwell_revolution: dwell_revolution_property dwell_revolution_property_rep dwell_revolution;"
     "its_machining_strategy: strategy_relationship machining_strategy;"
     "start_point: start_point_property start_point_item start_point_property_rep start_point_rep;"
-    "its_tool: tool",
+    "its_tool: tool", kArmRemoveAnswersKept,
     &kArmAllowanceFragment, &kArmDwellFragment)

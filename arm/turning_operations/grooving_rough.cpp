@@ -16,5 +16,5 @@ ARM_TURNING_OPERATION_CLASS_DEF(Grooving_rough, Grooving, "grooving_turning_oper
     "start_point: start_point_property start_point_property_rep start_point_rep start_point_item;"
     "its_tool: tool;"
     "approach: approach_relationship approach_strategy;"
-    "its_op_security_classification: root op_sc_assignment",
+    "its_op_security_classification: root op_sc_assignment", kArmRemoveAnswersKept,
     &kArmAllowanceFragment, &kArmDwellFragment)

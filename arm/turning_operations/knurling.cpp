@@ -13,4 +13,4 @@ ARM_TURNING_OPERATION_CLASS_DEF(Knurling, Knurling, "knurling_turning_operation"
     "approach: approach_relationship approach_strategy;"
     "its_technology: technology_relationship technology;"
     "its_tool_direction: tool_direction_property_rep tool_direction tool_direction_property;"
-    "its_machine_functions: machine_functions_relationship machine_functions")
+    "its_machine_functions: machine_functions_relationship machine_functions", kArmRemoveAnswersKept)

@@ -14,5 +14,5 @@ ARM_TURNING_OPERATION_CLASS_DEF(Threading_finish, Threading, "threading_turning_
     "retract_plane: retract_plane_rep retract_plane_item retract_plane_property retract_plane_property_rep;"
     "its_machine_functions: machine_functions machine_functions_relationship;"
     "its_op_security_classification: root op_sc_assignment;"
-    "approach: approach_strategy approach_relationship",
+    "approach: approach_strategy approach_relationship", kArmRemoveAnswersKept,
     &kArmAllowanceFragment)

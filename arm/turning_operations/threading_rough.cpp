@@ -14,5 +14,5 @@ ARM_TURNING_OPERATION_CLASS_DEF(Threading_rough, Threading, "threading_turning_o
     "retract_plane: retract_plane_property_rep retract_plane_property retract_plane_rep retract_plane_item;"
     "its_machine_functions: machine_functions_relationship machine_functions;"
     "its_op_security_classification: op_sc_assignment root;"
-    "approach: approach_relationship approach_strategy",
+    "approach: approach_relationship approach_strategy", kArmRemoveAnswersKept,
     &kArmAllowanceFragment)

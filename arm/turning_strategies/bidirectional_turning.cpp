@@ -16,6 +16,6 @@ ARM_TURNING_STRATEGY_CLASS_DEF(Bidirectional_turning, "turning_type_strategy", "
     ARM_STRATEGY_CLAIM4("feed_direction", P, PR, R, I)
     ARM_STRATEGY_CLAIM3("stepover_feed_per_revolution", R, PR, P)
     ARM_STRATEGY_CLAIM4("stepover_direction", P, PR, R, I)
-    ARM_STRATEGY_CLAIM4("overcut_length", I, P, R, PR),
+    ARM_STRATEGY_CLAIM4("overcut_length", I, P, R, PR), kArmRemoveAnswersKept,
     &kArmTurningStrategyFragment, &kArmTurningStepoverDirectionFragment, &kArmTurningFeedDirectionFragment,
     &kArmTurningStepoverFeedFragment)

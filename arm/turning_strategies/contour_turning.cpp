@@ -30,7 +30,7 @@ ARM_TURNING_STRATEGY_CLASS_DEF(Contour_turning, "turning_type_strategy", "contou
     ARM_STRATEGY_CLAIM4("feed_direction", PR, I, R, P)
     ARM_STRATEGY_CLAIM4("lift_direction", P, R, I, PR)
     ARM_STRATEGY_CLAIM3("stepover_feed", R, P, PR)
-    ARM_STRATEGY_CLAIM3("lift_feed", P, PR, R),
+    ARM_STRATEGY_CLAIM3("lift_feed", P, PR, R), kArmRemoveAnswersKept,
     &kArmTurningStrategyFragment, &kArmTurningFeedDirectionFragment, &kArmTurningBackPathDirectionFragment,
     &kArmTurningLiftDirectionFragment, &kArmTurningStepoverDirectionFragment, &kArmTurningLiftHeightFragment,
     &kArmTurningLiftFeedFragment, &kArmTurningStepoverFeedFragment, &kOwn)

@@ -33,4 +33,4 @@ constexpr ArmBindEntry kBinds_Drilling_type_strategy[] = {ARM_ATTRS_Drilling_typ
 
 }  // namespace
 
-ARM_TURNING_STRATEGY_CLASS_DEF(Drilling_type_strategy, "drilling_type_strategy", "", nullptr, &kOwn)
+ARM_TURNING_STRATEGY_CLASS_DEF(Drilling_type_strategy, "drilling_type_strategy", "", nullptr, 0, &kOwn)

@@ -8,5 +8,5 @@ ARM_TURNING_STRATEGY_CLASS_DEF(Explicit_turning_strategy, "turning_type_strategy
     ARM_STRATEGY_DEPTH_CLAIM(M, C, ROOT, P, PR, R)
     ARM_STRATEGY_CLAIM4("overcut_length", PR, P, I, R)
     ARM_STRATEGY_CLAIM4("variable_feedrate", I, P, R, PR)
-    ARM_STRATEGY_CLAIM4("allow_multiple_passes", R, PR, I, P),
+    ARM_STRATEGY_CLAIM4("allow_multiple_passes", R, PR, I, P), kArmRemoveAnswersKept,
     &kArmTurningStrategyFragment)

@@ -10,5 +10,5 @@ ARM_TURNING_STRATEGY_CLASS_DEF(Grooving_strategy, "turning_type_strategy", "groo
     ARM_STRATEGY_CLAIM4("allow_multiple_passes", I, P, R, PR)
     ARM_STRATEGY_CLAIM4("travel_distance", P, PR, R, I)
     ARM_STRATEGY_CLAIM4("grooving_direction", PR, I, P, R)
-    ARM_STRATEGY_CLAIM4("overcut_length", R, P, PR, I),
+    ARM_STRATEGY_CLAIM4("overcut_length", R, P, PR, I), kArmRemoveAnswersRemoved,
     &kArmTurningStrategyFragment, &kArmGroovingBaseFragment)

@@ -20,5 +20,5 @@ ARM_TURNING_STRATEGY_CLASS_DEF(Multistep_grooving_strategy, "turning_type_strate
     ARM_STRATEGY_CLAIM4("variable_feedrate", R, P, I, PR)
     ARM_STRATEGY_CLAIM4("allow_multiple_passes", PR, P, R, I)
     ARM_STRATEGY_CLAIM4("retract_distance", P, R, I, PR)
-    ARM_STRATEGY_CLAIM4("travel_distance", P, I, PR, R),
+    ARM_STRATEGY_CLAIM4("travel_distance", P, I, PR, R), kArmRemoveAnswersRemoved,
     &kArmTurningStrategyFragment, &kArmGroovingBaseFragment, &kOwn)

@@ -36,5 +36,5 @@ ARM_TURNING_STRATEGY_CLASS_DEF(Thread_strategy, "turning_type_strategy", "thread
     ARM_STRATEGY_CLAIM4("lift_height", P, I, R, PR)
     ARM_STRATEGY_CLAIM4("threading_direction", R, PR, P, I)
     ARM_STRATEGY_CLAIM4("variable_feedrate", R, PR, P, I)
-    ARM_STRATEGY_CLAIM4("path_return_angle", I, P, R, PR),
+    ARM_STRATEGY_CLAIM4("path_return_angle", I, P, R, PR), kArmRemoveAnswersRemoved,
     &kArmTurningStrategyFragment, &kArmTurningLiftHeightFragment, &kOwn)

@@ -228,11 +228,11 @@ extern const ArmFragment kArmTurningLiftFeedFragment;
 
 // A class's table: its name, kind word, claim orders and the fragments
 // after the interface's (the bind entries kBinds_C in the class's file).
-#define ARM_TURNING_STRATEGY_CLASS_DEF(C, root, kind, claims, ...)                                        \
+#define ARM_TURNING_STRATEGY_CLASS_DEF(C, root, kind, claims, remove, ...)                                \
     namespace {                                                                                         \
     const ArmFragment* const kFragments_##C[] = {__VA_ARGS__};                                          \
     }                                                                                                   \
-    ARM_TABLE_CLASS_DEF(C, root, kind, kArmMethodInitTexts, kFragments_##C, claims, kBinds_##C)
+    ARM_TABLE_CLASS_DEF(C, root, kind, kArmMethodInitTexts, kFragments_##C, claims, kBinds_##C, remove)
 
 // The bind entries of a turning strategy C (of a grooving strategy C).
 #define ARM_TURNING_STRATEGY_BINDS(C)                                                                   \

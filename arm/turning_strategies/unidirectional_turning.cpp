@@ -18,7 +18,7 @@ ARM_TURNING_STRATEGY_CLASS_DEF(Unidirectional_turning, "turning_type_strategy", 
     ARM_STRATEGY_CLAIM3("lift_feed_per_revolution", R, P, PR)
     ARM_STRATEGY_CLAIM3("stepover_feed_per_revolution", R, P, PR)
     ARM_STRATEGY_CLAIM3("stepover_feed", PR, R, P)
-    ARM_STRATEGY_CLAIM4("overcut_length", R, P, I, PR),
+    ARM_STRATEGY_CLAIM4("overcut_length", R, P, I, PR), kArmRemoveAnswersKept,
     &kArmTurningStrategyFragment, &kArmTurningStepoverDirectionFragment, &kArmTurningFeedDirectionFragment,
     &kArmTurningBackPathDirectionFragment, &kArmTurningLiftDirectionFragment, &kArmTurningLiftHeightFragment,
     &kArmTurningStepoverFeedFragment, &kArmTurningLiftFeedFragment)

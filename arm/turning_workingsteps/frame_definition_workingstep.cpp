@@ -49,6 +49,7 @@ extern const ArmClassDef arm_engine_def_Frame_definition_workingstep = {
     nullptr,
     &Frame_definition_workingstep::engine_create_for_root,
     nullptr,
+    kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Frame_definition_workingstep, kBinds)

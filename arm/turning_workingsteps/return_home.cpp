@@ -33,6 +33,7 @@ extern const ArmClassDef arm_engine_def_Return_home = {
     nullptr,
     &Return_home::engine_create_for_root,
     nullptr,
+    kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Return_home, kBinds)

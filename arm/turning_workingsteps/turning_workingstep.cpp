@@ -56,6 +56,7 @@ extern const ArmClassDef arm_engine_def_Turning_workingstep = {
     nullptr,
     &Turning_workingstep::engine_create_for_root,
     nullptr,
+    kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Turning_workingstep, kBinds)

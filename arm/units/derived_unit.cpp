@@ -19,4 +19,4 @@ ARM_OWN_TABLE(Derived_unit)
 
 }  // namespace
 
-ARM_OWN_CLASS_DEF(Derived_unit, "derived_unit", nullptr, nullptr)
+ARM_OWN_CLASS_DEF(Derived_unit, "derived_unit", nullptr, nullptr, 0)

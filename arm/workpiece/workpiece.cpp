@@ -225,6 +225,7 @@ extern const ArmClassDef arm_engine_def_Workpiece = {
     "product",
     &Workpiece::engine_create_for_root,
     factory_root,
+    kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Workpiece, kBinds)

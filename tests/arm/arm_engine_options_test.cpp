@@ -431,8 +431,8 @@ TEST_F(ArmEngineOptions, EnumerationValuesAndAggregatesOfTexts) {
 
 namespace {
 
-// One unkeyed aggregate (security classifications of a workplan), with and
-// without the class option that turns remove's answer round.
+// One unkeyed aggregate (security classifications of a workplan), with
+// each of the two remove answers a class states.
 constexpr ArmNodeRow kAssignmentNodes[] = {
     {"sc", nullptr, "applied_security_classification_assignment", nullptr, nullptr, ArmLink::kInverseAggregate,
      "items", "_machining_process_executable", nullptr, nullptr, nullptr, nullptr, "its_security_classification", 0},
@@ -443,8 +443,8 @@ constexpr ArmAttrRow kAssignmentAttributes[] = {
 };
 constexpr ArmFragment kAssignments{kAssignmentNodes, kAssignmentAttributes};
 const ArmFragment* const kAssignmentFragments[] = {&kAssignments};
-const ArmClassDef kPlainRemoveDef = {"Workplan", "machining_workplan", "", nullptr, kAssignmentFragments,
-                                     nullptr,    nullptr,              nullptr, nullptr, nullptr};
+const ArmClassDef kPlainRemoveDef = {"Workplan", "machining_workplan", "",      nullptr, kAssignmentFragments,
+                                     nullptr,    nullptr,              nullptr, nullptr, nullptr, kArmRemoveAnswersRemoved};
 const ArmClassDef kKeptRemoveDef = {"Workplan", "machining_workplan", "",      nullptr, kAssignmentFragments,
                                     nullptr,    nullptr,              nullptr, nullptr, nullptr, kArmRemoveAnswersKept};
 

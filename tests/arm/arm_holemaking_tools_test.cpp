@@ -273,10 +273,10 @@ TEST_F(ArmHolemakingTools, RemovingAStepCutsItsPropertyAndKeepsTheValueInItsList
     first->get_path(list);
     const Path p = path(&list);
     VeskObject* value = p[5];
-    // remove answers true when it took the element out.
+    // remove answers false once it took the element out, true when it was not there.
+    EXPECT_FALSE(s->remove_step_length_element(first));  // removed: no longer there
     EXPECT_TRUE(s->remove_step_length_element(first));
-    EXPECT_FALSE(s->remove_step_length_element(first));
-    EXPECT_FALSE(s->remove_step_length_element(nullptr));
+    EXPECT_TRUE(s->remove_step_length_element(nullptr));
     EXPECT_EQ(s->size_step_length(), 1u);
     EXPECT_EQ(p[1]->getObject(p[1]->getAttribute("resource"), 0), nullptr);
     VeskAggregate* members =

@@ -279,7 +279,7 @@ TEST_F(ArmMilling, AxisClampingTextsAreTheListOfOneCompoundItem) {
     EXPECT_STREQ(Milling_machine_functions_IF::axis_clamping_text(fresh->get_axis_clamping_element(1)), "Y");
 
     // Removing an element takes its item out of the list.
-    EXPECT_TRUE(f->remove_axis_clamping_element(f->get_axis_clamping_element(0)));
+    EXPECT_FALSE(f->remove_axis_clamping_element(f->get_axis_clamping_element(0)));  // removed
     EXPECT_EQ(items->count(), 1u);
 
     // A set in place of the list is not searched.

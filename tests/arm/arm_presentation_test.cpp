@@ -118,7 +118,7 @@ TEST_F(ArmPresentation, FaceItemsShareOneShapeAspect) {
     a->clear_face_items();
     a->new_face_items_element(nullptr);
     EXPECT_EQ(countExact<stp_shape_aspect>(design_), 1);  // clear keeps the node
-    ASSERT_TRUE(a->remove_face_items_element(a->get_face_items_element(0)));
+    ASSERT_FALSE(a->remove_face_items_element(a->get_face_items_element(0)));  // removed
     a->new_face_items_element(nullptr);
     EXPECT_EQ(countExact<stp_shape_aspect>(design_), 2);
     (void)first;

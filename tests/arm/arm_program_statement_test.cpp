@@ -212,8 +212,8 @@ TEST_F(ArmProgramStatement, ParallelBranchesAreOnlyTheConcurrentRelationships) {
         << shown;
 
     // Removing an element cuts its relationship from the root.
-    EXPECT_TRUE(n->remove_its_elements_element(element));
-    EXPECT_FALSE(n->remove_its_elements_element(n2->get_its_elements_element(0)));  // not its own
+    EXPECT_FALSE(n->remove_its_elements_element(element));  // removed: no longer there
+    EXPECT_TRUE(n->remove_its_elements_element(n2->get_its_elements_element(0)));  // not its own
     auto* n3 = arm_attach<Non_sequential>(r);
     ASSERT_NE(n3, nullptr);
     EXPECT_EQ(n3->find_all_its_elements(false), 1);

@@ -388,9 +388,9 @@ TEST_F(ArmProgram, FinalFeaturesGetAChainEach) {
     Machining_workingstep* fresh = Machining_workingstep::create_for_root(ws->root(), false);
     EXPECT_EQ(fresh->find_all_final_features(true), 2);
     EXPECT_TRUE(fresh->get_final_features_element(1)->isset());
-    EXPECT_TRUE(ws->remove_final_features_element(a));
+    EXPECT_FALSE(ws->remove_final_features_element(a));  // removed: no longer there
     EXPECT_EQ(ws->size_final_features(), 1u);
-    EXPECT_FALSE(ws->remove_final_features_element(a == b ? nullptr : fresh->get_final_features_element(0)));
+    EXPECT_TRUE(ws->remove_final_features_element(a == b ? nullptr : fresh->get_final_features_element(0)));
 }
 
 TEST_F(ArmProgram, APropertyProcessNamedWithACapitalIsNotAFeature) {
@@ -567,11 +567,11 @@ TEST_F(ArmProgram, DisplayPrintsOneLinePerVisitedAttribute) {
 TEST_F(ArmProgram, PositionsContinueAfterRemovalsAndFinds) {
     Workplan* w = Workplan::create(design_);
     for (int i = 0; i < 3; ++i) w->new_its_elements_element(nullptr, kArmUnsetReal);
-    EXPECT_TRUE(w->remove_its_elements_element(w->find_its_elements_element(3)));
+    EXPECT_FALSE(w->remove_its_elements_element(w->find_its_elements_element(3)));
     w->new_its_elements_element(nullptr, kArmUnsetReal);
     EXPECT_EQ(w->get_its_elements_element(2)->key(), 3);
     w->new_its_elements_element(nullptr, 10);
-    EXPECT_TRUE(w->remove_its_elements_element(w->find_its_elements_element(10)));
+    EXPECT_FALSE(w->remove_its_elements_element(w->find_its_elements_element(10)));
     w->new_its_elements_element(nullptr, kArmUnsetReal);
     EXPECT_EQ(w->get_its_elements_element(3)->key(), 4);
     // Elements found again (and sorted with the others) count as well.

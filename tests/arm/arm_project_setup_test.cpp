@@ -285,7 +285,7 @@ TEST_F(ArmProjectSetup, RemovingTheLastClassificationKeepsTheFormation) {
     p->put_its_id("a");
     ArmPathElement* e = p->new_its_security_classification_element(nullptr);
     p->put_its_owner(nullptr, false);
-    EXPECT_TRUE(p->remove_its_security_classification_element(e));
+    EXPECT_FALSE(p->remove_its_security_classification_element(e));  // removed
     p->put_its_release(nullptr, false);
     EXPECT_TRUE(p->isset_its_owner());
     EXPECT_TRUE(p->isset_its_id());

@@ -246,14 +246,14 @@ TEST_F(ArmWorkpieceFeature, RelatedGeometryElementsKeepTheirOwnShapeNodes) {
     // The element on the held shape goes first; the last one has copies of
     // all three shape nodes, so the held ones stay.
     const uint32_t on_held = shapes[0] == held ? 0 : 1;
-    ASSERT_TRUE(fresh->remove_its_related_geometry_element(fresh->get_its_related_geometry_element(on_held)));
-    ASSERT_TRUE(fresh->remove_its_related_geometry_element(fresh->get_its_related_geometry_element(0)));
+    ASSERT_FALSE(fresh->remove_its_related_geometry_element(fresh->get_its_related_geometry_element(on_held)));
+    ASSERT_FALSE(fresh->remove_its_related_geometry_element(fresh->get_its_related_geometry_element(0)));
     EXPECT_EQ(fresh->size_its_related_geometry(), 0u);
     EXPECT_EQ(fresh->get_shape_definition(), held);
 
     // An element without copies takes them with it.
     fresh->new_its_related_geometry_element(nullptr);
-    ASSERT_TRUE(fresh->remove_its_related_geometry_element(fresh->get_its_related_geometry_element(0)));
+    ASSERT_FALSE(fresh->remove_its_related_geometry_element(fresh->get_its_related_geometry_element(0)));
     EXPECT_EQ(fresh->get_shape_definition(), nullptr);
     EXPECT_EQ(fresh->get_its_geometry(), nullptr);
 }
@@ -287,9 +287,9 @@ TEST_F(ArmWorkpieceFeature, RemovingTheLastLevelElementForgetsTheLevelNodes) {
             return nodes;
         };
         const std::vector<VeskObject*> before = held();
-        EXPECT_TRUE(w->arm_remove_element(a, first)) << c.attribute;
+        EXPECT_FALSE(w->arm_remove_element(a, first)) << c.attribute;
         EXPECT_EQ(held(), before) << c.attribute;  // not empty yet
-        EXPECT_TRUE(w->arm_remove_element(a, second)) << c.attribute;
+        EXPECT_FALSE(w->arm_remove_element(a, second)) << c.attribute;
         std::vector<VeskObject*> want = before;
         for (const char* n : c.forgotten) {
             const std::vector<const char*> names{"formation", "product", "clamping_property", "clamping_pdr",
@@ -319,7 +319,7 @@ TEST_F(ArmWorkpieceFeature, RemovingTheLastExplicitItemForgetsTheRepresentation)
     ASSERT_NE(e, nullptr);
     VeskObject* first = f->slot(rep);
     ASSERT_NE(first, nullptr);
-    ASSERT_TRUE(f->remove_explicit_representation_element(e));
+    ASSERT_FALSE(f->remove_explicit_representation_element(e));
     for (const char* n : {"explicit_property", "explicit_sdr", "explicit_rep"})
         EXPECT_EQ(f->slot(info->node(n)), nullptr) << n;
     f->new_explicit_representation_element(nullptr);
