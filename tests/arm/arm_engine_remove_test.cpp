@@ -82,8 +82,12 @@ TEST_F(ArmEngineRemove, ClassesAnswerAsTheirRows) {
         ArmPathObject* o = def->create_for_root(arm_engine_new_root(def, design_), true);
         ArmPathObject* other = def->create_for_root(arm_engine_new_root(def, design_), true);
         ASSERT_TRUE(o && other) << label;
+        // A value where the chain cannot make one of its own (an abstract entity).
+        const ArmAttrInfo& attr = arm_class_info(def)->attributes[a];
         ArmPathElement* member = o->arm_new_element(a, nullptr);
+        if (!member) member = o->arm_new_element(a, new_value(arm_class_info(def), attr, design_));
         ArmPathElement* stranger = other->arm_new_element(a, nullptr);
+        if (!stranger) stranger = other->arm_new_element(a, new_value(arm_class_info(def), attr, design_));
         ASSERT_TRUE(member && stranger) << label;
         EXPECT_EQ(o->arm_remove_element(a, nullptr), r.null) << label << ": null";
         EXPECT_EQ(o->arm_remove_element(a, stranger), r.stranger) << label << ": stranger";
