@@ -14,11 +14,10 @@ constexpr ArmNodeRow kNodes[] = {
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"partial_circular_boundary", ArmKind::kSingle, "boundary", nullptr,
-     "boundary feature_shape boundary_occurrence boundary_usage", nullptr, nullptr, nullptr, nullptr,
-     kArmFeatureShapeFlags},
-    {"course_of_travel", ArmKind::kSingle, "course", nullptr, "course_occurrence course_usage feature_shape course",
-     nullptr, nullptr, nullptr, nullptr, kArmFeatureShapeFlags},
+    {.name = "partial_circular_boundary", .kind = ArmKind::kSingle, .leaf = "boundary",
+     .claim = "boundary feature_shape boundary_occurrence boundary_usage", .flags = kArmFeatureShapeFlags},
+    {.name = "course_of_travel", .kind = ArmKind::kSingle, .leaf = "course",
+     .claim = "course_occurrence course_usage feature_shape course", .flags = kArmFeatureShapeFlags},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};

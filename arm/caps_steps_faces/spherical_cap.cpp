@@ -12,11 +12,10 @@ constexpr ArmNodeRow kNodes[] = {
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"radius", ArmKind::kSingle, "radius_item", nullptr, "placement_rep placement_property placement_sdr radius_item",
-     nullptr, nullptr, nullptr, nullptr, kArmMeasureSharedFlags},
-    {"internal_angle", ArmKind::kSingle, "angle_item", nullptr,
-     "placement_rep placement_property placement_sdr angle_item", nullptr, nullptr, nullptr, nullptr,
-     kArmMeasureSharedFlags},
+    {.name = "radius", .kind = ArmKind::kSingle, .leaf = "radius_item",
+     .claim = "placement_rep placement_property placement_sdr radius_item", .flags = kArmMeasureSharedFlags},
+    {.name = "internal_angle", .kind = ArmKind::kSingle, .leaf = "angle_item",
+     .claim = "placement_rep placement_property placement_sdr angle_item", .flags = kArmMeasureSharedFlags},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};

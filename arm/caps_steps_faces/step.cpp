@@ -19,12 +19,12 @@ constexpr ArmNodeRow kNodes[] = {
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"its_boss", ArmKind::kAggregate, "boss", nullptr, "root boss boss_usage feature_shape boss_component", nullptr,
-     nullptr, nullptr, nullptr, kArmFeatureShapeFlags | kArmForgetOnEmpty},
-    {"open_boundary", ArmKind::kSingle, "open", nullptr, "open_usage open_occurrence open feature_shape", nullptr,
-     nullptr, nullptr, nullptr, kArmFeatureShapeFlags},
-    {"wall_boundary", ArmKind::kSingle, "wall", nullptr, "wall wall_occurrence feature_shape wall_usage", nullptr,
-     nullptr, nullptr, nullptr, kArmFeatureShapeFlags},
+    {.name = "its_boss", .kind = ArmKind::kAggregate, .leaf = "boss",
+     .claim = "root boss boss_usage feature_shape boss_component", .flags = kArmFeatureShapeFlags | kArmForgetOnEmpty},
+    {.name = "open_boundary", .kind = ArmKind::kSingle, .leaf = "open",
+     .claim = "open_usage open_occurrence open feature_shape", .flags = kArmFeatureShapeFlags},
+    {.name = "wall_boundary", .kind = ArmKind::kSingle, .leaf = "wall",
+     .claim = "wall wall_occurrence feature_shape wall_usage", .flags = kArmFeatureShapeFlags},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};

@@ -7,21 +7,21 @@
 namespace {
 
 constexpr ArmAttrRow kDefinitionAttributes[] = {
-    {"purpose", ArmKind::kText, nullptr, "purpose", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"its_id", ArmKind::kText, nullptr, "name", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "purpose", .kind = ArmKind::kText, .value = "purpose"},
+    {.name = "its_id", .kind = ArmKind::kText, .value = "name"},
 };
 
 constexpr ArmNodeRow kStageNodes[] = {
     ARM_PROPERTY_CHAIN_NODES("subtract", "subtract", "subtract_rep", "representation", arm_factory_representation,
                              "$"),
-    {"subtract_item", "subtract_rep", "descriptive_representation_item", nullptr, nullptr,
-     ArmLink::kForwardAggregate, "items", nullptr, "name=", nullptr,
-     "description=subtract compensation|add compensation", nullptr, nullptr, 0},
+    {.name = "subtract_item", .parent = "subtract_rep", .entity = "descriptive_representation_item",
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .created = "name=",
+     .tests = "description=subtract compensation|add compensation"},
 };
 
 constexpr ArmAttrRow kStageAttributes[] = {
-    {"subtract", ArmKind::kText, "subtract_item", "description", nullptr, nullptr, nullptr, nullptr, nullptr,
-     kArmConstantText},
+    {.name = "subtract", .kind = ArmKind::kText, .leaf = "subtract_item", .value = "description",
+     .flags = kArmConstantText},
 };
 
 }  // namespace

@@ -13,26 +13,26 @@ namespace {
 #define ARM_FEATURES_ELEMENT "features_for_correction"
 
 constexpr ArmNodeRow kNodes[] = {
-    {"feature_relationship", nullptr, "machining_final_feature_relationship", nullptr, nullptr, ArmLink::kInverse,
-     "relating_method", nullptr, "name=;description=$", nullptr, nullptr, nullptr, ARM_FEATURES_ELEMENT, 0},
-    {"feature_process", "feature_relationship", "machining_feature_process", nullptr, nullptr, ArmLink::kForward,
-     "related_method", nullptr, "description=$;purpose=;consequence=;name=", nullptr, nullptr, nullptr, ARM_FEATURES_ELEMENT,
-     0},
-    {"compensation_process", "feature_process", "property_process", nullptr, nullptr, ArmLink::kInverse,
-     "chosen_method", nullptr, "identification=;description=$", "name=compensation", "name=compensation", nullptr,
-     ARM_FEATURES_ELEMENT, 0},
-    {"compensation_association", "compensation_process", "process_property_association", nullptr, nullptr,
-     ArmLink::kInverse, "process", nullptr, "description=$;name=", nullptr, nullptr, nullptr, ARM_FEATURES_ELEMENT, 0},
-    {"feature", "compensation_association", "instanced_feature", nullptr, nullptr, ArmLink::kForward,
-     "property_or_shape", "_shape_definition _shape_aspect",
-     "shape_aspect.name=;shape_aspect.description=$;characterized_object.name=;characterized_object.description=$",
-     nullptr, nullptr, nullptr, ARM_FEATURES_ELEMENT, 0},
+    {.name = "feature_relationship", .entity = "machining_final_feature_relationship", .link = ArmLink::kInverse,
+     .attribute = "relating_method", .created = "name=;description=$", .element = ARM_FEATURES_ELEMENT},
+    {.name = "feature_process", .parent = "feature_relationship", .entity = "machining_feature_process",
+     .link = ArmLink::kForward, .attribute = "related_method", .created = "description=$;purpose=;consequence=;name=",
+     .element = ARM_FEATURES_ELEMENT},
+    {.name = "compensation_process", .parent = "feature_process", .entity = "property_process",
+     .link = ArmLink::kInverse, .attribute = "chosen_method", .created = "identification=;description=$",
+     .always = "name=compensation", .tests = "name=compensation", .element = ARM_FEATURES_ELEMENT},
+    {.name = "compensation_association", .parent = "compensation_process", .entity = "process_property_association",
+     .link = ArmLink::kInverse, .attribute = "process", .created = "description=$;name=",
+     .element = ARM_FEATURES_ELEMENT},
+    {.name = "feature", .parent = "compensation_association", .entity = "instanced_feature", .link = ArmLink::kForward,
+     .attribute = "property_or_shape", .selects = "_shape_definition _shape_aspect",
+     .created = "shape_aspect.name=;shape_aspect.description=$;characterized_object.name=;"
+                "characterized_object.description=$", .element = ARM_FEATURES_ELEMENT},
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"features_for_correction", ArmKind::kAggregate, "feature", nullptr,
-     "feature_process compensation_association feature_relationship root feature compensation_process", nullptr,
-     nullptr, nullptr, nullptr, 0},
+    {.name = "features_for_correction", .kind = ArmKind::kAggregate, .leaf = "feature",
+     .claim = "feature_process compensation_association feature_relationship root feature compensation_process"},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
@@ -44,8 +44,12 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Feature_placement_compensation(ARM_
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Feature_placement_compensation = {
-    "Feature_placement_compensation", "machining_compensation_definition", "feature", nullptr, kFragments, nullptr,
-    nullptr, nullptr, &Feature_placement_compensation::engine_create_for_root, nullptr, kArmRemoveAnswersKept,
+    .name = "Feature_placement_compensation",
+    .root = "machining_compensation_definition",
+    .kind_text = "feature",
+    .fragments = kFragments,
+    .create_for_root = &Feature_placement_compensation::engine_create_for_root,
+    .options = kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Feature_placement_compensation, kBinds)

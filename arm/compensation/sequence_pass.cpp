@@ -22,8 +22,8 @@ constexpr ArmAttrRow kAttributes[] = {
     ARM_PROPERTY_ITEM_ATTRIBUTE("correction_ratio", "ratio"),
     ARM_PROPERTY_ITEM_ATTRIBUTE("its_lower_correction", "lower"),
     ARM_PROPERTY_ITEM_ATTRIBUTE("its_upper_correction", "upper"),
-    {"its_error", ArmKind::kSingle, "error_evaluation", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"its_test_cut", ArmKind::kSingle, "test_cut", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "its_error", .kind = ArmKind::kSingle, .leaf = "error_evaluation"},
+    {.name = "its_test_cut", .kind = ArmKind::kSingle, .leaf = "test_cut"},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
@@ -35,21 +35,17 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Sequence_pass(ARM_BIND_ENTRY)
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Sequence_pass = {
-    "Sequence_pass",
-    "machining_compensation_stage",
-    "sequence pass",
-    nullptr,
-    kFragments,
-    ARM_PROPERTY_CLAIMS("correction_ratio", "ratio", _item, _property, _rep, _property_rep) ";"
-    ARM_PROPERTY_CLAIMS("its_lower_correction", "lower", _property, _item, _property_rep, _rep) ";"
-    "its_test_cut: test_cut_relationship test_cut;"
-    "its_error: error_relationship error_evaluation;"
-    ARM_PROPERTY_CLAIMS("its_upper_correction", "upper", _item, _rep, _property, _property_rep) ";"
-    ARM_PROPERTY_CLAIMS("subtract", "subtract", _property, _rep, _property_rep, _item),
-    nullptr,
-    nullptr,
-    &Sequence_pass::engine_create_for_root,
-    nullptr,
+    .name = "Sequence_pass",
+    .root = "machining_compensation_stage",
+    .kind_text = "sequence pass",
+    .fragments = kFragments,
+    .claims = ARM_PROPERTY_CLAIMS("correction_ratio", "ratio", _item, _property, _rep, _property_rep) ";"
+              ARM_PROPERTY_CLAIMS("its_lower_correction", "lower", _property, _item, _property_rep, _rep) ";"
+              "its_test_cut: test_cut_relationship test_cut;"
+              "its_error: error_relationship error_evaluation;"
+              ARM_PROPERTY_CLAIMS("its_upper_correction", "upper", _item, _rep, _property, _property_rep) ";"
+              ARM_PROPERTY_CLAIMS("subtract", "subtract", _property, _rep, _property_rep, _item),
+    .create_for_root = &Sequence_pass::engine_create_for_root,
 };
 
 ARM_ENGINE_CLASS_DEF(Sequence_pass, kBinds)

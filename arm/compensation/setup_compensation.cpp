@@ -11,8 +11,8 @@ namespace {
 constexpr ArmNodeRow kNodes[] = {ARM_SETUP_NODES("$")};
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"setup_for_correction", ArmKind::kSingle, "setup", nullptr,
-     "setup_association setup_process setup setup_definition", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "setup_for_correction", .kind = ArmKind::kSingle, .leaf = "setup",
+     .claim = "setup_association setup_process setup setup_definition"},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
@@ -24,8 +24,11 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Setup_compensation(ARM_BIND_ENTRY)
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Setup_compensation = {
-    "Setup_compensation", "machining_compensation_definition", "setup", nullptr, kFragments, nullptr, nullptr,
-    nullptr, &Setup_compensation::engine_create_for_root, nullptr,
+    .name = "Setup_compensation",
+    .root = "machining_compensation_definition",
+    .kind_text = "setup",
+    .fragments = kFragments,
+    .create_for_root = &Setup_compensation::engine_create_for_root,
 };
 
 ARM_ENGINE_CLASS_DEF(Setup_compensation, kBinds)

@@ -18,17 +18,13 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Single_pass(ARM_BIND_ENTRY) ARM_ATT
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Single_pass = {
-    "Single_pass",
-    "machining_compensation_stage",
-    "single pass",
-    nullptr,
-    kFragments,
-    ARM_PROPERTY_CLAIMS("correction_ratio", "ratio", _rep, _property, _item, _property_rep) ";"
-    ARM_PROPERTY_CLAIMS("subtract", "subtract", _property, _rep, _property_rep, _item),
-    nullptr,
-    nullptr,
-    &Single_pass::engine_create_for_root,
-    nullptr,
+    .name = "Single_pass",
+    .root = "machining_compensation_stage",
+    .kind_text = "single pass",
+    .fragments = kFragments,
+    .claims = ARM_PROPERTY_CLAIMS("correction_ratio", "ratio", _rep, _property, _item, _property_rep) ";"
+              ARM_PROPERTY_CLAIMS("subtract", "subtract", _property, _rep, _property_rep, _item),
+    .create_for_root = &Single_pass::engine_create_for_root,
 };
 
 ARM_ENGINE_CLASS_DEF(Single_pass, kBinds)

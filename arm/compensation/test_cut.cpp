@@ -19,12 +19,10 @@ constexpr ArmNodeRow kNodes[] = {
 
 constexpr ArmAttrRow kAttributes[] = {
     ARM_PROPERTY_ITEM_ATTRIBUTE("its_target_percentage", "target"),
-    {"its_first_cut", ArmKind::kSingle, "first_cut_evaluation", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-     0},
-    {"its_second_cut", ArmKind::kSingle, "second_cut_evaluation", nullptr, nullptr, nullptr, nullptr, nullptr,
-     nullptr, 0},
-    {"purpose", ArmKind::kText, nullptr, "purpose", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"its_id", ArmKind::kText, nullptr, "name", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "its_first_cut", .kind = ArmKind::kSingle, .leaf = "first_cut_evaluation"},
+    {.name = "its_second_cut", .kind = ArmKind::kSingle, .leaf = "second_cut_evaluation"},
+    {.name = "purpose", .kind = ArmKind::kText, .value = "purpose"},
+    {.name = "its_id", .kind = ArmKind::kText, .value = "name"},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
@@ -35,18 +33,14 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Test_cut(ARM_BIND_ENTRY)};
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Test_cut = {
-    "Test_cut",
-    "machining_compensation_test_cut",
-    "",
-    nullptr,
-    kFragments,
-    ARM_PROPERTY_CLAIMS("its_target_percentage", "target", _rep, _property, _item, _property_rep) ";"
-    "its_second_cut: second_cut_relationship second_cut_evaluation;"
-    "its_first_cut: first_cut_evaluation first_cut_relationship",
-    nullptr,
-    nullptr,
-    &Test_cut::engine_create_for_root,
-    nullptr,
+    .name = "Test_cut",
+    .root = "machining_compensation_test_cut",
+    .kind_text = "",
+    .fragments = kFragments,
+    .claims = ARM_PROPERTY_CLAIMS("its_target_percentage", "target", _rep, _property, _item, _property_rep) ";"
+              "its_second_cut: second_cut_relationship second_cut_evaluation;"
+              "its_first_cut: first_cut_evaluation first_cut_relationship",
+    .create_for_root = &Test_cut::engine_create_for_root,
 };
 
 ARM_ENGINE_CLASS_DEF(Test_cut, kBinds)

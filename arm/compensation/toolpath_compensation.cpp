@@ -11,24 +11,23 @@
 namespace {
 
 constexpr ArmNodeRow kNodes[] = {
-    {"correction_relationship", nullptr, "machining_toolpath_relationship", nullptr, nullptr, ArmLink::kInverse,
-     "relating_method", nullptr, "description=$", "name=correction", "name=correction", nullptr,
-     "paths_for_correction", 0},
-    {"toolpath", "correction_relationship", "machining_toolpath", nullptr, nullptr, ArmLink::kForward,
-     "related_method", nullptr, "description=$;purpose=;consequence=;name=", nullptr, nullptr, nullptr,
-     "paths_for_correction", 0},
+    {.name = "correction_relationship", .entity = "machining_toolpath_relationship", .link = ArmLink::kInverse,
+     .attribute = "relating_method", .created = "description=$", .always = "name=correction",
+     .tests = "name=correction", .element = "paths_for_correction"},
+    {.name = "toolpath", .parent = "correction_relationship", .entity = "machining_toolpath",
+     .link = ArmLink::kForward, .attribute = "related_method", .created = "description=$;purpose=;consequence=;name=",
+     .element = "paths_for_correction"},
     ARM_PROPERTY_CHAIN_NODES("points", "correction points", "points_rep", "representation",
                              arm_factory_context_representation, "$"),
-    {"point", "points_rep", "cartesian_point", nullptr, nullptr, ArmLink::kForwardAggregate, "items", nullptr,
-     "name=", nullptr, nullptr, nullptr, "correction_points", 0},
+    {.name = "point", .parent = "points_rep", .entity = "cartesian_point", .link = ArmLink::kForwardAggregate,
+     .attribute = "items", .created = "name=", .element = "correction_points"},
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"correction_points", ArmKind::kAggregate, "point", nullptr,
-     "root points_property points_property_rep point points_rep", nullptr, nullptr, nullptr, nullptr,
-     kArmForgetOnEmpty},
-    {"paths_for_correction", ArmKind::kAggregate, "toolpath", nullptr, "root correction_relationship toolpath",
-     nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "correction_points", .kind = ArmKind::kAggregate, .leaf = "point",
+     .claim = "root points_property points_property_rep point points_rep", .flags = kArmForgetOnEmpty},
+    {.name = "paths_for_correction", .kind = ArmKind::kAggregate, .leaf = "toolpath",
+     .claim = "root correction_relationship toolpath"},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
@@ -40,8 +39,12 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Toolpath_compensation(ARM_BIND_ENTR
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Toolpath_compensation = {
-    "Toolpath_compensation", "machining_compensation_definition", "toolpath", nullptr, kFragments, nullptr, nullptr,
-    nullptr, &Toolpath_compensation::engine_create_for_root, nullptr, kArmRemoveAnswersKept,
+    .name = "Toolpath_compensation",
+    .root = "machining_compensation_definition",
+    .kind_text = "toolpath",
+    .fragments = kFragments,
+    .create_for_root = &Toolpath_compensation::engine_create_for_root,
+    .options = kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Toolpath_compensation, kBinds)

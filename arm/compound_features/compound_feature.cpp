@@ -9,22 +9,22 @@
 namespace {
 
 constexpr ArmNodeRow kNodes[] = {
-    {"elements_shape", nullptr, "product_definition_shape", nullptr, nullptr, ArmLink::kInverse, "definition",
-     "_shape_definition _shape_aspect", "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"elements_composite", "elements_shape", "composite_shape_aspect", nullptr, nullptr, ArmLink::kInverse,
-     "of_shape", nullptr, "name=;description=", nullptr, nullptr, nullptr, "elements", 0},
-    {"elements_relationship", "elements_composite", "feature_component_relationship", nullptr, nullptr,
-     ArmLink::kInverse, "relating_shape_aspect", nullptr, "name=;description=", nullptr, nullptr, nullptr,
-     "elements", 0},
-    {"elements", "elements_relationship", "shape_aspect", "instanced_feature", nullptr, ArmLink::kForward,
-     "related_shape_aspect", nullptr,
-     "shape_aspect.name=;shape_aspect.description=;characterized_object.name=;characterized_object.description=",
-     nullptr, "isa=instanced_feature|transition_feature", nullptr, "elements", 0},
+    {.name = "elements_shape", .entity = "product_definition_shape", .link = ArmLink::kInverse,
+     .attribute = "definition", .selects = "_shape_definition _shape_aspect", .created = "name=;description="},
+    {.name = "elements_composite", .parent = "elements_shape", .entity = "composite_shape_aspect",
+     .link = ArmLink::kInverse, .attribute = "of_shape", .created = "name=;description=", .element = "elements"},
+    {.name = "elements_relationship", .parent = "elements_composite", .entity = "feature_component_relationship",
+     .link = ArmLink::kInverse, .attribute = "relating_shape_aspect", .created = "name=;description=",
+     .element = "elements"},
+    {.name = "elements", .parent = "elements_relationship", .entity = "shape_aspect", .made = "instanced_feature",
+     .link = ArmLink::kForward, .attribute = "related_shape_aspect",
+     .created = "shape_aspect.name=;shape_aspect.description=;characterized_object.name=;"
+                "characterized_object.description=", .tests = "isa=instanced_feature|transition_feature",
+     .element = "elements"},
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"elements", ArmKind::kAggregate, "elements", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-     kArmForgetOnEmpty},
+    {.name = "elements", .kind = ArmKind::kAggregate, .leaf = "elements", .flags = kArmForgetOnEmpty},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
@@ -38,22 +38,19 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Manufacturing_feature(ARM_BIND_ENTR
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Compound_feature = {
-    "Compound_feature",
-    "compound_feature_and_instanced_feature",
-    "",
-    nullptr,
-    kFragments,
-    "elements: elements elements_composite root elements_shape elements_relationship;"
-    "its_workpiece: workpiece_shape workpiece;"
-    "explicit_representation: explicit_property root explicit_sdr explicit_rep explicit_item;"
-    "feature_placement: placement_rep placement_sdr placement_property placement;"
-    "scra_applied_to_face: applied_face applied_relationship;"
-    "scra_applied_to_face_224e1: applied_face_224e1 applied_relationship_224e1",
-    "elements_shape",
-    nullptr,
-    &Compound_feature::engine_create_for_root,
-    nullptr,
-    kArmRemoveAnswersKept,
+    .name = "Compound_feature",
+    .root = "compound_feature_and_instanced_feature",
+    .kind_text = "",
+    .fragments = kFragments,
+    .claims = "elements: elements elements_composite root elements_shape elements_relationship;"
+              "its_workpiece: workpiece_shape workpiece;"
+              "explicit_representation: explicit_property root explicit_sdr explicit_rep explicit_item;"
+              "feature_placement: placement_rep placement_sdr placement_property placement;"
+              "scra_applied_to_face: applied_face applied_relationship;"
+              "scra_applied_to_face_224e1: applied_face_224e1 applied_relationship_224e1",
+    .claim_first = "elements_shape",
+    .create_for_root = &Compound_feature::engine_create_for_root,
+    .options = kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Compound_feature, kBinds)

@@ -24,13 +24,14 @@ ARM_MACHINING_FEATURE_CLASS(Countersunk_hole)
 // A usage by the feature shape: a composite aspect of it, a relationship
 // named `word` whose `composite_role` is the composite, and the value on its
 // `value_role` side (made as `made`, with `made_texts`).
-#define ARM_COMPOSITE_USAGE_NODES(attr, word, composite_role, value_role, leaf, made, made_texts)                 \
-    {attr "_composite", "feature_shape", "composite_shape_aspect", nullptr, nullptr, ArmLink::kInverse, "of_shape", \
-     nullptr, "name=;description=$", nullptr, nullptr, nullptr, nullptr, 0},                                     \
-    {attr "_relationship", attr "_composite", "feature_component_relationship", nullptr, nullptr,               \
-     ArmLink::kInverse, composite_role, nullptr, "description=$", "name=" word, "name=" word, nullptr, nullptr, 0}, \
-    {attr, attr "_relationship", leaf, made, nullptr, ArmLink::kForward, value_role, nullptr, made_texts, nullptr, \
-     nullptr, nullptr, nullptr, 0}
+#define ARM_COMPOSITE_USAGE_NODES(attr, word, composite_role, value_role, leaf, made_arg, made_texts)            \
+    {.name = attr "_composite", .parent = "feature_shape", .entity = "composite_shape_aspect",                   \
+     .link = ArmLink::kInverse, .attribute = "of_shape", .created = "name=;description=$"},                      \
+    {.name = attr "_relationship", .parent = attr "_composite", .entity = "feature_component_relationship",      \
+     .link = ArmLink::kInverse, .attribute = composite_role, .created = "description=$", .always = "name=" word, \
+     .tests = "name=" word},                                                                                     \
+    {.name = attr, .parent = attr "_relationship", .entity = leaf, .made = made_arg, .link = ArmLink::kForward,  \
+     .attribute = value_role, .created = made_texts}
 
 // A round hole value, made with the kind word in both its parts.
 #define ARM_ROUND_HOLE_USAGE_NODES(attr, word, composite_role, value_role)                                       \
@@ -38,5 +39,5 @@ ARM_MACHINING_FEATURE_CLASS(Countersunk_hole)
                               "shape_aspect.name=;shape_aspect.description=$;characterized_object.name=;"       \
                               "characterized_object.description=$")
 
-#define ARM_COMPOSITE_USAGE_ATTR(attr) \
-    {attr, ArmKind::kSingle, attr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, kArmFeatureShapeFlags}
+#define ARM_COMPOSITE_USAGE_ATTR(attr)                                                     \
+    {.name = attr, .kind = ArmKind::kSingle, .leaf = attr, .flags = kArmFeatureShapeFlags}

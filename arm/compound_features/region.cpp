@@ -9,30 +9,32 @@ namespace {
 VeskObject* region_parameter_representation(VeskDesign* d) { return arm_new_shape_representation_with_parameters(d); }
 
 constexpr ArmNodeRow kNodes[] = {
-    {"placement_property", nullptr, "property_definition", "product_definition_shape", nullptr, ArmLink::kInverse,
-     "definition", "_shape_definition _shape_aspect", "name=orientation;description=", nullptr, nullptr, nullptr,
-     nullptr, 0},
-    {"placement_sdr", "placement_property", "property_definition_representation", "shape_definition_representation",
-     nullptr, ArmLink::kInverse, "definition", "_property_definition", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"placement_rep", "placement_sdr", "shape_representation_with_parameters", nullptr,
-     region_parameter_representation, ArmLink::kForward, "used_representation", nullptr, nullptr, nullptr, nullptr,
-     nullptr, nullptr, 0},
-    {"placement", "placement_rep", "axis2_placement_3d", nullptr, nullptr, ArmLink::kForwardAggregate, "items",
-     nullptr, nullptr, "name=orientation", "name=orientation", nullptr, nullptr, 0},
-    {"volume_shape", nullptr, "product_definition_shape", nullptr, nullptr, ArmLink::kInverse, "definition",
-     "_shape_definition _shape_aspect", "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"volume_occurrence", "volume_shape", "shape_aspect", nullptr, nullptr, ArmLink::kInverse, "of_shape", nullptr,
-     "name=", "description=shape volume occurrence", "description=shape volume occurrence", nullptr, nullptr, 0},
-    {"volume_usage", "volume_occurrence", "shape_defining_relationship", nullptr, nullptr, ArmLink::kInverse,
-     "related_shape_aspect", nullptr, "name=", "description=volume shape usage", "description=volume shape usage",
-     nullptr, nullptr, 0},
-    {"removal_volume", "volume_usage", "shape_aspect", nullptr, nullptr, ArmLink::kForward, "relating_shape_aspect",
-     nullptr, "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "placement_property", .entity = "property_definition", .made = "product_definition_shape",
+     .link = ArmLink::kInverse, .attribute = "definition", .selects = "_shape_definition _shape_aspect",
+     .created = "name=orientation;description="},
+    {.name = "placement_sdr", .parent = "placement_property", .entity = "property_definition_representation",
+     .made = "shape_definition_representation", .link = ArmLink::kInverse, .attribute = "definition",
+     .selects = "_property_definition"},
+    {.name = "placement_rep", .parent = "placement_sdr", .entity = "shape_representation_with_parameters",
+     .factory = region_parameter_representation, .link = ArmLink::kForward, .attribute = "used_representation"},
+    {.name = "placement", .parent = "placement_rep", .entity = "axis2_placement_3d",
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .always = "name=orientation",
+     .tests = "name=orientation"},
+    {.name = "volume_shape", .entity = "product_definition_shape", .link = ArmLink::kInverse,
+     .attribute = "definition", .selects = "_shape_definition _shape_aspect", .created = "name=;description="},
+    {.name = "volume_occurrence", .parent = "volume_shape", .entity = "shape_aspect", .link = ArmLink::kInverse,
+     .attribute = "of_shape", .created = "name=", .always = "description=shape volume occurrence",
+     .tests = "description=shape volume occurrence"},
+    {.name = "volume_usage", .parent = "volume_occurrence", .entity = "shape_defining_relationship",
+     .link = ArmLink::kInverse, .attribute = "related_shape_aspect", .created = "name=",
+     .always = "description=volume shape usage", .tests = "description=volume shape usage"},
+    {.name = "removal_volume", .parent = "volume_usage", .entity = "shape_aspect", .link = ArmLink::kForward,
+     .attribute = "relating_shape_aspect", .created = "name=;description="},
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"removal_volume", ArmKind::kSingle, "removal_volume", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"feature_placement", ArmKind::kSingle, "placement", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "removal_volume", .kind = ArmKind::kSingle, .leaf = "removal_volume"},
+    {.name = "feature_placement", .kind = ArmKind::kSingle, .leaf = "placement"},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};

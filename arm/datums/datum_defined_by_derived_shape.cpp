@@ -7,15 +7,15 @@
 namespace {
 
 constexpr ArmNodeRow kNodes[] = {
-    {"deriving_relationship", nullptr, "shape_aspect_deriving_relationship", nullptr, nullptr, ArmLink::kInverse,
-     "relating_shape_aspect", nullptr, "name=;description=", nullptr, nullptr, nullptr, "derived_from", 0},
-    {"derived_shape", "deriving_relationship", "shape_aspect", nullptr, nullptr, ArmLink::kForward,
-     "related_shape_aspect", nullptr, "name=;description=", nullptr, nullptr, nullptr, "derived_from", 0},
+    {.name = "deriving_relationship", .entity = "shape_aspect_deriving_relationship", .link = ArmLink::kInverse,
+     .attribute = "relating_shape_aspect", .created = "name=;description=", .element = "derived_from"},
+    {.name = "derived_shape", .parent = "deriving_relationship", .entity = "shape_aspect", .link = ArmLink::kForward,
+     .attribute = "related_shape_aspect", .created = "name=;description=", .element = "derived_from"},
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"derived_from", ArmKind::kAggregate, "derived_shape", nullptr, "derived_shape deriving_relationship root",
-     nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "derived_from", .kind = ArmKind::kAggregate, .leaf = "derived_shape",
+     .claim = "derived_shape deriving_relationship root"},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
@@ -32,8 +32,13 @@ constexpr const char* kClaims = "its_workpiece: workpiece_shape workpiece";
 ARM_BINDS_CAST_TO_DECLARING_INTERFACE(Datum_defined_by_derived_shape)
 
 extern const ArmClassDef arm_engine_def_Datum_defined_by_derived_shape = {
-    "Datum_defined_by_derived_shape", "datum_and_derived_shape_aspect", "", nullptr, kFragments, kClaims, nullptr,
-    nullptr, &Datum_defined_by_derived_shape::engine_create_for_root, nullptr,
-    kArmRemoveAnswersKept};
+    .name = "Datum_defined_by_derived_shape",
+    .root = "datum_and_derived_shape_aspect",
+    .kind_text = "",
+    .fragments = kFragments,
+    .claims = kClaims,
+    .create_for_root = &Datum_defined_by_derived_shape::engine_create_for_root,
+    .options = kArmRemoveAnswersKept,
+};
 
 ARM_ENGINE_CLASS_DEF(Datum_defined_by_derived_shape, kBinds)

@@ -6,15 +6,15 @@
 namespace {
 
 constexpr ArmNodeRow kNodes[] = {
-    {"feature_relationship", nullptr, "shape_aspect_relationship", nullptr, nullptr, ArmLink::kInverse,
-     "related_shape_aspect", nullptr, "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"datum_feature", "feature_relationship", "datum_feature", nullptr, nullptr, ArmLink::kForward,
-     "relating_shape_aspect", nullptr, "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "feature_relationship", .entity = "shape_aspect_relationship", .link = ArmLink::kInverse,
+     .attribute = "related_shape_aspect", .created = "name=;description="},
+    {.name = "datum_feature", .parent = "feature_relationship", .entity = "datum_feature", .link = ArmLink::kForward,
+     .attribute = "relating_shape_aspect", .created = "name=;description="},
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"defined_by", ArmKind::kSingle, "datum_feature", nullptr, "datum_feature feature_relationship", nullptr, nullptr,
-     nullptr, nullptr, 0},
+    {.name = "defined_by", .kind = ArmKind::kSingle, .leaf = "datum_feature",
+     .claim = "datum_feature feature_relationship"},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
@@ -29,7 +29,11 @@ constexpr ArmBindEntry kBinds[] = {ARM_SINGLE_DATUM_BINDS ARM_ATTRS_Datum_define
 ARM_BINDS_CAST_TO_DECLARING_INTERFACE(Datum_defined_by_feature)
 
 extern const ArmClassDef arm_engine_def_Datum_defined_by_feature = {
-    "Datum_defined_by_feature", "datum", "", nullptr, kFragments, nullptr, nullptr, nullptr,
-    &Datum_defined_by_feature::engine_create_for_root, nullptr};
+    .name = "Datum_defined_by_feature",
+    .root = "datum",
+    .kind_text = "",
+    .fragments = kFragments,
+    .create_for_root = &Datum_defined_by_feature::engine_create_for_root,
+};
 
 ARM_ENGINE_CLASS_DEF(Datum_defined_by_feature, kBinds)

@@ -6,16 +6,15 @@
 namespace {
 
 constexpr ArmNodeRow kNodes[] = {
-    {"target_relationship", nullptr, "shape_aspect_relationship", nullptr, nullptr, ArmLink::kInverse,
-     "related_shape_aspect", nullptr, "name=;description=", nullptr, nullptr, nullptr, "defined_by", 0},
-    {"target", "target_relationship", "datum_target", nullptr, nullptr, ArmLink::kForward, "relating_shape_aspect",
-     nullptr, "name=;description=;target_id=", nullptr, nullptr, nullptr, "defined_by", 0},
+    {.name = "target_relationship", .entity = "shape_aspect_relationship", .link = ArmLink::kInverse,
+     .attribute = "related_shape_aspect", .created = "name=;description=", .element = "defined_by"},
+    {.name = "target", .parent = "target_relationship", .entity = "datum_target", .link = ArmLink::kForward,
+     .attribute = "relating_shape_aspect", .created = "name=;description=;target_id=", .element = "defined_by"},
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"defined_by", ArmKind::kAggregate, "target", nullptr, "root target_relationship target", nullptr, nullptr,
-     nullptr, nullptr, 0},
-    {"rule_description", ArmKind::kText, nullptr, "description", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "defined_by", .kind = ArmKind::kAggregate, .leaf = "target", .claim = "root target_relationship target"},
+    {.name = "rule_description", .kind = ArmKind::kText, .value = "description"},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
@@ -32,8 +31,13 @@ constexpr const char* kClaims = "its_workpiece: workpiece workpiece_shape";
 ARM_BINDS_CAST_TO_DECLARING_INTERFACE(Datum_defined_by_targets)
 
 extern const ArmClassDef arm_engine_def_Datum_defined_by_targets = {
-    "Datum_defined_by_targets", "datum", "", nullptr, kFragments, kClaims, nullptr, nullptr,
-    &Datum_defined_by_targets::engine_create_for_root, nullptr,
-    kArmRemoveAnswersKept};
+    .name = "Datum_defined_by_targets",
+    .root = "datum",
+    .kind_text = "",
+    .fragments = kFragments,
+    .claims = kClaims,
+    .create_for_root = &Datum_defined_by_targets::engine_create_for_root,
+    .options = kArmRemoveAnswersKept,
+};
 
 ARM_ENGINE_CLASS_DEF(Datum_defined_by_targets, kBinds)

@@ -9,22 +9,23 @@ namespace {
 
 constexpr ArmNodeRow kNodes[] = {
     ARM_ITS_WORKPIECE_NODES,
-    {"face_property", nullptr, "property_definition", nullptr, nullptr, ArmLink::kInverse, "definition",
-     "_shape_definition _shape_aspect", "description=;name=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"face_pdr", "face_property", "property_definition_representation", "shape_definition_representation", nullptr,
-     ArmLink::kInverse, "definition", "_property_definition", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "face_property", .entity = "property_definition", .link = ArmLink::kInverse, .attribute = "definition",
+     .selects = "_shape_definition _shape_aspect", .created = "description=;name="},
+    {.name = "face_pdr", .parent = "face_property", .entity = "property_definition_representation",
+     .made = "shape_definition_representation", .link = ArmLink::kInverse, .attribute = "definition",
+     .selects = "_property_definition"},
     // Found among shape representations only; bind takes any.
-    {"face_rep", "face_pdr", "representation", nullptr, arm_factory_shape_representation, ArmLink::kForward,
-     "used_representation", nullptr, nullptr, nullptr, "isa=shape_representation", nullptr, nullptr, 0},
-    {"face", "face_rep", "advanced_face", nullptr, nullptr, ArmLink::kForwardAggregate, "items", nullptr, "name=",
-     nullptr, nullptr, nullptr, "its_face", 0},
+    {.name = "face_rep", .parent = "face_pdr", .entity = "representation", .factory = arm_factory_shape_representation,
+     .link = ArmLink::kForward, .attribute = "used_representation", .tests = "isa=shape_representation"},
+    {.name = "face", .parent = "face_rep", .entity = "advanced_face", .link = ArmLink::kForwardAggregate,
+     .attribute = "items", .created = "name=", .element = "its_face"},
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"its_workpiece", ArmKind::kSingle, "workpiece", nullptr, "workpiece_shape workpiece", nullptr, nullptr, nullptr,
-     nullptr, 0},
-    {"its_face", ArmKind::kAggregate, "face", nullptr, "face_property face_pdr face root face_rep", nullptr, nullptr,
-     nullptr, kArmInverseItsFace, kArmForgetOnEmpty},
+    {.name = "its_workpiece", .kind = ArmKind::kSingle, .leaf = "workpiece", .claim = "workpiece_shape workpiece"},
+    {.name = "its_face", .kind = ArmKind::kAggregate, .leaf = "face",
+     .claim = "face_property face_pdr face root face_rep", .back_pointer = kArmInverseItsFace,
+     .flags = kArmForgetOnEmpty},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
@@ -35,8 +36,12 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Datum_feature_face(ARM_BIND_ENTRY)}
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Datum_feature_face = {
-    "Datum_feature_face", "datum_feature", "", nullptr, kFragments, nullptr, nullptr, nullptr,
-    &Datum_feature_face::engine_create_for_root, nullptr,
-    kArmRemoveAnswersKept};
+    .name = "Datum_feature_face",
+    .root = "datum_feature",
+    .kind_text = "",
+    .fragments = kFragments,
+    .create_for_root = &Datum_feature_face::engine_create_for_root,
+    .options = kArmRemoveAnswersKept,
+};
 
 ARM_ENGINE_CLASS_DEF(Datum_feature_face, kBinds)

@@ -5,13 +5,13 @@
 namespace {
 
 constexpr ArmNodeRow kNodes[] = {
-    {"datum", nullptr, "datum", nullptr, nullptr, ArmLink::kForward, "referenced_datum", nullptr,
-     "name=;identification=;description=", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "datum", .entity = "datum", .link = ArmLink::kForward, .attribute = "referenced_datum",
+     .created = "name=;identification=;description="},
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"precedence", ArmKind::kInteger, nullptr, "precedence", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"referenced_datum", ArmKind::kSingle, "datum", nullptr, "datum", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "precedence", .kind = ArmKind::kInteger, .value = "precedence"},
+    {.name = "referenced_datum", .kind = ArmKind::kSingle, .leaf = "datum", .claim = "datum"},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
@@ -22,7 +22,11 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Datum_reference(ARM_BIND_ENTRY)};
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Datum_reference = {
-    "Datum_reference", "datum_reference", "", nullptr, kFragments, nullptr, nullptr, nullptr,
-    &Datum_reference::engine_create_for_root, nullptr};
+    .name = "Datum_reference",
+    .root = "datum_reference",
+    .kind_text = "",
+    .fragments = kFragments,
+    .create_for_root = &Datum_reference::engine_create_for_root,
+};
 
 ARM_ENGINE_CLASS_DEF(Datum_reference, kBinds)

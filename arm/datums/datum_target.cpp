@@ -12,25 +12,24 @@ constexpr ArmNodeRow kTargetNodes[] = {
 };
 
 constexpr ArmAttrRow kTargetAttributes[] = {
-    {"id", ArmKind::kText, nullptr, "target_id", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"its_workpiece", ArmKind::kSingle, "workpiece", nullptr, "workpiece workpiece_shape", nullptr, nullptr, nullptr,
-     nullptr, 0},
+    {.name = "id", .kind = ArmKind::kText, .value = "target_id"},
+    {.name = "its_workpiece", .kind = ArmKind::kSingle, .leaf = "workpiece", .claim = "workpiece workpiece_shape"},
 };
 
 constexpr ArmNodeRow kPlacedNodes[] = {
     ARM_MEASURE_CHAIN_NODES("defined_in", "", "shape_definition_representation"),
-    {"defined_in_context", "defined_in_rep", "geometric_representation_context", nullptr, nullptr, ArmLink::kForward,
-     "context_of_items", nullptr, "context_identifier=;context_type=", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "defined_in_context", .parent = "defined_in_rep", .entity = "geometric_representation_context",
+     .link = ArmLink::kForward, .attribute = "context_of_items", .created = "context_identifier=;context_type="},
     ARM_MEASURE_CHAIN_NODES("orientation", "orientation", "shape_definition_representation"),
-    {"orientation", "orientation_rep", "placement", nullptr, nullptr, ArmLink::kForwardAggregate, "items", nullptr,
-     nullptr, "name=orientation", "name=orientation", nullptr, nullptr, 0},
+    {.name = "orientation", .parent = "orientation_rep", .entity = "placement", .link = ArmLink::kForwardAggregate,
+     .attribute = "items", .always = "name=orientation", .tests = "name=orientation"},
 };
 
 constexpr ArmAttrRow kPlacedAttributes[] = {
-    {"defined_in", ArmKind::kSingle, "defined_in_context", nullptr,
-     "defined_in_property defined_in_sdr defined_in_rep defined_in_context", nullptr, nullptr, nullptr, nullptr, 0},
-    {"parameter_reference", ArmKind::kSingle, "orientation", nullptr,
-     "orientation_property orientation_sdr orientation_rep orientation", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "defined_in", .kind = ArmKind::kSingle, .leaf = "defined_in_context",
+     .claim = "defined_in_property defined_in_sdr defined_in_rep defined_in_context"},
+    {.name = "parameter_reference", .kind = ArmKind::kSingle, .leaf = "orientation",
+     .claim = "orientation_property orientation_sdr orientation_rep orientation"},
 };
 
 constexpr ArmNodeRow kLengthNodes[] = {ARM_TARGET_SIZE_NODES("length", "target length")};

@@ -116,15 +116,16 @@ class Target_area : public Target_area_IF, public ArmFeatureObject {
 #define ARM_TARGET_SIZE_NODES(prefix, text)                                  \
     ARM_MEASURE_CHAIN_NODES(prefix, text, "shape_definition_representation"), \
     ARM_MEASURED_VALUE_ITEM_NODE(prefix "_item", prefix "_rep", kArmLengthItem, "length_measure_with_unit", text)
-#define ARM_TARGET_SIZE_ATTR(attr, prefix)                                                                      \
-    {attr,    ArmKind::kSingle, prefix "_item", nullptr, prefix "_property " prefix "_sdr " prefix "_rep " prefix \
-     "_item", nullptr,          nullptr,        nullptr, nullptr, 0}
+#define ARM_TARGET_SIZE_ATTR(attr, prefix)                             \
+    {.name = attr, .kind = ArmKind::kSingle, .leaf = prefix "_item",   \
+     .claim = prefix "_property " prefix "_sdr " prefix "_rep " prefix \
+              "_item"}
 
 // The table of a datum target class C: root entity, kind text, the
 // fragments in kFragments, the bind entries in kBinds, its claim orders.
-#define ARM_DATUM_TARGET_CLASS_DEF(C, root, word, claims)                                                        \
-    extern const ArmClassDef arm_engine_def_##C = {#C,     root,    word,    nullptr, kFragments,                \
-                                                   claims, nullptr, nullptr, &C::engine_create_for_root, nullptr}; \
+#define ARM_DATUM_TARGET_CLASS_DEF(C, root_arg, word, claims_arg)                                      \
+    extern const ArmClassDef arm_engine_def_##C = {.name = #C, .root = root_arg, .kind_text = word,    \
+        .fragments = kFragments, .claims = claims_arg, .create_for_root = &C::engine_create_for_root}; \
     ARM_ENGINE_CLASS_DEF(C, kBinds)
 
 extern const ArmClassDef arm_engine_def_Target_rectangle;

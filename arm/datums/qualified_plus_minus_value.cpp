@@ -6,23 +6,23 @@
 namespace {
 
 constexpr ArmNodeRow kNodes[] = {
-    {"precision", nullptr, "precision_qualifier", nullptr, nullptr, ArmLink::kForwardAggregate, "qualifiers",
-     "_precision_qualifier", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"upper_uncertainty", nullptr, "standard_uncertainty", nullptr, nullptr, ArmLink::kForwardAggregate, "qualifiers",
-     "_uncertainty_qualifier", "description=", "measure_name=upper limit", "measure_name=upper limit", nullptr,
-     nullptr, 0},
-    {"lower_uncertainty", nullptr, "standard_uncertainty", nullptr, nullptr, ArmLink::kForwardAggregate, "qualifiers",
-     "_uncertainty_qualifier", "description=", "measure_name=lower limit", "measure_name=lower limit", nullptr,
-     nullptr, 0},
+    {.name = "precision", .entity = "precision_qualifier", .link = ArmLink::kForwardAggregate,
+     .attribute = "qualifiers", .selects = "_precision_qualifier"},
+    {.name = "upper_uncertainty", .entity = "standard_uncertainty", .link = ArmLink::kForwardAggregate,
+     .attribute = "qualifiers", .selects = "_uncertainty_qualifier", .created = "description=",
+     .always = "measure_name=upper limit", .tests = "measure_name=upper limit"},
+    {.name = "lower_uncertainty", .entity = "standard_uncertainty", .link = ArmLink::kForwardAggregate,
+     .attribute = "qualifiers", .selects = "_uncertainty_qualifier", .created = "description=",
+     .always = "measure_name=lower limit", .tests = "measure_name=lower limit"},
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"significant_digits", ArmKind::kInteger, "precision", "precision_value", "precision", nullptr, nullptr, nullptr,
-     nullptr, 0},
-    {"upper_limit", ArmKind::kReal, "upper_uncertainty", "uncertainty_value", "upper_uncertainty", nullptr, nullptr,
-     nullptr, nullptr, 0},
-    {"lower_limit", ArmKind::kReal, "lower_uncertainty", "uncertainty_value", "lower_uncertainty", nullptr, nullptr,
-     nullptr, nullptr, 0},
+    {.name = "significant_digits", .kind = ArmKind::kInteger, .leaf = "precision", .value = "precision_value",
+     .claim = "precision"},
+    {.name = "upper_limit", .kind = ArmKind::kReal, .leaf = "upper_uncertainty", .value = "uncertainty_value",
+     .claim = "upper_uncertainty"},
+    {.name = "lower_limit", .kind = ArmKind::kReal, .leaf = "lower_uncertainty", .value = "uncertainty_value",
+     .claim = "lower_uncertainty"},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
@@ -34,7 +34,11 @@ constexpr ArmBindEntry kBinds[] = {
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Qualified_plus_minus_value = {
-    "Qualified_plus_minus_value", "qualified_representation_item", "", nullptr, kFragments, nullptr, nullptr,
-    nullptr, &Qualified_plus_minus_value::engine_create_for_root, nullptr};
+    .name = "Qualified_plus_minus_value",
+    .root = "qualified_representation_item",
+    .kind_text = "",
+    .fragments = kFragments,
+    .create_for_root = &Qualified_plus_minus_value::engine_create_for_root,
+};
 
 ARM_ENGINE_CLASS_DEF(Qualified_plus_minus_value, kBinds)

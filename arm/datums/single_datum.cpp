@@ -8,16 +8,15 @@ namespace {
 
 constexpr ArmNodeRow kNodes[] = {
     ARM_ITS_WORKPIECE_NODES,
-    {"modified_datum", nullptr, "referenced_modified_datum", nullptr, nullptr, ArmLink::kInverse, "referenced_datum",
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "modified_datum", .entity = "referenced_modified_datum", .link = ArmLink::kInverse,
+     .attribute = "referenced_datum"},
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"its_workpiece", ArmKind::kSingle, "workpiece", nullptr, "workpiece workpiece_shape", nullptr, nullptr, nullptr,
-     nullptr, 0},
-    {"modification", ArmKind::kInteger, "modified_datum", "modifier", "modified_datum", nullptr, nullptr, nullptr,
-     nullptr, kArmReportEnumName},
-    {"datum_name", ArmKind::kText, nullptr, "identification", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "its_workpiece", .kind = ArmKind::kSingle, .leaf = "workpiece", .claim = "workpiece workpiece_shape"},
+    {.name = "modification", .kind = ArmKind::kInteger, .leaf = "modified_datum", .value = "modifier",
+     .claim = "modified_datum", .flags = kArmReportEnumName},
+    {.name = "datum_name", .kind = ArmKind::kText, .value = "identification"},
 };
 
 }  // namespace

@@ -10,29 +10,29 @@
 namespace {
 
 constexpr ArmNodeRow kNodes[] = {
-    {"lower_bound", nullptr, "measure_with_unit", nullptr, nullptr, ArmLink::kForward, "lower_bound", nullptr,
-     nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"upper_bound", nullptr, "measure_with_unit", nullptr, nullptr, ArmLink::kForward, "upper_bound", nullptr,
-     nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"upper_qualification", "upper_bound", "measure_qualification", nullptr, nullptr, ArmLink::kInverse,
-     "qualified_measure", nullptr, "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"lower_qualification", "lower_bound", "measure_qualification", nullptr, nullptr, ArmLink::kInverse,
-     "qualified_measure", nullptr, "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"precision", "lower_qualification", "precision_qualifier", nullptr, nullptr, ArmLink::kForwardAggregate,
-     "qualifiers", "_precision_qualifier", nullptr, nullptr, nullptr, nullptr, nullptr, 0, "upper_qualification"},
+    {.name = "lower_bound", .entity = "measure_with_unit", .link = ArmLink::kForward, .attribute = "lower_bound"},
+    {.name = "upper_bound", .entity = "measure_with_unit", .link = ArmLink::kForward, .attribute = "upper_bound"},
+    {.name = "upper_qualification", .parent = "upper_bound", .entity = "measure_qualification",
+     .link = ArmLink::kInverse, .attribute = "qualified_measure", .created = "name=;description="},
+    {.name = "lower_qualification", .parent = "lower_bound", .entity = "measure_qualification",
+     .link = ArmLink::kInverse, .attribute = "qualified_measure", .created = "name=;description="},
+    {.name = "precision", .parent = "lower_qualification", .entity = "precision_qualifier",
+     .link = ArmLink::kForwardAggregate, .attribute = "qualifiers", .selects = "_precision_qualifier",
+     .held_also_by = "upper_qualification"},
 };
 
 constexpr uint32_t kBoundFlags =
     kArmOverrides | kArmChooseShared | kArmFindOverrides | kArmForgetOverrides | kArmSharedPrefix;
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"significant_digits", ArmKind::kInteger, "precision", "precision_value",
-     "lower_bound lower_qualification precision upper_bound upper_qualification", "upper_qualification", nullptr,
-     nullptr, nullptr, kBoundFlags, "upper_bound upper_qualification lower_bound lower_qualification precision"},
-    {"upper_limit", ArmKind::kSingle, "upper_bound", nullptr, "upper_bound", "upper_bound", nullptr, nullptr, nullptr,
-     kBoundFlags},
-    {"lower_limit", ArmKind::kSingle, "lower_bound", nullptr, "lower_bound", "lower_bound", nullptr, nullptr, nullptr,
-     kBoundFlags},
+    {.name = "significant_digits", .kind = ArmKind::kInteger, .leaf = "precision", .value = "precision_value",
+     .claim = "lower_bound lower_qualification precision upper_bound upper_qualification",
+     .cut = "upper_qualification", .flags = kBoundFlags,
+     .path = "upper_bound upper_qualification lower_bound lower_qualification precision"},
+    {.name = "upper_limit", .kind = ArmKind::kSingle, .leaf = "upper_bound", .claim = "upper_bound",
+     .cut = "upper_bound", .flags = kBoundFlags},
+    {.name = "lower_limit", .kind = ArmKind::kSingle, .leaf = "lower_bound", .claim = "lower_bound",
+     .cut = "lower_bound", .flags = kBoundFlags},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
@@ -44,7 +44,11 @@ constexpr ArmBindEntry kBinds[] = {
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Tolerance_plus_minus_value = {
-    "Tolerance_plus_minus_value", "tolerance_value", "", nullptr, kFragments, nullptr, nullptr, nullptr,
-    &Tolerance_plus_minus_value::engine_create_for_root, nullptr};
+    .name = "Tolerance_plus_minus_value",
+    .root = "tolerance_value",
+    .kind_text = "",
+    .fragments = kFragments,
+    .create_for_root = &Tolerance_plus_minus_value::engine_create_for_root,
+};
 
 ARM_ENGINE_CLASS_DEF(Tolerance_plus_minus_value, kBinds)

@@ -6,15 +6,16 @@
 namespace {
 
 constexpr ArmNodeRow kNodes[] = {
-    {"tolerance", nullptr, "geometric_tolerance", nullptr, nullptr, ArmLink::kForwardAggregate, "defining_tolerance",
-     "_geometric_tolerance", "name=;description=", nullptr, nullptr, nullptr, "zone_for", 0},
-    {"form", nullptr, "tolerance_zone_form", nullptr, nullptr, ArmLink::kForward, "form", nullptr, "name=", nullptr,
-     nullptr, nullptr, nullptr, 0},
+    {.name = "tolerance", .entity = "geometric_tolerance", .link = ArmLink::kForwardAggregate,
+     .attribute = "defining_tolerance", .selects = "_geometric_tolerance", .created = "name=;description=",
+     .element = "zone_for"},
+    {.name = "form", .entity = "tolerance_zone_form", .link = ArmLink::kForward, .attribute = "form",
+     .created = "name="},
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"zone_for", ArmKind::kAggregate, "tolerance", nullptr, "tolerance root", nullptr, nullptr, nullptr, nullptr, 0},
-    {"form_type", ArmKind::kText, "form", "name", "form", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "zone_for", .kind = ArmKind::kAggregate, .leaf = "tolerance", .claim = "tolerance root"},
+    {.name = "form_type", .kind = ArmKind::kText, .leaf = "form", .value = "name", .claim = "form"},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
@@ -25,8 +26,12 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Tolerance_zone(ARM_BIND_ENTRY)};
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Tolerance_zone = {
-    "Tolerance_zone", "tolerance_zone", "", nullptr, kFragments, nullptr, nullptr, nullptr,
-    &Tolerance_zone::engine_create_for_root, nullptr,
-    kArmRemoveAnswersKept};
+    .name = "Tolerance_zone",
+    .root = "tolerance_zone",
+    .kind_text = "",
+    .fragments = kFragments,
+    .create_for_root = &Tolerance_zone::engine_create_for_root,
+    .options = kArmRemoveAnswersKept,
+};
 
 ARM_ENGINE_CLASS_DEF(Tolerance_zone, kBinds)

@@ -9,9 +9,9 @@ constexpr ArmNodeRow kNodes[] = {
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"major_angle", ArmKind::kInteger, nullptr, "angle_selection", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"full", ArmKind::kText, "full_item", "description", "full_characteristic full_representation full_item", nullptr,
-     nullptr, nullptr, nullptr, 0},
+    {.name = "major_angle", .kind = ArmKind::kInteger, .value = "angle_selection"},
+    {.name = "full", .kind = ArmKind::kText, .leaf = "full_item", .value = "description",
+     .claim = "full_characteristic full_representation full_item"},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};

@@ -16,47 +16,48 @@ namespace {
 // under `alt`) and its shape dimension representation: prefix
 // "_characteristic" and prefix "_representation", for the object or for an
 // element of `element`. `every`/`accept` are the representation's.
-#define ARM_DIMENSION_CHARACTERISTIC_NODES(prefix, alt, every, accept, element)                                    \
-    {prefix "_characteristic", nullptr, "dimensional_characteristic_representation", nullptr, nullptr,             \
-     ArmLink::kInverse, "dimension", alt, nullptr, nullptr, nullptr, nullptr, element, 0},                          \
-    {prefix "_representation", prefix "_characteristic", "shape_dimension_representation", nullptr,                \
-     arm_factory_shape_dimension_representation, ArmLink::kForward, "representation", nullptr, nullptr, every,      \
-     accept, nullptr, element, 0}
+#define ARM_DIMENSION_CHARACTERISTIC_NODES(prefix, alt, every, accept, element_arg)                     \
+    {.name = prefix "_characteristic", .entity = "dimensional_characteristic_representation",           \
+     .link = ArmLink::kInverse, .attribute = "dimension", .selects = alt, .element = element_arg},      \
+    {.name = prefix "_representation", .parent = prefix "_characteristic",                              \
+     .entity = "shape_dimension_representation", .factory = arm_factory_shape_dimension_representation, \
+     .link = ArmLink::kForward, .attribute = "representation", .always = every, .tests = accept,        \
+     .element = element_arg}
 
 // A plus-minus tolerance of the root (its toleranced dimension set again on
 // every put) whose range holds the value under `range_alt`.
-#define ARM_DIMENSION_TOLERANCE_NODES(holder, value, value_entity, range_alt, created, alt)                       \
-    {holder, nullptr, "plus_minus_tolerance", nullptr, nullptr, ArmLink::kInverse, "toleranced_dimension", alt,      \
-     nullptr, nullptr, nullptr, nullptr, nullptr, kArmNoReachTest},                                                  \
-    {value, holder, value_entity, nullptr, nullptr, ArmLink::kForward, "range", range_alt, created, nullptr, nullptr, \
-     nullptr, nullptr, 0}
+#define ARM_DIMENSION_TOLERANCE_NODES(holder, value, value_entity, range_alt, created_arg, alt)                \
+    {.name = holder, .entity = "plus_minus_tolerance", .link = ArmLink::kInverse,                              \
+     .attribute = "toleranced_dimension", .selects = alt, .flags = kArmNoReachTest},                           \
+    {.name = value, .parent = holder, .entity = value_entity, .link = ArmLink::kForward, .attribute = "range", \
+     .selects = range_alt, .created = created_arg}
 
 // The five groups Geometric_dimension_IF shares in both forms (id differs).
-#define ARM_GEOMETRIC_DIMENSION_NODES(alt)                                                                           \
-    ARM_DIMENSION_CHARACTERISTIC_NODES("range", alt, nullptr, nullptr, nullptr),                                     \
-    ARM_DIMENSION_CHARACTERISTIC_NODES("value", alt, nullptr, nullptr, nullptr),                                     \
-    {"value_item", "value_representation", "measure_representation_item", nullptr, nullptr,                         \
-     ArmLink::kForwardAggregate, "items", nullptr, "name=$", nullptr, nullptr, nullptr, nullptr, 0},                 \
-    ARM_DIMENSION_TOLERANCE_NODES("plus_minus_holder", "plus_minus_value", "tolerance_value", "_tolerance_value",   \
-                                  nullptr, alt),                                                                     \
-    ARM_DIMENSION_TOLERANCE_NODES("limits_holder", "limits_value", "limits_and_fits", "_limits_and_fits",           \
-                                  "source=;form_variance=;grade=;zone_variance=", alt),                              \
-    ARM_DIMENSION_CHARACTERISTIC_NODES("note", alt, nullptr, nullptr, "notes"),                                      \
-    {"note_item", "note_representation", "descriptive_representation_item", nullptr, nullptr,                       \
-     ArmLink::kForwardAggregate, "items", nullptr, "description=", "name=dimensional note", "name=dimensional note", \
-     nullptr, "notes", 0}
+#define ARM_GEOMETRIC_DIMENSION_NODES(alt)                                                                        \
+    ARM_DIMENSION_CHARACTERISTIC_NODES("range", alt, nullptr, nullptr, nullptr),                                  \
+    ARM_DIMENSION_CHARACTERISTIC_NODES("value", alt, nullptr, nullptr, nullptr),                                  \
+    {.name = "value_item", .parent = "value_representation", .entity = "measure_representation_item",             \
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .created = "name=$"},                              \
+    ARM_DIMENSION_TOLERANCE_NODES("plus_minus_holder", "plus_minus_value", "tolerance_value", "_tolerance_value", \
+                                  nullptr, alt),                                                                  \
+    ARM_DIMENSION_TOLERANCE_NODES("limits_holder", "limits_value", "limits_and_fits", "_limits_and_fits",         \
+                                  "source=;form_variance=;grade=;zone_variance=", alt),                           \
+    ARM_DIMENSION_CHARACTERISTIC_NODES("note", alt, nullptr, nullptr, "notes"),                                   \
+    {.name = "note_item", .parent = "note_representation", .entity = "descriptive_representation_item",           \
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .created = "description=",                         \
+     .always = "name=dimensional note", .tests = "name=dimensional note", .element = "notes"}
 
-#define ARM_GEOMETRIC_DIMENSION_ATTRIBUTES                                                                         \
-    {"dimension_value_tolerance", ArmKind::kSingle, "value_item", nullptr,                                         \
-     "value_characteristic value_representation value_item", nullptr, nullptr, nullptr, nullptr, 0},              \
-    {"dimension_value_range", ArmKind::kSingle, "range_representation", nullptr,                                   \
-     "range_characteristic range_representation", nullptr, nullptr, nullptr, nullptr, 0},                          \
-    {"limits_and_fits_limitation", ArmKind::kSingle, "limits_value", nullptr, "limits_holder limits_value", nullptr, \
-     nullptr, nullptr, nullptr, 0},                                                                                 \
-    {"notes", ArmKind::kAggregate, "note_item", "description", "note_characteristic note_representation note_item", \
-     nullptr, nullptr, nullptr, nullptr, kArmTexts},                                                                \
-    {"plus_minus_limitation", ArmKind::kSingle, "plus_minus_value", nullptr, "plus_minus_holder plus_minus_value",  \
-     nullptr, nullptr, nullptr, nullptr, 0}
+#define ARM_GEOMETRIC_DIMENSION_ATTRIBUTES                                                      \
+    {.name = "dimension_value_tolerance", .kind = ArmKind::kSingle, .leaf = "value_item",       \
+     .claim = "value_characteristic value_representation value_item"},                          \
+    {.name = "dimension_value_range", .kind = ArmKind::kSingle, .leaf = "range_representation", \
+     .claim = "range_characteristic range_representation"},                                     \
+    {.name = "limits_and_fits_limitation", .kind = ArmKind::kSingle, .leaf = "limits_value",    \
+     .claim = "limits_holder limits_value"},                                                    \
+    {.name = "notes", .kind = ArmKind::kAggregate, .leaf = "note_item", .value = "description", \
+     .claim = "note_characteristic note_representation note_item", .flags = kArmTexts},         \
+    {.name = "plus_minus_limitation", .kind = ArmKind::kSingle, .leaf = "plus_minus_value",     \
+     .claim = "plus_minus_holder plus_minus_value"}
 
 // Value and range are two forms of the value, the two limitations two forms
 // of the tolerance.
@@ -67,14 +68,15 @@ constexpr const char* kDimensionAlternatives =
 // whose role is named "size id".
 constexpr ArmNodeRow kDimensionSizeGeometricNodes[] = {
     ARM_GEOMETRIC_DIMENSION_NODES("_dimensional_size"),
-    {"id_assignment", nullptr, "applied_identification_assignment", nullptr, nullptr, ArmLink::kInverseAggregate,
-     "items", "_dimensional_size", "assigned_id=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"id_role", "id_assignment", "identification_role", nullptr, nullptr, ArmLink::kForward, "role", nullptr,
-     "description=", "name=size id", "name=size id", nullptr, nullptr, kArmSideNode},
+    {.name = "id_assignment", .entity = "applied_identification_assignment", .link = ArmLink::kInverseAggregate,
+     .attribute = "items", .selects = "_dimensional_size", .created = "assigned_id="},
+    {.name = "id_role", .parent = "id_assignment", .entity = "identification_role", .link = ArmLink::kForward,
+     .attribute = "role", .created = "description=", .always = "name=size id", .tests = "name=size id",
+     .flags = kArmSideNode},
 };
 constexpr ArmAttrRow kDimensionSizeGeometricAttributes[] = {
-    {"id", ArmKind::kText, "id_assignment", "assigned_id", "id_assignment id_role", nullptr, nullptr, nullptr, nullptr,
-     0},
+    {.name = "id", .kind = ArmKind::kText, .leaf = "id_assignment", .value = "assigned_id",
+     .claim = "id_assignment id_role"},
     ARM_GEOMETRIC_DIMENSION_ATTRIBUTES,
 };
 
@@ -83,74 +85,71 @@ constexpr ArmNodeRow kDimensionLocationGeometricNodes[] = {
     ARM_GEOMETRIC_DIMENSION_NODES("_dimensional_location"),
 };
 constexpr ArmAttrRow kDimensionLocationGeometricAttributes[] = {
-    {"id", ArmKind::kText, nullptr, "name", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "id", .kind = ArmKind::kText, .value = "name"},
     ARM_GEOMETRIC_DIMENSION_ATTRIBUTES,
 };
 
 constexpr ArmNodeRow kDimensionSizeNodes[] = {
     ARM_DIMENSION_CHARACTERISTIC_NODES("envelope", "_dimensional_size", "name=envelope tolerance",
                                        "name=envelope tolerance", nullptr),
-    {"applied_aspect", nullptr, "shape_aspect", nullptr, nullptr, ArmLink::kForward, "applies_to", nullptr,
-     "name=$;description=", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "applied_aspect", .entity = "shape_aspect", .link = ArmLink::kForward, .attribute = "applies_to",
+     .created = "name=$;description="},
 };
 constexpr ArmAttrRow kDimensionSizeAttributes[] = {
-    {"envelope_principle", ArmKind::kFlag, "envelope_representation", nullptr,
-     "envelope_characteristic envelope_representation", nullptr, nullptr, nullptr, nullptr, 0},
-    {"applied_to", ArmKind::kSingle, "applied_aspect", nullptr, "applied_aspect", nullptr, nullptr, nullptr,
-     kArmInverseSizeAppliedTo, 0},
+    {.name = "envelope_principle", .kind = ArmKind::kFlag, .leaf = "envelope_representation",
+     .claim = "envelope_characteristic envelope_representation"},
+    {.name = "applied_to", .kind = ArmKind::kSingle, .leaf = "applied_aspect", .claim = "applied_aspect",
+     .back_pointer = kArmInverseSizeAppliedTo},
 };
 
 constexpr ArmNodeRow kDimensionLocationNodes[] = {
-    {"origin_aspect", nullptr, "shape_aspect", nullptr, nullptr, ArmLink::kForward, "relating_shape_aspect", nullptr,
-     "name=$;description=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"target_aspect", nullptr, "shape_aspect", nullptr, nullptr, ArmLink::kForward, "related_shape_aspect", nullptr,
-     "name=$;description=", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "origin_aspect", .entity = "shape_aspect", .link = ArmLink::kForward,
+     .attribute = "relating_shape_aspect", .created = "name=$;description="},
+    {.name = "target_aspect", .entity = "shape_aspect", .link = ArmLink::kForward, .attribute = "related_shape_aspect",
+     .created = "name=$;description="},
 };
 constexpr ArmAttrRow kDimensionLocationAttributes[] = {
-    {"description", ArmKind::kText, nullptr, "description", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"origin", ArmKind::kSingle, "origin_aspect", nullptr, "origin_aspect", nullptr, nullptr, nullptr,
-     kArmInverseOrigin, 0},
-    {"target", ArmKind::kSingle, "target_aspect", nullptr, "target_aspect", nullptr, nullptr, nullptr,
-     kArmInverseTarget, 0},
+    {.name = "description", .kind = ArmKind::kText, .value = "description"},
+    {.name = "origin", .kind = ArmKind::kSingle, .leaf = "origin_aspect", .claim = "origin_aspect",
+     .back_pointer = kArmInverseOrigin},
+    {.name = "target", .kind = ArmKind::kSingle, .leaf = "target_aspect", .claim = "target_aspect",
+     .back_pointer = kArmInverseTarget},
 };
 
 // A put without a placement makes an axis placement, which the search
 // recognises, rather than a bare placement it would not find again.
 constexpr ArmNodeRow kDimensionOrientationNodes[] = {
-    {"orientation_property", nullptr, "property_definition", nullptr, nullptr, ArmLink::kInverse, "definition",
-     "_shape_definition _shape_aspect_relationship", "name=orientation;description=", nullptr, nullptr, nullptr,
-     nullptr, 0},
-    {"orientation_property_representation", "orientation_property", "property_definition_representation", nullptr,
-     nullptr, ArmLink::kInverse, "definition", "_property_definition", nullptr, nullptr, nullptr, nullptr, nullptr,
-     kArmNoReachTest},
-    {"orientation_representation", "orientation_property_representation", "representation", nullptr,
-     arm_factory_context_representation, ArmLink::kForward, "used_representation", nullptr, nullptr, nullptr, nullptr,
-     nullptr, nullptr, 0},
-    {"orientation_placement", "orientation_representation", "placement", "axis2_placement_3d", nullptr,
-     ArmLink::kForwardAggregate, "items", nullptr, nullptr, "name=orientation", "name=orientation", nullptr, nullptr,
-     0},
+    {.name = "orientation_property", .entity = "property_definition", .link = ArmLink::kInverse,
+     .attribute = "definition", .selects = "_shape_definition _shape_aspect_relationship",
+     .created = "name=orientation;description="},
+    {.name = "orientation_property_representation", .parent = "orientation_property",
+     .entity = "property_definition_representation", .link = ArmLink::kInverse, .attribute = "definition",
+     .selects = "_property_definition", .flags = kArmNoReachTest},
+    {.name = "orientation_representation", .parent = "orientation_property_representation", .entity = "representation",
+     .factory = arm_factory_context_representation, .link = ArmLink::kForward, .attribute = "used_representation"},
+    {.name = "orientation_placement", .parent = "orientation_representation", .entity = "placement",
+     .made = "axis2_placement_3d", .link = ArmLink::kForwardAggregate, .attribute = "items",
+     .always = "name=orientation", .tests = "name=orientation"},
 };
 constexpr ArmAttrRow kDimensionOrientationAttributes[] = {
-    {"orientation", ArmKind::kSingle, "orientation_placement", nullptr,
-     "orientation_property orientation_property_representation orientation_representation orientation_placement",
-     nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "orientation", .kind = ArmKind::kSingle, .leaf = "orientation_placement",
+     .claim = "orientation_property orientation_property_representation orientation_representation "
+              "orientation_placement"},
 };
 
 constexpr ArmNodeRow kDimensionUsedPathNodes[] = {
-    {"path_aspect", nullptr, "shape_aspect", nullptr, nullptr, ArmLink::kForward, "path", nullptr,
-     "name=$;description=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"path_property", "path_aspect", "property_definition", nullptr, nullptr, ArmLink::kInverse, "definition",
-     "_shape_definition _shape_aspect", "name=$;description=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"path_property_representation", "path_property", "property_definition_representation", nullptr, nullptr,
-     ArmLink::kInverse, "definition", "_property_definition", nullptr, nullptr, nullptr, nullptr, nullptr,
-     kArmNoReachTest},
-    {"path_representation", "path_property_representation", "representation", nullptr, arm_factory_representation,
-     ArmLink::kForward, "used_representation", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "path_aspect", .entity = "shape_aspect", .link = ArmLink::kForward, .attribute = "path",
+     .created = "name=$;description="},
+    {.name = "path_property", .parent = "path_aspect", .entity = "property_definition", .link = ArmLink::kInverse,
+     .attribute = "definition", .selects = "_shape_definition _shape_aspect", .created = "name=$;description="},
+    {.name = "path_property_representation", .parent = "path_property", .entity = "property_definition_representation",
+     .link = ArmLink::kInverse, .attribute = "definition", .selects = "_property_definition", .flags = kArmNoReachTest},
+    {.name = "path_representation", .parent = "path_property_representation", .entity = "representation",
+     .factory = arm_factory_representation, .link = ArmLink::kForward, .attribute = "used_representation"},
 };
 constexpr ArmAttrRow kDimensionUsedPathAttributes[] = {
-    {"used_path", ArmKind::kSingle, "path_representation", nullptr,
-     "path_aspect path_property path_property_representation path_representation", nullptr, nullptr, nullptr,
-     nullptr, 0},
+    {.name = "used_path", .kind = ArmKind::kSingle, .leaf = "path_representation",
+     .claim = "path_aspect path_property path_property_representation path_representation"},
 };
 
 // Whether the representation's items hold an instance of the type.

@@ -80,15 +80,15 @@ extern const ArmFragment kArmUsedPathFragment;
 // description (tested against `accept`, "a|b") holds a text value: the
 // radius type, the angle type. Three nodes prefix "_characteristic",
 // prefix "_representation", prefix "_item".
-#define ARM_DIMENSION_TEXT_ITEM_NODES(prefix, item_name, accept)                                                   \
-    {prefix "_characteristic", nullptr, "dimensional_characteristic_representation", nullptr, nullptr,            \
-     ArmLink::kInverse, "dimension", "_dimensional_size", nullptr, nullptr, nullptr, nullptr, nullptr, 0},         \
-    {prefix "_representation", prefix "_characteristic", "shape_dimension_representation", nullptr,               \
-     arm_factory_shape_dimension_representation, ArmLink::kForward, "representation", nullptr, nullptr, nullptr,   \
-     nullptr, nullptr, nullptr, 0},                                                                                \
-    {prefix "_item", prefix "_representation", "descriptive_representation_item", nullptr, nullptr,               \
-     ArmLink::kForwardAggregate, "items", nullptr, nullptr, "name=" item_name, "description=" accept ";name=" item_name, \
-     nullptr, nullptr, 0}
+#define ARM_DIMENSION_TEXT_ITEM_NODES(prefix, item_name, accept)                                              \
+    {.name = prefix "_characteristic", .entity = "dimensional_characteristic_representation",                 \
+     .link = ArmLink::kInverse, .attribute = "dimension", .selects = "_dimensional_size"},                    \
+    {.name = prefix "_representation", .parent = prefix "_characteristic",                                    \
+     .entity = "shape_dimension_representation", .factory = arm_factory_shape_dimension_representation,       \
+     .link = ArmLink::kForward, .attribute = "representation"},                                               \
+    {.name = prefix "_item", .parent = prefix "_representation", .entity = "descriptive_representation_item", \
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .always = "name=" item_name,                   \
+     .tests = "description=" accept ";name=" item_name}
 
 inline VeskObject* arm_factory_shape_dimension_representation(VeskDesign* d) {
     return arm_new_shape_dimension_representation(d);
@@ -131,8 +131,7 @@ protected:
 // A dimension class's definition: root entity, word, the texts
 // create_for_root(root, true) writes into the root (null: none), its
 // fragments (kFragments) and claim orders (kClaims).
-#define ARM_DIMENSION_CLASS_DEF(C, root, word, init, remove)                                                 \
-    extern const ArmClassDef arm_engine_def_##C = {#C,      root,    word,    init,                        \
-                                                   kFragments, kClaims, nullptr, nullptr,                   \
-                                                   &C::engine_create_for_root, nullptr, remove};            \
+#define ARM_DIMENSION_CLASS_DEF(C, root_arg, word, init_arg, remove)                                                   \
+    extern const ArmClassDef arm_engine_def_##C = {.name = #C, .root = root_arg, .kind_text = word, .init = init_arg,  \
+        .fragments = kFragments, .claims = kClaims, .create_for_root = &C::engine_create_for_root, .options = remove}; \
     ARM_ENGINE_CLASS_DEF(C, kBinds)

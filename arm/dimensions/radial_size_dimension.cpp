@@ -9,8 +9,8 @@ constexpr ArmNodeRow kNodes[] = {
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"radius_type", ArmKind::kText, "radius_item", "description",
-     "radius_characteristic radius_representation radius_item", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "radius_type", .kind = ArmKind::kText, .leaf = "radius_item", .value = "description",
+     .claim = "radius_characteristic radius_representation radius_item"},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};

@@ -10,8 +10,8 @@ constexpr ArmNodeRow kNodes[] = {
                                  "plane_angle_measure_with_unit", "taper angle"),
 };
 constexpr ArmAttrRow kAttributes[] = {
-    {"angle", ArmKind::kSingle, "angle_item", nullptr,
-     "angle_property angle_item angle_sdr angle_rep", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "angle", .kind = ArmKind::kSingle, .leaf = "angle_item",
+     .claim = "angle_property angle_item angle_sdr angle_rep"},
 };
 constexpr ArmFragment kOwn{kNodes, kAttributes};
 const ArmFragment* const kFragments[] = {&kOwn};

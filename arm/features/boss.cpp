@@ -15,11 +15,10 @@ constexpr ArmNodeRow kBossNodes[] = {
 };
 
 constexpr ArmAttrRow kBossAttributes[] = {
-    {"slope", ArmKind::kSingle, "slope", nullptr, "slope_usage slope feature_shape slope_occurrence", nullptr,
-     nullptr, nullptr, nullptr, kArmFeatureShapeFlags},
-    {"boss_height", ArmKind::kSingle, "boss_height", nullptr,
-     "boss_height feature_shape boss_height_usage boss_height_occurrence", nullptr, nullptr, nullptr, nullptr,
-     kArmFeatureShapeFlags},
+    {.name = "slope", .kind = ArmKind::kSingle, .leaf = "slope",
+     .claim = "slope_usage slope feature_shape slope_occurrence", .flags = kArmFeatureShapeFlags},
+    {.name = "boss_height", .kind = ArmKind::kSingle, .leaf = "boss_height",
+     .claim = "boss_height feature_shape boss_height_usage boss_height_occurrence", .flags = kArmFeatureShapeFlags},
 };
 
 }  // namespace

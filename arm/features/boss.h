@@ -35,18 +35,17 @@ ARM_FEATURE_GROUP_CLASS(Boss, Complex_boss)
 
 // The table of boss C: the feature and boss fragments and C's
 // its_boundary nodes (kNodes) with `boundary_claim`, kind `word`.
-#define ARM_BOSS_CLASS_DEF(C, word, boundary_claim, claims, remove)                                             \
-    namespace {                                                                                                 \
-    constexpr ArmAttrRow kAttributes[] = {{"its_boundary", ArmKind::kSingle, "boundary", nullptr,       \
-                                                   boundary_claim, nullptr, nullptr, nullptr, nullptr,         \
-                                                   kArmFeatureShapeFlags}};                                     \
-    constexpr ArmFragment kOwn{kNodes, kAttributes};                               \
-    const ArmFragment* const kFragments[] = {&kArmManufacturingFeatureFragment, &kArmTwo5dFeatureFragment,      \
-                                             &kArmMachiningFeatureShapeFragment, &kArmBossFragment,            \
-                                             &kOwn};                                               \
-    constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Manufacturing_feature(ARM_BIND_ENTRY)                          \
-                                           ARM_ATTRS_Two5d_manufacturing_feature(ARM_BIND_ENTRY)                \
-                                               ARM_ATTRS_Machining_feature(ARM_BIND_ENTRY)                      \
+#define ARM_BOSS_CLASS_DEF(C, word, boundary_claim, claims, remove)                                               \
+    namespace {                                                                                                   \
+    constexpr ArmAttrRow kAttributes[] = {{.name = "its_boundary", .kind = ArmKind::kSingle, .leaf = "boundary",  \
+                                           .claim = boundary_claim, .flags = kArmFeatureShapeFlags}};             \
+    constexpr ArmFragment kOwn{kNodes, kAttributes};                                                              \
+    const ArmFragment* const kFragments[] = {&kArmManufacturingFeatureFragment, &kArmTwo5dFeatureFragment,        \
+                                             &kArmMachiningFeatureShapeFragment, &kArmBossFragment,               \
+                                             &kOwn};                                                              \
+    constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Manufacturing_feature(ARM_BIND_ENTRY)                            \
+                                           ARM_ATTRS_Two5d_manufacturing_feature(ARM_BIND_ENTRY)                  \
+                                               ARM_ATTRS_Machining_feature(ARM_BIND_ENTRY)                        \
                                                    ARM_ATTRS_Boss(ARM_BIND_ENTRY) ARM_ATTRS_##C(ARM_BIND_ENTRY)}; \
-    }                                                                                                           \
+    }                                                                                                             \
     ARM_FEATURE_CLASS_DEF(C, "boss_and_instanced_feature", word, claims, remove)

@@ -14,12 +14,10 @@ constexpr ArmNodeRow kNodes[] = {
                                  "length_measure_with_unit", "tip radius"),
 };
 constexpr ArmAttrRow kAttributes[] = {
-    {"tip_angle", ArmKind::kSingle, "angle_item", nullptr,
-     "tip_property tip_rep tip_sdr angle_item", nullptr, nullptr, nullptr, nullptr,
-     kArmMeasureSharedFlags},
-    {"tip_radius", ArmKind::kSingle, "radius_item", nullptr,
-     "tip_property tip_rep radius_item tip_sdr", nullptr, nullptr, nullptr, nullptr,
-     kArmMeasureSharedFlags},
+    {.name = "tip_angle", .kind = ArmKind::kSingle, .leaf = "angle_item",
+     .claim = "tip_property tip_rep tip_sdr angle_item", .flags = kArmMeasureSharedFlags},
+    {.name = "tip_radius", .kind = ArmKind::kSingle, .leaf = "radius_item",
+     .claim = "tip_property tip_rep radius_item tip_sdr", .flags = kArmMeasureSharedFlags},
 };
 constexpr ArmFragment kOwn{kNodes, kAttributes};
 const ArmFragment* const kFragments[] = {&kOwn};

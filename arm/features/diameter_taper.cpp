@@ -11,9 +11,8 @@ constexpr ArmNodeRow kNodes[] = {
                                  "length_measure_with_unit", "final diameter"),
 };
 constexpr ArmAttrRow kAttributes[] = {
-    {"final_diameter", ArmKind::kSingle, "diameter_item", nullptr,
-     "diameter_property diameter_item diameter_rep diameter_sdr", nullptr, nullptr, nullptr,
-     nullptr, 0},
+    {.name = "final_diameter", .kind = ArmKind::kSingle, .leaf = "diameter_item",
+     .claim = "diameter_property diameter_item diameter_rep diameter_sdr"},
 };
 constexpr ArmFragment kOwn{kNodes, kAttributes};
 const ArmFragment* const kFragments[] = {&kOwn};

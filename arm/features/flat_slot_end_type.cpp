@@ -13,12 +13,10 @@ constexpr ArmNodeRow kNodes[] = {
                                  "length_measure_with_unit", "second radius"),
 };
 constexpr ArmAttrRow kAttributes[] = {
-    {"corner_radius1", ArmKind::kSingle, "first_item", nullptr,
-     "flat_property flat_sdr flat_rep first_item", nullptr, nullptr, nullptr, nullptr,
-     kArmMeasureSharedFlags},
-    {"corner_radius2", ArmKind::kSingle, "second_item", nullptr,
-     "flat_property flat_sdr flat_rep second_item", nullptr, nullptr, nullptr, nullptr,
-     kArmMeasureSharedFlags},
+    {.name = "corner_radius1", .kind = ArmKind::kSingle, .leaf = "first_item",
+     .claim = "flat_property flat_sdr flat_rep first_item", .flags = kArmMeasureSharedFlags},
+    {.name = "corner_radius2", .kind = ArmKind::kSingle, .leaf = "second_item",
+     .claim = "flat_property flat_sdr flat_rep second_item", .flags = kArmMeasureSharedFlags},
 };
 constexpr ArmFragment kOwn{kNodes, kAttributes};
 const ArmFragment* const kFragments[] = {&kOwn};

@@ -11,8 +11,8 @@ constexpr ArmNodeRow kNodes[] = {
                                  "length_measure_with_unit", "corner radius"),
 };
 constexpr ArmAttrRow kAttributes[] = {
-    {"corner_radius", ArmKind::kSingle, "corner_item", nullptr,
-     "corner_sdr corner_rep corner_property corner_item", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "corner_radius", .kind = ArmKind::kSingle, .leaf = "corner_item",
+     .claim = "corner_sdr corner_rep corner_property corner_item"},
 };
 constexpr ArmFragment kOwn{kNodes, kAttributes};
 const ArmFragment* const kFragments[] = {&kOwn};

@@ -19,17 +19,17 @@ constexpr ArmNodeRow kManufacturingNodes[] = {
                                     "name=explicit feature shape",
                                     "isa=shape_representation;name=explicit feature shape", nullptr,
                                     kArmRelaxedSecondPass),
-    {"explicit_item", "explicit_rep", "geometric_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate,
-     "items", nullptr, "name=", nullptr, nullptr, nullptr, "explicit_representation", 0},
+    {.name = "explicit_item", .parent = "explicit_rep", .entity = "geometric_representation_item",
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .created = "name=",
+     .element = "explicit_representation"},
 };
 
 constexpr ArmAttrRow kManufacturingAttributes[] = {
-    {"explicit_representation", ArmKind::kAggregate, "explicit_item", nullptr,
-     "explicit_sdr explicit_rep explicit_item explicit_property root", nullptr, nullptr, nullptr,
-     kArmInverseExplicitRepresentation, kArmForgetOnEmpty},
-    {"its_workpiece", ArmKind::kSingle, "workpiece", nullptr, "workpiece_shape workpiece", nullptr, nullptr, nullptr,
-     nullptr, 0},
-    {"its_id", ArmKind::kText, nullptr, "shape_aspect.name", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "explicit_representation", .kind = ArmKind::kAggregate, .leaf = "explicit_item",
+     .claim = "explicit_sdr explicit_rep explicit_item explicit_property root",
+     .back_pointer = kArmInverseExplicitRepresentation, .flags = kArmForgetOnEmpty},
+    {.name = "its_workpiece", .kind = ArmKind::kSingle, .leaf = "workpiece", .claim = "workpiece_shape workpiece"},
+    {.name = "its_id", .kind = ArmKind::kText, .value = "shape_aspect.name"},
 };
 
 constexpr ArmNodeRow kTwo5dNodes[] = {ARM_TWO5D_NODES("name=orientation;description=$")};
@@ -51,32 +51,33 @@ constexpr ArmNodeRow kMachiningNodes[] = {
     ARM_FEATURE_PROPERTY_NODES("depth", "product_definition_shape", nullptr, "name=;description=$",
                                "shape_representation", arm_factory_shape_representation, "name=maximum feature limit",
                                "name=maximum feature limit", nullptr),
-    {"depth_surface", "depth_rep", "elementary_surface", nullptr, nullptr, ArmLink::kForwardAggregate, "items",
-     nullptr, "name=", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "depth_surface", .parent = "depth_rep", .entity = "elementary_surface",
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .created = "name="},
 };
 
 constexpr ArmAttrRow kMachiningAttributes[] = {
-    {"depth", ArmKind::kSingle, "depth_surface", nullptr, "depth_property depth_sdr depth_rep depth_surface", nullptr,
-     nullptr, nullptr, nullptr, 0},
+    {.name = "depth", .kind = ArmKind::kSingle, .leaf = "depth_surface",
+     .claim = "depth_property depth_sdr depth_rep depth_surface"},
 };
 
 // The feature shape is the first node of depth and of the class's own
 // shape attributes; depth's representation hangs from it.
 constexpr ArmNodeRow kMachiningShapeNodes[] = {
-    {"feature_shape", nullptr, "product_definition_shape", nullptr, nullptr, ArmLink::kInverse, "definition",
-     "_shape_definition _shape_aspect", "name=;description=$", nullptr, nullptr, nullptr, nullptr, 0},
-    {"depth_sdr", "feature_shape", "property_definition_representation", "shape_definition_representation", nullptr,
-     ArmLink::kInverse, "definition", "_property_definition", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"depth_rep", "depth_sdr", "shape_representation", nullptr, arm_factory_shape_representation, ArmLink::kForward,
-     "used_representation", nullptr, nullptr, "name=maximum feature limit", "name=maximum feature limit", nullptr,
-     nullptr, 0},
-    {"depth_surface", "depth_rep", "elementary_surface", nullptr, nullptr, ArmLink::kForwardAggregate, "items",
-     nullptr, "name=", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "feature_shape", .entity = "product_definition_shape", .link = ArmLink::kInverse,
+     .attribute = "definition", .selects = "_shape_definition _shape_aspect", .created = "name=;description=$"},
+    {.name = "depth_sdr", .parent = "feature_shape", .entity = "property_definition_representation",
+     .made = "shape_definition_representation", .link = ArmLink::kInverse, .attribute = "definition",
+     .selects = "_property_definition"},
+    {.name = "depth_rep", .parent = "depth_sdr", .entity = "shape_representation",
+     .factory = arm_factory_shape_representation, .link = ArmLink::kForward, .attribute = "used_representation",
+     .always = "name=maximum feature limit", .tests = "name=maximum feature limit"},
+    {.name = "depth_surface", .parent = "depth_rep", .entity = "elementary_surface",
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .created = "name="},
 };
 
 constexpr ArmAttrRow kMachiningShapeAttributes[] = {
-    {"depth", ArmKind::kSingle, "depth_surface", nullptr, "feature_shape depth_sdr depth_rep depth_surface", nullptr,
-     nullptr, nullptr, nullptr, kArmFeatureShapeFlags},
+    {.name = "depth", .kind = ArmKind::kSingle, .leaf = "depth_surface",
+     .claim = "feature_shape depth_sdr depth_rep depth_surface", .flags = kArmFeatureShapeFlags},
 };
 
 }  // namespace

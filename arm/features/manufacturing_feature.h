@@ -83,14 +83,15 @@ inline constexpr uint32_t kArmFeatureShapeFlags =
 // "_usage" (the `relationship` from the occurrence to the value; `texts`
 // written on every put and tested, `created` when made) and the value node
 // `prefix` itself (`leaf` made as `made` when the put has no value).
-#define ARM_FEATURE_USAGE_NODES(prefix, occurrence, relationship, created, texts, leaf, made, leaf_created,        \
-                                leaf_every, leaf_accept)                                                         \
-    {prefix "_occurrence", "feature_shape", "shape_aspect", nullptr, nullptr, ArmLink::kInverse, "of_shape",       \
-     nullptr, "name=", "description=" occurrence, "description=" occurrence, nullptr, nullptr, 0},               \
-    {prefix "_usage", prefix "_occurrence", relationship, nullptr, nullptr, ArmLink::kInverse,                   \
-     "related_shape_aspect", nullptr, created, texts, texts, nullptr, nullptr, 0},                               \
-    {prefix, prefix "_usage", leaf, made, nullptr, ArmLink::kForward, "relating_shape_aspect", nullptr,           \
-     leaf_created, leaf_every, leaf_accept, nullptr, nullptr, 0}
+#define ARM_FEATURE_USAGE_NODES(prefix, occurrence, relationship, created_arg, texts, leaf, made_arg, leaf_created, \
+                                leaf_every, leaf_accept)                                                            \
+    {.name = prefix "_occurrence", .parent = "feature_shape", .entity = "shape_aspect", .link = ArmLink::kInverse,  \
+     .attribute = "of_shape", .created = "name=", .always = "description=" occurrence,                              \
+     .tests = "description=" occurrence},                                                                           \
+    {.name = prefix "_usage", .parent = prefix "_occurrence", .entity = relationship, .link = ArmLink::kInverse,    \
+     .attribute = "related_shape_aspect", .created = created_arg, .always = texts, .tests = texts},                 \
+    {.name = prefix, .parent = prefix "_usage", .entity = leaf, .made = made_arg, .link = ArmLink::kForward,        \
+     .attribute = "relating_shape_aspect", .created = leaf_created, .always = leaf_every, .tests = leaf_accept}
 
 // The two mappings of bottom_at_path_end of a feature whose depth texts are
 // `depth` ("hole depth": the value is "hole depth end" or "... start") and
@@ -99,65 +100,65 @@ inline constexpr uint32_t kArmFeatureShapeFlags =
 // name is the value; it relates nothing), and alt_occurrence to alt_item (a
 // descriptive item whose description is the value). `description` is the
 // description the made relationships and bottom get ("" or "$").
-#define ARM_BOTTOM_AT_PATH_END_NODES(depth, orientation, bottom, description)                                    \
-    {"end_occurrence", "feature_shape", "shape_aspect", nullptr, nullptr, ArmLink::kInverse, "of_shape", nullptr, \
-     "name=", "description=bottom condition occurrence", "description=bottom condition occurrence", nullptr,      \
-     nullptr, 0},                                                                                                 \
-    {"end_relationship", "end_occurrence", "feature_component_relationship", nullptr, nullptr, ArmLink::kInverse, \
-     "related_shape_aspect", nullptr, "description=" description, nullptr,                                        \
-     "name=" depth " end|" depth " start", nullptr, nullptr, 0},                                                 \
-    {"alt_occurrence", "feature_shape", "shape_aspect", nullptr, nullptr, ArmLink::kInverse, "of_shape", nullptr, \
-     "name=" orientation, "description=bottom condition occurrence", "description=bottom condition occurrence",   \
-     nullptr, nullptr, 0},                                                                                        \
-    {"alt_relationship", "alt_occurrence", "feature_component_relationship", nullptr, nullptr, ArmLink::kInverse, \
-     "related_shape_aspect", nullptr, "name=" orientation ";description=" description, nullptr, nullptr, nullptr, \
-     nullptr, 0},                                                                                                 \
-    {"alt_bottom", "alt_relationship", bottom, nullptr, nullptr, ArmLink::kForward, "relating_shape_aspect",       \
-     nullptr, "name=" orientation ";description=" description, nullptr, nullptr, nullptr, nullptr, 0},           \
-    {"alt_property", "alt_bottom", "property_definition", nullptr, nullptr, ArmLink::kInverse, "definition",       \
-     "_shape_definition _shape_aspect", "name=" orientation ";description=" description, nullptr, nullptr,        \
-     nullptr, nullptr, 0},                                                                                        \
-    {"alt_sdr", "alt_property", "property_definition_representation", "shape_definition_representation", nullptr,  \
-     ArmLink::kInverse, "definition", "_property_definition", nullptr, nullptr, nullptr, nullptr, nullptr,         \
-     kArmNoReachTest},                                                                                            \
-    {"alt_rep", "alt_sdr", "shape_representation_with_parameters", nullptr, arm_factory_parameter_representation,  \
-     ArmLink::kForward, "used_representation", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},          \
-    {"alt_item", "alt_rep", "descriptive_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate,      \
-     "items", nullptr, nullptr, "name=" orientation,                                                              \
-     "description=" depth " end|" depth " start;name=" orientation, nullptr, nullptr, 0}
+#define ARM_BOTTOM_AT_PATH_END_NODES(depth, orientation, bottom, description)                                         \
+    {.name = "end_occurrence", .parent = "feature_shape", .entity = "shape_aspect", .link = ArmLink::kInverse,        \
+     .attribute = "of_shape", .created = "name=", .always = "description=bottom condition occurrence",                \
+     .tests = "description=bottom condition occurrence"},                                                             \
+    {.name = "end_relationship", .parent = "end_occurrence", .entity = "feature_component_relationship",              \
+     .link = ArmLink::kInverse, .attribute = "related_shape_aspect", .created = "description=" description,           \
+     .tests = "name=" depth " end|" depth " start"},                                                                  \
+    {.name = "alt_occurrence", .parent = "feature_shape", .entity = "shape_aspect", .link = ArmLink::kInverse,        \
+     .attribute = "of_shape", .created = "name=" orientation, .always = "description=bottom condition occurrence",    \
+     .tests = "description=bottom condition occurrence"},                                                             \
+    {.name = "alt_relationship", .parent = "alt_occurrence", .entity = "feature_component_relationship",              \
+     .link = ArmLink::kInverse, .attribute = "related_shape_aspect",                                                  \
+     .created = "name=" orientation ";description=" description},                                                     \
+    {.name = "alt_bottom", .parent = "alt_relationship", .entity = bottom, .link = ArmLink::kForward,                 \
+     .attribute = "relating_shape_aspect", .created = "name=" orientation ";description=" description},               \
+    {.name = "alt_property", .parent = "alt_bottom", .entity = "property_definition", .link = ArmLink::kInverse,      \
+     .attribute = "definition", .selects = "_shape_definition _shape_aspect",                                         \
+     .created = "name=" orientation ";description=" description},                                                     \
+    {.name = "alt_sdr", .parent = "alt_property", .entity = "property_definition_representation",                     \
+     .made = "shape_definition_representation", .link = ArmLink::kInverse, .attribute = "definition",                 \
+     .selects = "_property_definition", .flags = kArmNoReachTest},                                                    \
+    {.name = "alt_rep", .parent = "alt_sdr", .entity = "shape_representation_with_parameters",                        \
+     .factory = arm_factory_parameter_representation, .link = ArmLink::kForward, .attribute = "used_representation"}, \
+    {.name = "alt_item", .parent = "alt_rep", .entity = "descriptive_representation_item",                            \
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .always = "name=" orientation,                         \
+     .tests = "description=" depth " end|" depth " start;name=" orientation}
 // The element rows of an its_boss aggregate: each element a composite
 // aspect of the feature shape (texts `component_texts` when made) whose
 // "uncut volume" relationship relates the boss (made with `boss_texts`).
 // The attribute takes kArmFeatureShapeFlags | kArmForgetOnEmpty.
 #define ARM_FEATURE_BOSS_NODES(component_texts, boss_texts)                                                     \
-    {"boss_component", "feature_shape", "composite_shape_aspect", nullptr, nullptr, ArmLink::kInverse, "of_shape", \
-     nullptr, component_texts, nullptr, nullptr, nullptr, "its_boss", 0},                                         \
-    {"boss_usage", "boss_component", "feature_component_relationship", nullptr, nullptr, ArmLink::kInverse,       \
-     "relating_shape_aspect", nullptr, "name=", "description=uncut volume", "description=uncut volume", nullptr,  \
-     "its_boss", 0},                                                                                              \
-    {"boss", "boss_usage", "boss_and_instanced_feature", nullptr, nullptr, ArmLink::kForward, "related_shape_aspect", \
-     nullptr, boss_texts, nullptr, nullptr, nullptr, "its_boss", 0}
+    {.name = "boss_component", .parent = "feature_shape", .entity = "composite_shape_aspect",                   \
+     .link = ArmLink::kInverse, .attribute = "of_shape", .created = component_texts, .element = "its_boss"},    \
+    {.name = "boss_usage", .parent = "boss_component", .entity = "feature_component_relationship",              \
+     .link = ArmLink::kInverse, .attribute = "relating_shape_aspect", .created = "name=",                       \
+     .always = "description=uncut volume", .tests = "description=uncut volume", .element = "its_boss"},         \
+    {.name = "boss", .parent = "boss_usage", .entity = "boss_and_instanced_feature", .link = ArmLink::kForward, \
+     .attribute = "related_shape_aspect", .created = boss_texts, .element = "its_boss"}
 
 // The rows of the two face attributes, in every feature's 2.5D group.
-#define ARM_FEATURE_FACE_NODES                                                                                     \
-    /* The root is the related side; "applied shape" in the description. */                                     \
-    {"applied_relationship", nullptr, "shape_defining_relationship", nullptr, nullptr, ArmLink::kInverse,          \
-     "related_shape_aspect", nullptr, "name=", "description=applied shape", "description=applied shape", nullptr, \
-     nullptr, 0},                                                                                                 \
-    {"applied_face", "applied_relationship", "shape_aspect", nullptr, nullptr, ArmLink::kForward,                 \
-     "relating_shape_aspect", nullptr, "name=;description=$", nullptr, nullptr, nullptr, nullptr, 0},            \
-    /* The root is the relating side; "applied shape" in the name. */                                           \
-    {"applied_relationship_224e1", nullptr, "shape_defining_relationship", nullptr, nullptr, ArmLink::kInverse,    \
-     "relating_shape_aspect", nullptr, "description=$", "name=applied shape", "name=applied shape", nullptr,      \
-     nullptr, 0},                                                                                                 \
-    {"applied_face_224e1", "applied_relationship_224e1", "shape_aspect", nullptr, nullptr, ArmLink::kForward,     \
-     "related_shape_aspect", nullptr, "name=;description=$", nullptr, nullptr, nullptr, nullptr, 0}
-#define ARM_FEATURE_FACE_224E1_ATTR                                                                  \
-    {"scra_applied_to_face_224e1", ArmKind::kSingle, "applied_face_224e1", nullptr,                  \
-     "applied_relationship_224e1 applied_face_224e1", nullptr, nullptr, nullptr, nullptr, 0}
-#define ARM_FEATURE_FACE_ATTR                                                                                 \
-    {"scra_applied_to_face", ArmKind::kSingle, "applied_face", nullptr, "applied_face applied_relationship", \
-     nullptr, nullptr, nullptr, nullptr, 0}
+#define ARM_FEATURE_FACE_NODES                                                                                      \
+    /* The root is the related side; "applied shape" in the description. */                                         \
+    {.name = "applied_relationship", .entity = "shape_defining_relationship", .link = ArmLink::kInverse,            \
+     .attribute = "related_shape_aspect", .created = "name=", .always = "description=applied shape",                \
+     .tests = "description=applied shape"},                                                                         \
+    {.name = "applied_face", .parent = "applied_relationship", .entity = "shape_aspect", .link = ArmLink::kForward, \
+     .attribute = "relating_shape_aspect", .created = "name=;description=$"},                                       \
+    /* The root is the relating side; "applied shape" in the name. */                                               \
+    {.name = "applied_relationship_224e1", .entity = "shape_defining_relationship", .link = ArmLink::kInverse,      \
+     .attribute = "relating_shape_aspect", .created = "description=$", .always = "name=applied shape",              \
+     .tests = "name=applied shape"},                                                                                \
+    {.name = "applied_face_224e1", .parent = "applied_relationship_224e1", .entity = "shape_aspect",                \
+     .link = ArmLink::kForward, .attribute = "related_shape_aspect", .created = "name=;description=$"}
+#define ARM_FEATURE_FACE_224E1_ATTR                                                                \
+    {.name = "scra_applied_to_face_224e1", .kind = ArmKind::kSingle, .leaf = "applied_face_224e1", \
+     .claim = "applied_relationship_224e1 applied_face_224e1"}
+#define ARM_FEATURE_FACE_ATTR                                                          \
+    {.name = "scra_applied_to_face", .kind = ArmKind::kSingle, .leaf = "applied_face", \
+     .claim = "applied_face applied_relationship"}
 
 // A node the object never makes: its_workpiece's shape and product
 // definition come from the workpiece (ArmFeatureObject::before_put).
@@ -166,12 +167,12 @@ VeskObject* arm_factory_none(VeskDesign*);
 // its_workpiece's two nodes, as ArmFeatureObject::before_put names them:
 // the root's of_shape ("workpiece_shape"), whose definition selects the
 // workpiece's product definition ("workpiece").
-#define ARM_ITS_WORKPIECE_NODES                                                                                    \
-    {"workpiece_shape", nullptr, "product_definition_shape", nullptr, arm_factory_none, ArmLink::kForward,          \
-     "of_shape", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},                                          \
-    {"workpiece", "workpiece_shape", "product_definition", nullptr, arm_factory_none, ArmLink::kForward,            \
-     "definition", "_characterized_product_definition _product_definition", nullptr, nullptr, nullptr, nullptr,     \
-     nullptr, 0}
+#define ARM_ITS_WORKPIECE_NODES                                                                                     \
+    {.name = "workpiece_shape", .entity = "product_definition_shape", .factory = arm_factory_none,                  \
+     .link = ArmLink::kForward, .attribute = "of_shape"},                                                           \
+    {.name = "workpiece", .parent = "workpiece_shape", .entity = "product_definition", .factory = arm_factory_none, \
+     .link = ArmLink::kForward, .attribute = "definition",                                                          \
+     .selects = "_characterized_product_definition _product_definition"}
 
 // A property of the root (made as `made`, with `texts`), its shape
 // definition representation and its representation (`rep` made by
@@ -180,35 +181,37 @@ VeskObject* arm_factory_none(VeskDesign*);
 #define ARM_FEATURE_PROPERTY_NODES(prefix, entity, made, texts, rep, factory, rep_every, rep_accept, rep_types) \
     ARM_FEATURE_PROPERTY_NODES_WITH(prefix, entity, made, texts, rep, factory, rep_every, rep_accept, rep_types, 0)
 // The same with the representation's node flags `rep_flags`.
-#define ARM_FEATURE_PROPERTY_NODES_WITH(prefix, entity, made, texts, rep, factory, rep_every, rep_accept, rep_types, \
-                                        rep_flags)                                                                \
-    {prefix "_property", nullptr, entity, made, nullptr, ArmLink::kInverse, "definition",                        \
-     "_shape_definition _shape_aspect", texts, nullptr, nullptr, nullptr, nullptr, 0},                          \
-    {prefix "_sdr", prefix "_property", "property_definition_representation", "shape_definition_representation", \
-     nullptr, ArmLink::kInverse, "definition", "_property_definition", nullptr, nullptr, nullptr, nullptr,       \
-     nullptr, 0},                                                                                                \
-    {prefix "_rep", prefix "_sdr", rep, nullptr, factory, ArmLink::kForward, "used_representation", nullptr,     \
-     nullptr, rep_every, rep_accept, rep_types, nullptr, rep_flags}
+#define ARM_FEATURE_PROPERTY_NODES_WITH(prefix, entity_arg, made_arg, texts, rep, factory_arg, rep_every, rep_accept, \
+                                        rep_types, rep_flags)                                                         \
+    {.name = prefix "_property", .entity = entity_arg, .made = made_arg, .link = ArmLink::kInverse,                   \
+     .attribute = "definition", .selects = "_shape_definition _shape_aspect", .created = texts},                      \
+    {.name = prefix "_sdr", .parent = prefix "_property", .entity = "property_definition_representation",             \
+     .made = "shape_definition_representation", .link = ArmLink::kInverse, .attribute = "definition",                 \
+     .selects = "_property_definition"},                                                                              \
+    {.name = prefix "_rep", .parent = prefix "_sdr", .entity = rep, .factory = factory_arg,                           \
+     .link = ArmLink::kForward, .attribute = "used_representation", .always = rep_every, .tests = rep_accept,         \
+     .types = rep_types, .flags = rep_flags}
 
 // The 2.5D group's rows, for a group of features that needs its own: the
 // placement property's `texts` when made; `clears`, the items of the
 // placement representation that a put of feature_placement_rep forgets
 // with the placement; `flags`, feature_placement's (kArmFeatureShapeFlags
 // where class items share the placement's chain).
-#define ARM_TWO5D_NODES(texts)                                                                                    \
-    ARM_FEATURE_PROPERTY_NODES("placement", "property_definition", "product_definition_shape", texts,              \
-                               "shape_representation_with_parameters", arm_factory_parameter_representation,      \
-                               nullptr, nullptr, nullptr),                                                        \
-        {"placement", "placement_rep", "axis2_placement_3d", nullptr, nullptr, ArmLink::kForwardAggregate, "items", \
-         nullptr, nullptr, "name=orientation", "name=orientation", nullptr, nullptr, 0},                            \
+#define ARM_TWO5D_NODES(texts)                                                                               \
+    ARM_FEATURE_PROPERTY_NODES("placement", "property_definition", "product_definition_shape", texts,        \
+                               "shape_representation_with_parameters", arm_factory_parameter_representation, \
+                               nullptr, nullptr, nullptr),                                                   \
+        {.name = "placement", .parent = "placement_rep", .entity = "axis2_placement_3d",                     \
+         .link = ArmLink::kForwardAggregate, .attribute = "items", .always = "name=orientation",             \
+         .tests = "name=orientation"},                                                                       \
         ARM_FEATURE_FACE_NODES
-#define ARM_TWO5D_ATTRIBUTES(clears, flags)                                                                        \
-    ARM_FEATURE_FACE_224E1_ATTR,                                                                                   \
-        /* A prefix of feature_placement: put forgets the placement, the walks leave it out. */                  \
-        {"feature_placement_rep", ArmKind::kSingle, "placement_rep", nullptr,                                      \
-         "placement_rep placement_property placement_sdr", nullptr, clears, nullptr, nullptr, kArmSkipWalk},      \
-        {"feature_placement", ArmKind::kSingle, "placement", nullptr,                                              \
-         "placement placement_rep placement_property placement_sdr", nullptr, nullptr, nullptr, nullptr, flags},  \
+#define ARM_TWO5D_ATTRIBUTES(clears_arg, flags_arg)                                                               \
+    ARM_FEATURE_FACE_224E1_ATTR,                                                                                  \
+        /* A prefix of feature_placement: put forgets the placement, the walks leave it out. */                   \
+        {.name = "feature_placement_rep", .kind = ArmKind::kSingle, .leaf = "placement_rep",                      \
+         .claim = "placement_rep placement_property placement_sdr", .clears = clears_arg, .flags = kArmSkipWalk}, \
+        {.name = "feature_placement", .kind = ArmKind::kSingle, .leaf = "placement",                              \
+         .claim = "placement placement_rep placement_property placement_sdr", .flags = flags_arg},                \
         ARM_FEATURE_FACE_ATTR
 
 // The casts and attribute groups of every feature class C over the engine.
@@ -274,10 +277,10 @@ protected:
 
 // The same with the nodes claimed first and the class options (the remove
 // answer and any other).
-#define ARM_FEATURE_CLASS_DEF_OPTIONS(C, root, word, claims, claim_first, options)                                \
-    extern const ArmClassDef arm_engine_def_##C = {#C,          root,    word,    nullptr, kFragments,             \
-                                                   claims,      claim_first, nullptr, &C::engine_create_for_root, \
-                                                   nullptr,     options};                                          \
+#define ARM_FEATURE_CLASS_DEF_OPTIONS(C, root_arg, word, claims_arg, claim_first_arg, options_arg)  \
+    extern const ArmClassDef arm_engine_def_##C = {.name = #C, .root = root_arg, .kind_text = word, \
+        .fragments = kFragments, .claims = claims_arg, .claim_first = claim_first_arg,              \
+        .create_for_root = &C::engine_create_for_root, .options = options_arg};                     \
     ARM_ENGINE_CLASS_DEF(C, kBinds)
 
 // The table of a feature class C on the engine object: `root` entity, kind
@@ -285,7 +288,8 @@ protected:
 // bind entries in kBinds, the class's own claim orders and its class
 // options, among them the remove answer its description gives
 // (kArmRemoveAnswersKept or kArmRemoveAnswersRemoved).
-#define ARM_FEATURE_CLASS_DEF(C, root, word, claims, options)                                               \
-    extern const ArmClassDef arm_engine_def_##C = {#C,     root,    word,    nullptr, kFragments, claims, nullptr, \
-                                                   nullptr, &C::engine_create_for_root, nullptr, options};     \
+#define ARM_FEATURE_CLASS_DEF(C, root_arg, word, claims_arg, options_arg)                             \
+    extern const ArmClassDef arm_engine_def_##C = {.name = #C, .root = root_arg, .kind_text = word,   \
+        .fragments = kFragments, .claims = claims_arg, .create_for_root = &C::engine_create_for_root, \
+        .options = options_arg};                                                                      \
     ARM_ENGINE_CLASS_DEF(C, kBinds)

@@ -19,22 +19,23 @@
 // text as description, both when made), prefix "_sdr" (found as
 // `sdr_entity`, made as a shape_definition_representation whose definition
 // is set on every put) and prefix "_rep" (a parameter representation).
-#define ARM_MEASURE_CHAIN_NODES(prefix, property_name, sdr_entity)                                                \
-    {prefix "_property", nullptr, "property_definition", nullptr, nullptr, ArmLink::kInverse, "definition",       \
-     "_shape_definition _shape_aspect", "name=" property_name ";description=$", nullptr, nullptr, nullptr,       \
-     nullptr, 0},                                                                                                 \
-    {prefix "_sdr", prefix "_property", sdr_entity, "shape_definition_representation", nullptr, ArmLink::kInverse, \
-     "definition", "_property_definition", nullptr, nullptr, nullptr, nullptr, nullptr, kArmNoReachTest},        \
-    {prefix "_rep", prefix "_sdr", "shape_representation_with_parameters", nullptr,                               \
-     arm_factory_parameter_representation, ArmLink::kForward, "used_representation", nullptr, nullptr, nullptr,   \
-     nullptr, nullptr, nullptr, 0}
+#define ARM_MEASURE_CHAIN_NODES(prefix, property_name, sdr_entity)                                                   \
+    {.name = prefix "_property", .entity = "property_definition", .link = ArmLink::kInverse,                         \
+     .attribute = "definition", .selects = "_shape_definition _shape_aspect",                                        \
+     .created = "name=" property_name ";description=$"},                                                             \
+    {.name = prefix "_sdr", .parent = prefix "_property", .entity = sdr_entity,                                      \
+     .made = "shape_definition_representation", .link = ArmLink::kInverse, .attribute = "definition",                \
+     .selects = "_property_definition", .flags = kArmNoReachTest},                                                   \
+    {.name = prefix "_rep", .parent = prefix "_sdr", .entity = "shape_representation_with_parameters",               \
+     .factory = arm_factory_parameter_representation, .link = ArmLink::kForward, .attribute = "used_representation"}
 
 // The item `name` in the items of `rep`: a measure_representation_item that
 // is also a `measure` (length_measure_with_unit, ...), made as `made`, named
 // `text`.
-#define ARM_MEASURED_VALUE_ITEM_NODE(name, rep, made, measure, text)                                        \
-    {name, rep, "measure_representation_item", made, nullptr, ArmLink::kForwardAggregate, "items", nullptr, \
-     nullptr, "name=" text, "name=" text, measure, nullptr, 0}
+#define ARM_MEASURED_VALUE_ITEM_NODE(name_arg, rep, made_arg, measure, text)                                  \
+    {.name = name_arg, .parent = rep, .entity = "measure_representation_item", .made = made_arg,              \
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .always = "name=" text, .tests = "name=" text, \
+     .types = measure}
 
 inline constexpr char kArmLengthItem[] = "length_measure_with_unit_and_measure_representation_item";
 inline constexpr char kArmAngleItem[] = "measure_representation_item_and_plane_angle_measure_with_unit";
@@ -47,9 +48,9 @@ inline constexpr uint32_t kArmMeasureSharedFlags =
 
 // The table of a value class C with the fragment kFragment (null when the
 // class has no attribute), the bind entries in kBinds and its claim orders.
-#define ARM_MEASURE_CLASS_DEF(C, root, word, claims, fragments, binds)                                        \
-    extern const ArmClassDef arm_engine_def_##C = {#C,     root,    word,    nullptr, fragments,                \
-                                                   claims, nullptr, nullptr, &C::engine_create_for_root, nullptr}; \
+#define ARM_MEASURE_CLASS_DEF(C, root_arg, word, claims_arg, fragments_arg, binds)                        \
+    extern const ArmClassDef arm_engine_def_##C = {.name = #C, .root = root_arg, .kind_text = word,       \
+        .fragments = fragments_arg, .claims = claims_arg, .create_for_root = &C::engine_create_for_root}; \
     ARM_ENGINE_CLASS_DEF(C, binds)
 
 // The casts and class operations of a value class C over the engine.

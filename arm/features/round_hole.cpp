@@ -31,20 +31,19 @@ constexpr ArmNodeRow kHoleNodes[] = {
 };
 
 constexpr ArmAttrRow kHoleAttributes[] = {
-    {"change_in_diameter", ArmKind::kSingle, "taper", nullptr, "taper_usage feature_shape taper_occurrence taper",
-     nullptr, nullptr, nullptr, nullptr, kArmFeatureShapeFlags},
-    {"diameter", ArmKind::kSingle, "diameter", nullptr,
-     "diameter_occurrence feature_shape diameter_usage diameter", nullptr, nullptr, nullptr, nullptr,
-     kArmFeatureShapeFlags},
-    {"bottom_at_path_end", ArmKind::kText, "end_relationship", "name",
-     "end_occurrence feature_shape end_relationship", nullptr, nullptr, nullptr, nullptr, kArmFeatureShapeFlags},
-    {"bottom_condition", ArmKind::kSingle, "bottom", nullptr, "bottom_occurrence bottom_usage feature_shape bottom",
-     nullptr, nullptr, nullptr, nullptr, kArmFeatureShapeFlags},
-    {"course_of_travel", ArmKind::kSingle, "course", nullptr, "course feature_shape course_usage course_occurrence",
-     nullptr, nullptr, nullptr, nullptr, kArmFeatureShapeFlags},
-    {"bottom_at_path_end_alt", ArmKind::kText, "alt_item", "description",
-     "feature_shape alt_property alt_bottom alt_item alt_rep alt_occurrence alt_sdr alt_relationship", nullptr,
-     nullptr, nullptr, nullptr, kArmFeatureShapeFlags},
+    {.name = "change_in_diameter", .kind = ArmKind::kSingle, .leaf = "taper",
+     .claim = "taper_usage feature_shape taper_occurrence taper", .flags = kArmFeatureShapeFlags},
+    {.name = "diameter", .kind = ArmKind::kSingle, .leaf = "diameter",
+     .claim = "diameter_occurrence feature_shape diameter_usage diameter", .flags = kArmFeatureShapeFlags},
+    {.name = "bottom_at_path_end", .kind = ArmKind::kText, .leaf = "end_relationship", .value = "name",
+     .claim = "end_occurrence feature_shape end_relationship", .flags = kArmFeatureShapeFlags},
+    {.name = "bottom_condition", .kind = ArmKind::kSingle, .leaf = "bottom",
+     .claim = "bottom_occurrence bottom_usage feature_shape bottom", .flags = kArmFeatureShapeFlags},
+    {.name = "course_of_travel", .kind = ArmKind::kSingle, .leaf = "course",
+     .claim = "course feature_shape course_usage course_occurrence", .flags = kArmFeatureShapeFlags},
+    {.name = "bottom_at_path_end_alt", .kind = ArmKind::kText, .leaf = "alt_item", .value = "description",
+     .claim = "feature_shape alt_property alt_bottom alt_item alt_rep alt_occurrence alt_sdr alt_relationship",
+     .flags = kArmFeatureShapeFlags},
 };
 
 constexpr ArmFragment kHoleFragment{kHoleNodes, kHoleAttributes};

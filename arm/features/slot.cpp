@@ -25,18 +25,17 @@ constexpr ArmNodeRow kSlotNodes[] = {
 };
 
 constexpr ArmAttrRow kSlotAttributes[] = {
-    {"start_condition", ArmKind::kSingle, "start_condition", nullptr,
-     "start_condition_occurrence start_condition_usage start_condition feature_shape", nullptr, nullptr, nullptr,
-     nullptr, kArmFeatureShapeFlags},
-    {"swept_shape", ArmKind::kSingle, "swept_shape", nullptr,
-     "swept_shape_occurrence feature_shape swept_shape swept_shape_usage", nullptr, nullptr, nullptr, nullptr,
-     kArmFeatureShapeFlags},
-    {"course_of_travel", ArmKind::kSingle, "course_of_travel", nullptr,
-     "course_of_travel_occurrence feature_shape course_of_travel course_of_travel_usage", nullptr, nullptr, nullptr,
-     nullptr, kArmFeatureShapeFlags},
-    {"end_condition", ArmKind::kSingle, "end_condition", nullptr,
-     "end_condition_occurrence end_condition_usage end_condition feature_shape", nullptr, nullptr, nullptr, nullptr,
-     kArmFeatureShapeFlags},
+    {.name = "start_condition", .kind = ArmKind::kSingle, .leaf = "start_condition",
+     .claim = "start_condition_occurrence start_condition_usage start_condition feature_shape",
+     .flags = kArmFeatureShapeFlags},
+    {.name = "swept_shape", .kind = ArmKind::kSingle, .leaf = "swept_shape",
+     .claim = "swept_shape_occurrence feature_shape swept_shape swept_shape_usage", .flags = kArmFeatureShapeFlags},
+    {.name = "course_of_travel", .kind = ArmKind::kSingle, .leaf = "course_of_travel",
+     .claim = "course_of_travel_occurrence feature_shape course_of_travel course_of_travel_usage",
+     .flags = kArmFeatureShapeFlags},
+    {.name = "end_condition", .kind = ArmKind::kSingle, .leaf = "end_condition",
+     .claim = "end_condition_occurrence end_condition_usage end_condition feature_shape",
+     .flags = kArmFeatureShapeFlags},
 };
 
 constexpr ArmFragment kSlotFragment{kSlotNodes, kSlotAttributes};

@@ -10,8 +10,8 @@ constexpr ArmNodeRow kNodes[] = {
                                  "length_measure_with_unit", "radius"),
 };
 constexpr ArmAttrRow kAttributes[] = {
-    {"radius", ArmKind::kSingle, "radius_item", nullptr,
-     "radius_rep radius_property radius_sdr radius_item", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "radius", .kind = ArmKind::kSingle, .leaf = "radius_item",
+     .claim = "radius_rep radius_property radius_sdr radius_item"},
 };
 constexpr ArmFragment kOwn{kNodes, kAttributes};
 const ArmFragment* const kFragments[] = {&kOwn};

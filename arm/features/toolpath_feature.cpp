@@ -15,17 +15,14 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Manufacturing_feature(ARM_BIND_ENTR
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Toolpath_feature = {
-    "Toolpath_feature",
-    "instanced_feature",
-    "toolpath",
-    "shape_aspect.name=;shape_aspect.description=$;characterized_object.name=;characterized_object.description=$",
-    kFragments,
-    nullptr,
-    nullptr,
-    nullptr,
-    &Toolpath_feature::engine_create_for_root,
-    nullptr,
-    kArmRemoveAnswersKept,
+    .name = "Toolpath_feature",
+    .root = "instanced_feature",
+    .kind_text = "toolpath",
+    .init = "shape_aspect.name=;shape_aspect.description=$;characterized_object.name=;"
+            "characterized_object.description=$",
+    .fragments = kFragments,
+    .create_for_root = &Toolpath_feature::engine_create_for_root,
+    .options = kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Toolpath_feature, kBinds)

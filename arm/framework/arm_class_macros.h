@@ -384,10 +384,10 @@ public:                                                              \
 // and bind entries, and the answer its removes give (`remove`:
 // kArmRemoveAnswersKept or kArmRemoveAnswersRemoved, as the class's
 // description says; 0 for a class without aggregates).
-#define ARM_TABLE_CLASS_DEF(C, root, kind, init, fragments, claims, binds, remove)                         \
-    extern const ArmClassDef arm_engine_def_##C = {#C,     root,    kind,    init, fragments,               \
-                                                   claims, nullptr, nullptr, &C::engine_create_for_root, nullptr, \
-                                                   remove};                                                 \
+#define ARM_TABLE_CLASS_DEF(C, root_arg, kind, init_arg, fragments_arg, claims_arg, binds, remove)                    \
+    extern const ArmClassDef arm_engine_def_##C = {.name = #C, .root = root_arg, .kind_text = kind, .init = init_arg, \
+        .fragments = fragments_arg, .claims = claims_arg, .create_for_root = &C::engine_create_for_root,              \
+        .options = remove};                                                                                           \
     ARM_ENGINE_CLASS_DEF(C, binds)
 
 // The texts create_for_root(root, true) writes into an action method root

@@ -32,6 +32,10 @@
 //                 or kArmRemoveAnswersRemoved (the collection's: true once
 //                 removed, false for null or a stranger)
 //
+// Rows are written with designated initialisers that name only the fields
+// they set, in declaration order ({.name = "x", .entity = "y", .link = ...});
+// a field left out is null (0 for flags). `link` and `kind` are always named.
+//
 // Node rows (ArmNodeRow) form a tree hanging from the root. Each row is one
 // node slot of the object (or of an aggregate's element when `element`
 // names the aggregate attribute); slots are numbered in row order, object
@@ -57,11 +61,11 @@
 //             any chain that ends in the node: "_a _b _c|*", where "*"
 //             takes whatever the selects hold)
 //   created   texts written when the make chain makes the node
-//   every     texts written each time the make chain runs (marker texts,
+//   always    texts written each time the make chain runs (marker texts,
 //             fixed names), also on a value the caller gave
 //             ("supertype.attr=" names the copy that a supertype declares;
 //             "attr?=" writes only where the attribute holds no text)
-//   accept    the search's tests: "name=as-is shape", "description=a|b"
+//   tests     the search's tests: "name=as-is shape", "description=a|b"
 //             (whole texts, case-sensitive; a null text never matches);
 //             "name!=a|b" refuses those texts (a null text passes);
 //             "role.name=owner" tests the instance the node's role refers to;
@@ -90,7 +94,8 @@
 //             first; find_all takes them all. An unset cuts no link inside
 //             such a node and a make chain writes no texts into it: it
 //             holds another value's items
-//   also      a node earlier on the paths through this one that holds it
+//   held_also_by
+//             a node earlier on the paths through this one that holds it
 //             too, by the same forward link (a precision qualifier in the
 //             qualifiers of two qualifications): make links both, isset and
 //             the search require both

@@ -74,22 +74,23 @@ enum ArmNodeFlag : uint16_t {
 // ("attr=" is the empty text; "$" alone is the class's kind text); tests
 // are lists "attr=a|b" (the whole text must equal one of the choices).
 struct ArmNodeRow {
-    const char* name;        // unique within the class
-    const char* parent;      // the previous node; null: the root
-    const char* entity;      // the AIM entity the slot holds (EXPRESS name)
-    const char* made;        // entity made when missing, when not `entity` (a combination); null
-    ArmFactory factory;      // or the factory that makes it; null
-    ArmLink link;
-    const char* attribute;   // the linking attribute (on node k-1 forward, on node k inverse)
-    const char* selects;     // select alternatives from the attribute outward, space-separated; null;
-                             // "|" adds a further chain the search accepts
-    const char* created;     // texts written when the node is made
-    const char* every;       // texts written on every run of the make chain
-    const char* accept;      // tests of the search; null: any
-    const char* types;       // further entities the search and bind require ("!entity": refuse), space-separated; null
-    const char* element;     // the aggregate attribute whose elements hold this slot; null: the object
-    uint16_t flags;
-    const char* also = nullptr;  // a node that holds this one too, by the same link; null
+    const char* name = nullptr;          // unique within the class
+    const char* parent = nullptr;        // the previous node; null: the root
+    const char* entity = nullptr;        // the AIM entity the slot holds (EXPRESS name)
+    const char* made = nullptr;          // entity made when missing, when not `entity` (a combination); null
+    ArmFactory factory = nullptr;        // or the factory that makes it; null
+    ArmLink link = ArmLink::kForward;
+    const char* attribute = nullptr;     // the linking attribute (on node k-1 forward, on node k inverse)
+    const char* selects = nullptr;       // select alternatives from the attribute outward, space-separated; null;
+                                         // "|" adds a further chain the search accepts
+    const char* created = nullptr;       // texts written when the node is made
+    const char* always = nullptr;        // texts written on every run of the make chain
+    const char* tests = nullptr;         // tests of the search; null: any
+    const char* types = nullptr;         // further entities the search and bind require ("!entity": refuse),
+                                         // space-separated; null
+    const char* element = nullptr;       // the aggregate attribute whose elements hold this slot; null: the object
+    uint16_t flags = 0;
+    const char* held_also_by = nullptr;  // a node that holds this one too, by the same link; null
 };
 
 enum class ArmKind : uint8_t { kSingle, kText, kInteger, kReal, kFlag, kAggregate };
@@ -116,17 +117,18 @@ enum ArmAttrFlag : uint32_t {
 
 // One attribute. Node names refer to ArmNodeRow::name; "root" is the root.
 struct ArmAttrRow {
-    const char* name;
-    ArmKind kind;
-    const char* leaf;         // last node of the path (the value's node); null: a value on the root
-    const char* value;        // value attributes: "attr" of the last node, or "attr/_alternative" through a select;
-                              // a flag without leaf: "attr=text;attr=text" the root holds when it is set
-    const char* claim;        // nodes claim_objects takes when set, in order (space-separated)
-    const char* cut;          // node whose link to its parent unset cuts; null: the first own node
-    const char* clears;       // slots a put empties before its make chain; null
-    const char* key;          // keyed aggregates: "node.attr" holding the key
-    const char* back_pointer; // back-pointer class kept on the value; null
-    uint32_t flags;
+    const char* name = nullptr;
+    ArmKind kind = ArmKind::kSingle;
+    const char* leaf = nullptr;          // last node of the path (the value's node); null: a value on the root
+    const char* value = nullptr;         // value attributes: "attr" of the last node, or "attr/_alternative" through a
+                                         // select;
+                                         // a flag without leaf: "attr=text;attr=text" the root holds when it is set
+    const char* claim = nullptr;         // nodes claim_objects takes when set, in order (space-separated)
+    const char* cut = nullptr;           // node whose link to its parent unset cuts; null: the first own node
+    const char* clears = nullptr;        // slots a put empties before its make chain; null
+    const char* key = nullptr;           // keyed aggregates: "node.attr" holding the key
+    const char* back_pointer = nullptr;  // back-pointer class kept on the value; null
+    uint32_t flags = 0;
     // The path's nodes in order when it is no chain of parents (the leaf
     // last); each node's parent comes earlier in it. Null: the leaf's
     // chain of parents.
@@ -147,20 +149,20 @@ struct ArmFragment {
 // One concrete class. The type-descriptor order (and with it every walk)
 // is the class list's (arm_registry.h).
 struct ArmClassDef {
-    const char* name;            // "Workplan"
-    const char* root;            // root entity
-    const char* kind_text;       // the class's description text ("$" in texts)
-    const char* init;            // texts create_for_root(root, true) writes into the root, in order
-    std::span<const ArmFragment* const> fragments;
-    const char* claims;          // per-class claim orders "attr: node node; attr: ..." over the rows'; null
-    const char* claim_first;     // nodes claimed unconditionally before the attributes; null
-    const char* init_make;       // node whose make chain create_for_root(root, true) runs (alone when
-                                 // it hangs from the root and ends no attribute); null
+    const char* name = nullptr;         // "Workplan"
+    const char* root = nullptr;         // root entity
+    const char* kind_text = nullptr;    // the class's description text ("$" in texts)
+    const char* init = nullptr;         // texts create_for_root(root, true) writes into the root, in order
+    std::span<const ArmFragment* const> fragments = {};
+    const char* claims = nullptr;       // per-class claim orders "attr: node node; attr: ..." over the rows'; null
+    const char* claim_first = nullptr;  // nodes claimed unconditionally before the attributes; null
+    const char* init_make = nullptr;    // node whose make chain create_for_root(root, true) runs (alone when
+                                        // it hangs from the root and ends no attribute); null
     // create_for_root of the class, for generic callers (tests, tools).
-    ArmPathObject* (*create_for_root)(VeskObject* root, bool init);
+    ArmPathObject* (*create_for_root)(VeskObject* root, bool init) = nullptr;
     // Makes create's root when the root entity's own constructor does not
     // (a product-definition factory); null: the root entity is made.
-    ArmFactory root_factory;
+    ArmFactory root_factory = nullptr;
     // kArmClass* options of the class's own behaviour (ArmClassOption).
     uint32_t options = 0;
 };

@@ -370,9 +370,9 @@ struct Resolver {
             VeskDomain* wide = forward ? held : n.link->declaration()->owner();
             if (wide && !wide->typeIs(n.domain)) n.entity_tested = true;
         }
-        if (r->also) {
-            const int o = node_id(r->also);
-            if (o < 0) error(where + ": no other holder " + r->also);
+        if (r->held_also_by) {
+            const int o = node_id(r->held_also_by);
+            if (o < 0) error(where + ": no other holder " + r->held_also_by);
             else if (!forward) error(where + ": another holder needs a forward link");
             else if (info.nodes[o].element != n.element) error(where + ": other holder of another element");
             else if (r->attribute && attribute(info.nodes[o].type, r->attribute, where.c_str()) != n.link)
@@ -380,8 +380,8 @@ struct Resolver {
             else n.also = info.nodes[o].slot;
         }
         n.created = texts(n.made ? n.made : n.type, r->created, where.c_str());
-        n.every = texts(n.type, r->every, where.c_str());
-        for (const std::string& item : split(r->accept, ';')) {
+        n.every = texts(n.type, r->always, where.c_str());
+        for (const std::string& item : split(r->tests, ';')) {
             const size_t eq = item.find('=');
             if (eq == std::string::npos) {
                 error(where + ": test without '=': " + item);

@@ -13,9 +13,10 @@
 // A measure item in the items of `parent`: held as `entity`, made as
 // `made`, required to be every entity of `types` too; `every` and
 // `accept` its fixed name (or null), an empty name when made otherwise.
-#define ARM_MEASURE_ITEM_NODE(name, parent, entity, made, types, created, every)                                   \
-    {name, parent, entity, made, nullptr, ArmLink::kForwardAggregate, "items", nullptr, created, every, every, types, \
-     nullptr, 0}
+#define ARM_MEASURE_ITEM_NODE(name_arg, parent_arg, entity_arg, made_arg, types_arg, created_arg, every) \
+    {.name = name_arg, .parent = parent_arg, .entity = entity_arg, .made = made_arg,                     \
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .created = created_arg, .always = every,  \
+     .tests = every, .types = types_arg}
 
 // A length measure hung on the root by the action property `property_name`
 // (the kind text in its descriptions): prefix "_property",
@@ -43,9 +44,9 @@
 
 // The single-valued attribute of a four-node property chain whose nodes
 // are prefix "_property", "_property_rep", "_rep" and "_item".
-#define ARM_PROPERTY_ITEM_ATTRIBUTE(attr, prefix)                                                               \
-    {attr, ArmKind::kSingle, prefix "_item", nullptr,                                                           \
-     prefix "_property " prefix "_property_rep " prefix "_rep " prefix "_item", nullptr, nullptr, nullptr, nullptr, 0}
+#define ARM_PROPERTY_ITEM_ATTRIBUTE(attr, prefix)                                        \
+    {.name = attr, .kind = ArmKind::kSingle, .leaf = prefix "_item",                     \
+     .claim = prefix "_property " prefix "_property_rep " prefix "_rep " prefix "_item"}
 
 // A class's claim order of such an attribute, by node suffix:
 // ARM_PROPERTY_CLAIMS("cutting_depth", "cutting_depth", _rep, _property, _item, _property_rep); join

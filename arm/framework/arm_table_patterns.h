@@ -22,40 +22,44 @@ inline VeskObject* arm_factory_context_representation(VeskDesign* d) { return ar
     ARM_ACTION_PROPERTY_NODES_IN(prefix, property_name, rep_node, rep_factory, nullptr)
 
 // The same rows for each element of the aggregate attribute `element`.
-#define ARM_ACTION_PROPERTY_NODES_IN(prefix, property_name, rep_node, rep_factory, element)                        \
-    {prefix "_property", nullptr, "action_property", nullptr, nullptr, ArmLink::kInverse, "definition",            \
-     "_action_method", "description=$", "name=" property_name, "name=" property_name, nullptr, element, 0},       \
-    {prefix "_property_rep", prefix "_property", "action_property_representation", nullptr, nullptr,              \
-     ArmLink::kInverse, "property", nullptr, "name=;description=$", nullptr, nullptr, nullptr, element, 0},       \
-    {rep_node, prefix "_property_rep", "representation", nullptr, rep_factory, ArmLink::kForward, "representation", \
-     nullptr, nullptr, nullptr, nullptr, nullptr, element, 0}
+#define ARM_ACTION_PROPERTY_NODES_IN(prefix, property_name, rep_node, rep_factory, element_arg)                     \
+    {.name = prefix "_property", .entity = "action_property", .link = ArmLink::kInverse, .attribute = "definition", \
+     .selects = "_action_method", .created = "description=$", .always = "name=" property_name,                      \
+     .tests = "name=" property_name, .element = element_arg},                                                       \
+    {.name = prefix "_property_rep", .parent = prefix "_property", .entity = "action_property_representation",      \
+     .link = ArmLink::kInverse, .attribute = "property", .created = "name=;description=$", .element = element_arg}, \
+    {.name = rep_node, .parent = prefix "_property_rep", .entity = "representation", .factory = rep_factory,        \
+     .link = ArmLink::kForward, .attribute = "representation", .element = element_arg}
 
 // An action property chain whose texts and representation entity the
 // caller gives: prefix "_property" (description `text` when made, named
 // `property_name` on every put and in the search), prefix "_property_rep"
 // (empty name, description `text`) and `rep_node` of `rep_entity` made by
 // the factory. `text` is "$" for the class's kind text or a fixed word.
-#define ARM_PROPERTY_CHAIN_NODES(prefix, property_name, rep_node, rep_entity, rep_factory, text)                \
-    {prefix "_property", nullptr, "action_property", nullptr, nullptr, ArmLink::kInverse, "definition",          \
-     "_action_method", "description=" text, "name=" property_name, "name=" property_name, nullptr, nullptr, 0},   \
-    {prefix "_property_rep", prefix "_property", "action_property_representation", nullptr, nullptr,            \
-     ArmLink::kInverse, "property", nullptr, "name=;description=" text, nullptr, nullptr, nullptr, nullptr, 0},   \
-    {rep_node, prefix "_property_rep", rep_entity, nullptr, rep_factory, ArmLink::kForward, "representation",     \
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0}
+#define ARM_PROPERTY_CHAIN_NODES(prefix, property_name, rep_node, rep_entity, rep_factory, text)                    \
+    {.name = prefix "_property", .entity = "action_property", .link = ArmLink::kInverse, .attribute = "definition", \
+     .selects = "_action_method", .created = "description=" text, .always = "name=" property_name,                  \
+     .tests = "name=" property_name},                                                                               \
+    {.name = prefix "_property_rep", .parent = prefix "_property", .entity = "action_property_representation",      \
+     .link = ArmLink::kInverse, .attribute = "property", .created = "name=;description=" text},                     \
+    {.name = rep_node, .parent = prefix "_property_rep", .entity = rep_entity, .factory = rep_factory,              \
+     .link = ArmLink::kForward, .attribute = "representation"}
 
 // The setup an executable names: "setup_process" (a process named
 // "setup" whose chosen method is the root), "setup_association", the
 // product definition "setup_definition" and its formation "setup", made
 // with the description `formation_text` ("$" or empty).
-#define ARM_SETUP_NODES(formation_text)                                                                       \
-    {"setup_process", nullptr, "product_definition_process", nullptr, nullptr, ArmLink::kInverse,               \
-     "chosen_method", nullptr, "identification=;description=$", "name=setup", "name=setup", nullptr, nullptr, 0}, \
-    {"setup_association", "setup_process", "process_product_association", nullptr, nullptr, ArmLink::kInverse,  \
-     "process", nullptr, "name=;description=$", nullptr, nullptr, nullptr, nullptr, 0},                        \
-    {"setup_definition", "setup_association", "product_definition", nullptr, arm_factory_product_definition,    \
-     ArmLink::kForward, "defined_product", "_product_definition", nullptr, nullptr, nullptr, nullptr, nullptr, 0}, \
-    {"setup", "setup_definition", "product_definition_formation", nullptr, nullptr, ArmLink::kForward,           \
-     "formation", nullptr, "id=;description=" formation_text, nullptr, nullptr, nullptr, nullptr, 0}
+#define ARM_SETUP_NODES(formation_text)                                                                    \
+    {.name = "setup_process", .entity = "product_definition_process", .link = ArmLink::kInverse,           \
+     .attribute = "chosen_method", .created = "identification=;description=$", .always = "name=setup",     \
+     .tests = "name=setup"},                                                                               \
+    {.name = "setup_association", .parent = "setup_process", .entity = "process_product_association",      \
+     .link = ArmLink::kInverse, .attribute = "process", .created = "name=;description=$"},                 \
+    {.name = "setup_definition", .parent = "setup_association", .entity = "product_definition",            \
+     .factory = arm_factory_product_definition, .link = ArmLink::kForward, .attribute = "defined_product", \
+     .selects = "_product_definition"},                                                                    \
+    {.name = "setup", .parent = "setup_definition", .entity = "product_definition_formation",              \
+     .link = ArmLink::kForward, .attribute = "formation", .created = "id=;description=" formation_text}
 
 // A claim order over the four nodes of a property chain `prefix` (the
 // names the two macros above give): P the property, PR the property
@@ -76,21 +80,22 @@ inline VeskObject* arm_factory_context_representation(VeskDesign* d) { return ar
     ARM_METHOD_RELATIONSHIP_NODES_IN(prefix, relationship, leaf, method, every, accept, nullptr)
 
 // The same rows for each element of the aggregate attribute `element`.
-#define ARM_METHOD_RELATIONSHIP_NODES_IN(prefix, relationship, leaf, method, every, accept, element)             \
-    {prefix "_relationship", nullptr, relationship, nullptr, nullptr, ArmLink::kInverse, "relating_method",      \
-     nullptr, "name=;description=$", every, accept, nullptr, element, 0},                                        \
-    {leaf, prefix "_relationship", method, nullptr, nullptr, ArmLink::kForward, "related_method", nullptr,        \
-     "description=$;purpose=;consequence=;name=", nullptr, nullptr, nullptr, element, 0}
+#define ARM_METHOD_RELATIONSHIP_NODES_IN(prefix, relationship, leaf, method, every, accept, element_arg)            \
+    {.name = prefix "_relationship", .entity = relationship, .link = ArmLink::kInverse,                             \
+     .attribute = "relating_method", .created = "name=;description=$", .always = every, .tests = accept,            \
+     .element = element_arg},                                                                                       \
+    {.name = leaf, .parent = prefix "_relationship", .entity = method, .link = ArmLink::kForward,                   \
+     .attribute = "related_method", .created = "description=$;purpose=;consequence=;name=", .element = element_arg}
 
 // An action property named `property_name` whose representation (made by
 // the shared factory) holds the value item: prefix "_property",
 // prefix "_property_rep", prefix "_rep" and prefix "_item", an
 // `item_entity` made with `item_texts`. A put that holds no path makes a
 // representation and item of its own (no shared constant).
-#define ARM_PROPERTY_ITEM_NODES(prefix, property_name, item_entity, item_texts)                                    \
-    ARM_ACTION_PROPERTY_NODES(prefix, property_name, prefix "_rep", arm_factory_representation),                    \
-    {prefix "_item", prefix "_rep", item_entity, nullptr, nullptr, ArmLink::kForwardAggregate, "items", nullptr,      \
-     item_texts, nullptr, nullptr, nullptr, nullptr, 0}
+#define ARM_PROPERTY_ITEM_NODES(prefix, property_name, item_entity, item_texts)                                  \
+    ARM_ACTION_PROPERTY_NODES(prefix, property_name, prefix "_rep", arm_factory_representation),                 \
+    {.name = prefix "_item", .parent = prefix "_rep", .entity = item_entity, .link = ArmLink::kForwardAggregate, \
+     .attribute = "items", .created = item_texts}
 
 // The factories of the representation entities that chains make, in the
 // form a node row takes.

@@ -28,8 +28,13 @@ constexpr const char kBoringClaims[] =
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Boring = {
-    "Boring", "boring_operation", "boring", nullptr, kFragments, kBoringClaims, nullptr, nullptr,
-    &Boring::engine_create_for_root, nullptr, kArmRemoveAnswersKept,
+    .name = "Boring",
+    .root = "boring_operation",
+    .kind_text = "boring",
+    .fragments = kFragments,
+    .claims = kBoringClaims,
+    .create_for_root = &Boring::engine_create_for_root,
+    .options = kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Boring, kBinds)

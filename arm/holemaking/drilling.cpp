@@ -24,8 +24,13 @@ constexpr const char kDrillingClaims[] =
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Drilling = {
-    "Drilling", "drilling_operation", "drilling", nullptr, kFragments, kDrillingClaims, nullptr, nullptr,
-    &Drilling::engine_create_for_root, nullptr, kArmRemoveAnswersKept,
+    .name = "Drilling",
+    .root = "drilling_operation",
+    .kind_text = "drilling",
+    .fragments = kFragments,
+    .claims = kDrillingClaims,
+    .create_for_root = &Drilling::engine_create_for_root,
+    .options = kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Drilling, kBinds)

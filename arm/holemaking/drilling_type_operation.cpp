@@ -26,30 +26,30 @@ constexpr ArmAttrRow kDrillingTypeAttributes[] = {
     ARM_PROPERTY_ITEM_ATTRIBUTE("previous_diameter", "previous_diameter"),
     ARM_PROPERTY_ITEM_ATTRIBUTE("dwell_time_bottom", "dwell_bottom"),
     ARM_PROPERTY_ITEM_ATTRIBUTE("feed_on_retract", "feed_retract"),
-    {"its_machining_strategy", ArmKind::kSingle, "machining_strategy", nullptr,
-     "machining_relationship machining_strategy", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "its_machining_strategy", .kind = ArmKind::kSingle, .leaf = "machining_strategy",
+     .claim = "machining_relationship machining_strategy"},
 };
 
 constexpr ArmNodeRow kBoringNodes[] = {
     ARM_PROPERTY_CHAIN_NODES("spindle", "spindle stop", "spindle_rep", "representation", arm_factory_representation,
                              "$"),
-    {"spindle_item", "spindle_rep", "descriptive_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate,
-     "items", nullptr, "name=", nullptr, "description=spindle stop at bottom|spindle nonstop", nullptr, nullptr, 0},
+    {.name = "spindle_item", .parent = "spindle_rep", .entity = "descriptive_representation_item",
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .created = "name=",
+     .tests = "description=spindle stop at bottom|spindle nonstop"},
     ARM_LENGTH_MEASURE_NODES("testcut", "testcut depth"),
     ARM_PROPERTY_CHAIN_NODES("waiting", "waiting position", "waiting_rep", "representation",
                              arm_factory_context_representation, "$"),
-    {"waiting_item", "waiting_rep", "cartesian_point", nullptr, nullptr, ArmLink::kForwardAggregate, "items", nullptr,
-     "name=", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "waiting_item", .parent = "waiting_rep", .entity = "cartesian_point", .link = ArmLink::kForwardAggregate,
+     .attribute = "items", .created = "name="},
 };
 
 constexpr ArmAttrRow kBoringAttributes[] = {
-    {"spindle_stop_at_bottom", ArmKind::kText, "spindle_item", "description",
-     "spindle_property spindle_property_rep spindle_rep spindle_item", nullptr, nullptr, nullptr, nullptr,
-     kArmConstantText},
+    {.name = "spindle_stop_at_bottom", .kind = ArmKind::kText, .leaf = "spindle_item", .value = "description",
+     .claim = "spindle_property spindle_property_rep spindle_rep spindle_item", .flags = kArmConstantText},
     // A prefix of waiting_position: its put forgets the point, the walks
     // leave it out.
-    {"waiting_position_rep", ArmKind::kSingle, "waiting_rep", nullptr,
-     "waiting_property waiting_property_rep waiting_rep", nullptr, "waiting_item", nullptr, nullptr, kArmSkipWalk},
+    {.name = "waiting_position_rep", .kind = ArmKind::kSingle, .leaf = "waiting_rep",
+     .claim = "waiting_property waiting_property_rep waiting_rep", .clears = "waiting_item", .flags = kArmSkipWalk},
     ARM_PROPERTY_ITEM_ATTRIBUTE("depth_of_testcut", "testcut"),
     ARM_PROPERTY_ITEM_ATTRIBUTE("waiting_position", "waiting"),
 };

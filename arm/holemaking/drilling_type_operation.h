@@ -48,14 +48,15 @@ extern const ArmFragment kArmBoringOperationFragment;
 // of its own, made by `rep_factory`) and item carry the fixed name
 // `fixed`: the representation and the item get it on every put and the
 // search tests it on both.
-#define ARM_NAMED_MEASURE_NODES(prefix, property_name, fixed, rep_entity, rep_factory, item_entity, item_made,         \
-                                item_types)                                                                           \
-    {prefix "_property", nullptr, "action_property", nullptr, nullptr, ArmLink::kInverse, "definition",                \
-     "_action_method", "description=$", "name=" property_name, "name=" property_name, nullptr, nullptr, 0},           \
-    {prefix "_property_rep", prefix "_property", "action_property_representation", nullptr, nullptr,                  \
-     ArmLink::kInverse, "property", nullptr, "name=" fixed ";description=$", nullptr, nullptr, nullptr, nullptr, 0},  \
-    {prefix "_rep", prefix "_property_rep", rep_entity, nullptr, rep_factory, ArmLink::kForward, "representation",    \
-     nullptr, nullptr, "name=" fixed, "name=" fixed, nullptr, nullptr, 0},                                           \
+#define ARM_NAMED_MEASURE_NODES(prefix, property_name, fixed, rep_entity, rep_factory, item_entity, item_made,       \
+                                item_types)                                                                          \
+    {.name = prefix "_property", .entity = "action_property", .link = ArmLink::kInverse, .attribute = "definition",  \
+     .selects = "_action_method", .created = "description=$", .always = "name=" property_name,                       \
+     .tests = "name=" property_name},                                                                                \
+    {.name = prefix "_property_rep", .parent = prefix "_property", .entity = "action_property_representation",       \
+     .link = ArmLink::kInverse, .attribute = "property", .created = "name=" fixed ";description=$"},                 \
+    {.name = prefix "_rep", .parent = prefix "_property_rep", .entity = rep_entity, .factory = rep_factory,          \
+     .link = ArmLink::kForward, .attribute = "representation", .always = "name=" fixed, .tests = "name=" fixed},     \
     ARM_MEASURE_ITEM_NODE(prefix "_item", prefix "_rep", item_entity, item_made, item_types, nullptr, "name=" fixed)
 
 // The dwell time of the bottom or of each step: "dwell time" everywhere

@@ -46,8 +46,13 @@ constexpr const char kMultistepdrillingClaims[] =
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Multistep_drilling = {
-    "Multistep_drilling", "drilling_operation", "multistep drilling", nullptr, kFragments, kMultistepdrillingClaims, nullptr, nullptr,
-    &Multistep_drilling::engine_create_for_root, nullptr, kArmRemoveAnswersKept,
+    .name = "Multistep_drilling",
+    .root = "drilling_operation",
+    .kind_text = "multistep drilling",
+    .fragments = kFragments,
+    .claims = kMultistepdrillingClaims,
+    .create_for_root = &Multistep_drilling::engine_create_for_root,
+    .options = kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Multistep_drilling, kBinds)

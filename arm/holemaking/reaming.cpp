@@ -28,8 +28,13 @@ constexpr const char kReamingClaims[] =
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Reaming = {
-    "Reaming", "boring_operation", "reaming", nullptr, kFragments, kReamingClaims, nullptr, nullptr,
-    &Reaming::engine_create_for_root, nullptr, kArmRemoveAnswersKept,
+    .name = "Reaming",
+    .root = "boring_operation",
+    .kind_text = "reaming",
+    .fragments = kFragments,
+    .claims = kReamingClaims,
+    .create_for_root = &Reaming::engine_create_for_root,
+    .options = kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Reaming, kBinds)

@@ -9,14 +9,14 @@ namespace {
 constexpr ArmNodeRow kNodes[] = {
     ARM_PROPERTY_CHAIN_NODES("chuck", "compensation chuck", "chuck_rep", "representation", arm_factory_representation,
                              "$"),
-    {"chuck_item", "chuck_rep", "descriptive_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate,
-     "items", nullptr, "name=", nullptr, "description=compensation chuck used|compensation chuck not used", nullptr,
-     nullptr, 0},
+    {.name = "chuck_item", .parent = "chuck_rep", .entity = "descriptive_representation_item",
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .created = "name=",
+     .tests = "description=compensation chuck used|compensation chuck not used"},
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"compensation_chuck", ArmKind::kText, "chuck_item", "description",
-     "chuck_property chuck_property_rep chuck_rep chuck_item", nullptr, nullptr, nullptr, nullptr, kArmConstantText},
+    {.name = "compensation_chuck", .kind = ArmKind::kText, .leaf = "chuck_item", .value = "description",
+     .claim = "chuck_property chuck_property_rep chuck_rep chuck_item", .flags = kArmConstantText},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
@@ -43,8 +43,13 @@ constexpr const char kTappingClaims[] =
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Tapping = {
-    "Tapping", "tapping_operation", "tapping", nullptr, kFragments, kTappingClaims, nullptr, nullptr,
-    &Tapping::engine_create_for_root, nullptr, kArmRemoveAnswersKept,
+    .name = "Tapping",
+    .root = "tapping_operation",
+    .kind_text = "tapping",
+    .fragments = kFragments,
+    .claims = kTappingClaims,
+    .create_for_root = &Tapping::engine_create_for_root,
+    .options = kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Tapping, kBinds)

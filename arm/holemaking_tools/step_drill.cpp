@@ -14,19 +14,22 @@
 
 namespace {
 
-#define ARM_STEP_NODES(attr, list_name)                                                                          \
-    {attr "_property", nullptr, "resource_property", nullptr, nullptr, ArmLink::kInverse, "resource",             \
-     "_action_resource", "description=$", "name=tool body", "name=tool body", nullptr, attr, 0},                  \
-    {attr "_property_rep", attr "_property", "resource_property_representation", nullptr, nullptr,               \
-     ArmLink::kInverse, "property", nullptr, "description=$;name=", nullptr, nullptr, nullptr, attr, 0},          \
-    {attr "_body", attr "_property_rep", "machining_tool_body_representation", nullptr,                          \
-     arm_factory_tool_body_representation, ArmLink::kForward, "representation", nullptr, nullptr, nullptr,      \
-     nullptr, nullptr, attr, 0},                                                                                 \
-    {attr "_list", attr "_body", "compound_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate,   \
-     "items", nullptr, nullptr, "name=" list_name, "name=" list_name, nullptr, attr, 0},                          \
-    {attr, attr "_list", "measure_representation_item", "length_measure_with_unit_and_measure_representation_item", \
-     nullptr, ArmLink::kForwardAggregate, "item_element", "_list_representation_item", nullptr, "name?=", nullptr, \
-     "length_measure_with_unit", attr, kArmSelectedAggregate}
+#define ARM_STEP_NODES(attr, list_name)                                                                           \
+    {.name = attr "_property", .entity = "resource_property", .link = ArmLink::kInverse, .attribute = "resource", \
+     .selects = "_action_resource", .created = "description=$", .always = "name=tool body",                       \
+     .tests = "name=tool body", .element = attr},                                                                 \
+    {.name = attr "_property_rep", .parent = attr "_property", .entity = "resource_property_representation",      \
+     .link = ArmLink::kInverse, .attribute = "property", .created = "description=$;name=", .element = attr},      \
+    {.name = attr "_body", .parent = attr "_property_rep", .entity = "machining_tool_body_representation",        \
+     .factory = arm_factory_tool_body_representation, .link = ArmLink::kForward, .attribute = "representation",   \
+     .element = attr},                                                                                            \
+    {.name = attr "_list", .parent = attr "_body", .entity = "compound_representation_item",                      \
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .always = "name=" list_name,                       \
+     .tests = "name=" list_name, .element = attr},                                                                \
+    {.name = attr, .parent = attr "_list", .entity = "measure_representation_item",                               \
+     .made = "length_measure_with_unit_and_measure_representation_item", .link = ArmLink::kForwardAggregate,      \
+     .attribute = "item_element", .selects = "_list_representation_item", .always = "name?=",                     \
+     .types = "length_measure_with_unit", .element = attr, .flags = kArmSelectedAggregate}
 
 constexpr ArmNodeRow kNodes[] = {
     ARM_STEP_NODES("step_length", "step lengths"),
@@ -34,12 +37,10 @@ constexpr ArmNodeRow kNodes[] = {
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"step_length", ArmKind::kAggregate, "step_length", nullptr,
-     "step_length_list step_length step_length_property_rep step_length_property root step_length_body", nullptr,
-     nullptr, nullptr, nullptr, 0},
-    {"diameters", ArmKind::kAggregate, "diameters", nullptr,
-     "diameters_body diameters_list diameters_property_rep diameters_property diameters root", nullptr, nullptr,
-     nullptr, nullptr, 0},
+    {.name = "step_length", .kind = ArmKind::kAggregate, .leaf = "step_length",
+     .claim = "step_length_list step_length step_length_property_rep step_length_property root step_length_body"},
+    {.name = "diameters", .kind = ArmKind::kAggregate, .leaf = "diameters",
+     .claim = "diameters_body diameters_list diameters_property_rep diameters_property diameters root"},
 };
 
 #undef ARM_STEP_NODES

@@ -20,7 +20,7 @@ constexpr ArmAttrRow kAttributes[] = {
     ARM_PROPERTY_ITEM_ATTRIBUTE("its_z_error", "z"),     ARM_PROPERTY_ITEM_ATTRIBUTE("its_i_error", "i"),
     ARM_PROPERTY_ITEM_ATTRIBUTE("its_j_error", "j"),     ARM_PROPERTY_ITEM_ATTRIBUTE("its_k_error", "k"),
     ARM_PROPERTY_ITEM_ATTRIBUTE("its_alpha_error", "alpha"),
-    {"its_id", ArmKind::kText, nullptr, "name", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "its_id", .kind = ArmKind::kText, .value = "name"},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
@@ -32,22 +32,18 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Axis2_placement_3d_error_control(AR
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Axis2_placement_3d_error_control = {
-    "Axis2_placement_3d_error_control",
-    "machining_compensation_error_control",
-    "axis2 placement 3d",
-    nullptr,
-    kFragments,
-    ARM_PROPERTY_CLAIMS("its_i_error", "i", _item, _property, _property_rep, _rep) ";"
-    ARM_PROPERTY_CLAIMS("its_x_error", "x", _property, _property_rep, _item, _rep) ";"
-    ARM_PROPERTY_CLAIMS("its_y_error", "y", _rep, _property_rep, _property, _item) ";"
-    ARM_PROPERTY_CLAIMS("its_z_error", "z", _property_rep, _rep, _property, _item) ";"
-    ARM_PROPERTY_CLAIMS("its_j_error", "j", _property_rep, _item, _property, _rep) ";"
-    ARM_PROPERTY_CLAIMS("its_k_error", "k", _rep, _property, _property_rep, _item) ";"
-    ARM_PROPERTY_CLAIMS("its_alpha_error", "alpha", _property, _item, _rep, _property_rep),
-    nullptr,
-    nullptr,
-    &Axis2_placement_3d_error_control::engine_create_for_root,
-    nullptr,
+    .name = "Axis2_placement_3d_error_control",
+    .root = "machining_compensation_error_control",
+    .kind_text = "axis2 placement 3d",
+    .fragments = kFragments,
+    .claims = ARM_PROPERTY_CLAIMS("its_i_error", "i", _item, _property, _property_rep, _rep) ";"
+              ARM_PROPERTY_CLAIMS("its_x_error", "x", _property, _property_rep, _item, _rep) ";"
+              ARM_PROPERTY_CLAIMS("its_y_error", "y", _rep, _property_rep, _property, _item) ";"
+              ARM_PROPERTY_CLAIMS("its_z_error", "z", _property_rep, _rep, _property, _item) ";"
+              ARM_PROPERTY_CLAIMS("its_j_error", "j", _property_rep, _item, _property, _rep) ";"
+              ARM_PROPERTY_CLAIMS("its_k_error", "k", _rep, _property, _property_rep, _item) ";"
+              ARM_PROPERTY_CLAIMS("its_alpha_error", "alpha", _property, _item, _rep, _property_rep),
+    .create_for_root = &Axis2_placement_3d_error_control::engine_create_for_root,
 };
 
 ARM_ENGINE_CLASS_DEF(Axis2_placement_3d_error_control, kBinds)

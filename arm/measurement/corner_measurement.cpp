@@ -11,19 +11,20 @@
 
 namespace {
 
-#define ARM_CORNER_ITEM_NODES(prefix, words, item, created)                                                       \
-    ARM_PROPERTY_CHAIN_NODES(prefix, words, prefix "_rep", "representation", arm_factory_representation, "$"),    \
-    {prefix, prefix "_rep", item, nullptr, nullptr, ArmLink::kForwardAggregate, "items", nullptr, created, nullptr, \
-     nullptr, nullptr, nullptr, 0}
+#define ARM_CORNER_ITEM_NODES(prefix, words, item, created_arg)                                                \
+    ARM_PROPERTY_CHAIN_NODES(prefix, words, prefix "_rep", "representation", arm_factory_representation, "$"), \
+    {.name = prefix, .parent = prefix "_rep", .entity = item, .link = ArmLink::kForwardAggregate,              \
+     .attribute = "items", .created = created_arg}
 
 constexpr ArmNodeRow kNodes[] = {
-    {"piece_process", nullptr, "product_definition_process", nullptr, nullptr, ArmLink::kInverse, "chosen_method",
-     nullptr, "description=$;identification=", "name=measurement workpiece", "name=measurement workpiece", nullptr,
-     nullptr, 0},
-    {"piece_association", "piece_process", "process_product_association", nullptr, nullptr, ArmLink::kInverse,
-     "process", nullptr, "name=;description=$", nullptr, nullptr, nullptr, nullptr, 0},
-    {"piece", "piece_association", "product_definition", nullptr, arm_factory_product_definition, ArmLink::kForward,
-     "defined_product", "_product_definition", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "piece_process", .entity = "product_definition_process", .link = ArmLink::kInverse,
+     .attribute = "chosen_method", .created = "description=$;identification=", .always = "name=measurement workpiece",
+     .tests = "name=measurement workpiece"},
+    {.name = "piece_association", .parent = "piece_process", .entity = "process_product_association",
+     .link = ArmLink::kInverse, .attribute = "process", .created = "name=;description=$"},
+    {.name = "piece", .parent = "piece_association", .entity = "product_definition",
+     .factory = arm_factory_product_definition, .link = ArmLink::kForward, .attribute = "defined_product",
+     .selects = "_product_definition"},
     ARM_CORNER_RELATIONSHIP_NODES("frame", "machining_measurement_evaluation_relationship", "frame",
                                   "machining_measurement_evaluation", "reference frame"),
     ARM_CORNER_ITEM_NODES("reference_definition", "reference definition", "axis2_placement_3d", "name="),
@@ -38,7 +39,7 @@ constexpr ArmNodeRow kNodes[] = {
 constexpr ArmAttrRow kAttributes[] = {
     ARM_CORNER_LEAF_ATTRIBUTE("its_measurement_piece", "piece"),
     ARM_CORNER_LEAF_ATTRIBUTE("reference_frame", "frame"),
-    {"its_id", ArmKind::kText, nullptr, "name", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "its_id", .kind = ArmKind::kText, .value = "name"},
     ARM_CORNER_LEAF_ATTRIBUTE("reference_definition", "reference_definition"),
     ARM_CORNER_LEAF_ATTRIBUTE("computed_definition", "computed_definition"),
     ARM_CORNER_LEAF_ATTRIBUTE("its_error", "error"),

@@ -70,23 +70,20 @@ extern const ArmFragment kArmCornerMeasurementFragment;
 // `method` made with the kind text and empty other texts.
 #define ARM_CORNER_RELATIONSHIP_NODES(prefix, entity, leaf, method, word)                                    \
     ARM_METHOD_RELATIONSHIP_NODES(prefix, entity, leaf, method, "name=" word, "name=" word)
-#define ARM_CORNER_LEAF_ATTRIBUTE(name, leaf) \
-    {name, ArmKind::kSingle, leaf, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0}
+#define ARM_CORNER_LEAF_ATTRIBUTE(name_arg, leaf_arg)              \
+    {.name = name_arg, .kind = ArmKind::kSingle, .leaf = leaf_arg}
 
 // A class's table: the shared rows, its own fragment, kind text, claims;
 // its removes answer as `remove` says (an ArmClassOption).
-#define ARM_CORNER_MEASUREMENT_CLASS_DEF(C, kind, own, claims, remove)                                      \
-    namespace {                                                                                              \
-    const ArmFragment* const kFragments[] = {&kArmCornerMeasurementFragment, own};                           \
-    constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_##C(ARM_BIND_ENTRY)                                         \
-                                           ARM_ATTRS_Axis2_placement_3d_measurement(ARM_BIND_ENTRY)          \
-                                               ARM_ATTRS_Measurement_evaluation(ARM_BIND_ENTRY)};            \
-    }                                                                                                        \
-    extern const ArmClassDef arm_engine_def_##C = {#C,         "machining_measurement_evaluation",          \
-                                                   kind,       nullptr,                                     \
-                                                   kFragments, claims,                                      \
-                                                   nullptr,    nullptr,                                     \
-                                                   &C::engine_create_for_root, nullptr,                     \
-                                                   remove};                                                 \
+#define ARM_CORNER_MEASUREMENT_CLASS_DEF(C, kind, own, claims_arg, remove)                                 \
+    namespace {                                                                                            \
+    const ArmFragment* const kFragments[] = {&kArmCornerMeasurementFragment, own};                         \
+    constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_##C(ARM_BIND_ENTRY)                                       \
+                                           ARM_ATTRS_Axis2_placement_3d_measurement(ARM_BIND_ENTRY)        \
+                                               ARM_ATTRS_Measurement_evaluation(ARM_BIND_ENTRY)};          \
+    }                                                                                                      \
+    extern const ArmClassDef arm_engine_def_##C = {.name = #C, .root = "machining_measurement_evaluation", \
+        .kind_text = kind, .fragments = kFragments, .claims = claims_arg,                                  \
+        .create_for_root = &C::engine_create_for_root, .options = remove};                                 \
     ARM_ENGINE_CLASS_DEF(C, kBinds)
 

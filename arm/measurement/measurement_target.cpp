@@ -13,29 +13,27 @@ namespace {
 #define ARM_TARGET_ITEM_NODES(prefix, property_name, item_entity, accept)                                        \
     ARM_PROPERTY_CHAIN_NODES(prefix, property_name, prefix "_rep", "representation", arm_factory_representation, \
                              "$"),                                                                               \
-    {prefix "_item", prefix "_rep", item_entity, nullptr, nullptr, ArmLink::kForwardAggregate, "items", nullptr,   \
-     "name=", nullptr, accept, nullptr, nullptr, 0}
+    {.name = prefix "_item", .parent = prefix "_rep", .entity = item_entity, .link = ArmLink::kForwardAggregate, \
+     .attribute = "items", .created = "name=", .tests = accept}
 
 constexpr ArmNodeRow kNodes[] = {
     ARM_TARGET_ITEM_NODES("nominal", "nominal", "geometric_representation_item", nullptr),
     ARM_TARGET_ITEM_NODES("evaluated", "evaluated", "geometric_representation_item", nullptr),
     ARM_TARGET_ITEM_NODES("nominal_correct", "nominal correct", "descriptive_representation_item",
                           "description=assume nominal|evaluate target"),
-    {"tolerance_assignment", nullptr, "applied_action_method_assignment", nullptr, nullptr, ArmLink::kInverse,
-     "assigned_action_method", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"tolerance_role", "tolerance_assignment", "action_method_role", nullptr, nullptr, ArmLink::kForward, "role",
-     nullptr, "description=$", "name=tolerance", "name=tolerance", nullptr, nullptr, kArmSideNode},
+    {.name = "tolerance_assignment", .entity = "applied_action_method_assignment", .link = ArmLink::kInverse,
+     .attribute = "assigned_action_method"},
+    {.name = "tolerance_role", .parent = "tolerance_assignment", .entity = "action_method_role",
+     .link = ArmLink::kForward, .attribute = "role", .created = "description=$", .always = "name=tolerance",
+     .tests = "name=tolerance", .flags = kArmSideNode},
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"its_nominal_geometry", ArmKind::kSingle, "nominal_item", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-     0},
-    {"its_tolerances", ArmKind::kSingle, "tolerance_assignment", nullptr, nullptr, nullptr, nullptr, nullptr,
-     nullptr, 0},
-    {"its_evaluated_geometry", ArmKind::kSingle, "evaluated_item", nullptr, nullptr, nullptr, nullptr, nullptr,
-     nullptr, 0},
-    {"assume_nominal_correct", ArmKind::kText, "nominal_correct_item", "description", nullptr, nullptr, nullptr,
-     nullptr, nullptr, kArmConstantText},
+    {.name = "its_nominal_geometry", .kind = ArmKind::kSingle, .leaf = "nominal_item"},
+    {.name = "its_tolerances", .kind = ArmKind::kSingle, .leaf = "tolerance_assignment"},
+    {.name = "its_evaluated_geometry", .kind = ArmKind::kSingle, .leaf = "evaluated_item"},
+    {.name = "assume_nominal_correct", .kind = ArmKind::kText, .leaf = "nominal_correct_item", .value = "description",
+     .flags = kArmConstantText},
 };
 
 }  // namespace

@@ -48,12 +48,12 @@ ARM_MEASUREMENT_TARGET_CLASS(Planar_surface_measurement_target, ARM_CAST_TO(Plan
 
 // A class's table from its kind text and claim orders; its bind callbacks
 // take any object that implements Measurement_target_IF.
-#define ARM_MEASUREMENT_TARGET_CLASS_DEF(C, kind, claims)                                                  \
-    namespace {                                                                                            \
-    const ArmFragment* const kFragments[] = {&kArmMeasurementTargetFragment};                              \
-    constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Measurement_target(ARM_BIND_ENTRY)};                      \
-    }                                                                                                      \
-    extern const ArmClassDef arm_engine_def_##C = {#C,      "machining_measurement_target", kind, nullptr, \
-                                                   kFragments, claims,                  nullptr, nullptr, \
-                                                   &C::engine_create_for_root, nullptr};                   \
+#define ARM_MEASUREMENT_TARGET_CLASS_DEF(C, kind, claims_arg)                                          \
+    namespace {                                                                                        \
+    const ArmFragment* const kFragments[] = {&kArmMeasurementTargetFragment};                          \
+    constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Measurement_target(ARM_BIND_ENTRY)};                  \
+    }                                                                                                  \
+    extern const ArmClassDef arm_engine_def_##C = {.name = #C, .root = "machining_measurement_target", \
+        .kind_text = kind, .fragments = kFragments, .claims = claims_arg,                              \
+        .create_for_root = &C::engine_create_for_root};                                                \
     ARM_ENGINE_CLASS_DEF(C, kBinds)

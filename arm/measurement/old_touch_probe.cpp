@@ -6,12 +6,12 @@
 namespace {
 
 constexpr ArmNodeRow kNodes[] = {
-    {"id_item", nullptr, "descriptive_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate, "items",
-     nullptr, "name=touch probe;description=", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "id_item", .entity = "descriptive_representation_item", .link = ArmLink::kForwardAggregate,
+     .attribute = "items", .created = "name=touch probe;description="},
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"its_id", ArmKind::kText, "id_item", "description", "id_item", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "its_id", .kind = ArmKind::kText, .leaf = "id_item", .value = "description", .claim = "id_item"},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
@@ -22,16 +22,12 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Old_touch_probe(ARM_BIND_ENTRY)};
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Old_touch_probe = {
-    "Old_touch_probe",
-    "representation",
-    "",
-    "name=touch probe",
-    kFragments,
-    nullptr,
-    nullptr,
-    nullptr,
-    &Old_touch_probe::engine_create_for_root,
-    nullptr,
+    .name = "Old_touch_probe",
+    .root = "representation",
+    .kind_text = "",
+    .init = "name=touch probe",
+    .fragments = kFragments,
+    .create_for_root = &Old_touch_probe::engine_create_for_root,
 };
 
 ARM_ENGINE_CLASS_DEF(Old_touch_probe, kBinds)

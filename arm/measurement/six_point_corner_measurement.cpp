@@ -22,10 +22,10 @@ constexpr ArmNodeRow kNodes[] = {
 
 constexpr ArmAttrRow kAttributes[] = {
     ARM_CORNER_LEAF_ATTRIBUTE("its_third_face_probes", "third_probe"),
-    {"its_first_face_probes", ArmKind::kAggregate, "first_probe", nullptr, "first_probe_relationship first_probe root",
-     nullptr, nullptr, nullptr, nullptr, 0},
-    {"its_second_face_probes", ArmKind::kAggregate, "second_probe", nullptr,
-     "second_probe second_probe_relationship root", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "its_first_face_probes", .kind = ArmKind::kAggregate, .leaf = "first_probe",
+     .claim = "first_probe_relationship first_probe root"},
+    {.name = "its_second_face_probes", .kind = ArmKind::kAggregate, .leaf = "second_probe",
+     .claim = "second_probe second_probe_relationship root"},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};

@@ -10,17 +10,13 @@ constexpr ArmBindEntry kBinds[] = {ARM_FREEFORM_OPERATION_BINDS(ARM_BIND_ENTRY)}
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Freeform_finish_milling = {
-    "Freeform_finish_milling",
-    "freeform_milling_operation",
-    "finishing",
-    kArmMethodInitTexts,
-    kFragments,
-    nullptr,
-    nullptr,
-    nullptr,
-    &Freeform_finish_milling::engine_create_for_root,
-    nullptr,
-    kArmRemoveAnswersKept,
+    .name = "Freeform_finish_milling",
+    .root = "freeform_milling_operation",
+    .kind_text = "finishing",
+    .init = kArmMethodInitTexts,
+    .fragments = kFragments,
+    .create_for_root = &Freeform_finish_milling::engine_create_for_root,
+    .options = kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Freeform_finish_milling, kBinds)

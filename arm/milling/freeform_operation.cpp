@@ -11,8 +11,8 @@ constexpr ArmNodeRow kNodes[] = {
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"its_machining_strategy", ArmKind::kSingle, "machining_strategy", nullptr,
-     "machining_relationship machining_strategy", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "its_machining_strategy", .kind = ArmKind::kSingle, .leaf = "machining_strategy",
+     .claim = "machining_relationship machining_strategy"},
 };
 
 const ArmFragment* const kFragments[] = {ARM_FREEFORM_OPERATION_FRAGMENTS};
@@ -23,17 +23,13 @@ constexpr ArmBindEntry kBinds[] = {ARM_FREEFORM_OPERATION_BINDS(ARM_BIND_ENTRY)}
 const ArmFragment kArmFreeformOperationFragment{kNodes, kAttributes};
 
 extern const ArmClassDef arm_engine_def_Freeform_operation = {
-    "Freeform_operation",
-    "freeform_milling_operation",
-    "",
-    kArmMethodInitTexts,
-    kFragments,
-    nullptr,
-    nullptr,
-    nullptr,
-    &Freeform_operation::engine_create_for_root,
-    nullptr,
-    kArmRemoveAnswersKept,
+    .name = "Freeform_operation",
+    .root = "freeform_milling_operation",
+    .kind_text = "",
+    .init = kArmMethodInitTexts,
+    .fragments = kFragments,
+    .create_for_root = &Freeform_operation::engine_create_for_root,
+    .options = kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Freeform_operation, kBinds)

@@ -10,17 +10,13 @@ constexpr ArmBindEntry kBinds[] = {ARM_FREEFORM_OPERATION_BINDS(ARM_BIND_ENTRY)}
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Freeform_rough_milling = {
-    "Freeform_rough_milling",
-    "freeform_milling_operation",
-    "roughing",
-    kArmMethodInitTexts,
-    kFragments,
-    nullptr,
-    nullptr,
-    nullptr,
-    &Freeform_rough_milling::engine_create_for_root,
-    nullptr,
-    kArmRemoveAnswersKept,
+    .name = "Freeform_rough_milling",
+    .root = "freeform_milling_operation",
+    .kind_text = "roughing",
+    .init = kArmMethodInitTexts,
+    .fragments = kFragments,
+    .create_for_root = &Freeform_rough_milling::engine_create_for_root,
+    .options = kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Freeform_rough_milling, kBinds)

@@ -23,21 +23,21 @@ constexpr ArmNodeRow kNodes[] = {
                             "override allowed|override not allowed"),
     ARM_CONSTANT_TEXT_NODES("inhibit_spindle_override", "inhibit spindle override",
                             "override not allowed|override allowed"),
-    {"adaptive_relationship", nullptr, "machining_adaptive_control_relationship", nullptr, nullptr, ArmLink::kInverse,
-     "relating_method", nullptr, "name=;description=$", nullptr, nullptr, nullptr, nullptr, 0},
-    {"adaptive_control", "adaptive_relationship", "machining_technology", nullptr, nullptr, ArmLink::kForward,
-     "related_method", nullptr, "purpose=;consequence=;name=;description=$", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "adaptive_relationship", .entity = "machining_adaptive_control_relationship", .link = ArmLink::kInverse,
+     .attribute = "relating_method", .created = "name=;description=$"},
+    {.name = "adaptive_control", .parent = "adaptive_relationship", .entity = "machining_technology",
+     .link = ArmLink::kForward, .attribute = "related_method", .created = "purpose=;consequence=;name=;description=$"},
 };
 
-#define ARM_MEASURE_ATTR(name) \
-    {#name, ArmKind::kSingle, #name "_item", nullptr, #name "_ap " #name "_apr " #name "_rep " #name "_item", \
-     nullptr, nullptr, nullptr, nullptr, 0}
+#define ARM_MEASURE_ATTR(name_arg)                                                    \
+    {.name = #name_arg, .kind = ArmKind::kSingle, .leaf = #name_arg "_item",          \
+     .claim = #name_arg "_ap " #name_arg "_apr " #name_arg "_rep " #name_arg "_item"}
 #define ARM_TEXT_ATTR(name) \
     ARM_CONSTANT_TEXT_ATTR(#name, #name "_property " #name "_property_rep " #name "_rep " #name "_item")
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"its_adaptive_control", ArmKind::kSingle, "adaptive_control", nullptr, "adaptive_relationship adaptive_control",
-     nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "its_adaptive_control", .kind = ArmKind::kSingle, .leaf = "adaptive_control",
+     .claim = "adaptive_relationship adaptive_control"},
     ARM_TEXT_ATTR(inhibit_spindle_override),
     ARM_MEASURE_ATTR(feedrate_per_tooth),
     ARM_TEXT_ATTR(synchronize_spindle_with_feed),
@@ -55,16 +55,12 @@ constexpr ArmBindEntry kBinds[] = {
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Milling_technology = {
-    "Milling_technology",
-    "machining_technology",
-    "milling",
-    "purpose=;consequence=;name=;description=$",
-    kFragments,
-    nullptr,
-    nullptr,
-    nullptr,
-    &Milling_technology::engine_create_for_root,
-    nullptr,
+    .name = "Milling_technology",
+    .root = "machining_technology",
+    .kind_text = "milling",
+    .init = "purpose=;consequence=;name=;description=$",
+    .fragments = kFragments,
+    .create_for_root = &Milling_technology::engine_create_for_root,
 };
 
 ARM_ENGINE_CLASS_DEF(Milling_technology, kBinds)

@@ -15,22 +15,23 @@ constexpr ArmNodeRow kOperationNodes[] = {
     ARM_PROPERTY_CHAIN_NODES("tool_direction", "tool direction", "tool_direction",
                              "machining_tool_direction_representation", arm_factory_tool_direction_representation,
                              "$"),
-    {"op_sc_assignment", nullptr, "applied_security_classification_assignment", nullptr, nullptr,
-     ArmLink::kInverseAggregate, "items", "_machining_operation", nullptr, nullptr, nullptr, nullptr,
-     "its_op_security_classification", 0},
-    {"toolpath_relationship", nullptr, "machining_toolpath_sequence_relationship", nullptr, nullptr,
-     ArmLink::kInverse, "relating_method", nullptr, "name=;description=$", nullptr, nullptr, nullptr, "its_toolpath", 0},
-    {"toolpath", "toolpath_relationship", "machining_toolpath", nullptr, nullptr, ArmLink::kForward, "related_method",
-     nullptr, "description=$;name=;consequence=;purpose=", nullptr, nullptr, nullptr, "its_toolpath", 0},
+    {.name = "op_sc_assignment", .entity = "applied_security_classification_assignment",
+     .link = ArmLink::kInverseAggregate, .attribute = "items", .selects = "_machining_operation",
+     .element = "its_op_security_classification"},
+    {.name = "toolpath_relationship", .entity = "machining_toolpath_sequence_relationship", .link = ArmLink::kInverse,
+     .attribute = "relating_method", .created = "name=;description=$", .element = "its_toolpath"},
+    {.name = "toolpath", .parent = "toolpath_relationship", .entity = "machining_toolpath", .link = ArmLink::kForward,
+     .attribute = "related_method", .created = "description=$;name=;consequence=;purpose=", .element = "its_toolpath"},
 };
 
 constexpr ArmAttrRow kOperationAttributes[] = {
-    {"its_tool_direction", ArmKind::kSingle, "tool_direction", nullptr,
-     "tool_direction_property tool_direction_property_rep tool_direction", nullptr, nullptr, nullptr, nullptr, 0},
-    {"its_op_security_classification", ArmKind::kAggregate, "op_sc_assignment", nullptr, "root op_sc_assignment",
-     nullptr, nullptr, nullptr, nullptr, 0},
-    {"its_toolpath", ArmKind::kAggregate, "toolpath", nullptr, "root toolpath_relationship toolpath", nullptr, nullptr,
-     "toolpath_relationship.sequence_position", nullptr, kArmKeyed},
+    {.name = "its_tool_direction", .kind = ArmKind::kSingle, .leaf = "tool_direction",
+     .claim = "tool_direction_property tool_direction_property_rep tool_direction"},
+    {.name = "its_op_security_classification", .kind = ArmKind::kAggregate, .leaf = "op_sc_assignment",
+     .claim = "root op_sc_assignment"},
+    {.name = "its_toolpath", .kind = ArmKind::kAggregate, .leaf = "toolpath",
+     .claim = "root toolpath_relationship toolpath", .key = "toolpath_relationship.sequence_position",
+     .flags = kArmKeyed},
 };
 
 constexpr ArmNodeRow kMachiningOperationNodes[] = {
@@ -39,10 +40,10 @@ constexpr ArmNodeRow kMachiningOperationNodes[] = {
     ARM_LENGTH_ITEM_NODE("retract_plane_item", "retract_plane_rep"),
     ARM_PROPERTY_CHAIN_NODES("start_point", "cut start point", "start_point_rep", "representation",
                              arm_factory_context_representation, "$"),
-    {"start_point_item", "start_point_rep", "cartesian_point", nullptr, nullptr, ArmLink::kForwardAggregate, "items",
-     nullptr, "name=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"tool", nullptr, "machining_tool", nullptr, nullptr, ArmLink::kInverseAggregate, "usage", "_action_method",
-     "description=$;name=", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "start_point_item", .parent = "start_point_rep", .entity = "cartesian_point",
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .created = "name="},
+    {.name = "tool", .entity = "machining_tool", .link = ArmLink::kInverseAggregate, .attribute = "usage",
+     .selects = "_action_method", .created = "description=$;name="},
     ARM_METHOD_RELATIONSHIP_NODES("technology", "machining_technology_relationship", "technology",
                                   "machining_technology", nullptr, nullptr),
     ARM_METHOD_RELATIONSHIP_NODES("machine_functions", "machining_functions_relationship", "machine_functions",
@@ -50,18 +51,16 @@ constexpr ArmNodeRow kMachiningOperationNodes[] = {
 };
 
 constexpr ArmAttrRow kMachiningOperationAttributes[] = {
-    {"its_machine_functions", ArmKind::kSingle, "machine_functions", nullptr,
-     "machine_functions_relationship machine_functions", nullptr, nullptr, nullptr, nullptr, 0},
-    {"start_point", ArmKind::kSingle, "start_point_item", nullptr,
-     "start_point_property start_point_property_rep start_point_rep start_point_item", nullptr, nullptr, nullptr,
-     nullptr, 0},
-    {"its_tool", ArmKind::kSingle, "tool", nullptr, "tool", nullptr, nullptr, nullptr, nullptr, 0},
-    {"retract_plane", ArmKind::kSingle, "retract_plane_item", nullptr,
-     "retract_plane_property retract_plane_property_rep retract_plane_rep retract_plane_item", nullptr, nullptr,
-     nullptr, nullptr, 0},
-    {"its_technology", ArmKind::kSingle, "technology", nullptr, "technology_relationship technology", nullptr, nullptr,
-     nullptr, nullptr, 0},
-    {"its_id", ArmKind::kText, nullptr, "name", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "its_machine_functions", .kind = ArmKind::kSingle, .leaf = "machine_functions",
+     .claim = "machine_functions_relationship machine_functions"},
+    {.name = "start_point", .kind = ArmKind::kSingle, .leaf = "start_point_item",
+     .claim = "start_point_property start_point_property_rep start_point_rep start_point_item"},
+    {.name = "its_tool", .kind = ArmKind::kSingle, .leaf = "tool", .claim = "tool"},
+    {.name = "retract_plane", .kind = ArmKind::kSingle, .leaf = "retract_plane_item",
+     .claim = "retract_plane_property retract_plane_property_rep retract_plane_rep retract_plane_item"},
+    {.name = "its_technology", .kind = ArmKind::kSingle, .leaf = "technology",
+     .claim = "technology_relationship technology"},
+    {.name = "its_id", .kind = ArmKind::kText, .value = "name"},
 };
 
 constexpr ArmNodeRow kMillingMachiningOperationNodes[] = {
@@ -71,8 +70,8 @@ constexpr ArmNodeRow kMillingMachiningOperationNodes[] = {
 };
 
 constexpr ArmAttrRow kMillingMachiningOperationAttributes[] = {
-    {"overcut_length", ArmKind::kSingle, "overcut_item", nullptr,
-     "overcut_property overcut_property_rep overcut_rep overcut_item", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "overcut_length", .kind = ArmKind::kSingle, .leaf = "overcut_item",
+     .claim = "overcut_property overcut_property_rep overcut_rep overcut_item"},
 };
 
 constexpr ArmNodeRow kMillingTypeOperationNodes[] = {
@@ -81,10 +80,10 @@ constexpr ArmNodeRow kMillingTypeOperationNodes[] = {
 };
 
 constexpr ArmAttrRow kMillingTypeOperationAttributes[] = {
-    {"approach", ArmKind::kSingle, "approach_strategy", nullptr, "approach_relationship approach_strategy", nullptr,
-     nullptr, nullptr, nullptr, 0},
-    {"retract", ArmKind::kSingle, "retract_strategy", nullptr, "retract_relationship retract_strategy", nullptr,
-     nullptr, nullptr, nullptr, 0},
+    {.name = "approach", .kind = ArmKind::kSingle, .leaf = "approach_strategy",
+     .claim = "approach_relationship approach_strategy"},
+    {.name = "retract", .kind = ArmKind::kSingle, .leaf = "retract_strategy",
+     .claim = "retract_relationship retract_strategy"},
 };
 
 }  // namespace

@@ -70,10 +70,10 @@ extern const ArmFragment kArmMillingTypeOperationFragment;
 
 // A length measure item in a representation's items: made as the
 // combination, found and bound as a measure item that is also a length.
-#define ARM_LENGTH_ITEM_NODE(name, parent)                                                                 \
-    {name, parent, "measure_representation_item", "length_measure_with_unit_and_measure_representation_item", \
-     nullptr, ArmLink::kForwardAggregate, "items", nullptr, "name=", nullptr, nullptr, "length_measure_with_unit", \
-     nullptr, 0}
+#define ARM_LENGTH_ITEM_NODE(name_arg, parent_arg)                                                           \
+    {.name = name_arg, .parent = parent_arg, .entity = "measure_representation_item",                        \
+     .made = "length_measure_with_unit_and_measure_representation_item", .link = ArmLink::kForwardAggregate, \
+     .attribute = "items", .created = "name=", .types = "length_measure_with_unit"}
 
 // The fragments of a milling type operation, outermost interface first;
 // a class appends its own.

@@ -11,8 +11,8 @@ constexpr ArmNodeRow kNodes[] = {
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"feedrate", ArmKind::kSingle, "feedrate_item", nullptr, "feedrate_ap feedrate_apr feedrate_rep feedrate_item",
-     nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "feedrate", .kind = ArmKind::kSingle, .leaf = "feedrate_item",
+     .claim = "feedrate_ap feedrate_apr feedrate_rep feedrate_item"},
     ARM_CONSTANT_TEXT_ATTR("feedrate_reference",
                            "feedrate_reference_property feedrate_reference_property_rep feedrate_reference_rep "
                            "feedrate_reference_item"),

@@ -12,8 +12,8 @@ constexpr ArmNodeRow kTwo5dStrategyNodes[] = {
 };
 
 constexpr ArmAttrRow kTwo5dStrategyAttributes[] = {
-    {"its_machining_strategy", ArmKind::kSingle, "machining_strategy", nullptr,
-     "machining_relationship machining_strategy", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "its_machining_strategy", .kind = ArmKind::kSingle, .leaf = "machining_strategy",
+     .claim = "machining_relationship machining_strategy"},
 };
 
 // One length measure: the chain `prefix`_property (named `word`),
@@ -22,9 +22,9 @@ constexpr ArmAttrRow kTwo5dStrategyAttributes[] = {
 #define ARM_LENGTH_CHAIN_NODES(prefix, word)                                                                 \
     ARM_PROPERTY_CHAIN_NODES(prefix, word, prefix "_rep", "representation", arm_factory_representation, "$"), \
         ARM_LENGTH_ITEM_NODE(prefix "_item", prefix "_rep")
-#define ARM_LENGTH_CHAIN_ATTR(attr, prefix)                                                                      \
-    {attr, ArmKind::kSingle, prefix "_item", nullptr,                                                             \
-     prefix "_property " prefix "_property_rep " prefix "_rep " prefix "_item", nullptr, nullptr, nullptr, nullptr, 0}
+#define ARM_LENGTH_CHAIN_ATTR(attr, prefix)                                              \
+    {.name = attr, .kind = ArmKind::kSingle, .leaf = prefix "_item",                     \
+     .claim = prefix "_property " prefix "_property_rep " prefix "_rep " prefix "_item"}
 
 constexpr ArmNodeRow kTwo5dAxialNodes[] = {ARM_LENGTH_CHAIN_NODES("axial", "axial cutting depth")};
 constexpr ArmAttrRow kTwo5dAxialAttributes[] = {ARM_LENGTH_CHAIN_ATTR("axial_cutting_depth", "axial")};

@@ -118,12 +118,12 @@ ARM_TWO5D_MILLING_CLASS(Bottom_and_side_finish_milling, Bottom_and_side_milling)
 #define ARM_FRAGMENTS_Side_milling ARM_SIDE_MILLING_FRAGMENTS
 #define ARM_FRAGMENTS_Plane_milling ARM_PLANE_MILLING_FRAGMENTS
 #define ARM_FRAGMENTS_Bottom_and_side_milling ARM_BOTTOM_AND_SIDE_MILLING_FRAGMENTS
-#define ARM_TWO5D_MILLING_CLASS_DEF(C, M, root, kind, claims, remove)                                           \
-    namespace {                                                                                                  \
-    const ArmFragment* const kFragments_##C[] = {ARM_FRAGMENTS_##M};                                             \
-    constexpr ArmBindEntry kBinds_##C[] = {ARM_TWO5D_MILLING_BINDS(M, ARM_BIND_ENTRY)};                           \
-    }                                                                                                            \
-    extern const ArmClassDef arm_engine_def_##C = {#C,      root,    kind,    kArmMethodInitTexts, \
-                                                   kFragments_##C, claims, nullptr, nullptr,                              \
-                                                   &C::engine_create_for_root, nullptr, remove};                          \
+#define ARM_TWO5D_MILLING_CLASS_DEF(C, M, root_arg, kind, claims_arg, remove)                       \
+    namespace {                                                                                     \
+    const ArmFragment* const kFragments_##C[] = {ARM_FRAGMENTS_##M};                                \
+    constexpr ArmBindEntry kBinds_##C[] = {ARM_TWO5D_MILLING_BINDS(M, ARM_BIND_ENTRY)};             \
+    }                                                                                               \
+    extern const ArmClassDef arm_engine_def_##C = {.name = #C, .root = root_arg, .kind_text = kind, \
+        .init = kArmMethodInitTexts, .fragments = kFragments_##C, .claims = claims_arg,             \
+        .create_for_root = &C::engine_create_for_root, .options = remove};                          \
     ARM_ENGINE_CLASS_DEF(C, kBinds_##C)

@@ -12,29 +12,28 @@ namespace {
 
 constexpr ArmNodeRow kMillingStrategyNodes[] = {
     ARM_ACTION_PROPERTY_NODES("overlap", "overlap ratio", "overlap_rep", arm_factory_representation),
-    {"overlap_item", "overlap_rep", "measure_representation_item",
-     "measure_representation_item_and_ratio_measure_with_unit", nullptr, ArmLink::kForwardAggregate, "items", nullptr,
-     "name=", nullptr, nullptr, "ratio_measure_with_unit", nullptr, 0},
+    {.name = "overlap_item", .parent = "overlap_rep", .entity = "measure_representation_item",
+     .made = "measure_representation_item_and_ratio_measure_with_unit", .link = ArmLink::kForwardAggregate,
+     .attribute = "items", .created = "name=", .types = "ratio_measure_with_unit"},
     ARM_CONSTANT_TEXT_NODES("allow_multiple_passes", "multiple passes",
                             "multiple passes allowed|multiple passes not allowed"),
 };
 
 constexpr ArmAttrRow kMillingStrategyAttributes[] = {
     ARM_CONSTANT_TEXT_ATTR("allow_multiple_passes", ARM_CHAIN_CLAIM_IN_ORDER("allow_multiple_passes")),
-    {"overlap", ArmKind::kSingle, "overlap_item", nullptr, ARM_CHAIN_CLAIM_IN_ORDER("overlap"), nullptr, nullptr,
-     nullptr, nullptr, 0},
+    {.name = "overlap", .kind = ArmKind::kSingle, .leaf = "overlap_item", .claim = ARM_CHAIN_CLAIM_IN_ORDER("overlap")},
 };
 
 constexpr ArmNodeRow kStrategyFeedDirectionNodes[] = {
     ARM_ACTION_PROPERTY_NODES("feed_direction", "feed direction", "feed_direction_rep",
                               arm_factory_context_representation),
-    {"feed_direction_item", "feed_direction_rep", "direction", nullptr, nullptr, ArmLink::kForwardAggregate, "items",
-     nullptr, "name=", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "feed_direction_item", .parent = "feed_direction_rep", .entity = "direction",
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .created = "name="},
 };
 
 constexpr ArmAttrRow kStrategyFeedDirectionAttributes[] = {
-    {"feed_direction", ArmKind::kSingle, "feed_direction_item", nullptr, ARM_CHAIN_CLAIM_IN_ORDER("feed_direction"),
-     nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "feed_direction", .kind = ArmKind::kSingle, .leaf = "feed_direction_item",
+     .claim = ARM_CHAIN_CLAIM_IN_ORDER("feed_direction")},
 };
 
 // A text attribute named `attr` whose property is named `word`.

@@ -12,8 +12,8 @@ constexpr ArmNodeRow kNodes[] = {
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"its_text", ArmKind::kText, "text_item", "description", "text_property_rep text_item text_property text_rep",
-     nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "its_text", .kind = ArmKind::kText, .leaf = "text_item", .value = "description",
+     .claim = "text_property_rep text_item text_property text_rep"},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
@@ -24,22 +24,18 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Display_message(ARM_BIND_ENTRY) ARM
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Display_message = {
-    "Display_message",
-    "machining_nc_function",
-    "display message",
-    nullptr,
-    kFragments,
-    "as_is_geometry: as_is_shape as_is_process as_is_association;"
-    "to_be_geometry: to_be_shape to_be_process to_be_association;"
-    "its_security_classification: sc_assignment root;"
-    "enabled: enabled_item enabled_property enabled_rep enabled_property_rep;"
-    "fixture_geometry: fixture_shape fixture_association fixture_process;"
-    "removal_geometry: removal_shape removal_association removal_process",
-    nullptr,
-    nullptr,
-    &Display_message::engine_create_for_root,
-    nullptr,
-    kArmRemoveAnswersKept,
+    .name = "Display_message",
+    .root = "machining_nc_function",
+    .kind_text = "display message",
+    .fragments = kFragments,
+    .claims = "as_is_geometry: as_is_shape as_is_process as_is_association;"
+              "to_be_geometry: to_be_shape to_be_process to_be_association;"
+              "its_security_classification: sc_assignment root;"
+              "enabled: enabled_item enabled_property enabled_rep enabled_property_rep;"
+              "fixture_geometry: fixture_shape fixture_association fixture_process;"
+              "removal_geometry: removal_shape removal_association removal_process",
+    .create_for_root = &Display_message::engine_create_for_root,
+    .options = kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Display_message, kBinds)

@@ -13,9 +13,8 @@ constexpr ArmNodeRow kNodes[] = {
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"description", ArmKind::kText, "description_item", "description",
-     "description_rep description_property_rep description_property description_item", nullptr, nullptr, nullptr,
-     nullptr, 0},
+    {.name = "description", .kind = ArmKind::kText, .leaf = "description_item", .value = "description",
+     .claim = "description_rep description_property_rep description_property description_item"},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
@@ -26,22 +25,18 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Extended_nc_function(ARM_BIND_ENTRY
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Extended_nc_function = {
-    "Extended_nc_function",
-    "machining_nc_function",
-    "extended function",
-    nullptr,
-    kFragments,
-    "its_security_classification: root sc_assignment;"
-    "enabled: enabled_rep enabled_property enabled_property_rep enabled_item;"
-    "to_be_geometry: to_be_association to_be_shape to_be_process;"
-    "removal_geometry: removal_shape removal_process removal_association;"
-    "as_is_geometry: as_is_shape as_is_process as_is_association;"
-    "fixture_geometry: fixture_shape fixture_association fixture_process",
-    nullptr,
-    nullptr,
-    &Extended_nc_function::engine_create_for_root,
-    nullptr,
-    kArmRemoveAnswersKept,
+    .name = "Extended_nc_function",
+    .root = "machining_nc_function",
+    .kind_text = "extended function",
+    .fragments = kFragments,
+    .claims = "its_security_classification: root sc_assignment;"
+              "enabled: enabled_rep enabled_property enabled_property_rep enabled_item;"
+              "to_be_geometry: to_be_association to_be_shape to_be_process;"
+              "removal_geometry: removal_shape removal_process removal_association;"
+              "as_is_geometry: as_is_shape as_is_process as_is_association;"
+              "fixture_geometry: fixture_shape fixture_association fixture_process",
+    .create_for_root = &Extended_nc_function::engine_create_for_root,
+    .options = kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Extended_nc_function, kBinds)

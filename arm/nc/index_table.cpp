@@ -12,8 +12,8 @@ constexpr ArmNodeRow kNodes[] = {
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"its_index", ArmKind::kSingle, "index_item", nullptr, "index_rep index_property index_item index_property_rep",
-     nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "its_index", .kind = ArmKind::kSingle, .leaf = "index_item",
+     .claim = "index_rep index_property index_item index_property_rep"},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
@@ -24,22 +24,18 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Index_table(ARM_BIND_ENTRY) ARM_ATT
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Index_table = {
-    "Index_table",
-    "machining_nc_function",
-    "index table",
-    nullptr,
-    kFragments,
-    "removal_geometry: removal_shape removal_association removal_process;"
-    "enabled: enabled_property enabled_rep enabled_item enabled_property_rep;"
-    "fixture_geometry: fixture_shape fixture_process fixture_association;"
-    "as_is_geometry: as_is_process as_is_association as_is_shape;"
-    "to_be_geometry: to_be_association to_be_process to_be_shape;"
-    "its_security_classification: root sc_assignment",
-    nullptr,
-    nullptr,
-    &Index_table::engine_create_for_root,
-    nullptr,
-    kArmRemoveAnswersKept,
+    .name = "Index_table",
+    .root = "machining_nc_function",
+    .kind_text = "index table",
+    .fragments = kFragments,
+    .claims = "removal_geometry: removal_shape removal_association removal_process;"
+              "enabled: enabled_property enabled_rep enabled_item enabled_property_rep;"
+              "fixture_geometry: fixture_shape fixture_process fixture_association;"
+              "as_is_geometry: as_is_process as_is_association as_is_shape;"
+              "to_be_geometry: to_be_association to_be_process to_be_shape;"
+              "its_security_classification: root sc_assignment",
+    .create_for_root = &Index_table::engine_create_for_root,
+    .options = kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Index_table, kBinds)

@@ -7,12 +7,12 @@
 namespace {
 
 constexpr ArmNodeRow kNodes[] = {
-    {"id_item", nullptr, "descriptive_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate, "items",
-     nullptr, "name=channel;description=", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "id_item", .entity = "descriptive_representation_item", .link = ArmLink::kForwardAggregate,
+     .attribute = "items", .created = "name=channel;description="},
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"its_id", ArmKind::kText, "id_item", "description", "id_item", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "its_id", .kind = ArmKind::kText, .leaf = "id_item", .value = "description", .claim = "id_item"},
 };
 
 ARM_OWN_TABLE(Channel)

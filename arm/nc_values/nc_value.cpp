@@ -6,13 +6,12 @@
 namespace {
 
 constexpr ArmAttrRow kConstantAttributes[] = {
-    {"its_name", ArmKind::kText, nullptr, "representation_item.name", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"its_value", ArmKind::kReal, nullptr, "literal_number.the_value", nullptr, nullptr, nullptr, nullptr, nullptr,
-     0},
+    {.name = "its_name", .kind = ArmKind::kText, .value = "representation_item.name"},
+    {.name = "its_value", .kind = ArmKind::kReal, .value = "literal_number.the_value"},
 };
 
 constexpr ArmAttrRow kVariableAttributes[] = {
-    {"its_name", ArmKind::kText, nullptr, "representation_item.name", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "its_name", .kind = ArmKind::kText, .value = "representation_item.name"},
 };
 
 }  // namespace

@@ -70,12 +70,12 @@ extern const ArmFragment kArmNcVariableNameFragment;
 // constants' root entity of the same kind): a relationship "initial value"
 // (empty name) from the root to the literal (empty name); the value is
 // the literal's number.
-#define ARM_INITIAL_VALUE_NODES(literal)                                                                         \
-    {"initial_relationship", nullptr, "representation_item_relationship", nullptr, nullptr, ArmLink::kInverse,   \
-     "relating_representation_item", nullptr, "name=", "description=initial value", "description=initial value", \
-     nullptr, nullptr, 0},                                                                                       \
-    {"initial_literal", "initial_relationship", literal, nullptr, nullptr, ArmLink::kForward,                     \
-     "related_representation_item", nullptr, "representation_item.name=", nullptr, nullptr, nullptr, nullptr, 0}
-#define ARM_INITIAL_VALUE_ATTR(claims)                                                                  \
-    {"initial_value", ArmKind::kReal, "initial_literal", "literal_number.the_value", claims, nullptr, nullptr, \
-     nullptr, nullptr, 0}
+#define ARM_INITIAL_VALUE_NODES(literal)                                                                        \
+    {.name = "initial_relationship", .entity = "representation_item_relationship", .link = ArmLink::kInverse,   \
+     .attribute = "relating_representation_item", .created = "name=", .always = "description=initial value",    \
+     .tests = "description=initial value"},                                                                     \
+    {.name = "initial_literal", .parent = "initial_relationship", .entity = literal, .link = ArmLink::kForward, \
+     .attribute = "related_representation_item", .created = "representation_item.name="}
+#define ARM_INITIAL_VALUE_ATTR(claims)                                                                                \
+    {.name = "initial_value", .kind = ArmKind::kReal, .leaf = "initial_literal", .value = "literal_number.the_value", \
+     .claim = claims}

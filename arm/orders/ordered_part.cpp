@@ -8,20 +8,20 @@
 namespace {
 
 constexpr ArmNodeRow kNodes[] = {
-    {"quantity_property", nullptr, "property_definition", nullptr, nullptr, ArmLink::kInverse, "definition",
-     "_characterized_object", "description=;name=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"quantity_property_rep", "quantity_property", "property_definition_representation", nullptr, nullptr,
-     ArmLink::kInverse, "definition", "_property_definition", nullptr, nullptr, nullptr, nullptr, nullptr,
-     kArmNoReachTest},
-    {"quantity_rep", "quantity_property_rep", "representation", nullptr, arm_factory_representation,
-     ArmLink::kForward, "used_representation", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"quantity_item", "quantity_rep", "measure_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate,
-     "items", nullptr, "name=", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "quantity_property", .entity = "property_definition", .link = ArmLink::kInverse,
+     .attribute = "definition", .selects = "_characterized_object", .created = "description=;name="},
+    {.name = "quantity_property_rep", .parent = "quantity_property", .entity = "property_definition_representation",
+     .link = ArmLink::kInverse, .attribute = "definition", .selects = "_property_definition", .flags = kArmNoReachTest},
+    {.name = "quantity_rep", .parent = "quantity_property_rep", .entity = "representation",
+     .factory = arm_factory_representation, .link = ArmLink::kForward, .attribute = "used_representation"},
+    {.name = "quantity_item", .parent = "quantity_rep", .entity = "measure_representation_item",
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .created = "name="},
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"quantity_required", ArmKind::kReal, "quantity_item", "value_component/_count_measure",
-     "quantity_property quantity_property_rep quantity_item quantity_rep", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "quantity_required", .kind = ArmKind::kReal, .leaf = "quantity_item",
+     .value = "value_component/_count_measure",
+     .claim = "quantity_property quantity_property_rep quantity_item quantity_rep"},
 };
 
 ARM_OWN_TABLE(Ordered_part)

@@ -5,14 +5,13 @@
 namespace {
 
 constexpr ArmNodeRow kNodes[] = {
-    {"address", nullptr, "personal_address", nullptr, nullptr, ArmLink::kInverseAggregate, "people", nullptr,
-     "internal_location=;street_number=;street=;postal_box=;town=;region=;postal_code=;country=;"
-     "facsimile_number=;telephone_number=;electronic_mail_address=;telex_number=;description=",
-     nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "address", .entity = "personal_address", .link = ArmLink::kInverseAggregate, .attribute = "people",
+     .created = "internal_location=;street_number=;street=;postal_box=;town=;region=;postal_code=;country=;"
+                "facsimile_number=;telephone_number=;electronic_mail_address=;telex_number=;description="},
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"its_address", ArmKind::kSingle, "address", nullptr, "address", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "its_address", .kind = ArmKind::kSingle, .leaf = "address", .claim = "address"},
 };
 
 ARM_OWN_TABLE(Person_and_address)

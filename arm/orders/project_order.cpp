@@ -8,32 +8,33 @@
 
 namespace {
 
-#define ARM_STATUS_ORDER_NODES(prefix, text)                                                                   \
-    {prefix "_relationship", nullptr, "action_relationship", nullptr, nullptr, ArmLink::kInverse,              \
-     "relating_action", nullptr, "name=" text ";description=", nullptr, nullptr, nullptr, nullptr, 0},         \
-    {prefix "_action", prefix "_relationship", "directed_action", nullptr, nullptr, ArmLink::kForward,          \
-     "related_action", nullptr, "description=", "name=" text, "name=" text, nullptr, nullptr, 0}
-#define ARM_STATUS_ORDER_ATTR(attr, prefix)                                                                    \
-    {attr, ArmKind::kSingle, prefix "_action", nullptr, prefix "_relationship " prefix "_action", nullptr,      \
-     nullptr, nullptr, nullptr, 0}
+#define ARM_STATUS_ORDER_NODES(prefix, text)                                                                      \
+    {.name = prefix "_relationship", .entity = "action_relationship", .link = ArmLink::kInverse,                  \
+     .attribute = "relating_action", .created = "name=" text ";description="},                                    \
+    {.name = prefix "_action", .parent = prefix "_relationship", .entity = "directed_action",                     \
+     .link = ArmLink::kForward, .attribute = "related_action", .created = "description=", .always = "name=" text, \
+     .tests = "name=" text}
+#define ARM_STATUS_ORDER_ATTR(attr, prefix)                            \
+    {.name = attr, .kind = ArmKind::kSingle, .leaf = prefix "_action", \
+     .claim = prefix "_relationship " prefix "_action"}
 
 constexpr ArmNodeRow kNodes[] = {
-    {"directive", nullptr, "action_directive", nullptr, nullptr, ArmLink::kForward, "directive", nullptr,
-     "analysis=;description=;comment=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"approval_assignment", nullptr, "applied_approval_assignment", nullptr, nullptr, ArmLink::kInverseAggregate,
-     "items", "_executed_action", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"approval", "approval_assignment", "approval", nullptr, nullptr, ArmLink::kForward, "assigned_approval",
-     nullptr, "level=", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "directive", .entity = "action_directive", .link = ArmLink::kForward, .attribute = "directive",
+     .created = "analysis=;description=;comment="},
+    {.name = "approval_assignment", .entity = "applied_approval_assignment", .link = ArmLink::kInverseAggregate,
+     .attribute = "items", .selects = "_executed_action"},
+    {.name = "approval", .parent = "approval_assignment", .entity = "approval", .link = ArmLink::kForward,
+     .attribute = "assigned_approval", .created = "level="},
     ARM_STATUS_ORDER_NODES("data_package", "digital technical data package work order"),
     ARM_STATUS_ORDER_NODES("pedigree", "pedigree creation order"),
-    {"part_assignment", nullptr, "applied_action_assignment", nullptr, nullptr, ArmLink::kInverse,
-     "assigned_action", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"part_formation", "part_assignment", "product_definition_formation", nullptr, nullptr,
-     ArmLink::kForwardAggregate, "items",
+    {.name = "part_assignment", .entity = "applied_action_assignment", .link = ArmLink::kInverse,
+     .attribute = "assigned_action"},
+    {.name = "part_formation", .parent = "part_assignment", .entity = "product_definition_formation",
+     .link = ArmLink::kForwardAggregate, .attribute = "items",
      // A file keeps no trace of the nested selects: read back, the
      // formation may sit behind any chain of them.
-     "_classification_item _classified_item _product_definition_formation|*",
-     "id=;description=", nullptr, nullptr, nullptr, nullptr, 0},
+     .selects = "_classification_item _classified_item _product_definition_formation|*",
+     .created = "id=;description="},
     ARM_STATUS_ORDER_NODES("resource", "resource acquisition order"),
     ARM_STATUS_ORDER_NODES("shop_work", "shop work order"),
 };
@@ -42,11 +43,11 @@ constexpr ArmAttrRow kAttributes[] = {
     ARM_STATUS_ORDER_ATTR("resource_acquisition_status", "resource"),
     ARM_STATUS_ORDER_ATTR("shop_work_status", "shop_work"),
     ARM_STATUS_ORDER_ATTR("pedigree_creation_status", "pedigree"),
-    {"release_authorization", ArmKind::kSingle, "approval", nullptr, "approval_assignment approval", nullptr,
-     nullptr, nullptr, nullptr, 0},
-    {"project_order_id", ArmKind::kText, "directive", "name", "directive", nullptr, nullptr, nullptr, nullptr, 0},
-    {"part_status", ArmKind::kSingle, "part_formation", nullptr, "part_assignment part_formation", nullptr, nullptr,
-     nullptr, nullptr, 0},
+    {.name = "release_authorization", .kind = ArmKind::kSingle, .leaf = "approval",
+     .claim = "approval_assignment approval"},
+    {.name = "project_order_id", .kind = ArmKind::kText, .leaf = "directive", .value = "name", .claim = "directive"},
+    {.name = "part_status", .kind = ArmKind::kSingle, .leaf = "part_formation",
+     .claim = "part_assignment part_formation"},
     ARM_STATUS_ORDER_ATTR("technical_data_package_status", "data_package"),
 };
 

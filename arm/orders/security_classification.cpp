@@ -7,29 +7,26 @@
 
 namespace {
 
-#define ARM_CLASSIFIED_BY(name, entity, element)                                                               \
-    {name, nullptr, entity, nullptr, nullptr, ArmLink::kInverseAggregate, "items", "_security_classification",  \
-     nullptr, nullptr, nullptr, nullptr, element, 0}
+#define ARM_CLASSIFIED_BY(name_arg, entity_arg, element_arg)                                           \
+    {.name = name_arg, .entity = entity_arg, .link = ArmLink::kInverseAggregate, .attribute = "items", \
+     .selects = "_security_classification", .element = element_arg}
 
 constexpr ArmNodeRow kNodes[] = {
     ARM_CLASSIFIED_BY("time_assignment", "applied_date_and_time_assignment", "time"),
     ARM_CLASSIFIED_BY("approval_assignment", "applied_approval_assignment", nullptr),
-    {"approval", "approval_assignment", "approval", nullptr, nullptr, ArmLink::kForward, "assigned_approval",
-     nullptr, "level=", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "approval", .parent = "approval_assignment", .entity = "approval", .link = ArmLink::kForward,
+     .attribute = "assigned_approval", .created = "level="},
     ARM_CLASSIFIED_BY("person_assignment", "applied_person_and_organization_assignment", "person"),
-    {"level", nullptr, "security_classification_level", nullptr, nullptr, ArmLink::kForward, "security_level",
-     nullptr, "name=", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "level", .entity = "security_classification_level", .link = ArmLink::kForward,
+     .attribute = "security_level", .created = "name="},
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"time", ArmKind::kAggregate, "time_assignment", nullptr, "time_assignment root", nullptr, nullptr, nullptr,
-     nullptr, 0},
-    {"its_approval", ArmKind::kSingle, "approval", nullptr, "approval_assignment approval", nullptr, nullptr,
-     nullptr, nullptr, 0},
-    {"person", ArmKind::kAggregate, "person_assignment", nullptr, "root person_assignment", nullptr, nullptr,
-     nullptr, nullptr, 0},
-    {"description", ArmKind::kText, nullptr, "purpose", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"classification_level", ArmKind::kText, "level", "name", "level", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "time", .kind = ArmKind::kAggregate, .leaf = "time_assignment", .claim = "time_assignment root"},
+    {.name = "its_approval", .kind = ArmKind::kSingle, .leaf = "approval", .claim = "approval_assignment approval"},
+    {.name = "person", .kind = ArmKind::kAggregate, .leaf = "person_assignment", .claim = "root person_assignment"},
+    {.name = "description", .kind = ArmKind::kText, .value = "purpose"},
+    {.name = "classification_level", .kind = ArmKind::kText, .leaf = "level", .value = "name", .claim = "level"},
 };
 
 ARM_OWN_TABLE(Security_classification)

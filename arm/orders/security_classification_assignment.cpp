@@ -6,13 +6,12 @@
 namespace {
 
 constexpr ArmNodeRow kNodes[] = {
-    {"classification", nullptr, "security_classification", nullptr, nullptr, ArmLink::kForward,
-     "assigned_security_classification", nullptr, "name=;purpose=", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "classification", .entity = "security_classification", .link = ArmLink::kForward,
+     .attribute = "assigned_security_classification", .created = "name=;purpose="},
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"classification", ArmKind::kSingle, "classification", nullptr, "classification", nullptr, nullptr, nullptr,
-     nullptr, 0},
+    {.name = "classification", .kind = ArmKind::kSingle, .leaf = "classification", .claim = "classification"},
 };
 
 ARM_OWN_TABLE(Security_classification_assignment)

@@ -13,18 +13,19 @@ constexpr ArmNodeRow kNodes[] = {
                               "shape_definition_representation"),
     ARM_FEATURE_FACE_NODES,
     ARM_REPLICATE_BASE_NODES,
-    {"location_list", "parameter_representation", "compound_representation_item", nullptr, nullptr,
-     ArmLink::kForwardAggregate, "items", nullptr, nullptr, "name=base feature placement",
-     "name=base feature placement", nullptr, nullptr, 0},
-    {"location", "location_list", "axis2_placement_3d", nullptr, nullptr, ArmLink::kForwardAggregate, "item_element",
-     "_list_representation_item", "name=", nullptr, nullptr, nullptr, "replicate_locations", kArmSelectedAggregate},
+    {.name = "location_list", .parent = "parameter_representation", .entity = "compound_representation_item",
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .always = "name=base feature placement",
+     .tests = "name=base feature placement"},
+    {.name = "location", .parent = "location_list", .entity = "axis2_placement_3d", .link = ArmLink::kForwardAggregate,
+     .attribute = "item_element", .selects = "_list_representation_item", .created = "name=",
+     .element = "replicate_locations", .flags = kArmSelectedAggregate},
 };
 
 constexpr ArmAttrRow kAttributes[] = {
     ARM_PARAMETER_TWO5D_ATTRS("parameter_shape", "location_list"),
     ARM_REPLICATE_BASE_ATTR,
-    {"replicate_locations", ArmKind::kAggregate, "location", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-     kArmFeatureShapeFlags | kArmForgetOnEmpty},
+    {.name = "replicate_locations", .kind = ArmKind::kAggregate, .leaf = "location",
+     .flags = kArmFeatureShapeFlags | kArmForgetOnEmpty},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};

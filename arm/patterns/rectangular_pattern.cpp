@@ -10,16 +10,17 @@ VeskObject* rectangular_pattern_direction_rep(VeskDesign* d) { return arm_new_di
 
 // A layout direction: a property of the root, its representation and the
 // direction representation named `text` holding the direction.
-#define ARM_LAYOUT_DIRECTION_NODES(attr, text)                                                                  \
-    {attr "_property", nullptr, "property_definition", "product_definition_shape", nullptr, ArmLink::kInverse,   \
-     "definition", "_shape_definition _shape_aspect", "name=;description=", nullptr, nullptr, nullptr, nullptr, 0}, \
-    {attr "_definition", attr "_property", "property_definition_representation", nullptr, nullptr,              \
-     ArmLink::kInverse, "definition", "_property_definition", nullptr, nullptr, nullptr, nullptr, nullptr, 0},   \
-    {attr "_rep", attr "_definition", "direction_shape_representation", nullptr,                                 \
-     rectangular_pattern_direction_rep, ArmLink::kForward, "used_representation", nullptr, nullptr,              \
-     "name=" text, "name=" text, nullptr, nullptr, 0},                                                           \
-    {attr, attr "_rep", "direction", nullptr, nullptr, ArmLink::kForwardAggregate, "items", nullptr, "name=",     \
-     nullptr, nullptr, nullptr, nullptr, 0}
+#define ARM_LAYOUT_DIRECTION_NODES(attr, text)                                                                    \
+    {.name = attr "_property", .entity = "property_definition", .made = "product_definition_shape",               \
+     .link = ArmLink::kInverse, .attribute = "definition", .selects = "_shape_definition _shape_aspect",          \
+     .created = "name=;description="},                                                                            \
+    {.name = attr "_definition", .parent = attr "_property", .entity = "property_definition_representation",      \
+     .link = ArmLink::kInverse, .attribute = "definition", .selects = "_property_definition"},                    \
+    {.name = attr "_rep", .parent = attr "_definition", .entity = "direction_shape_representation",               \
+     .factory = rectangular_pattern_direction_rep, .link = ArmLink::kForward, .attribute = "used_representation", \
+     .always = "name=" text, .tests = "name=" text},                                                              \
+    {.name = attr, .parent = attr "_rep", .entity = "direction", .link = ArmLink::kForwardAggregate,              \
+     .attribute = "items", .created = "name="}
 
 constexpr ArmNodeRow kNodes[] = {
     ARM_PARAMETER_SHAPE_NODE("property_definition", "product_definition_shape"),
@@ -42,12 +43,11 @@ constexpr ArmAttrRow kAttributes[] = {
     ARM_PARAMETER_TWO5D_ATTRS("parameter_shape", "spacing_item rows_item columns_item row_spacing_item"),
     ARM_REPLICATE_BASE_ATTR,
     ARM_PATTERN_ITEM_ATTR("number_of_columns", "columns_item"),
-    {"its_direction", ArmKind::kSingle, "its_direction", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "its_direction", .kind = ArmKind::kSingle, .leaf = "its_direction"},
     ARM_PATTERN_COPY_ATTR("missing_base_feature"),
     ARM_PATTERN_ITEM_ATTR("row_spacing", "row_spacing_item"),
     ARM_PATTERN_ITEM_ATTR("spacing", "spacing_item"),
-    {"row_layout_direction", ArmKind::kSingle, "row_layout_direction", nullptr, nullptr, nullptr, nullptr, nullptr,
-     nullptr, 0},
+    {.name = "row_layout_direction", .kind = ArmKind::kSingle, .leaf = "row_layout_direction"},
     ARM_PATTERN_COPY_ATTR("relocated_base_feature"),
     ARM_PATTERN_ITEM_ATTR("number_of_rows", "rows_item"),
 };

@@ -64,17 +64,17 @@ ARM_PATTERN_CLASS(Circular_pattern)
 // The base feature: a "pattern basis" relationship whose relating side is
 // the root and whose related side is the base feature (an instanced
 // feature; one made here has empty texts).
-#define ARM_REPLICATE_BASE_NODES                                                                                   \
-    {"basis_relationship", nullptr, "feature_component_relationship", nullptr, nullptr, ArmLink::kInverse,         \
-     "relating_shape_aspect", nullptr, "description=", "name=pattern basis", "name=pattern basis", nullptr, nullptr, \
-     0},                                                                                                           \
-    {"base_feature", "basis_relationship", "instanced_feature", nullptr, nullptr, ArmLink::kForward,               \
-     "related_shape_aspect", nullptr,                                                                              \
-     "shape_aspect.name=;shape_aspect.description=;characterized_object.name=;characterized_object.description=",  \
-     nullptr, nullptr, nullptr, nullptr, 0}
+#define ARM_REPLICATE_BASE_NODES                                                                          \
+    {.name = "basis_relationship", .entity = "feature_component_relationship", .link = ArmLink::kInverse, \
+     .attribute = "relating_shape_aspect", .created = "description=", .always = "name=pattern basis",     \
+     .tests = "name=pattern basis"},                                                                      \
+    {.name = "base_feature", .parent = "basis_relationship", .entity = "instanced_feature",               \
+     .link = ArmLink::kForward, .attribute = "related_shape_aspect",                                      \
+     .created = "shape_aspect.name=;shape_aspect.description=;characterized_object.name=;"                \
+                "characterized_object.description="}
 
-#define ARM_REPLICATE_BASE_ATTR \
-    {"replicate_base_feature", ArmKind::kSingle, "base_feature", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0}
+#define ARM_REPLICATE_BASE_ATTR                                                          \
+    {.name = "replicate_base_feature", .kind = ArmKind::kSingle, .leaf = "base_feature"}
 
 // The relocated and missing copies of a circular or rectangular pattern:
 // one shape of the root ("pattern_shape", shared by the elements of both
@@ -89,45 +89,48 @@ ARM_PATTERN_CLASS(Circular_pattern)
 // (ARM_PATTERN_MEMBERSHIP_LAST_NODES), the other two right after the base
 // aspect (ARM_PATTERN_MEMBERSHIP_FIRST_NODES); the path, and with it
 // display, report, bind, claims and numbering, follows that order.
-#define ARM_PATTERN_SHAPE_NODE                                                                                     \
-    {"pattern_shape", nullptr, "product_definition_shape", nullptr, nullptr, ArmLink::kInverse, "definition",       \
-     "_shape_definition _shape_aspect", "name=;description=", nullptr, nullptr, nullptr, nullptr, 0}
+#define ARM_PATTERN_SHAPE_NODE                                                                                 \
+    {.name = "pattern_shape", .entity = "product_definition_shape", .link = ArmLink::kInverse,                 \
+     .attribute = "definition", .selects = "_shape_definition _shape_aspect", .created = "name=;description="}
 
-#define ARM_PATTERN_COPY_BASE_NODE(P, attr)                                                                        \
-    {P "_base", "pattern_shape", "shape_aspect", nullptr, nullptr, ArmLink::kInverse, "of_shape", nullptr,          \
-     "name=;description=", nullptr, nullptr, nullptr, attr, 0}
-#define ARM_PATTERN_BASE_RELATIONSHIP_NODE(P, parent, link, attr)                                                  \
-    {P "_base_relationship", parent, "feature_component_relationship", nullptr, nullptr, ArmLink::kInverse, link,   \
-     nullptr, "name=", "description=base pattern", "description=base pattern", nullptr, attr, 0},                 \
-    {P "_modified", P "_base_relationship", "modified_pattern", nullptr, nullptr, ArmLink::kForward,               \
-     "relating_shape_aspect", nullptr, "name=;description=", nullptr, nullptr, nullptr, attr, 0},                  \
-    {P "_modified_relationship", P "_modified", "feature_component_relationship", nullptr, nullptr,                \
-     ArmLink::kInverse, "relating_shape_aspect", nullptr, "name=", "description=modified pattern",                 \
-     "description=modified pattern", nullptr, attr, 0}
+#define ARM_PATTERN_COPY_BASE_NODE(P, attr)                                                             \
+    {.name = P "_base", .parent = "pattern_shape", .entity = "shape_aspect", .link = ArmLink::kInverse, \
+     .attribute = "of_shape", .created = "name=;description=", .element = attr}
+#define ARM_PATTERN_BASE_RELATIONSHIP_NODE(P, parent_arg, link_arg, attr)                                        \
+    {.name = P "_base_relationship", .parent = parent_arg, .entity = "feature_component_relationship",           \
+     .link = ArmLink::kInverse, .attribute = link_arg, .created = "name=", .always = "description=base pattern", \
+     .tests = "description=base pattern", .element = attr},                                                      \
+    {.name = P "_modified", .parent = P "_base_relationship", .entity = "modified_pattern",                      \
+     .link = ArmLink::kForward, .attribute = "relating_shape_aspect", .created = "name=;description=",           \
+     .element = attr},                                                                                           \
+    {.name = P "_modified_relationship", .parent = P "_modified", .entity = "feature_component_relationship",    \
+     .link = ArmLink::kInverse, .attribute = "relating_shape_aspect", .created = "name=",                        \
+     .always = "description=modified pattern", .tests = "description=modified pattern", .element = attr}
 
 // Base aspect, base pattern relationship, modified_pattern, modified
 // pattern relationship, `membership` (an entity), copy.
-#define ARM_PATTERN_MEMBERSHIP_LAST_NODES(P, attr, membership)                                                     \
-    ARM_PATTERN_COPY_BASE_NODE(P, attr),                                                                           \
-    ARM_PATTERN_BASE_RELATIONSHIP_NODE(P, P "_base", "related_shape_aspect", attr),                                \
-    {P "_membership", P "_modified_relationship", membership, nullptr, nullptr, ArmLink::kInverse,                 \
-     "relating_shape_aspect@" P "_base", nullptr, "name=;description=", nullptr, nullptr, nullptr, attr, 0},       \
-    {attr, P "_membership", "shape_aspect", nullptr, nullptr, ArmLink::kForward, "related_shape_aspect", nullptr,  \
-     "name=;description=", nullptr, "join=" P "_modified_relationship.related_shape_aspect", nullptr, attr, 0}
+#define ARM_PATTERN_MEMBERSHIP_LAST_NODES(P, attr, membership)                                                       \
+    ARM_PATTERN_COPY_BASE_NODE(P, attr),                                                                             \
+    ARM_PATTERN_BASE_RELATIONSHIP_NODE(P, P "_base", "related_shape_aspect", attr),                                  \
+    {.name = P "_membership", .parent = P "_modified_relationship", .entity = membership, .link = ArmLink::kInverse, \
+     .attribute = "relating_shape_aspect@" P "_base", .created = "name=;description=", .element = attr},             \
+    {.name = attr, .parent = P "_membership", .entity = "shape_aspect", .link = ArmLink::kForward,                   \
+     .attribute = "related_shape_aspect", .created = "name=;description=",                                           \
+     .tests = "join=" P "_modified_relationship.related_shape_aspect", .element = attr}
 
 // Base aspect, `membership`, base pattern relationship, modified_pattern,
 // modified pattern relationship, copy.
-#define ARM_PATTERN_MEMBERSHIP_FIRST_NODES(P, attr, membership)                                                    \
-    ARM_PATTERN_COPY_BASE_NODE(P, attr),                                                                           \
-    {P "_membership", P "_base", membership, nullptr, nullptr, ArmLink::kInverse, "relating_shape_aspect", nullptr, \
-     "name=;description=", nullptr, nullptr, nullptr, attr, 0},                                                    \
-    ARM_PATTERN_BASE_RELATIONSHIP_NODE(P, P "_membership", "related_shape_aspect@" P "_base", attr),               \
-    {attr, P "_modified_relationship", "shape_aspect", nullptr, nullptr, ArmLink::kForward, "related_shape_aspect", \
-     nullptr, "name=;description=", nullptr, "join=" P "_membership.related_shape_aspect", nullptr, attr, 0}
+#define ARM_PATTERN_MEMBERSHIP_FIRST_NODES(P, attr, membership)                                               \
+    ARM_PATTERN_COPY_BASE_NODE(P, attr),                                                                      \
+    {.name = P "_membership", .parent = P "_base", .entity = membership, .link = ArmLink::kInverse,           \
+     .attribute = "relating_shape_aspect", .created = "name=;description=", .element = attr},                 \
+    ARM_PATTERN_BASE_RELATIONSHIP_NODE(P, P "_membership", "related_shape_aspect@" P "_base", attr),          \
+    {.name = attr, .parent = P "_modified_relationship", .entity = "shape_aspect", .link = ArmLink::kForward, \
+     .attribute = "related_shape_aspect", .created = "name=;description=",                                    \
+     .tests = "join=" P "_membership.related_shape_aspect", .element = attr}
 
-#define ARM_PATTERN_COPY_ATTR(attr)                                                                   \
-    {attr, ArmKind::kAggregate, attr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,           \
-     kArmFeatureShapeFlags | kArmForgetOnEmpty}
+#define ARM_PATTERN_COPY_ATTR(attr)                                                                               \
+    {.name = attr, .kind = ArmKind::kAggregate, .leaf = attr, .flags = kArmFeatureShapeFlags | kArmForgetOnEmpty}
 
 // A measure item `name` named `text` on the placement chain.
 #define ARM_PATTERN_ITEM_NODE(name, made, text, measure) \

@@ -18,12 +18,10 @@ constexpr ArmNodeRow kNodes[] = {
                             "name=;description=$", nullptr, nullptr),
 };
 constexpr ArmAttrRow kAttributes[] = {
-    {"feature_boundary", ArmKind::kSingle, "boundary", nullptr,
-     "boundary_occurrence feature_shape boundary_usage boundary", nullptr, nullptr, nullptr, nullptr,
-     kArmFeatureShapeFlags},
-    {"feature_boundary_alt", ArmKind::kSingle, "closed_alt", nullptr,
-     "closed_alt_usage closed_alt feature_shape closed_alt_occurrence", nullptr, nullptr, nullptr, nullptr,
-     kArmFeatureShapeFlags},
+    {.name = "feature_boundary", .kind = ArmKind::kSingle, .leaf = "boundary",
+     .claim = "boundary_occurrence feature_shape boundary_usage boundary", .flags = kArmFeatureShapeFlags},
+    {.name = "feature_boundary_alt", .kind = ArmKind::kSingle, .leaf = "closed_alt",
+     .claim = "closed_alt_usage closed_alt feature_shape closed_alt_occurrence", .flags = kArmFeatureShapeFlags},
 };
 constexpr ArmFragment kOwn{kNodes, kAttributes, "feature_boundary feature_boundary_alt"};
 

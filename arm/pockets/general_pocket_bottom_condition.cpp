@@ -6,17 +6,16 @@
 namespace {
 
 constexpr ArmNodeRow kNodes[] = {
-    {"shape_property", nullptr, "property_definition", nullptr, nullptr, ArmLink::kInverse, "definition",
-     "_shape_definition _shape_aspect", "name=floor face;description=$", nullptr, nullptr, nullptr, nullptr, 0},
-    {"shape_sdr", "shape_property", "property_definition_representation", nullptr, nullptr, ArmLink::kInverse,
-     "definition", "_property_definition", nullptr, nullptr, nullptr, nullptr, nullptr, kArmNoReachTest},
-    {"shape_rep", "shape_sdr", "face_shape_representation", nullptr, arm_factory_face_shape_representation,
-     ArmLink::kForward, "used_representation", nullptr, nullptr, "name=floor face", "name=floor face", nullptr,
-     nullptr, 0},
+    {.name = "shape_property", .entity = "property_definition", .link = ArmLink::kInverse, .attribute = "definition",
+     .selects = "_shape_definition _shape_aspect", .created = "name=floor face;description=$"},
+    {.name = "shape_sdr", .parent = "shape_property", .entity = "property_definition_representation",
+     .link = ArmLink::kInverse, .attribute = "definition", .selects = "_property_definition", .flags = kArmNoReachTest},
+    {.name = "shape_rep", .parent = "shape_sdr", .entity = "face_shape_representation",
+     .factory = arm_factory_face_shape_representation, .link = ArmLink::kForward, .attribute = "used_representation",
+     .always = "name=floor face", .tests = "name=floor face"},
 };
 constexpr ArmAttrRow kAttributes[] = {
-    {"shape", ArmKind::kSingle, "shape_rep", nullptr, "shape_property shape_rep shape_sdr", nullptr, nullptr,
-     nullptr, nullptr, 0},
+    {.name = "shape", .kind = ArmKind::kSingle, .leaf = "shape_rep", .claim = "shape_property shape_rep shape_sdr"},
 };
 constexpr ArmFragment kOwn{kNodes, kAttributes};
 const ArmFragment* const kFragments[] = {&kArmPocketPlanarRadiusFragment, &kOwn};

@@ -24,14 +24,13 @@ constexpr ArmNodeRow kNodes[] = {
                             ARM_OPEN_POCKET_PROFILES ";description=boundary|wall boundary"),
 };
 constexpr ArmAttrRow kAttributes[] = {
-    {"open_boundary", ArmKind::kSingle, "open_boundary", nullptr,
-     "open_boundary_occurrence feature_shape open_boundary_usage open_boundary", nullptr, nullptr, nullptr, nullptr,
-     kArmFeatureShapeFlags},
-    {"open_boundary_alt", ArmKind::kSingle, "open_alt", nullptr,
-     "feature_shape open_alt_occurrence open_alt_usage open_alt", nullptr, nullptr, nullptr, nullptr,
-     kArmFeatureShapeFlags},
-    {"wall_boundary", ArmKind::kSingle, "wall", nullptr, "wall_usage wall feature_shape wall_occurrence", nullptr,
-     nullptr, nullptr, nullptr, kArmFeatureShapeFlags},
+    {.name = "open_boundary", .kind = ArmKind::kSingle, .leaf = "open_boundary",
+     .claim = "open_boundary_occurrence feature_shape open_boundary_usage open_boundary",
+     .flags = kArmFeatureShapeFlags},
+    {.name = "open_boundary_alt", .kind = ArmKind::kSingle, .leaf = "open_alt",
+     .claim = "feature_shape open_alt_occurrence open_alt_usage open_alt", .flags = kArmFeatureShapeFlags},
+    {.name = "wall_boundary", .kind = ArmKind::kSingle, .leaf = "wall",
+     .claim = "wall_usage wall feature_shape wall_occurrence", .flags = kArmFeatureShapeFlags},
 };
 constexpr ArmFragment kOwn{kNodes, kAttributes, "open_boundary open_boundary_alt"};
 

@@ -9,8 +9,8 @@ constexpr ArmNodeRow kNodes[] = {
     ARM_MEASURED_VALUE_ITEM_NODE("radius_item", "radius_rep", kArmLengthItem, "length_measure_with_unit", "radius"),
 };
 constexpr ArmAttrRow kAttributes[] = {
-    {"planar_radius", ArmKind::kSingle, "radius_item", nullptr, "radius_sdr radius_rep radius_item radius_property",
-     nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "planar_radius", .kind = ArmKind::kSingle, .leaf = "radius_item",
+     .claim = "radius_sdr radius_rep radius_item radius_property"},
 };
 
 }  // namespace

@@ -8,20 +8,19 @@
 namespace {
 
 constexpr ArmNodeRow kNodes[] = {
-    {"annotation", nullptr, "representation_item", nullptr, nullptr, ArmLink::kForward, "identified_item",
-     "_representation_item", "name=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"face_aspect", nullptr, "shape_aspect", nullptr, nullptr, ArmLink::kForward, "definition",
-     "_represented_definition _shape_aspect", "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"face_usage", "face_aspect", "geometric_item_specific_usage", nullptr, nullptr, ArmLink::kInverse,
-     "definition", "_represented_definition _shape_aspect", "name=;description=", nullptr, nullptr, nullptr,
-     "face_items", 0},
+    {.name = "annotation", .entity = "representation_item", .link = ArmLink::kForward, .attribute = "identified_item",
+     .selects = "_representation_item", .created = "name="},
+    {.name = "face_aspect", .entity = "shape_aspect", .link = ArmLink::kForward, .attribute = "definition",
+     .selects = "_represented_definition _shape_aspect", .created = "name=;description="},
+    {.name = "face_usage", .parent = "face_aspect", .entity = "geometric_item_specific_usage",
+     .link = ArmLink::kInverse, .attribute = "definition", .selects = "_represented_definition _shape_aspect",
+     .created = "name=;description=", .element = "face_items"},
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"annotation_item", ArmKind::kSingle, "annotation", nullptr, "annotation", nullptr, nullptr, nullptr, nullptr,
-     0},
-    {"face_items", ArmKind::kAggregate, "face_usage", nullptr, "face_usage root face_aspect", "face_usage", nullptr,
-     nullptr, nullptr, kArmForgetOnEmpty},
+    {.name = "annotation_item", .kind = ArmKind::kSingle, .leaf = "annotation", .claim = "annotation"},
+    {.name = "face_items", .kind = ArmKind::kAggregate, .leaf = "face_usage", .claim = "face_usage root face_aspect",
+     .cut = "face_usage", .flags = kArmForgetOnEmpty},
 };
 
 ARM_OWN_TABLE(Annotation_face_association)

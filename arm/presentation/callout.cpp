@@ -13,30 +13,31 @@ inline VeskObject* callout_no_node(VeskDesign*) { return nullptr; }
 inline VeskObject* callout_representation_factory(VeskDesign* d) { return arm_new_context_representation(d); }
 
 constexpr ArmNodeRow kNodes[] = {
-    {"workpiece_shape", nullptr, "product_definition_shape", nullptr, callout_no_node, ArmLink::kForward,
-     "of_shape", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"workpiece", "workpiece_shape", "product_definition", nullptr, callout_no_node, ArmLink::kForward,
-     "definition", "_characterized_product_definition _product_definition", nullptr, nullptr, nullptr, nullptr,
-     nullptr, 0},
-    {"explicit_property", nullptr, "property_definition", nullptr, nullptr, ArmLink::kInverse, "definition",
-     "_shape_definition _shape_aspect", "name=;description=", nullptr, nullptr, nullptr, "explicit_representation",
-     0},
-    {"explicit_pdr", "explicit_property", "property_definition_representation", nullptr, nullptr, ArmLink::kInverse,
-     "definition", "_property_definition", nullptr, nullptr, nullptr, nullptr, "explicit_representation",
-     kArmNoReachTest},
-    {"explicit_rep", "explicit_pdr", "representation", nullptr, callout_representation_factory, ArmLink::kForward,
-     "used_representation", nullptr, nullptr, nullptr, nullptr, nullptr, "explicit_representation", 0},
-    {"explicit_item", "explicit_rep", "geometric_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate,
-     "items", nullptr, "name=", nullptr, nullptr, nullptr, "explicit_representation", 0},
+    {.name = "workpiece_shape", .entity = "product_definition_shape", .factory = callout_no_node,
+     .link = ArmLink::kForward, .attribute = "of_shape"},
+    {.name = "workpiece", .parent = "workpiece_shape", .entity = "product_definition", .factory = callout_no_node,
+     .link = ArmLink::kForward, .attribute = "definition",
+     .selects = "_characterized_product_definition _product_definition"},
+    {.name = "explicit_property", .entity = "property_definition", .link = ArmLink::kInverse,
+     .attribute = "definition", .selects = "_shape_definition _shape_aspect", .created = "name=;description=",
+     .element = "explicit_representation"},
+    {.name = "explicit_pdr", .parent = "explicit_property", .entity = "property_definition_representation",
+     .link = ArmLink::kInverse, .attribute = "definition", .selects = "_property_definition",
+     .element = "explicit_representation", .flags = kArmNoReachTest},
+    {.name = "explicit_rep", .parent = "explicit_pdr", .entity = "representation",
+     .factory = callout_representation_factory, .link = ArmLink::kForward, .attribute = "used_representation",
+     .element = "explicit_representation"},
+    {.name = "explicit_item", .parent = "explicit_rep", .entity = "geometric_representation_item",
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .created = "name=",
+     .element = "explicit_representation"},
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"explicit_representation", ArmKind::kAggregate, "explicit_item", nullptr,
-     "root explicit_rep explicit_item explicit_pdr explicit_property", nullptr, nullptr, nullptr,
-     kArmCalloutInverseExplicitRepresentation, 0},
-    {"its_workpiece", ArmKind::kSingle, "workpiece", nullptr, "workpiece workpiece_shape", nullptr, nullptr, nullptr,
-     nullptr, 0},
-    {"its_id", ArmKind::kText, nullptr, "name", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "explicit_representation", .kind = ArmKind::kAggregate, .leaf = "explicit_item",
+     .claim = "root explicit_rep explicit_item explicit_pdr explicit_property",
+     .back_pointer = kArmCalloutInverseExplicitRepresentation},
+    {.name = "its_workpiece", .kind = ArmKind::kSingle, .leaf = "workpiece", .claim = "workpiece workpiece_shape"},
+    {.name = "its_id", .kind = ArmKind::kText, .value = "name"},
 };
 
 ARM_OWN_TABLE(Callout)

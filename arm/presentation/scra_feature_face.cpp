@@ -11,17 +11,16 @@ namespace {
 inline VeskObject* scra_face_factory(VeskDesign* d) { return arm_new_face_shape_representation(d); }
 
 constexpr ArmNodeRow kNodes[] = {
-    {"face_property", nullptr, "property_definition", nullptr, nullptr, ArmLink::kInverse, "definition",
-     "_shape_definition _shape_aspect", "name=;description=", nullptr, nullptr, nullptr, nullptr, kArmNoReachTest},
-    {"face_pdr", "face_property", "property_definition_representation", nullptr, nullptr, ArmLink::kInverse,
-     "definition", "_property_definition", nullptr, nullptr, nullptr, nullptr, nullptr, kArmNoReachTest},
-    {"face", "face_pdr", "face_shape_representation", nullptr, scra_face_factory, ArmLink::kForward,
-     "used_representation", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "face_property", .entity = "property_definition", .link = ArmLink::kInverse, .attribute = "definition",
+     .selects = "_shape_definition _shape_aspect", .created = "name=;description=", .flags = kArmNoReachTest},
+    {.name = "face_pdr", .parent = "face_property", .entity = "property_definition_representation",
+     .link = ArmLink::kInverse, .attribute = "definition", .selects = "_property_definition", .flags = kArmNoReachTest},
+    {.name = "face", .parent = "face_pdr", .entity = "face_shape_representation", .factory = scra_face_factory,
+     .link = ArmLink::kForward, .attribute = "used_representation"},
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"its_face", ArmKind::kSingle, "face", nullptr, "face_pdr face face_property", nullptr, nullptr, nullptr,
-     nullptr, 0},
+    {.name = "its_face", .kind = ArmKind::kSingle, .leaf = "face", .claim = "face_pdr face face_property"},
 };
 
 ARM_OWN_TABLE(Scra_feature_face)

@@ -6,13 +6,12 @@
 namespace {
 
 constexpr ArmNodeRow kNodes[] = {
-    {"association", nullptr, "draughting_model_item_association", nullptr, nullptr, ArmLink::kInverse,
-     "used_representation", nullptr, "name=;description=", nullptr, nullptr, nullptr, "face_associations", 0},
+    {.name = "association", .entity = "draughting_model_item_association", .link = ArmLink::kInverse,
+     .attribute = "used_representation", .created = "name=;description=", .element = "face_associations"},
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"face_associations", ArmKind::kAggregate, "association", nullptr, "root association", nullptr, nullptr,
-     nullptr, nullptr, 0},
+    {.name = "face_associations", .kind = ArmKind::kAggregate, .leaf = "association", .claim = "root association"},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
@@ -23,9 +22,13 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Styled_model(ARM_BIND_ENTRY)
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Styled_draughting_model = {
-    "Styled_draughting_model", "draughting_model", "", nullptr, kFragments, ARM_STYLED_MODEL_CLAIMS, nullptr,
-    nullptr, &Styled_draughting_model::engine_create_for_root, nullptr,
-    kArmRemoveAnswersKept,
+    .name = "Styled_draughting_model",
+    .root = "draughting_model",
+    .kind_text = "",
+    .fragments = kFragments,
+    .claims = ARM_STYLED_MODEL_CLAIMS,
+    .create_for_root = &Styled_draughting_model::engine_create_for_root,
+    .options = kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Styled_draughting_model, kBinds)

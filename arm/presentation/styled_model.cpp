@@ -9,23 +9,24 @@
 namespace {
 
 constexpr ArmNodeRow kNodes[] = {
-    {"id_attribute", nullptr, "id_attribute", nullptr, nullptr, ArmLink::kInverse, "identified_item",
-     "_representation", "attribute_value=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"description_attribute", nullptr, "description_attribute", nullptr, nullptr, ArmLink::kInverse,
-     "described_item", "_representation", "attribute_value=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"version_assignment", nullptr, "applied_identification_assignment", nullptr, nullptr,
-     ArmLink::kInverseAggregate, "items", "_representation", "assigned_id=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"version_role", "version_assignment", "identification_role", nullptr, nullptr, ArmLink::kForward, "role",
-     nullptr, "description=", "name=version", "name=version", nullptr, nullptr, kArmSideNode},
+    {.name = "id_attribute", .entity = "id_attribute", .link = ArmLink::kInverse, .attribute = "identified_item",
+     .selects = "_representation", .created = "attribute_value="},
+    {.name = "description_attribute", .entity = "description_attribute", .link = ArmLink::kInverse,
+     .attribute = "described_item", .selects = "_representation", .created = "attribute_value="},
+    {.name = "version_assignment", .entity = "applied_identification_assignment", .link = ArmLink::kInverseAggregate,
+     .attribute = "items", .selects = "_representation", .created = "assigned_id="},
+    {.name = "version_role", .parent = "version_assignment", .entity = "identification_role",
+     .link = ArmLink::kForward, .attribute = "role", .created = "description=", .always = "name=version",
+     .tests = "name=version", .flags = kArmSideNode},
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"model_id", ArmKind::kText, "id_attribute", "attribute_value", "id_attribute", nullptr, nullptr, nullptr,
-     nullptr, 0},
-    {"description", ArmKind::kText, "description_attribute", "attribute_value", "description_attribute", nullptr,
-     nullptr, nullptr, nullptr, 0},
-    {"version_id", ArmKind::kText, "version_assignment", "assigned_id", "version_role version_assignment", nullptr,
-     nullptr, nullptr, nullptr, 0},
+    {.name = "model_id", .kind = ArmKind::kText, .leaf = "id_attribute", .value = "attribute_value",
+     .claim = "id_attribute"},
+    {.name = "description", .kind = ArmKind::kText, .leaf = "description_attribute", .value = "attribute_value",
+     .claim = "description_attribute"},
+    {.name = "version_id", .kind = ArmKind::kText, .leaf = "version_assignment", .value = "assigned_id",
+     .claim = "version_role version_assignment"},
 };
 
 }  // namespace

@@ -20,8 +20,8 @@ constexpr ArmNodeRow kNodes[] = {
                                   "machining_compensation_stage", nullptr, nullptr),
 };
 
-#define ARM_RELATIONSHIP_ATTRIBUTE(name, leaf) \
-    {name, ArmKind::kSingle, leaf, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0}
+#define ARM_RELATIONSHIP_ATTRIBUTE(name_arg, leaf_arg)             \
+    {.name = name_arg, .kind = ArmKind::kSingle, .leaf = leaf_arg}
 
 constexpr ArmAttrRow kAttributes[] = {
     ARM_RELATIONSHIP_ATTRIBUTE("its_measurements", "measurements"),
@@ -40,28 +40,24 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Compensation_workingstep(ARM_BIND_E
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Compensation_workingstep = {
-    "Compensation_workingstep",
-    "machining_workingstep",
-    "compensation",
-    nullptr,
-    kFragments,
-    "removal_geometry: removal_process removal_shape removal_association;"
-    "its_secplane: secplane_property_rep secplane_property secplane_surface secplane_rep;"
-    "its_pass: pass_relationship pass;"
-    "to_be_geometry: to_be_shape to_be_process to_be_association;"
-    "its_corrections: corrections corrections_relationship;"
-    "its_upper_error: upper_error upper_error_relationship;"
-    "as_is_geometry: as_is_process as_is_association as_is_shape;"
-    "enabled: enabled_property enabled_rep enabled_property_rep enabled_item;"
-    "its_lower_error: lower_error_relationship lower_error;"
-    "its_security_classification: root sc_assignment;"
-    "fixture_geometry: fixture_process fixture_association fixture_shape;"
-    "its_measurements: measurements_relationship measurements",
-    nullptr,
-    nullptr,
-    &Compensation_workingstep::engine_create_for_root,
-    nullptr,
-    kArmRemoveAnswersKept,
+    .name = "Compensation_workingstep",
+    .root = "machining_workingstep",
+    .kind_text = "compensation",
+    .fragments = kFragments,
+    .claims = "removal_geometry: removal_process removal_shape removal_association;"
+              "its_secplane: secplane_property_rep secplane_property secplane_surface secplane_rep;"
+              "its_pass: pass_relationship pass;"
+              "to_be_geometry: to_be_shape to_be_process to_be_association;"
+              "its_corrections: corrections corrections_relationship;"
+              "its_upper_error: upper_error upper_error_relationship;"
+              "as_is_geometry: as_is_process as_is_association as_is_shape;"
+              "enabled: enabled_property enabled_rep enabled_property_rep enabled_item;"
+              "its_lower_error: lower_error_relationship lower_error;"
+              "its_security_classification: root sc_assignment;"
+              "fixture_geometry: fixture_process fixture_association fixture_shape;"
+              "its_measurements: measurements_relationship measurements",
+    .create_for_root = &Compensation_workingstep::engine_create_for_root,
+    .options = kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Compensation_workingstep, kBinds)

@@ -110,18 +110,20 @@ extern const ArmFragment kArmTouchProbingFragment;
 // named `word`, the class's kind text, with its association and product
 // definition), the probe (a tool whose usage holds the root) and the old
 // probe (a "probe" property whose representation is the value).
-#define ARM_PROBING_OWN_NODES(word)                                                                              \
-    {"workpiece_process", nullptr, "product_definition_process", nullptr, nullptr, ArmLink::kInverse,             \
-     "chosen_method", nullptr, "identification=;description=$", "name=" word, "name=" word, nullptr, nullptr, 0},   \
-    {"workpiece_association", "workpiece_process", "process_product_association", nullptr, nullptr,              \
-     ArmLink::kInverse, "process", nullptr, "name=;description=$", nullptr, nullptr, nullptr, nullptr, 0},         \
-    {"workpiece", "workpiece_association", "product_definition", nullptr, arm_factory_product_definition,        \
-     ArmLink::kForward, "defined_product", "_product_definition", nullptr, nullptr, nullptr, nullptr, nullptr, 0}, \
-    {"probe", nullptr, "machining_tool", nullptr, nullptr, ArmLink::kInverseAggregate, "usage", "_action_method",  \
-     "description=$;name=", nullptr, nullptr, nullptr, nullptr, 0},                                              \
+#define ARM_PROBING_OWN_NODES(word)                                                                                \
+    {.name = "workpiece_process", .entity = "product_definition_process", .link = ArmLink::kInverse,               \
+     .attribute = "chosen_method", .created = "identification=;description=$", .always = "name=" word,             \
+     .tests = "name=" word},                                                                                       \
+    {.name = "workpiece_association", .parent = "workpiece_process", .entity = "process_product_association",      \
+     .link = ArmLink::kInverse, .attribute = "process", .created = "name=;description=$"},                         \
+    {.name = "workpiece", .parent = "workpiece_association", .entity = "product_definition",                       \
+     .factory = arm_factory_product_definition, .link = ArmLink::kForward, .attribute = "defined_product",         \
+     .selects = "_product_definition"},                                                                            \
+    {.name = "probe", .entity = "machining_tool", .link = ArmLink::kInverseAggregate, .attribute = "usage",        \
+     .selects = "_action_method", .created = "description=$;name="},                                               \
     ARM_PROPERTY_CHAIN_NODES("old_probe", "probe", "old_probe", "representation", arm_factory_representation, "$")
 
-#define ARM_PROBING_OWN_ATTRIBUTES                                                                                \
-    {"its_workpiece", ArmKind::kSingle, "workpiece", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},      \
-    {"its_probe", ArmKind::kSingle, "probe", nullptr, "probe", nullptr, nullptr, nullptr, nullptr, 0},              \
-    {"its_old_probe", ArmKind::kSingle, "old_probe", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0}
+#define ARM_PROBING_OWN_ATTRIBUTES                                                      \
+    {.name = "its_workpiece", .kind = ArmKind::kSingle, .leaf = "workpiece"},           \
+    {.name = "its_probe", .kind = ArmKind::kSingle, .leaf = "probe", .claim = "probe"}, \
+    {.name = "its_old_probe", .kind = ArmKind::kSingle, .leaf = "old_probe"}

@@ -23,8 +23,11 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Touch_probe(ARM_BIND_ENTRY) ARM_ATT
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Touch_probe = {
-    "Touch_probe", "machining_tool", "touch probe", nullptr, kFragments, nullptr, nullptr, nullptr,
-    &Touch_probe::engine_create_for_root, nullptr,
+    .name = "Touch_probe",
+    .root = "machining_tool",
+    .kind_text = "touch probe",
+    .fragments = kFragments,
+    .create_for_root = &Touch_probe::engine_create_for_root,
 };
 
 ARM_ENGINE_CLASS_DEF(Touch_probe, kBinds)

@@ -6,12 +6,12 @@ namespace {
 constexpr ArmNodeRow kNodes[] = {
     ARM_PROPERTY_CHAIN_NODES("measured_offset", "measured offset", "measured_offset_rep", "representation",
                              arm_factory_context_representation, "$"),
-    {"measured_offset", "measured_offset_rep", "expression_representation_item", nullptr, nullptr,
-     ArmLink::kForwardAggregate, "items", nullptr, "name=", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "measured_offset", .parent = "measured_offset_rep", .entity = "expression_representation_item",
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .created = "name="},
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"measured_offset", ArmKind::kSingle, "measured_offset", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "measured_offset", .kind = ArmKind::kSingle, .leaf = "measured_offset"},
 };
 
 }  // namespace

@@ -10,17 +10,16 @@ constexpr ArmNodeRow kNodes[] = {
     ARM_PROFILE_CHAIN_NODES("floor_param", "name=;description=$", "shape_definition_representation",
                             "shape_representation_with_parameters", arm_factory_parameter_representation, nullptr,
                             nullptr),
-    {"orientation_item", "floor_param_rep", "descriptive_representation_item", nullptr, nullptr,
-     ArmLink::kForwardAggregate, "items", nullptr, nullptr, "name=shape profile floor orientation",
-     "description=shape profile end|shape profile start;name=shape profile floor orientation", nullptr, nullptr, 0},
+    {.name = "orientation_item", .parent = "floor_param_rep", .entity = "descriptive_representation_item",
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .always = "name=shape profile floor orientation",
+     .tests = "description=shape profile end|shape profile start;name=shape profile floor orientation"},
     ARM_MEASURED_VALUE_ITEM_NODE("radius_item", "floor_param_rep", kArmLengthItem, "length_measure_with_unit",
                                  "radius"),
 };
 constexpr ArmAttrRow kAttributes[] = {
-    {"start_or_end", ArmKind::kText, "orientation_item", "description", nullptr, nullptr, nullptr, nullptr, nullptr,
-     kArmMeasureSharedFlags},
-    {"floor_radius", ArmKind::kSingle, "radius_item", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-     kArmMeasureSharedFlags},
+    {.name = "start_or_end", .kind = ArmKind::kText, .leaf = "orientation_item", .value = "description",
+     .flags = kArmMeasureSharedFlags},
+    {.name = "floor_radius", .kind = ArmKind::kSingle, .leaf = "radius_item", .flags = kArmMeasureSharedFlags},
 };
 
 }  // namespace

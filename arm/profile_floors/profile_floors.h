@@ -58,22 +58,22 @@ extern const ArmFragment kArmProfileFloorFragment;
 // (`rep_entity` made by `factory`, named "floor" on every put and in the
 // search), whose items hold `leaf`, an instance of `entity` made with an
 // empty name.
-#define ARM_PROFILE_FLOOR_NODES(rep_entity, factory, leaf, entity)                                                 \
-    ARM_PROFILE_CHAIN_NODES("floor", "name=;description=$", "property_definition_representation", rep_entity,     \
-                            factory, "name=floor", "name=floor"),                                                  \
-    {leaf, "floor_rep", entity, nullptr, nullptr, ArmLink::kForwardAggregate, "items", nullptr, "name=", nullptr, \
-     nullptr, nullptr, nullptr, 0}
+#define ARM_PROFILE_FLOOR_NODES(rep_entity, factory, leaf, entity_arg)                                        \
+    ARM_PROFILE_CHAIN_NODES("floor", "name=;description=$", "property_definition_representation", rep_entity, \
+                            factory, "name=floor", "name=floor"),                                             \
+    {.name = leaf, .parent = "floor_rep", .entity = entity_arg, .link = ArmLink::kForwardAggregate,           \
+     .attribute = "items", .created = "name="}
 
 // The table of a floor class C with the kind text `kind`: the shared
 // fragment and its floor (ARM_PROFILE_FLOOR_NODES), whose attribute claims
 // `floor_claims`; `claims` orders the shared attributes.
-#define ARM_PROFILE_FLOOR_CLASS_DEF(C, kind, rep_entity, factory, leaf, entity, floor_claims, claims)              \
-    namespace {                                                                                                   \
-    constexpr ArmNodeRow kNodes[] = {ARM_PROFILE_FLOOR_NODES(rep_entity, factory, leaf, entity)};                 \
-    constexpr ArmAttrRow kAttributes[] = {                                                                        \
-        {"floor", ArmKind::kSingle, leaf, nullptr, floor_claims, nullptr, nullptr, nullptr, nullptr, 0}};          \
-    constexpr ArmFragment kOwn{kNodes, kAttributes};                                                              \
-    const ArmFragment* const kFragments[] = {&kArmProfileFloorFragment, &kOwn};                                   \
-    constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Profile_floor(ARM_BIND_ENTRY) ARM_ATTRS_##C(ARM_BIND_ENTRY)};    \
-    }                                                                                                             \
-    ARM_MEASURE_CLASS_DEF(C, "profile_floor", kind, claims, kFragments, kBinds)
+#define ARM_PROFILE_FLOOR_CLASS_DEF(C, kind_arg, rep_entity, factory, leaf_arg, entity, floor_claims, claims)  \
+    namespace {                                                                                                \
+    constexpr ArmNodeRow kNodes[] = {ARM_PROFILE_FLOOR_NODES(rep_entity, factory, leaf_arg, entity)};          \
+    constexpr ArmAttrRow kAttributes[] = {                                                                     \
+        {.name = "floor", .kind = ArmKind::kSingle, .leaf = leaf_arg, .claim = floor_claims}};                 \
+    constexpr ArmFragment kOwn{kNodes, kAttributes};                                                           \
+    const ArmFragment* const kFragments[] = {&kArmProfileFloorFragment, &kOwn};                                \
+    constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Profile_floor(ARM_BIND_ENTRY) ARM_ATTRS_##C(ARM_BIND_ENTRY)}; \
+    }                                                                                                          \
+    ARM_MEASURE_CLASS_DEF(C, "profile_floor", kind_arg, claims, kFragments, kBinds)

@@ -9,16 +9,17 @@
 
 #include "arm/profiles/profiles.h"
 
-#define ARM_GENERAL_PROFILE_NODES                                                                                   \
-    ARM_PROFILE_PLACEMENT_NODES("orientation"),                                                                     \
-    ARM_PROFILE_CHAIN_NODES("curve", "name=;description=", "property_definition_representation",                  \
+#define ARM_GENERAL_PROFILE_NODES                                                                                  \
+    ARM_PROFILE_PLACEMENT_NODES("orientation"),                                                                    \
+    ARM_PROFILE_CHAIN_NODES("curve", "name=;description=", "property_definition_representation",                   \
                             "path_shape_representation", arm_factory_path_shape_representation, nullptr, nullptr), \
-    {"curve", "curve_rep", "representation_item", "polyline", nullptr, ArmLink::kForwardAggregate, "items", nullptr,   \
-     "name=", nullptr, "isa=edge_curve|bounded_curve|path", nullptr, nullptr, 0}
+    {.name = "curve", .parent = "curve_rep", .entity = "representation_item", .made = "polyline",                  \
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .created = "name=",                                 \
+     .tests = "isa=edge_curve|bounded_curve|path"}
 
 // The representation (a prefix of the curve's path: its put forgets the
 // curve) and the curve.
-#define ARM_GENERAL_PROFILE_ATTRIBUTES(rep_attr, curve_attr)                                                   \
-    {rep_attr, ArmKind::kSingle, "curve_rep", nullptr, nullptr, nullptr, "curve", nullptr, nullptr, kArmSkipWalk}, \
-    {curve_attr, ArmKind::kSingle, "curve", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},            \
+#define ARM_GENERAL_PROFILE_ATTRIBUTES(rep_attr, curve_attr)                                                     \
+    {.name = rep_attr, .kind = ArmKind::kSingle, .leaf = "curve_rep", .clears = "curve", .flags = kArmSkipWalk}, \
+    {.name = curve_attr, .kind = ArmKind::kSingle, .leaf = "curve"},                                             \
     ARM_PROFILE_PLACEMENT_ATTRIBUTES(0, "")

@@ -12,14 +12,14 @@ constexpr ArmNodeRow kNodes[] = {
     ARM_PROFILE_CHAIN_NODES("direction", "name=;description=$", "property_definition_representation",
                             "direction_shape_representation", arm_factory_direction_shape_representation, nullptr,
                             nullptr),
-    {"direction_item", "direction_rep", "direction", nullptr, nullptr, ArmLink::kForwardAggregate, "items", nullptr,
-     "name=", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "direction_item", .parent = "direction_rep", .entity = "direction", .link = ArmLink::kForwardAggregate,
+     .attribute = "items", .created = "name="},
 };
 constexpr ArmAttrRow kAttributes[] = {
     ARM_PROFILE_PLACEMENT_ATTRIBUTES(kArmMeasureSharedFlags, "distance_item"),
     ARM_PROFILE_MEASURE_ATTRIBUTE("distance", "distance_item"),
-    {"its_direction", ArmKind::kSingle, "direction_item", nullptr,
-     "direction_rep direction_property direction_sdr direction_item", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "its_direction", .kind = ArmKind::kSingle, .leaf = "direction_item",
+     .claim = "direction_rep direction_property direction_sdr direction_item"},
 };
 constexpr ArmFragment kOwn{kNodes, kAttributes};
 const ArmFragment* const kFragments[] = {&kOwn};

@@ -10,14 +10,15 @@ constexpr ArmNodeRow kNodes[] = {
     ARM_PROFILE_PLACEMENT_NODES(""),
     ARM_PROFILE_LENGTH_NODE("circumscribed_item", "circumscribed diameter"),
     ARM_PROFILE_LENGTH_NODE("across_item", "diameter across flats"),
-    {"sides_item", "profile_rep", "measure_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate,
-     "items", nullptr, nullptr, "name=number of sides", "name=number of sides", nullptr, nullptr, 0},
+    {.name = "sides_item", .parent = "profile_rep", .entity = "measure_representation_item",
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .always = "name=number of sides",
+     .tests = "name=number of sides"},
 };
 constexpr ArmAttrRow kAttributes[] = {
     ARM_PROFILE_PLACEMENT_ATTRIBUTES(kArmMeasureSharedFlags, "circumscribed_item across_item sides_item"),
     ARM_PROFILE_MEASURE_ATTRIBUTE("diameter_across", "across_item"),
-    {"number_of_sides", ArmKind::kReal, "sides_item", "value_component/_count_measure", nullptr, nullptr, nullptr,
-     nullptr, nullptr, kArmMeasureSharedFlags},
+    {.name = "number_of_sides", .kind = ArmKind::kReal, .leaf = "sides_item",
+     .value = "value_component/_count_measure", .flags = kArmMeasureSharedFlags},
     ARM_PROFILE_MEASURE_ATTRIBUTE("diameter_circmscribed", "circumscribed_item"),
 };
 constexpr ArmFragment kOwn{kNodes, kAttributes, "diameter_across diameter_circmscribed"};

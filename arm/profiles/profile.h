@@ -52,32 +52,35 @@ inline VeskObject* arm_factory_direction_shape_representation(VeskDesign* d) {
 #define ARM_PROFILE_CHAIN_NODES(prefix, created, sdr_made, rep_entity, factory, every, accept) \
     ARM_PROFILE_CHAIN_NODES_WITH(prefix, created, sdr_made, rep_entity, factory, every, accept, 0)
 // The same with the representation's node flags `rep_flags`.
-#define ARM_PROFILE_CHAIN_NODES_WITH(prefix, created, sdr_made, rep_entity, factory, every, accept, rep_flags)     \
-    {prefix "_property", nullptr, "property_definition", nullptr, nullptr, ArmLink::kInverse, "definition",       \
-     "_shape_definition _shape_aspect", created, nullptr, nullptr, nullptr, nullptr, 0},                         \
-    {prefix "_sdr", prefix "_property", "property_definition_representation", sdr_made, nullptr, ArmLink::kInverse, \
-     "definition", "_property_definition", nullptr, nullptr, nullptr, nullptr, nullptr, kArmNoReachTest},        \
-    {prefix "_rep", prefix "_sdr", rep_entity, nullptr, factory, ArmLink::kForward, "used_representation",      \
-     nullptr, nullptr, every, accept, nullptr, nullptr, rep_flags}
+#define ARM_PROFILE_CHAIN_NODES_WITH(prefix, created_arg, sdr_made, rep_entity, factory_arg, every, accept, rep_flags) \
+    {.name = prefix "_property", .entity = "property_definition", .link = ArmLink::kInverse,                           \
+     .attribute = "definition", .selects = "_shape_definition _shape_aspect", .created = created_arg},                 \
+    {.name = prefix "_sdr", .parent = prefix "_property", .entity = "property_definition_representation",              \
+     .made = sdr_made, .link = ArmLink::kInverse, .attribute = "definition", .selects = "_property_definition",        \
+     .flags = kArmNoReachTest},                                                                                        \
+    {.name = prefix "_rep", .parent = prefix "_sdr", .entity = rep_entity, .factory = factory_arg,                     \
+     .link = ArmLink::kForward, .attribute = "used_representation", .always = every, .tests = accept,                  \
+     .flags = rep_flags}
 
 // The profile chain (property named `property_name`, the kind text as
 // description) and the placement item named "orientation" in its items.
-#define ARM_PROFILE_PLACEMENT_NODES(property_name)                                                                \
-    ARM_PROFILE_CHAIN_NODES("profile", "name=" property_name ";description=$", "shape_definition_representation", \
+#define ARM_PROFILE_PLACEMENT_NODES(property_name)                                                                 \
+    ARM_PROFILE_CHAIN_NODES("profile", "name=" property_name ";description=$", "shape_definition_representation",  \
                             "shape_representation_with_parameters", arm_factory_parameter_representation, nullptr, \
-                            nullptr),                                                                             \
-    {"placement_item", "profile_rep", "axis2_placement_3d", nullptr, nullptr, ArmLink::kForwardAggregate, "items", \
-     nullptr, nullptr, "name=orientation", "name=orientation", nullptr, nullptr, 0}
+                            nullptr),                                                                              \
+    {.name = "placement_item", .parent = "profile_rep", .entity = "axis2_placement_3d",                            \
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .always = "name=orientation",                       \
+     .tests = "name=orientation"}
 
 // placement (`flags`: kArmMeasureSharedFlags in the shared form, 0 in the
 // sole form) and placement_rep, whose put forgets the placement and the
 // measure items `clears` that lie in the old representation.
 // The representation's row comes first: a put of every attribute in table
 // order then keeps the items.
-#define ARM_PROFILE_PLACEMENT_ATTRIBUTES(flags, clears)                                                          \
-    {"placement_rep", ArmKind::kSingle, "profile_rep", nullptr, nullptr, nullptr, "placement_item " clears,         \
-     nullptr, nullptr, kArmSkipWalk},                                                                               \
-    {"placement", ArmKind::kSingle, "placement_item", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, flags}
+#define ARM_PROFILE_PLACEMENT_ATTRIBUTES(flags_arg, clears_arg)                                   \
+    {.name = "placement_rep", .kind = ArmKind::kSingle, .leaf = "profile_rep",                    \
+     .clears = "placement_item " clears_arg, .flags = kArmSkipWalk},                              \
+    {.name = "placement", .kind = ArmKind::kSingle, .leaf = "placement_item", .flags = flags_arg}
 
 // A length or plane angle measure item named `text` among the profile
 // representation's items, and its attribute.
@@ -85,8 +88,8 @@ inline VeskObject* arm_factory_direction_shape_representation(VeskDesign* d) {
     ARM_MEASURED_VALUE_ITEM_NODE(name, "profile_rep", kArmLengthItem, "length_measure_with_unit", text)
 #define ARM_PROFILE_ANGLE_NODE(name, text) \
     ARM_MEASURED_VALUE_ITEM_NODE(name, "profile_rep", kArmAngleItem, "plane_angle_measure_with_unit", text)
-#define ARM_PROFILE_MEASURE_ATTRIBUTE(attr, leaf) \
-    {attr, ArmKind::kSingle, leaf, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, kArmMeasureSharedFlags}
+#define ARM_PROFILE_MEASURE_ATTRIBUTE(attr, leaf_arg)                                           \
+    {.name = attr, .kind = ArmKind::kSingle, .leaf = leaf_arg, .flags = kArmMeasureSharedFlags}
 
 // A class's claim order of an attribute on the profile chain, by letters:
 // P the property, L the link (property definition representation), R the

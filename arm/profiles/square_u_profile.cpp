@@ -28,8 +28,8 @@ constexpr ArmAttrRow kAttributes[] = {
     ARM_PROFILE_MEASURE_ATTRIBUTE("first_angle", "first_angle_item"),
     ARM_PROFILE_MEASURE_ATTRIBUTE("width", "width_item"),
     ARM_PROFILE_MEASURE_ATTRIBUTE("second_angle", "second_angle_item"),
-    {"depth", ArmKind::kSingle, "depth_item", nullptr, "depth_property depth_sdr depth_item depth_rep", nullptr,
-     nullptr, nullptr, nullptr, 0},
+    {.name = "depth", .kind = ArmKind::kSingle, .leaf = "depth_item",
+     .claim = "depth_property depth_sdr depth_item depth_rep"},
 };
 constexpr ArmFragment kOwn{kNodes, kAttributes};
 const ArmFragment* const kFragments[] = {&kOwn};

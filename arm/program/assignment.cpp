@@ -13,10 +13,10 @@ constexpr ArmNodeRow kNodes[] = {
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"its_lvalue", ArmKind::kSingle, "lvalue_item", nullptr, "lvalue_property_rep lvalue_item lvalue_rep lvalue_property",
-     nullptr, nullptr, nullptr, nullptr, 0},
-    {"its_rvalue", ArmKind::kSingle, "rvalue_item", nullptr, "rvalue_item rvalue_property_rep rvalue_property rvalue_rep",
-     nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "its_lvalue", .kind = ArmKind::kSingle, .leaf = "lvalue_item",
+     .claim = "lvalue_property_rep lvalue_item lvalue_rep lvalue_property"},
+    {.name = "its_rvalue", .kind = ArmKind::kSingle, .leaf = "rvalue_item",
+     .claim = "rvalue_item rvalue_property_rep rvalue_property rvalue_rep"},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
@@ -27,22 +27,18 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Assignment(ARM_BIND_ENTRY) ARM_ATTR
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Assignment = {
-    "Assignment",
-    "machining_process_executable",
-    "assignment",
-    nullptr,
-    kFragments,
-    "fixture_geometry: fixture_process fixture_association fixture_shape;"
-    "its_security_classification: root sc_assignment;"
-    "enabled: enabled_property_rep enabled_rep enabled_property enabled_item;"
-    "to_be_geometry: to_be_shape to_be_process to_be_association;"
-    "as_is_geometry: as_is_shape as_is_association as_is_process;"
-    "removal_geometry: removal_association removal_shape removal_process",
-    nullptr,
-    nullptr,
-    &Assignment::engine_create_for_root,
-    nullptr,
-    kArmRemoveAnswersKept,
+    .name = "Assignment",
+    .root = "machining_process_executable",
+    .kind_text = "assignment",
+    .fragments = kFragments,
+    .claims = "fixture_geometry: fixture_process fixture_association fixture_shape;"
+              "its_security_classification: root sc_assignment;"
+              "enabled: enabled_property_rep enabled_rep enabled_property enabled_item;"
+              "to_be_geometry: to_be_shape to_be_process to_be_association;"
+              "as_is_geometry: as_is_shape as_is_association as_is_process;"
+              "removal_geometry: removal_association removal_shape removal_process",
+    .create_for_root = &Assignment::engine_create_for_root,
+    .options = kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Assignment, kBinds)

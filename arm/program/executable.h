@@ -64,16 +64,18 @@ extern const ArmFragment kArmWorkingstepFragment;
 // process it names, a property process "machining" of that process, its
 // association and the feature's shape aspect `first` (through two
 // selects); `element` names the aggregate when each element holds one.
-#define ARM_WORKINGSTEP_FEATURE_NODES(prefix, first, relationship, element)                                            \
-    {prefix "relationship", nullptr, relationship, nullptr, nullptr, ArmLink::kInverse, "relating_method",         \
-     nullptr, "name=;description=$", nullptr, nullptr, nullptr, element, 0},                                      \
-    {prefix "process", prefix "relationship", "machining_feature_process", nullptr, nullptr, ArmLink::kForward,   \
-     "related_method", nullptr, "name=;consequence=;purpose=;description=$", nullptr, nullptr, nullptr, element, 0}, \
-    {prefix "property_process", prefix "process", "property_process", nullptr, nullptr, ArmLink::kInverse,        \
-     "chosen_method", nullptr, "identification=;description=$", "name=machining", "name=machining", nullptr,       \
-     element, 0},                                                                                                  \
-    {prefix "association", prefix "property_process", "process_property_association", nullptr, nullptr,           \
-     ArmLink::kInverse, "process", nullptr, "name=;description=$", nullptr, nullptr, nullptr, element, 0},        \
-    {first, prefix "association", "shape_aspect", nullptr, nullptr, ArmLink::kForward, "property_or_shape",        \
-     "_shape_definition _shape_aspect", "name=;description=$", nullptr, nullptr, nullptr, element, 0}
+#define ARM_WORKINGSTEP_FEATURE_NODES(prefix, first, relationship, element_arg)                                    \
+    {.name = prefix "relationship", .entity = relationship, .link = ArmLink::kInverse,                             \
+     .attribute = "relating_method", .created = "name=;description=$", .element = element_arg},                    \
+    {.name = prefix "process", .parent = prefix "relationship", .entity = "machining_feature_process",             \
+     .link = ArmLink::kForward, .attribute = "related_method",                                                     \
+     .created = "name=;consequence=;purpose=;description=$", .element = element_arg},                              \
+    {.name = prefix "property_process", .parent = prefix "process", .entity = "property_process",                  \
+     .link = ArmLink::kInverse, .attribute = "chosen_method", .created = "identification=;description=$",          \
+     .always = "name=machining", .tests = "name=machining", .element = element_arg},                               \
+    {.name = prefix "association", .parent = prefix "property_process", .entity = "process_property_association",  \
+     .link = ArmLink::kInverse, .attribute = "process", .created = "name=;description=$", .element = element_arg}, \
+    {.name = first, .parent = prefix "association", .entity = "shape_aspect", .link = ArmLink::kForward,           \
+     .attribute = "property_or_shape", .selects = "_shape_definition _shape_aspect",                               \
+     .created = "name=;description=$", .element = element_arg}
 

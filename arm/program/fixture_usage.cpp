@@ -8,32 +8,32 @@
 
 namespace {
 
-#define ARM_PLACEMENT_NODES(prefix, word)                                                                         \
-    ARM_ACTION_PROPERTY_NODES(prefix, word, prefix "_rep", arm_factory_context_representation),                   \
-    {prefix "_placement", prefix "_rep", "axis2_placement_3d", nullptr, nullptr, ArmLink::kForwardAggregate, "items", \
-     nullptr, "name=", nullptr, nullptr, nullptr, nullptr, 0}
+#define ARM_PLACEMENT_NODES(prefix, word)                                                       \
+    ARM_ACTION_PROPERTY_NODES(prefix, word, prefix "_rep", arm_factory_context_representation), \
+    {.name = prefix "_placement", .parent = prefix "_rep", .entity = "axis2_placement_3d",      \
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .created = "name="}
 
 constexpr ArmNodeRow kNodes[] = {
-    {"product_process", nullptr, "product_definition_process", nullptr, nullptr, ArmLink::kInverse, "chosen_method",
-     nullptr, "description=;identification=", "name=fixture workpiece", "name=fixture workpiece", nullptr, nullptr,
-     0},
-    {"product_association", "product_process", "process_product_association", nullptr, nullptr, ArmLink::kInverse,
-     "process", nullptr, "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"product", "product_association", "product_definition", nullptr, arm_factory_product_definition,
-     ArmLink::kForward, "defined_product", "_product_definition", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "product_process", .entity = "product_definition_process", .link = ArmLink::kInverse,
+     .attribute = "chosen_method", .created = "description=;identification=", .always = "name=fixture workpiece",
+     .tests = "name=fixture workpiece"},
+    {.name = "product_association", .parent = "product_process", .entity = "process_product_association",
+     .link = ArmLink::kInverse, .attribute = "process", .created = "name=;description="},
+    {.name = "product", .parent = "product_association", .entity = "product_definition",
+     .factory = arm_factory_product_definition, .link = ArmLink::kForward, .attribute = "defined_product",
+     .selects = "_product_definition"},
     ARM_PLACEMENT_NODES("mount", "mount reference"),
     ARM_PLACEMENT_NODES("workpiece", "workpiece reference"),
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"mount_reference", ArmKind::kSingle, "mount_placement", nullptr,
-     "mount_property_rep mount_placement mount_property mount_rep", nullptr, nullptr, nullptr, nullptr, 0},
-    {"its_product", ArmKind::kSingle, "product", nullptr, "product_association product_process product", nullptr,
-     nullptr, nullptr, nullptr, 0},
-    {"workpiece_reference", ArmKind::kSingle, "workpiece_placement", nullptr,
-     "workpiece_property_rep workpiece_rep workpiece_property workpiece_placement", nullptr, nullptr, nullptr,
-     nullptr, 0},
-    {"its_id", ArmKind::kText, nullptr, "name", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "mount_reference", .kind = ArmKind::kSingle, .leaf = "mount_placement",
+     .claim = "mount_property_rep mount_placement mount_property mount_rep"},
+    {.name = "its_product", .kind = ArmKind::kSingle, .leaf = "product",
+     .claim = "product_association product_process product"},
+    {.name = "workpiece_reference", .kind = ArmKind::kSingle, .leaf = "workpiece_placement",
+     .claim = "workpiece_property_rep workpiece_rep workpiece_property workpiece_placement"},
+    {.name = "its_id", .kind = ArmKind::kText, .value = "name"},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
@@ -44,16 +44,11 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Fixture_usage(ARM_BIND_ENTRY)};
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Fixture_usage = {
-    "Fixture_usage",
-    "machining_fixture_usage",
-    "",
-    nullptr,
-    kFragments,
-    nullptr,
-    nullptr,
-    nullptr,
-    &Fixture_usage::engine_create_for_root,
-    nullptr,
+    .name = "Fixture_usage",
+    .root = "machining_fixture_usage",
+    .kind_text = "",
+    .fragments = kFragments,
+    .create_for_root = &Fixture_usage::engine_create_for_root,
 };
 
 ARM_ENGINE_CLASS_DEF(Fixture_usage, kBinds)

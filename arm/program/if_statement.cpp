@@ -15,12 +15,12 @@ constexpr ArmNodeRow kNodes[] = {
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"true_branch", ArmKind::kSingle, "true_branch_executable", nullptr,
-     "true_branch_executable true_branch_relationship", nullptr, nullptr, nullptr, nullptr, 0},
-    {"condition", ArmKind::kSingle, "condition_item", nullptr,
-     "condition_property condition_item condition_rep condition_property_rep", nullptr, nullptr, nullptr, nullptr, 0},
-    {"false_branch", ArmKind::kSingle, "false_branch_executable", nullptr,
-     "false_branch_relationship false_branch_executable", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "true_branch", .kind = ArmKind::kSingle, .leaf = "true_branch_executable",
+     .claim = "true_branch_executable true_branch_relationship"},
+    {.name = "condition", .kind = ArmKind::kSingle, .leaf = "condition_item",
+     .claim = "condition_property condition_item condition_rep condition_property_rep"},
+    {.name = "false_branch", .kind = ArmKind::kSingle, .leaf = "false_branch_executable",
+     .claim = "false_branch_relationship false_branch_executable"},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
@@ -31,22 +31,18 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_If_statement(ARM_BIND_ENTRY) ARM_AT
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_If_statement = {
-    "If_statement",
-    "machining_process_executable",
-    "if statement",
-    nullptr,
-    kFragments,
-    "fixture_geometry: fixture_association fixture_process fixture_shape;"
-    "removal_geometry: removal_process removal_shape removal_association;"
-    "as_is_geometry: as_is_association as_is_process as_is_shape;"
-    "enabled: enabled_rep enabled_property_rep enabled_property enabled_item;"
-    "its_security_classification: root sc_assignment;"
-    "to_be_geometry: to_be_shape to_be_association to_be_process",
-    nullptr,
-    nullptr,
-    &If_statement::engine_create_for_root,
-    nullptr,
-    kArmRemoveAnswersKept,
+    .name = "If_statement",
+    .root = "machining_process_executable",
+    .kind_text = "if statement",
+    .fragments = kFragments,
+    .claims = "fixture_geometry: fixture_association fixture_process fixture_shape;"
+              "removal_geometry: removal_process removal_shape removal_association;"
+              "as_is_geometry: as_is_association as_is_process as_is_shape;"
+              "enabled: enabled_rep enabled_property_rep enabled_property enabled_item;"
+              "its_security_classification: root sc_assignment;"
+              "to_be_geometry: to_be_shape to_be_association to_be_process",
+    .create_for_root = &If_statement::engine_create_for_root,
+    .options = kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(If_statement, kBinds)

@@ -14,8 +14,8 @@ constexpr ArmNodeRow kNodes[] = {
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"its_elements", ArmKind::kAggregate, "element_executable", nullptr,
-     "element_relationship element_executable root", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "its_elements", .kind = ArmKind::kAggregate, .leaf = "element_executable",
+     .claim = "element_relationship element_executable root"},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
@@ -26,17 +26,13 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Non_sequential(ARM_BIND_ENTRY) ARM_
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Non_sequential = {
-    "Non_sequential",
-    "machining_process_executable",
-    "non-sequential",
-    nullptr,
-    kFragments,
-    ARM_EXECUTABLE_PATH_CLAIMS,
-    nullptr,
-    nullptr,
-    &Non_sequential::engine_create_for_root,
-    nullptr,
-    kArmRemoveAnswersKept,
+    .name = "Non_sequential",
+    .root = "machining_process_executable",
+    .kind_text = "non-sequential",
+    .fragments = kFragments,
+    .claims = ARM_EXECUTABLE_PATH_CLAIMS,
+    .create_for_root = &Non_sequential::engine_create_for_root,
+    .options = kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Non_sequential, kBinds)

@@ -14,8 +14,8 @@ constexpr ArmNodeRow kNodes[] = {
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"branches", ArmKind::kAggregate, "branch_executable", nullptr, "branch_relationship branch_executable root",
-     nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "branches", .kind = ArmKind::kAggregate, .leaf = "branch_executable",
+     .claim = "branch_relationship branch_executable root"},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
@@ -26,17 +26,13 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Parallel(ARM_BIND_ENTRY) ARM_ATTRS_
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Parallel = {
-    "Parallel",
-    "machining_process_executable",
-    "parallel",
-    nullptr,
-    kFragments,
-    ARM_EXECUTABLE_PATH_CLAIMS,
-    nullptr,
-    nullptr,
-    &Parallel::engine_create_for_root,
-    nullptr,
-    kArmRemoveAnswersKept,
+    .name = "Parallel",
+    .root = "machining_process_executable",
+    .kind_text = "parallel",
+    .fragments = kFragments,
+    .claims = ARM_EXECUTABLE_PATH_CLAIMS,
+    .create_for_root = &Parallel::engine_create_for_root,
+    .options = kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Parallel, kBinds)

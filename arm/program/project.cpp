@@ -16,32 +16,33 @@ VeskObject* new_machining_project(VeskDesign* d) { return arm_new_machining_proj
 
 // An assignment on the formation (through the items' select), its role
 // name tested through `role`, and the assigned instance.
-#define ARM_ASSIGNMENT_NODES(prefix, assignment, accept, assigned_attribute, assigned, assigned_created)           \
-    {prefix "_assignment", "formation", assignment, nullptr, nullptr, ArmLink::kInverseAggregate, "items",         \
-     "_product_definition_formation", nullptr, nullptr, accept, nullptr, nullptr, 0},                              \
-    {prefix, prefix "_assignment", assigned, nullptr, nullptr, ArmLink::kForward, assigned_attribute, nullptr,     \
-     assigned_created, nullptr, nullptr, nullptr, nullptr, 0}
+#define ARM_ASSIGNMENT_NODES(prefix, assignment, accept, assigned_attribute, assigned, assigned_created)            \
+    {.name = prefix "_assignment", .parent = "formation", .entity = assignment, .link = ArmLink::kInverseAggregate, \
+     .attribute = "items", .selects = "_product_definition_formation", .tests = accept},                            \
+    {.name = prefix, .parent = prefix "_assignment", .entity = assigned, .link = ArmLink::kForward,                 \
+     .attribute = assigned_attribute, .created = assigned_created}
 
 #define ARM_PERSON_NODES(prefix, word)                                                                            \
-    {prefix "_assignment", "formation", "applied_person_and_organization_assignment", nullptr, nullptr,           \
-     ArmLink::kInverseAggregate, "items", "_product_definition_formation", nullptr, nullptr, "role.name=" word,   \
-     nullptr, nullptr, 0},                                                                                         \
-    {prefix "_pao", prefix "_assignment", "person_and_organization", nullptr, nullptr, ArmLink::kForward,           \
-     "assigned_person_and_organization", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},                 \
-    {prefix, prefix "_pao", "person", nullptr, nullptr, ArmLink::kForward, "the_person", nullptr,                 \
-     "id=;last_name=;first_name=", nullptr, nullptr, nullptr, nullptr, 0}
+    {.name = prefix "_assignment", .parent = "formation", .entity = "applied_person_and_organization_assignment", \
+     .link = ArmLink::kInverseAggregate, .attribute = "items", .selects = "_product_definition_formation",        \
+     .tests = "role.name=" word},                                                                                 \
+    {.name = prefix "_pao", .parent = prefix "_assignment", .entity = "person_and_organization",                  \
+     .link = ArmLink::kForward, .attribute = "assigned_person_and_organization"},                                 \
+    {.name = prefix, .parent = prefix "_pao", .entity = "person", .link = ArmLink::kForward,                      \
+     .attribute = "the_person", .created = "id=;last_name=;first_name="}
 
 constexpr ArmNodeRow kNodes[] = {
-    {"formation", nullptr, "product_definition_formation", nullptr, nullptr, ArmLink::kForward, "formation", nullptr,
-     "id=;description=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"product", "formation", "machining_project", nullptr, new_machining_project, ArmLink::kForward, "of_product",
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"process_association", nullptr, "process_product_association", nullptr, nullptr, ArmLink::kInverse,
-     "defined_product", "_product_definition", "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"process", "process_association", "product_definition_process", nullptr, nullptr, ArmLink::kForward, "process",
-     nullptr, "description=;identification=", "name=machining", "name=machining", nullptr, nullptr, 0},
-    {"workplan", "process", "machining_workplan", nullptr, nullptr, ArmLink::kForward, "chosen_method", nullptr,
-     "name=;description=;consequence=;purpose=", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "formation", .entity = "product_definition_formation", .link = ArmLink::kForward,
+     .attribute = "formation", .created = "id=;description="},
+    {.name = "product", .parent = "formation", .entity = "machining_project", .factory = new_machining_project,
+     .link = ArmLink::kForward, .attribute = "of_product"},
+    {.name = "process_association", .entity = "process_product_association", .link = ArmLink::kInverse,
+     .attribute = "defined_product", .selects = "_product_definition", .created = "name=;description="},
+    {.name = "process", .parent = "process_association", .entity = "product_definition_process",
+     .link = ArmLink::kForward, .attribute = "process", .created = "description=;identification=",
+     .always = "name=machining", .tests = "name=machining"},
+    {.name = "workplan", .parent = "process", .entity = "machining_workplan", .link = ArmLink::kForward,
+     .attribute = "chosen_method", .created = "name=;description=;consequence=;purpose="},
     ARM_PERSON_NODES("owner", "owner"),
     ARM_ASSIGNMENT_NODES("release", "applied_date_and_time_assignment", "role.name=release date",
                          "assigned_date_and_time", "date_and_time", nullptr),
@@ -53,15 +54,15 @@ constexpr ArmNodeRow kNodes[] = {
     ARM_ASSIGNMENT_NODES("manufacturer_organization", "applied_organization_assignment", "role.name=manufacturer",
                          "assigned_organization", "organization", "id=;name=;description="),
     // Elements.
-    {"workpiece_relationship", nullptr, "machining_project_workpiece_relationship", nullptr, nullptr,
-     ArmLink::kInverse, "relating_product_definition", "_product_definition", "id=;name=;description=", nullptr,
-     nullptr, nullptr, "its_workpieces", 0},
-    {"workpiece", "workpiece_relationship", "product_definition", nullptr, arm_factory_product_definition,
-     ArmLink::kForward, "related_product_definition", "_product_definition", nullptr, nullptr, nullptr, nullptr,
-     "its_workpieces", 0},
-    {"classification", "formation", "applied_security_classification_assignment", nullptr, nullptr,
-     ArmLink::kInverseAggregate, "items", "_product_definition_formation", nullptr, nullptr, nullptr, nullptr,
-     "its_security_classification", 0},
+    {.name = "workpiece_relationship", .entity = "machining_project_workpiece_relationship", .link = ArmLink::kInverse,
+     .attribute = "relating_product_definition", .selects = "_product_definition", .created = "id=;name=;description=",
+     .element = "its_workpieces"},
+    {.name = "workpiece", .parent = "workpiece_relationship", .entity = "product_definition",
+     .factory = arm_factory_product_definition, .link = ArmLink::kForward, .attribute = "related_product_definition",
+     .selects = "_product_definition", .element = "its_workpieces"},
+    {.name = "classification", .parent = "formation", .entity = "applied_security_classification_assignment",
+     .link = ArmLink::kInverseAggregate, .attribute = "items", .selects = "_product_definition_formation",
+     .element = "its_security_classification"},
 };
 
 // Shared formation: the first candidate through the held one wins, another
@@ -69,27 +70,26 @@ constexpr ArmNodeRow kNodes[] = {
 constexpr uint32_t kFormation = kArmOverrides | kArmChooseShared | kArmFindOverrides | kArmForgetOverrides;
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"its_workpieces", ArmKind::kAggregate, "workpiece", nullptr, "root workpiece workpiece_relationship", nullptr,
-     nullptr, nullptr, nullptr, 0},
-    {"its_manufacturer_organization", ArmKind::kSingle, "manufacturer_organization", nullptr,
-     "manufacturer_organization_assignment manufacturer_organization formation", nullptr, nullptr, nullptr, nullptr,
-     kFormation},
-    {"its_manufacturer", ArmKind::kSingle, "manufacturer", nullptr,
-     "manufacturer_assignment manufacturer_pao manufacturer formation", nullptr, nullptr, nullptr, nullptr,
-     kFormation},
-    {"its_owner", ArmKind::kSingle, "owner", nullptr, "owner owner_pao owner_assignment formation", nullptr, nullptr,
-     nullptr, nullptr, kFormation},
-    {"its_owner_organization", ArmKind::kSingle, "owner_organization", nullptr,
-     "owner_organization owner_organization_assignment formation", nullptr, nullptr, nullptr, nullptr, kFormation},
-    {"its_security_classification", ArmKind::kAggregate, "classification", nullptr, "root classification formation",
-     nullptr, nullptr, nullptr, nullptr, kArmOverrides | kArmChooseShared | kArmFindOverrides},
-    {"its_status", ArmKind::kSingle, "status", nullptr, "status status_assignment formation", nullptr, nullptr,
-     nullptr, nullptr, kFormation},
-    {"its_release", ArmKind::kSingle, "release", nullptr, "release release_assignment formation", nullptr, nullptr,
-     nullptr, nullptr, kFormation},
-    {"main_workplan", ArmKind::kSingle, "workplan", nullptr, "workplan process_association process", nullptr,
-     nullptr, nullptr, nullptr, 0},
-    {"its_id", ArmKind::kText, "product", "id", "formation product", nullptr, nullptr, nullptr, nullptr, kFormation},
+    {.name = "its_workpieces", .kind = ArmKind::kAggregate, .leaf = "workpiece",
+     .claim = "root workpiece workpiece_relationship"},
+    {.name = "its_manufacturer_organization", .kind = ArmKind::kSingle, .leaf = "manufacturer_organization",
+     .claim = "manufacturer_organization_assignment manufacturer_organization formation", .flags = kFormation},
+    {.name = "its_manufacturer", .kind = ArmKind::kSingle, .leaf = "manufacturer",
+     .claim = "manufacturer_assignment manufacturer_pao manufacturer formation", .flags = kFormation},
+    {.name = "its_owner", .kind = ArmKind::kSingle, .leaf = "owner",
+     .claim = "owner owner_pao owner_assignment formation", .flags = kFormation},
+    {.name = "its_owner_organization", .kind = ArmKind::kSingle, .leaf = "owner_organization",
+     .claim = "owner_organization owner_organization_assignment formation", .flags = kFormation},
+    {.name = "its_security_classification", .kind = ArmKind::kAggregate, .leaf = "classification",
+     .claim = "root classification formation", .flags = kArmOverrides | kArmChooseShared | kArmFindOverrides},
+    {.name = "its_status", .kind = ArmKind::kSingle, .leaf = "status", .claim = "status status_assignment formation",
+     .flags = kFormation},
+    {.name = "its_release", .kind = ArmKind::kSingle, .leaf = "release",
+     .claim = "release release_assignment formation", .flags = kFormation},
+    {.name = "main_workplan", .kind = ArmKind::kSingle, .leaf = "workplan",
+     .claim = "workplan process_association process"},
+    {.name = "its_id", .kind = ArmKind::kText, .leaf = "product", .value = "id", .claim = "formation product",
+     .flags = kFormation},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
@@ -129,17 +129,16 @@ VeskObject* held_role(VeskObject* assignment) {
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Project = {
-    "Project",
-    "product_definition",
-    "",
-    "id=;description=",
-    kFragments,
-    nullptr,
-    "product formation",
-    "product",
-    &Project::engine_create_for_root,
-    arm_factory_product_definition,
-    kArmRemoveAnswersKept,
+    .name = "Project",
+    .root = "product_definition",
+    .kind_text = "",
+    .init = "id=;description=",
+    .fragments = kFragments,
+    .claim_first = "product formation",
+    .init_make = "product",
+    .create_for_root = &Project::engine_create_for_root,
+    .root_factory = arm_factory_product_definition,
+    .options = kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Project, kBinds)

@@ -6,16 +6,16 @@
 namespace {
 
 constexpr ArmNodeRow kNodes[] = {
-    {"element_relationship", nullptr, "machining_process_branch_relationship", nullptr, nullptr, ArmLink::kInverse,
-     "relating_method", nullptr, "name=;description=$", nullptr, nullptr, nullptr, "its_elements", 0},
-    {"element_executable", "element_relationship", "machining_process_executable", nullptr, nullptr,
-     ArmLink::kForward, "related_method", nullptr, "name=;consequence=;purpose=;description=$", nullptr, nullptr,
-     nullptr, "its_elements", 0},
+    {.name = "element_relationship", .entity = "machining_process_branch_relationship", .link = ArmLink::kInverse,
+     .attribute = "relating_method", .created = "name=;description=$", .element = "its_elements"},
+    {.name = "element_executable", .parent = "element_relationship", .entity = "machining_process_executable",
+     .link = ArmLink::kForward, .attribute = "related_method", .created = "name=;consequence=;purpose=;description=$",
+     .element = "its_elements"},
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"its_elements", ArmKind::kAggregate, "element_executable", nullptr,
-     "root element_relationship element_executable", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "its_elements", .kind = ArmKind::kAggregate, .leaf = "element_executable",
+     .claim = "root element_relationship element_executable"},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
@@ -26,22 +26,18 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Selective(ARM_BIND_ENTRY) ARM_ATTRS
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Selective = {
-    "Selective",
-    "machining_process_executable",
-    "selective",
-    nullptr,
-    kFragments,
-    "fixture_geometry: fixture_association fixture_process fixture_shape;"
-    "enabled: enabled_rep enabled_property enabled_property_rep enabled_item;"
-    "as_is_geometry: as_is_association as_is_shape as_is_process;"
-    "its_security_classification: root sc_assignment;"
-    "removal_geometry: removal_association removal_shape removal_process;"
-    "to_be_geometry: to_be_shape to_be_association to_be_process",
-    nullptr,
-    nullptr,
-    &Selective::engine_create_for_root,
-    nullptr,
-    kArmRemoveAnswersKept,
+    .name = "Selective",
+    .root = "machining_process_executable",
+    .kind_text = "selective",
+    .fragments = kFragments,
+    .claims = "fixture_geometry: fixture_association fixture_process fixture_shape;"
+              "enabled: enabled_rep enabled_property enabled_property_rep enabled_item;"
+              "as_is_geometry: as_is_association as_is_shape as_is_process;"
+              "its_security_classification: root sc_assignment;"
+              "removal_geometry: removal_association removal_shape removal_process;"
+              "to_be_geometry: to_be_shape to_be_association to_be_process",
+    .create_for_root = &Selective::engine_create_for_root,
+    .options = kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Selective, kBinds)

@@ -16,10 +16,9 @@ constexpr ArmNodeRow kNodes[] = {
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"body", ArmKind::kSingle, "body_executable", nullptr, "body_relationship body_executable", nullptr, nullptr,
-     nullptr, nullptr, 0},
-    {"condition", ArmKind::kSingle, "condition_item", nullptr,
-     "condition_item condition_property_rep condition_property condition_rep", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "body", .kind = ArmKind::kSingle, .leaf = "body_executable", .claim = "body_relationship body_executable"},
+    {.name = "condition", .kind = ArmKind::kSingle, .leaf = "condition_item",
+     .claim = "condition_item condition_property_rep condition_property condition_rep"},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
@@ -30,22 +29,18 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_While_statement(ARM_BIND_ENTRY) ARM
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_While_statement = {
-    "While_statement",
-    "machining_process_executable",
-    "while statement",
-    nullptr,
-    kFragments,
-    "as_is_geometry: as_is_process as_is_shape as_is_association;"
-    "to_be_geometry: to_be_process to_be_shape to_be_association;"
-    "its_security_classification: root sc_assignment;"
-    "enabled: enabled_property_rep enabled_property enabled_rep enabled_item;"
-    "fixture_geometry: fixture_process fixture_association fixture_shape;"
-    "removal_geometry: removal_association removal_process removal_shape",
-    nullptr,
-    nullptr,
-    &While_statement::engine_create_for_root,
-    nullptr,
-    kArmRemoveAnswersKept,
+    .name = "While_statement",
+    .root = "machining_process_executable",
+    .kind_text = "while statement",
+    .fragments = kFragments,
+    .claims = "as_is_geometry: as_is_process as_is_shape as_is_association;"
+              "to_be_geometry: to_be_process to_be_shape to_be_association;"
+              "its_security_classification: root sc_assignment;"
+              "enabled: enabled_property_rep enabled_property enabled_rep enabled_item;"
+              "fixture_geometry: fixture_process fixture_association fixture_shape;"
+              "removal_geometry: removal_association removal_process removal_shape",
+    .create_for_root = &While_statement::engine_create_for_root,
+    .options = kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(While_statement, kBinds)

@@ -12,25 +12,25 @@ namespace {
 constexpr ArmNodeRow kNodes[] = {
     ARM_ACTION_PROPERTY_NODES("channel", "channel", "channel", arm_factory_representation),
     ARM_SETUP_NODES(""),
-    {"machine_params", nullptr, "machining_execution_resource", nullptr, nullptr, ArmLink::kInverseAggregate, "usage",
-     "_action_method", "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"element_relationship", nullptr, "machining_process_sequence_relationship", nullptr, nullptr, ArmLink::kInverse,
-     "relating_method", nullptr, "name=;description=$", nullptr, nullptr, nullptr, "its_elements", 0},
-    {"element_executable", "element_relationship", "machining_process_executable", nullptr, nullptr,
-     ArmLink::kForward, "related_method", nullptr, "name=;description=;consequence=;purpose=", nullptr, nullptr,
-     nullptr, "its_elements", 0},
+    {.name = "machine_params", .entity = "machining_execution_resource", .link = ArmLink::kInverseAggregate,
+     .attribute = "usage", .selects = "_action_method", .created = "name=;description="},
+    {.name = "element_relationship", .entity = "machining_process_sequence_relationship", .link = ArmLink::kInverse,
+     .attribute = "relating_method", .created = "name=;description=$", .element = "its_elements"},
+    {.name = "element_executable", .parent = "element_relationship", .entity = "machining_process_executable",
+     .link = ArmLink::kForward, .attribute = "related_method", .created = "name=;description=;consequence=;purpose=",
+     .element = "its_elements"},
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"its_setup", ArmKind::kSingle, "setup", nullptr, "setup_association setup_process setup setup_definition",
-     nullptr, nullptr, nullptr, nullptr, 0},
-    {"its_elements", ArmKind::kAggregate, "element_executable", nullptr,
-     "element_relationship element_executable root", nullptr, nullptr, "element_relationship.sequence_position",
-     nullptr, kArmKeyed | kArmReportValueType},
-    {"its_minimum_machine_params", ArmKind::kSingle, "machine_params", nullptr, "machine_params", nullptr, nullptr,
-     nullptr, nullptr, 0},
-    {"its_channel", ArmKind::kSingle, "channel", nullptr, "channel_property channel channel_property_rep", nullptr,
-     nullptr, nullptr, nullptr, 0},
+    {.name = "its_setup", .kind = ArmKind::kSingle, .leaf = "setup",
+     .claim = "setup_association setup_process setup setup_definition"},
+    {.name = "its_elements", .kind = ArmKind::kAggregate, .leaf = "element_executable",
+     .claim = "element_relationship element_executable root", .key = "element_relationship.sequence_position",
+     .flags = kArmKeyed | kArmReportValueType},
+    {.name = "its_minimum_machine_params", .kind = ArmKind::kSingle, .leaf = "machine_params",
+     .claim = "machine_params"},
+    {.name = "its_channel", .kind = ArmKind::kSingle, .leaf = "channel",
+     .claim = "channel_property channel channel_property_rep"},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
@@ -45,21 +45,18 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Workplan(ARM_BIND_ENTRY) ARM_ATTRS_
 ARM_BINDS_CAST_TO_DECLARING_INTERFACE(Workplan)
 
 extern const ArmClassDef arm_engine_def_Workplan = {
-    "Workplan",
-    "machining_workplan",
-    "",
-    kArmMethodInitTexts,
-    kFragments,
-    "as_is_geometry: as_is_shape as_is_process as_is_association;"
-    "removal_geometry: removal_shape removal_process removal_association;"
-    "to_be_geometry: to_be_shape to_be_process to_be_association;"
-    "enabled: enabled_rep enabled_property_rep enabled_property enabled_item;"
-    "fixture_geometry: fixture_association fixture_shape fixture_process",
-    nullptr,
-    nullptr,
-    &Workplan::engine_create_for_root,
-    nullptr,
-    kArmRemoveAnswersKept,
+    .name = "Workplan",
+    .root = "machining_workplan",
+    .kind_text = "",
+    .init = kArmMethodInitTexts,
+    .fragments = kFragments,
+    .claims = "as_is_geometry: as_is_shape as_is_process as_is_association;"
+              "removal_geometry: removal_shape removal_process removal_association;"
+              "to_be_geometry: to_be_shape to_be_process to_be_association;"
+              "enabled: enabled_rep enabled_property_rep enabled_property enabled_item;"
+              "fixture_geometry: fixture_association fixture_shape fixture_process",
+    .create_for_root = &Workplan::engine_create_for_root,
+    .options = kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Workplan, kBinds)

@@ -13,8 +13,8 @@ constexpr ArmNodeRow kNodes[] = {
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"property_characteristic", ArmKind::kSingle, "characteristic_item", nullptr,
-     "characteristic_rep characteristic_pdr characteristic_item", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "property_characteristic", .kind = ArmKind::kSingle, .leaf = "characteristic_item",
+     .claim = "characteristic_rep characteristic_pdr characteristic_item"},
 };
 
 ARM_OWN_TABLE(Part_property)

@@ -10,18 +10,19 @@
 
 namespace {
 
-#define ARM_AREA_ITEM_NODE(name, entity, made, types, text)                                                     \
-    {name, "area_rep", entity, made, nullptr, ArmLink::kForwardAggregate, "items", nullptr, nullptr, "name=" text, \
-     "name=" text, types, nullptr, 0}
+#define ARM_AREA_ITEM_NODE(name_arg, entity_arg, made_arg, types_arg, text)                                   \
+    {.name = name_arg, .parent = "area_rep", .entity = entity_arg, .made = made_arg,                          \
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .always = "name=" text, .tests = "name=" text, \
+     .types = types_arg}
 
 constexpr ArmNodeRow kNodes[] = {
-    {"area_property", nullptr, "property_definition", nullptr, nullptr, ArmLink::kInverse, "definition",
-     "_shape_definition _shape_aspect", "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"area_link", "area_property", "property_definition_representation", "shape_definition_representation", nullptr,
-     ArmLink::kInverse, "definition", "_property_definition", nullptr, nullptr, nullptr, nullptr, nullptr,
-     kArmNoReachTest},
-    {"area_rep", "area_link", "shape_representation_with_parameters", nullptr, arm_factory_parameter_representation,
-     ArmLink::kForward, "used_representation", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "area_property", .entity = "property_definition", .link = ArmLink::kInverse, .attribute = "definition",
+     .selects = "_shape_definition _shape_aspect", .created = "name=;description="},
+    {.name = "area_link", .parent = "area_property", .entity = "property_definition_representation",
+     .made = "shape_definition_representation", .link = ArmLink::kInverse, .attribute = "definition",
+     .selects = "_property_definition", .flags = kArmNoReachTest},
+    {.name = "area_rep", .parent = "area_link", .entity = "shape_representation_with_parameters",
+     .factory = arm_factory_parameter_representation, .link = ArmLink::kForward, .attribute = "used_representation"},
     ARM_AREA_ITEM_NODE("placement_item", "axis2_placement_3d", nullptr, nullptr, "orientation"),
     ARM_AREA_ITEM_NODE("effective_item", "measure_representation_item",
                        "length_measure_with_unit_and_measure_representation_item", "length_measure_with_unit",
@@ -35,8 +36,8 @@ constexpr ArmNodeRow kNodes[] = {
 constexpr uint32_t kPartialAreaPrefixFlags =
     kArmOverrides | kArmChooseShared | kArmFindOverrides | kArmForgetOverrides;
 
-#define ARM_AREA_ITEM_ATTR(attr, item, claims) \
-    {attr, ArmKind::kSingle, item, nullptr, claims, nullptr, nullptr, nullptr, nullptr, kPartialAreaPrefixFlags}
+#define ARM_AREA_ITEM_ATTR(attr, item, claims)                                                                \
+    {.name = attr, .kind = ArmKind::kSingle, .leaf = item, .claim = claims, .flags = kPartialAreaPrefixFlags}
 
 constexpr ArmAttrRow kAttributes[] = {
     ARM_AREA_ITEM_ATTR("placement", "placement_item", "area_property area_rep placement_item area_link"),

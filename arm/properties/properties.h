@@ -73,10 +73,11 @@ inline constexpr char kArmInverseSurfaceTextureAppliedTo[] = "Surface_texture_pa
 // written on every put): prefix "_pdr", prefix "_rep" (a representation of
 // the shared factory) and `item` of `entity` made with `texts`; the rows
 // belong to the elements of `element` when given.
-#define ARM_PROPERTY_REPRESENTATION_NODES(prefix, item, entity, texts, pdr_flags, element)                       \
-    {prefix "_pdr", nullptr, "property_definition_representation", nullptr, nullptr, ArmLink::kInverse,         \
-     "definition", "_property_definition", nullptr, nullptr, nullptr, nullptr, element, pdr_flags},              \
-    {prefix "_rep", prefix "_pdr", "representation", nullptr, arm_factory_representation, ArmLink::kForward,     \
-     "used_representation", nullptr, nullptr, nullptr, nullptr, nullptr, element, 0},                           \
-    {item, prefix "_rep", entity, nullptr, nullptr, ArmLink::kForwardAggregate, "items", nullptr, texts, nullptr, \
-     nullptr, nullptr, element, 0}
+#define ARM_PROPERTY_REPRESENTATION_NODES(prefix, item, entity_arg, texts, pdr_flags, element_arg)              \
+    {.name = prefix "_pdr", .entity = "property_definition_representation", .link = ArmLink::kInverse,          \
+     .attribute = "definition", .selects = "_property_definition", .element = element_arg, .flags = pdr_flags}, \
+    {.name = prefix "_rep", .parent = prefix "_pdr", .entity = "representation",                                \
+     .factory = arm_factory_representation, .link = ArmLink::kForward, .attribute = "used_representation",      \
+     .element = element_arg},                                                                                   \
+    {.name = item, .parent = prefix "_rep", .entity = entity_arg, .link = ArmLink::kForwardAggregate,           \
+     .attribute = "items", .created = texts, .element = element_arg}

@@ -12,11 +12,11 @@
 
 namespace {
 
-#define ARM_RELATED_PROPERTY_NODES(prefix, text, entity, relationship_texts, created, every)                    \
-    {prefix "_relationship", nullptr, "property_definition_relationship", nullptr, nullptr, ArmLink::kInverse,   \
-     "relating_property_definition", nullptr, relationship_texts, nullptr, nullptr, nullptr, nullptr, 0},        \
-    {prefix, prefix "_relationship", entity, nullptr, nullptr, ArmLink::kForward, "related_property_definition", \
-     nullptr, created, every, every, nullptr, nullptr, 0}
+#define ARM_RELATED_PROPERTY_NODES(prefix, text, entity_arg, relationship_texts, created_arg, every)          \
+    {.name = prefix "_relationship", .entity = "property_definition_relationship", .link = ArmLink::kInverse, \
+     .attribute = "relating_property_definition", .created = relationship_texts},                             \
+    {.name = prefix, .parent = prefix "_relationship", .entity = entity_arg, .link = ArmLink::kForward,       \
+     .attribute = "related_property_definition", .created = created_arg, .always = every, .tests = every}
 #define ARM_NAMED_CHARACTERISTIC_NODES(prefix, text) \
     ARM_RELATED_PROPERTY_NODES(prefix, text, "property_definition", "name=" text ";description=", "description=", \
                                "name=" text)
@@ -24,29 +24,29 @@ namespace {
 constexpr ArmNodeRow kNodes[] = {
     ARM_NAMED_CHARACTERISTIC_NODES("part", "part property"),
     ARM_NAMED_CHARACTERISTIC_NODES("process", "process property"),
-    {"aspect", nullptr, "shape_aspect", nullptr, nullptr, ArmLink::kForward, "definition",
-     "_shape_definition _shape_aspect", "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "aspect", .entity = "shape_aspect", .link = ArmLink::kForward, .attribute = "definition",
+     .selects = "_shape_definition _shape_aspect", .created = "name=;description="},
     ARM_PROPERTY_REPRESENTATION_NODES("element", "element_item", "representation_item", "name=", kArmNoReachTest,
                                       "property_representation"),
-    {"document_reference", nullptr, "applied_document_reference", nullptr, nullptr, ArmLink::kInverseAggregate,
-     "items", "_property_definition", "source=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"document", "document_reference", "document", nullptr, nullptr, ArmLink::kForward, "assigned_document",
-     nullptr, "description=;name=;id=", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "document_reference", .entity = "applied_document_reference", .link = ArmLink::kInverseAggregate,
+     .attribute = "items", .selects = "_property_definition", .created = "source="},
+    {.name = "document", .parent = "document_reference", .entity = "document", .link = ArmLink::kForward,
+     .attribute = "assigned_document", .created = "description=;name=;id="},
     ARM_NAMED_CHARACTERISTIC_NODES("surface", "surface property"),
     ARM_RELATED_PROPERTY_NODES("material", "", "material_property", "name=;description=", "description=;name=",
                                nullptr),
 };
 
-#define ARM_RELATED_PROPERTY_ATTR(attr, prefix, claims) \
-    {attr, ArmKind::kSingle, prefix, nullptr, claims, nullptr, nullptr, nullptr, nullptr, 0}
+#define ARM_RELATED_PROPERTY_ATTR(attr, prefix, claims)                       \
+    {.name = attr, .kind = ArmKind::kSingle, .leaf = prefix, .claim = claims}
 
 constexpr ArmAttrRow kAttributes[] = {
     ARM_RELATED_PROPERTY_ATTR("surface_property_characteristic", "surface", "surface surface_relationship"),
-    {"property_description", ArmKind::kSingle, "document", nullptr, "document_reference document", nullptr, nullptr,
-     nullptr, nullptr, 0},
-    {"property_characteristic", ArmKind::kSingle, "aspect", nullptr, "aspect", nullptr, nullptr, nullptr, nullptr, 0},
-    {"property_representation", ArmKind::kAggregate, "element_item", nullptr,
-     "root element_rep element_item element_pdr", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "property_description", .kind = ArmKind::kSingle, .leaf = "document",
+     .claim = "document_reference document"},
+    {.name = "property_characteristic", .kind = ArmKind::kSingle, .leaf = "aspect", .claim = "aspect"},
+    {.name = "property_representation", .kind = ArmKind::kAggregate, .leaf = "element_item",
+     .claim = "root element_rep element_item element_pdr"},
     ARM_RELATED_PROPERTY_ATTR("process_characteristic", "process", "process_relationship process"),
     ARM_RELATED_PROPERTY_ATTR("part_property_characteristic", "part", "part part_relationship"),
     ARM_RELATED_PROPERTY_ATTR("material_characteristic", "material", "material_relationship material"),

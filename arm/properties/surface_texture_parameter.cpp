@@ -12,27 +12,28 @@
 namespace {
 
 constexpr ArmNodeRow kNodes[] = {
-    {"value_item", nullptr, "measure_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate, "items",
-     nullptr, "name=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"method_item", nullptr, "descriptive_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate,
-     "items", nullptr, "description=", "name=measuring method", "name=measuring method", nullptr, nullptr, 0},
-    {"applied_pdr", nullptr, "property_definition_representation", nullptr, nullptr, ArmLink::kInverse,
-     "used_representation", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"applied_property", "applied_pdr", "property_definition", nullptr, nullptr, ArmLink::kForward, "definition",
-     "_property_definition", "description=;name=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"applied_aspect", "applied_property", "shape_aspect", nullptr, nullptr, ArmLink::kForward, "definition",
-     "_shape_definition _shape_aspect", "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "value_item", .entity = "measure_representation_item", .link = ArmLink::kForwardAggregate,
+     .attribute = "items", .created = "name="},
+    {.name = "method_item", .entity = "descriptive_representation_item", .link = ArmLink::kForwardAggregate,
+     .attribute = "items", .created = "description=", .always = "name=measuring method",
+     .tests = "name=measuring method"},
+    {.name = "applied_pdr", .entity = "property_definition_representation", .link = ArmLink::kInverse,
+     .attribute = "used_representation"},
+    {.name = "applied_property", .parent = "applied_pdr", .entity = "property_definition", .link = ArmLink::kForward,
+     .attribute = "definition", .selects = "_property_definition", .created = "description=;name="},
+    {.name = "applied_aspect", .parent = "applied_property", .entity = "shape_aspect", .link = ArmLink::kForward,
+     .attribute = "definition", .selects = "_shape_definition _shape_aspect", .created = "name=;description="},
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"its_value", ArmKind::kSingle, "value_item", nullptr, "value_item", "value_item", nullptr, nullptr, nullptr,
-     kArmSharedPrefix | kArmOverrides},
-    {"measuring_method", ArmKind::kText, "method_item", "description", "method_item", nullptr, nullptr, nullptr,
-     nullptr, 0},
-    {"parameter_name", ArmKind::kText, "value_item", "name", "value_item", "value_item", nullptr, nullptr, nullptr,
-     kArmSharedPrefix | kArmOverrides | kArmForgetOverrides},
-    {"applied_to", ArmKind::kSingle, "applied_aspect", nullptr, "applied_property applied_aspect applied_pdr",
-     nullptr, nullptr, nullptr, kArmInverseSurfaceTextureAppliedTo, 0},
+    {.name = "its_value", .kind = ArmKind::kSingle, .leaf = "value_item", .claim = "value_item", .cut = "value_item",
+     .flags = kArmSharedPrefix | kArmOverrides},
+    {.name = "measuring_method", .kind = ArmKind::kText, .leaf = "method_item", .value = "description",
+     .claim = "method_item"},
+    {.name = "parameter_name", .kind = ArmKind::kText, .leaf = "value_item", .value = "name", .claim = "value_item",
+     .cut = "value_item", .flags = kArmSharedPrefix | kArmOverrides | kArmForgetOverrides},
+    {.name = "applied_to", .kind = ArmKind::kSingle, .leaf = "applied_aspect",
+     .claim = "applied_property applied_aspect applied_pdr", .back_pointer = kArmInverseSurfaceTextureAppliedTo},
 };
 
 ARM_OWN_TABLE(Surface_texture_parameter)

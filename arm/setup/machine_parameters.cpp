@@ -22,16 +22,20 @@ namespace {
 // names the aggregate.
 #define ARM_MP_NODES(prefix, words, pr_name, rep_entity, factory, named, item, item_name, element)                  \
     ARM_MP_NODES_(prefix, words, pr_name, rep_entity, factory, named, item, item_name, item_name, element)
-#define ARM_MP_NODES_(prefix, words, pr_name, rep_entity, factory, named, entity, made, types, item_name, accept,   \
-                      element)                                                                                     \
-    {prefix "_property", nullptr, "resource_property", nullptr, nullptr, ArmLink::kInverse, "resource",             \
-     "_action_resource", "description=", "name=" words, "name=" words, nullptr, element, 0},                       \
-    {prefix "_property_rep", prefix "_property", "resource_property_representation", nullptr, nullptr,             \
-     ArmLink::kInverse, "property", nullptr, "name=" pr_name ";description=", nullptr, nullptr, nullptr, element, 0}, \
-    {prefix "_rep", prefix "_property_rep", rep_entity, nullptr, factory, ArmLink::kForward, "representation",      \
-     nullptr, nullptr, named, named, nullptr, element, 0},                                                          \
-    {prefix "_item", prefix "_rep", entity, made, nullptr, ArmLink::kForwardAggregate, "items", nullptr, "name=",   \
-     item_name, accept, types, element, 0}
+#define ARM_MP_NODES_(prefix, words, pr_name, rep_entity, factory_arg, named, entity_arg, made_arg, types_arg,      \
+                      item_name, accept, element_arg)                                                               \
+    {.name = prefix "_property", .entity = "resource_property", .link = ArmLink::kInverse, .attribute = "resource", \
+     .selects = "_action_resource", .created = "description=", .always = "name=" words, .tests = "name=" words,     \
+     .element = element_arg},                                                                                       \
+    {.name = prefix "_property_rep", .parent = prefix "_property", .entity = "resource_property_representation",    \
+     .link = ArmLink::kInverse, .attribute = "property", .created = "name=" pr_name ";description=",                \
+     .element = element_arg},                                                                                       \
+    {.name = prefix "_rep", .parent = prefix "_property_rep", .entity = rep_entity, .factory = factory_arg,         \
+     .link = ArmLink::kForward, .attribute = "representation", .always = named, .tests = named,                     \
+     .element = element_arg},                                                                                       \
+    {.name = prefix "_item", .parent = prefix "_rep", .entity = entity_arg, .made = made_arg,                       \
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .created = "name=", .always = item_name,             \
+     .tests = accept, .types = types_arg, .element = element_arg}
 
 #define ARM_MP_PLAIN(prefix, words, item) \
     ARM_MP_NODES_(prefix, words, "", "representation", arm_factory_representation, nullptr, item, nullptr, nullptr, nullptr)
@@ -75,9 +79,8 @@ constexpr ArmAttrRow kAttributes[] = {
     ARM_MP_MEASURE_ATTRIBUTE(table_length),
     ARM_MP_MEASURE_ATTRIBUTE(spindle_power),
     ARM_MP_MEASURE_ATTRIBUTE(spindle_torque),
-    {"axis_travel", ArmKind::kAggregate, "axis_travel_item", nullptr,
-     "axis_travel_property axis_travel_property_rep axis_travel_rep axis_travel_item root", nullptr, nullptr, nullptr,
-     nullptr, 0},
+    {.name = "axis_travel", .kind = ArmKind::kAggregate, .leaf = "axis_travel_item",
+     .claim = "axis_travel_property axis_travel_property_rep axis_travel_rep axis_travel_item root"},
     ARM_MP_MEASURE_ATTRIBUTE(feedrate),
     ARM_MP_MEASURE_ATTRIBUTE(positioning_accuracy),
     ARM_MP_MEASURE_ATTRIBUTE(table_width),
@@ -92,9 +95,12 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Machine_parameters(ARM_BIND_ENTRY)}
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Machine_parameters = {
-    "Machine_parameters", "machining_execution_resource", "", nullptr, kFragments, nullptr, nullptr, nullptr,
-    &Machine_parameters::engine_create_for_root, nullptr,
-    kArmRemoveAnswersKept,
+    .name = "Machine_parameters",
+    .root = "machining_execution_resource",
+    .kind_text = "",
+    .fragments = kFragments,
+    .create_for_root = &Machine_parameters::engine_create_for_root,
+    .options = kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Machine_parameters, kBinds)

@@ -6,12 +6,12 @@
 
 namespace {
 
-#define ARM_OFFSET_NODES(attr)                                                                                  \
-    {attr "_compound", nullptr, "compound_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate,   \
-     "items", nullptr, nullptr, "name=" attr, "name=" attr, nullptr, attr, 0},                                   \
-    {attr "_expression", attr "_compound", "expression_representation_item", nullptr, nullptr,                  \
-     ArmLink::kForwardAggregate, "item_element", "_list_representation_item", "name=", nullptr, nullptr, nullptr, \
-     attr, kArmSelectedAggregate}
+#define ARM_OFFSET_NODES(attr)                                                                                \
+    {.name = attr "_compound", .entity = "compound_representation_item", .link = ArmLink::kForwardAggregate,  \
+     .attribute = "items", .always = "name=" attr, .tests = "name=" attr, .element = attr},                   \
+    {.name = attr "_expression", .parent = attr "_compound", .entity = "expression_representation_item",      \
+     .link = ArmLink::kForwardAggregate, .attribute = "item_element", .selects = "_list_representation_item", \
+     .created = "name=", .element = attr, .flags = kArmSelectedAggregate}
 
 constexpr ArmNodeRow kNodes[] = {
     ARM_OFFSET_NODES("rotate"),
@@ -19,10 +19,10 @@ constexpr ArmNodeRow kNodes[] = {
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"rotate", ArmKind::kAggregate, "rotate_expression", nullptr, "rotate_compound root rotate_expression", nullptr,
-     nullptr, nullptr, nullptr, 0},
-    {"translate", ArmKind::kAggregate, "translate_expression", nullptr,
-     "translate_expression translate_compound root", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "rotate", .kind = ArmKind::kAggregate, .leaf = "rotate_expression",
+     .claim = "rotate_compound root rotate_expression"},
+    {.name = "translate", .kind = ArmKind::kAggregate, .leaf = "translate_expression",
+     .claim = "translate_expression translate_compound root"},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
@@ -33,9 +33,12 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Offset_vector(ARM_BIND_ENTRY)};
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Offset_vector = {
-    "Offset_vector", "machining_offset_vector_representation", "", nullptr, kFragments, nullptr, nullptr, nullptr,
-    &Offset_vector::engine_create_for_root, nullptr,
-    kArmRemoveAnswersKept,
+    .name = "Offset_vector",
+    .root = "machining_offset_vector_representation",
+    .kind_text = "",
+    .fragments = kFragments,
+    .create_for_root = &Offset_vector::engine_create_for_root,
+    .options = kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Offset_vector, kBinds)

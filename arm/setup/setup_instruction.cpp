@@ -6,13 +6,13 @@
 namespace {
 
 constexpr ArmNodeRow kNodes[] = {
-    {"document", nullptr, "document", nullptr, nullptr, ArmLink::kForwardAggregate, "documents", nullptr,
-     "description=;name=;id=", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "document", .entity = "document", .link = ArmLink::kForwardAggregate, .attribute = "documents",
+     .created = "description=;name=;id="},
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"external_document", ArmKind::kText, "document", "id", "document", nullptr, nullptr, nullptr, nullptr, 0},
-    {"description", ArmKind::kText, nullptr, "description", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "external_document", .kind = ArmKind::kText, .leaf = "document", .value = "id", .claim = "document"},
+    {.name = "description", .kind = ArmKind::kText, .value = "description"},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
@@ -23,8 +23,11 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Setup_instruction(ARM_BIND_ENTRY)};
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Setup_instruction = {
-    "Setup_instruction",  "machining_operator_instruction", "", nullptr, kFragments, nullptr, nullptr, nullptr,
-    &Setup_instruction::engine_create_for_root, nullptr,
+    .name = "Setup_instruction",
+    .root = "machining_operator_instruction",
+    .kind_text = "",
+    .fragments = kFragments,
+    .create_for_root = &Setup_instruction::engine_create_for_root,
 };
 
 ARM_ENGINE_CLASS_DEF(Setup_instruction, kBinds)

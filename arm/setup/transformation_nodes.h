@@ -12,13 +12,13 @@
 #define ARM_SHAPE_TO_ROOT_RELATIONSHIP "_characterized_product_definition _product_definition_relationship"
 
 #define ARM_ITEM_TRANSFORMATION_NODES(shape, rep, relationship, transformation)                                    \
-    {shape, nullptr, "product_definition_shape", nullptr, nullptr, ArmLink::kInverse, "definition",                  \
-     ARM_SHAPE_TO_ROOT_RELATIONSHIP, "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},                 \
-    {rep, shape, "context_dependent_shape_representation", nullptr, nullptr, ArmLink::kInverse,                     \
-     "represented_product_relation", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},                    \
-    {relationship, rep, "representation_relationship_with_transformation_and_shape_representation_relationship",   \
-     nullptr, nullptr, ArmLink::kForward, "representation_relation", nullptr, "name=;description=", nullptr,         \
-     nullptr, nullptr, nullptr, 0},                                                                                \
-    {transformation, relationship, "item_defined_transformation", nullptr, nullptr, ArmLink::kForward,              \
-     "transformation_operator", "_item_defined_transformation", "name=;description=", nullptr, nullptr, nullptr,   \
-     nullptr, 0}
+    {.name = shape, .entity = "product_definition_shape", .link = ArmLink::kInverse, .attribute = "definition",    \
+     .selects = ARM_SHAPE_TO_ROOT_RELATIONSHIP, .created = "name=;description="},                                  \
+    {.name = rep, .parent = shape, .entity = "context_dependent_shape_representation", .link = ArmLink::kInverse,  \
+     .attribute = "represented_product_relation"},                                                                 \
+    {.name = relationship, .parent = rep,                                                                          \
+     .entity = "representation_relationship_with_transformation_and_shape_representation_relationship",            \
+     .link = ArmLink::kForward, .attribute = "representation_relation", .created = "name=;description="},          \
+    {.name = transformation, .parent = relationship, .entity = "item_defined_transformation",                      \
+     .link = ArmLink::kForward, .attribute = "transformation_operator", .selects = "_item_defined_transformation", \
+     .created = "name=;description="}

@@ -17,33 +17,31 @@
 namespace {
 
 constexpr ArmNodeRow kNodes[] = {
-    {"component_definition", nullptr, "product_definition", nullptr, arm_factory_product_definition,
-     ArmLink::kForward, "related_product_definition", "_product_definition", nullptr, nullptr, nullptr, nullptr,
-     nullptr, 0},
+    {.name = "component_definition", .entity = "product_definition", .factory = arm_factory_product_definition,
+     .link = ArmLink::kForward, .attribute = "related_product_definition", .selects = "_product_definition"},
     ARM_ITEM_TRANSFORMATION_NODES("transformation_shape", "context_dependent_shape_representation",
                                   "transformation_relationship", "item_defined_transformation"),
-    {"originating_placement", "item_defined_transformation", "axis2_placement_3d", nullptr, nullptr,
-     ArmLink::kForward, "transform_item_1", nullptr, "name=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"resulting_placement", "item_defined_transformation", "axis2_placement_3d", nullptr, nullptr, ArmLink::kForward,
-     "transform_item_2", nullptr, "name=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"mapped_shape", nullptr, "product_definition_shape", nullptr, nullptr, ArmLink::kInverse, "definition",
-     ARM_SHAPE_TO_ROOT_RELATIONSHIP, "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"shape_definition_representation", "mapped_shape", "shape_definition_representation", nullptr, nullptr,
-     ArmLink::kInverse, "definition", "_property_definition", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"shape_representation", "shape_definition_representation", "shape_representation", nullptr,
-     arm_factory_shape_representation, ArmLink::kForward, "used_representation", nullptr, nullptr, nullptr, nullptr,
-     nullptr, nullptr, 0},
-    {"mapped_item", "shape_representation", "mapped_item", nullptr, nullptr, ArmLink::kForwardAggregate, "items",
-     nullptr, "name=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"representation_map", "mapped_item", "representation_map", nullptr, nullptr, ArmLink::kForward,
-     "mapping_source", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"originating_mapped_placement", "representation_map", "axis2_placement_3d", nullptr, nullptr, ArmLink::kForward,
-     "mapping_origin", nullptr, "name=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"resulting_mapped_placement", "mapped_item", "axis2_placement_3d", nullptr, nullptr, ArmLink::kForward,
-     "mapping_target", nullptr, "name=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"sc_assignment", nullptr, "applied_security_classification_assignment", nullptr, nullptr,
-     ArmLink::kInverseAggregate, "items", "_product_definition_usage", nullptr, nullptr, nullptr, nullptr,
-     "its_security_classification", 0},
+    {.name = "originating_placement", .parent = "item_defined_transformation", .entity = "axis2_placement_3d",
+     .link = ArmLink::kForward, .attribute = "transform_item_1", .created = "name="},
+    {.name = "resulting_placement", .parent = "item_defined_transformation", .entity = "axis2_placement_3d",
+     .link = ArmLink::kForward, .attribute = "transform_item_2", .created = "name="},
+    {.name = "mapped_shape", .entity = "product_definition_shape", .link = ArmLink::kInverse,
+     .attribute = "definition", .selects = ARM_SHAPE_TO_ROOT_RELATIONSHIP, .created = "name=;description="},
+    {.name = "shape_definition_representation", .parent = "mapped_shape", .entity = "shape_definition_representation",
+     .link = ArmLink::kInverse, .attribute = "definition", .selects = "_property_definition"},
+    {.name = "shape_representation", .parent = "shape_definition_representation", .entity = "shape_representation",
+     .factory = arm_factory_shape_representation, .link = ArmLink::kForward, .attribute = "used_representation"},
+    {.name = "mapped_item", .parent = "shape_representation", .entity = "mapped_item",
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .created = "name="},
+    {.name = "representation_map", .parent = "mapped_item", .entity = "representation_map", .link = ArmLink::kForward,
+     .attribute = "mapping_source"},
+    {.name = "originating_mapped_placement", .parent = "representation_map", .entity = "axis2_placement_3d",
+     .link = ArmLink::kForward, .attribute = "mapping_origin", .created = "name="},
+    {.name = "resulting_mapped_placement", .parent = "mapped_item", .entity = "axis2_placement_3d",
+     .link = ArmLink::kForward, .attribute = "mapping_target", .created = "name="},
+    {.name = "sc_assignment", .entity = "applied_security_classification_assignment",
+     .link = ArmLink::kInverseAggregate, .attribute = "items", .selects = "_product_definition_usage",
+     .element = "its_security_classification"},
 };
 
 // The orientation attributes: shared nodes with own copies, the candidate
@@ -52,27 +50,22 @@ constexpr ArmNodeRow kNodes[] = {
 constexpr uint32_t kWacShared = kArmOverrides | kArmChooseShared | kArmFindOverrides | kArmForgetOverrides;
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"resulting_orientation_mapped", ArmKind::kSingle, "resulting_mapped_placement", nullptr,
-     "mapped_shape shape_definition_representation shape_representation mapped_item resulting_mapped_placement",
-     "resulting_mapped_placement", nullptr, nullptr, nullptr, kWacShared},
-    {"originating_orientation_mapped", ArmKind::kSingle, "originating_mapped_placement", nullptr,
-     "mapped_shape shape_definition_representation shape_representation mapped_item representation_map "
-     "originating_mapped_placement",
-     "representation_map", nullptr, nullptr, nullptr, kWacShared},
-    {"component", ArmKind::kSingle, "component_definition", nullptr, "component_definition", nullptr, nullptr,
-     nullptr, nullptr, 0},
-    {"reference_designator", ArmKind::kText, nullptr, "reference_designator", nullptr, nullptr, nullptr, nullptr,
-     nullptr, 0},
-    {"resulting_orientation", ArmKind::kSingle, "resulting_placement", nullptr,
-     "item_defined_transformation context_dependent_shape_representation transformation_relationship "
-     "transformation_shape resulting_placement",
-     "resulting_placement", nullptr, nullptr, nullptr, kWacShared},
-    {"its_security_classification", ArmKind::kAggregate, "sc_assignment", nullptr, "sc_assignment root", nullptr,
-     nullptr, nullptr, nullptr, 0},
-    {"originating_orientation", ArmKind::kSingle, "originating_placement", nullptr,
-     "item_defined_transformation context_dependent_shape_representation transformation_relationship "
-     "transformation_shape originating_placement",
-     "originating_placement", nullptr, nullptr, nullptr, kWacShared},
+    {.name = "resulting_orientation_mapped", .kind = ArmKind::kSingle, .leaf = "resulting_mapped_placement",
+     .claim = "mapped_shape shape_definition_representation shape_representation mapped_item "
+              "resulting_mapped_placement", .cut = "resulting_mapped_placement", .flags = kWacShared},
+    {.name = "originating_orientation_mapped", .kind = ArmKind::kSingle, .leaf = "originating_mapped_placement",
+     .claim = "mapped_shape shape_definition_representation shape_representation mapped_item representation_map "
+              "originating_mapped_placement", .cut = "representation_map", .flags = kWacShared},
+    {.name = "component", .kind = ArmKind::kSingle, .leaf = "component_definition", .claim = "component_definition"},
+    {.name = "reference_designator", .kind = ArmKind::kText, .value = "reference_designator"},
+    {.name = "resulting_orientation", .kind = ArmKind::kSingle, .leaf = "resulting_placement",
+     .claim = "item_defined_transformation context_dependent_shape_representation transformation_relationship "
+              "transformation_shape resulting_placement", .cut = "resulting_placement", .flags = kWacShared},
+    {.name = "its_security_classification", .kind = ArmKind::kAggregate, .leaf = "sc_assignment",
+     .claim = "sc_assignment root"},
+    {.name = "originating_orientation", .kind = ArmKind::kSingle, .leaf = "originating_placement",
+     .claim = "item_defined_transformation context_dependent_shape_representation transformation_relationship "
+              "transformation_shape originating_placement", .cut = "originating_placement", .flags = kWacShared},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
@@ -83,9 +76,12 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Workpiece_assembly_component(ARM_BI
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Workpiece_assembly_component = {
-    "Workpiece_assembly_component", "next_assembly_usage_occurrence", "", nullptr, kFragments, nullptr, nullptr,
-    nullptr, &Workpiece_assembly_component::engine_create_for_root, nullptr,
-    kArmRemoveAnswersKept,
+    .name = "Workpiece_assembly_component",
+    .root = "next_assembly_usage_occurrence",
+    .kind_text = "",
+    .fragments = kFragments,
+    .create_for_root = &Workpiece_assembly_component::engine_create_for_root,
+    .options = kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Workpiece_assembly_component, kBinds)

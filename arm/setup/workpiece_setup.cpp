@@ -25,22 +25,22 @@ VeskObject* workpiece_setup_new_surface(VeskDesign* d) {
 // A property definition of the root named `words` (prefix "_property"),
 // its representation (prefix "_property_rep") and the representation
 // `entity` made by `factory` (prefix "_rep").
-#define ARM_WS_PROPERTY_NODES(prefix, words, entity, factory)                                                    \
-    {prefix "_property", nullptr, "property_definition", nullptr, nullptr, ArmLink::kInverse, "definition",        \
-     ARM_SHAPE_TO_ROOT_RELATIONSHIP, "description=", "name=" words, "name=" words, nullptr, nullptr, 0},                          \
-    {prefix "_property_rep", prefix "_property", "property_definition_representation", nullptr, nullptr,          \
-     ArmLink::kInverse, "definition", "_property_definition", nullptr, nullptr, nullptr, nullptr, nullptr, 0},     \
-    {prefix "_rep", prefix "_property_rep", entity, nullptr, factory, ArmLink::kForward, "used_representation",     \
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0}
+#define ARM_WS_PROPERTY_NODES(prefix, words, entity_arg, factory_arg)                                              \
+    {.name = prefix "_property", .entity = "property_definition", .link = ArmLink::kInverse,                       \
+     .attribute = "definition", .selects = ARM_SHAPE_TO_ROOT_RELATIONSHIP, .created = "description=",              \
+     .always = "name=" words, .tests = "name=" words},                                                             \
+    {.name = prefix "_property_rep", .parent = prefix "_property", .entity = "property_definition_representation", \
+     .link = ArmLink::kInverse, .attribute = "definition", .selects = "_property_definition"},                     \
+    {.name = prefix "_rep", .parent = prefix "_property_rep", .entity = entity_arg, .factory = factory_arg,        \
+     .link = ArmLink::kForward, .attribute = "used_representation"}
 
 constexpr ArmNodeRow kNodes[] = {
-    {"workpiece_definition", nullptr, "product_definition", nullptr, arm_factory_product_definition,
-     ArmLink::kForward, "related_product_definition", "_product_definition", nullptr, nullptr, nullptr, nullptr,
-     nullptr, 0},
+    {.name = "workpiece_definition", .entity = "product_definition", .factory = arm_factory_product_definition,
+     .link = ArmLink::kForward, .attribute = "related_product_definition", .selects = "_product_definition"},
     ARM_ITEM_TRANSFORMATION_NODES("origin_shape", "origin_shape_representation", "origin_relationship",
                                   "origin_transformation"),
-    {"origin_placement", "origin_transformation", "axis2_placement_3d", nullptr, nullptr, ArmLink::kForward,
-     "transform_item_2", nullptr, "name=", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "origin_placement", .parent = "origin_transformation", .entity = "axis2_placement_3d",
+     .link = ArmLink::kForward, .attribute = "transform_item_2", .created = "name="},
     ARM_WS_PROPERTY_NODES("offset", "computed offset", "machining_offset_vector_representation",
                           workpiece_setup_new_offset),
     ARM_WS_PROPERTY_NODES("block", "restricted area", "block_shape_representation", workpiece_setup_new_block),
@@ -49,45 +49,45 @@ constexpr ArmNodeRow kNodes[] = {
     ARM_WS_PROPERTY_NODES("brep", "restricted area", "advanced_brep_shape_representation", workpiece_setup_new_brep),
     ARM_WS_PROPERTY_NODES("surface", "restricted area", "geometrically_bounded_surface_shape_representation",
                           workpiece_setup_new_surface),
-    {"surface_set", "surface_rep", "geometric_set", nullptr, nullptr, ArmLink::kForwardAggregate, "items", nullptr,
-     "name=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"surface_element", "surface_set", "bounded_surface", nullptr, nullptr, ArmLink::kForwardAggregate, "elements",
-     "_surface", "name=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"association", nullptr, "process_product_association", nullptr, nullptr, ArmLink::kInverse, "defined_product",
-     "_product_definition_relationship", "name=;description=", nullptr, nullptr, nullptr, "its_instructions", 0},
-    {"process", "association", "product_definition_process", nullptr, nullptr, ArmLink::kForward, "process", nullptr,
-     "identification=;description=", "name=setup instructions", "name=setup instructions", nullptr,
-     "its_instructions", 0},
-    {"method", "process", "machining_process_executable", nullptr, nullptr, ArmLink::kForward, "chosen_method",
-     nullptr, "name=;consequence=;purpose=", "description=setup instructions", "description=setup instructions",
-     nullptr, "its_instructions", 0},
-    {"instruction_relationship", "method", "machining_operator_instruction_relationship", nullptr, nullptr,
-     ArmLink::kInverse, "relating_method", nullptr, "name=;description=", nullptr, nullptr, nullptr,
-     "its_instructions", 0},
-    {"instruction", "instruction_relationship", "machining_operator_instruction", nullptr, nullptr,
-     ArmLink::kForward, "related_method", nullptr, "name=;description=;consequence=;purpose=", nullptr, nullptr,
-     nullptr, "its_instructions", 0},
+    {.name = "surface_set", .parent = "surface_rep", .entity = "geometric_set", .link = ArmLink::kForwardAggregate,
+     .attribute = "items", .created = "name="},
+    {.name = "surface_element", .parent = "surface_set", .entity = "bounded_surface",
+     .link = ArmLink::kForwardAggregate, .attribute = "elements", .selects = "_surface", .created = "name="},
+    {.name = "association", .entity = "process_product_association", .link = ArmLink::kInverse,
+     .attribute = "defined_product", .selects = "_product_definition_relationship", .created = "name=;description=",
+     .element = "its_instructions"},
+    {.name = "process", .parent = "association", .entity = "product_definition_process", .link = ArmLink::kForward,
+     .attribute = "process", .created = "identification=;description=", .always = "name=setup instructions",
+     .tests = "name=setup instructions", .element = "its_instructions"},
+    {.name = "method", .parent = "process", .entity = "machining_process_executable", .link = ArmLink::kForward,
+     .attribute = "chosen_method", .created = "name=;consequence=;purpose=",
+     .always = "description=setup instructions", .tests = "description=setup instructions",
+     .element = "its_instructions"},
+    {.name = "instruction_relationship", .parent = "method", .entity = "machining_operator_instruction_relationship",
+     .link = ArmLink::kInverse, .attribute = "relating_method", .created = "name=;description=",
+     .element = "its_instructions"},
+    {.name = "instruction", .parent = "instruction_relationship", .entity = "machining_operator_instruction",
+     .link = ArmLink::kForward, .attribute = "related_method", .created = "name=;description=;consequence=;purpose=",
+     .element = "its_instructions"},
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"restricted_area_brep", ArmKind::kSingle, "brep_rep", nullptr, "brep_property brep_property_rep brep_rep",
-     nullptr, nullptr, nullptr, nullptr, 0},
-    {"its_offset", ArmKind::kSingle, "offset_rep", nullptr, "offset_property offset_property_rep offset_rep", nullptr,
-     nullptr, nullptr, nullptr, 0},
-    {"its_instructions", ArmKind::kAggregate, "instruction", nullptr,
-     "instruction_relationship method association process instruction root", nullptr, nullptr, nullptr, nullptr, 0},
-    {"its_workpiece", ArmKind::kSingle, "workpiece_definition", nullptr, "workpiece_definition", nullptr, nullptr,
-     nullptr, nullptr, 0},
-    {"restricted_area_surface", ArmKind::kSingle, "surface_element", nullptr,
-     "surface_rep surface_element surface_property_rep surface_property surface_set", nullptr, nullptr, nullptr,
-     nullptr, 0},
-    {"restricted_area_block", ArmKind::kSingle, "block_rep", nullptr, "block_property block_rep block_property_rep",
-     nullptr, nullptr, nullptr, nullptr, 0},
-    {"restricted_area_cylinder", ArmKind::kSingle, "cylinder_rep", nullptr,
-     "cylinder_property cylinder_rep cylinder_property_rep", nullptr, nullptr, nullptr, nullptr, 0},
-    {"its_origin", ArmKind::kSingle, "origin_placement", nullptr,
-     "origin_placement origin_relationship origin_shape origin_shape_representation origin_transformation", nullptr,
-     nullptr, nullptr, nullptr, 0},
+    {.name = "restricted_area_brep", .kind = ArmKind::kSingle, .leaf = "brep_rep",
+     .claim = "brep_property brep_property_rep brep_rep"},
+    {.name = "its_offset", .kind = ArmKind::kSingle, .leaf = "offset_rep",
+     .claim = "offset_property offset_property_rep offset_rep"},
+    {.name = "its_instructions", .kind = ArmKind::kAggregate, .leaf = "instruction",
+     .claim = "instruction_relationship method association process instruction root"},
+    {.name = "its_workpiece", .kind = ArmKind::kSingle, .leaf = "workpiece_definition",
+     .claim = "workpiece_definition"},
+    {.name = "restricted_area_surface", .kind = ArmKind::kSingle, .leaf = "surface_element",
+     .claim = "surface_rep surface_element surface_property_rep surface_property surface_set"},
+    {.name = "restricted_area_block", .kind = ArmKind::kSingle, .leaf = "block_rep",
+     .claim = "block_property block_rep block_property_rep"},
+    {.name = "restricted_area_cylinder", .kind = ArmKind::kSingle, .leaf = "cylinder_rep",
+     .claim = "cylinder_property cylinder_rep cylinder_property_rep"},
+    {.name = "its_origin", .kind = ArmKind::kSingle, .leaf = "origin_placement",
+     .claim = "origin_placement origin_relationship origin_shape origin_shape_representation origin_transformation"},
 };
 
 // A put that unsets first takes the other restricted areas away.
@@ -100,9 +100,12 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Workpiece_setup(ARM_BIND_ENTRY)};
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Workpiece_setup = {
-    "Workpiece_setup", "machining_setup_workpiece_relationship", "", nullptr, kFragments, nullptr, nullptr, nullptr,
-    &Workpiece_setup::engine_create_for_root, nullptr,
-    kArmRemoveAnswersKept,
+    .name = "Workpiece_setup",
+    .root = "machining_setup_workpiece_relationship",
+    .kind_text = "",
+    .fragments = kFragments,
+    .create_for_root = &Workpiece_setup::engine_create_for_root,
+    .options = kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Workpiece_setup, kBinds)

@@ -9,8 +9,9 @@
 namespace {
 
 constexpr ArmNodeRow kNodes[] = {
-    {"outside_aspect", "feature_shape", "shape_aspect", nullptr, nullptr, ArmLink::kInverse, "of_shape", nullptr,
-     "name=", "description=outside boundary", "description=outside boundary", nullptr, nullptr, 0},
+    {.name = "outside_aspect", .parent = "feature_shape", .entity = "shape_aspect", .link = ArmLink::kInverse,
+     .attribute = "of_shape", .created = "name=", .always = "description=outside boundary",
+     .tests = "description=outside boundary"},
     ARM_PROFILE_SWEPT_SHAPE_NODES("outside_aspect"),
     ARM_FEATURE_USAGE_NODES("boundary", "boundary occurrence", "shape_defining_relationship", "name=",
                             "description=profile usage", "shape_aspect", "closed_path_profile", "name=",
@@ -22,10 +23,10 @@ constexpr ArmNodeRow kNodes[] = {
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"profile_swept_shape", ArmKind::kSingle, "swept", nullptr, "swept_usage swept outside_aspect feature_shape",
-     nullptr, nullptr, nullptr, nullptr, kArmFeatureShapeFlags},
-    {"feature_boundary", ArmKind::kSingle, "boundary", nullptr, "boundary_usage boundary boundary_occurrence feature_shape",
-     nullptr, nullptr, nullptr, nullptr, kArmFeatureShapeFlags},
+    {.name = "profile_swept_shape", .kind = ArmKind::kSingle, .leaf = "swept",
+     .claim = "swept_usage swept outside_aspect feature_shape", .flags = kArmFeatureShapeFlags},
+    {.name = "feature_boundary", .kind = ArmKind::kSingle, .leaf = "boundary",
+     .claim = "boundary_usage boundary boundary_occurrence feature_shape", .flags = kArmFeatureShapeFlags},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};

@@ -16,29 +16,29 @@ VeskObject* factory_direction_shape_representation(VeskDesign* d) {
 
 constexpr ArmNodeRow kShapeProfileNodes[] = {
     ARM_PROFILE_SWEPT_SHAPE_NODES("boundary_occurrence"),
-    {"floor_usage", "boundary_occurrence", "feature_component_relationship", nullptr, nullptr, ArmLink::kInverse,
-     "related_shape_aspect", nullptr, "name=", "description=profile floor usage", "description=profile floor usage",
-     nullptr, nullptr, 0},
-    {"floor", "floor_usage", "profile_floor", nullptr, nullptr, ArmLink::kForward, "relating_shape_aspect", nullptr,
-     "name=", "description?=complex", "description=planar|complex|through", nullptr, nullptr, 0},
-    {"direction_link", "feature_shape", "property_definition_representation", nullptr, nullptr, ArmLink::kInverse,
-     "definition", "_property_definition", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"direction_rep", "direction_link", "direction_shape_representation", nullptr,
-     factory_direction_shape_representation, ArmLink::kForward, "used_representation", nullptr, nullptr,
-     "name=removal direction", "name=removal direction", nullptr, nullptr, 0},
-    {"direction", "direction_rep", "direction", nullptr, nullptr, ArmLink::kForwardAggregate, "items", nullptr,
-     "name=", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "floor_usage", .parent = "boundary_occurrence", .entity = "feature_component_relationship",
+     .link = ArmLink::kInverse, .attribute = "related_shape_aspect", .created = "name=",
+     .always = "description=profile floor usage", .tests = "description=profile floor usage"},
+    {.name = "floor", .parent = "floor_usage", .entity = "profile_floor", .link = ArmLink::kForward,
+     .attribute = "relating_shape_aspect", .created = "name=", .always = "description?=complex",
+     .tests = "description=planar|complex|through"},
+    {.name = "direction_link", .parent = "feature_shape", .entity = "property_definition_representation",
+     .link = ArmLink::kInverse, .attribute = "definition", .selects = "_property_definition"},
+    {.name = "direction_rep", .parent = "direction_link", .entity = "direction_shape_representation",
+     .factory = factory_direction_shape_representation, .link = ArmLink::kForward, .attribute = "used_representation",
+     .always = "name=removal direction", .tests = "name=removal direction"},
+    {.name = "direction", .parent = "direction_rep", .entity = "direction", .link = ArmLink::kForwardAggregate,
+     .attribute = "items", .created = "name="},
 };
 
 // Claim orders here are placeholders: each class gives its own.
 constexpr ArmAttrRow kShapeProfileAttributes[] = {
-    {"profile_swept_shape", ArmKind::kSingle, "swept", nullptr,
-     "swept_usage swept boundary_occurrence feature_shape", nullptr, nullptr, nullptr, nullptr,
-     kArmFeatureShapeFlags},
-    {"floor_condition", ArmKind::kSingle, "floor", nullptr, "floor_usage floor boundary_occurrence feature_shape",
-     nullptr, nullptr, nullptr, nullptr, kArmFeatureShapeFlags},
-    {"removal_direction", ArmKind::kSingle, "direction", nullptr, "direction_link direction_rep direction feature_shape",
-     nullptr, nullptr, nullptr, nullptr, kArmFeatureShapeFlags},
+    {.name = "profile_swept_shape", .kind = ArmKind::kSingle, .leaf = "swept",
+     .claim = "swept_usage swept boundary_occurrence feature_shape", .flags = kArmFeatureShapeFlags},
+    {.name = "floor_condition", .kind = ArmKind::kSingle, .leaf = "floor",
+     .claim = "floor_usage floor boundary_occurrence feature_shape", .flags = kArmFeatureShapeFlags},
+    {.name = "removal_direction", .kind = ArmKind::kSingle, .leaf = "direction",
+     .claim = "direction_link direction_rep direction feature_shape", .flags = kArmFeatureShapeFlags},
 };
 
 }  // namespace

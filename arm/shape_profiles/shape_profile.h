@@ -100,12 +100,14 @@ extern const ArmClassDef arm_engine_def_General_outside_profile;
 // The swept shape under the aspect `parent`: prefix "swept_usage" (the
 // relationship named "profile swept shape") and "swept" (the path
 // component, "linear" on every put and in the search).
-#define ARM_PROFILE_SWEPT_SHAPE_NODES(parent)                                                                       \
-    {"swept_usage", parent, "shape_defining_relationship", nullptr, nullptr, ArmLink::kInverse,                   \
-     "related_shape_aspect", nullptr, nullptr, "name=profile swept shape;description=path feature component usage", \
-     "name=profile swept shape;description=path feature component usage", nullptr, nullptr, 0},                  \
-    {"swept", "swept_usage", "path_feature_component", nullptr, nullptr, ArmLink::kForward, "relating_shape_aspect", \
-     nullptr, "name=", "description=linear", "description=linear", nullptr, nullptr, 0}
+#define ARM_PROFILE_SWEPT_SHAPE_NODES(parent_arg)                                                                     \
+    {.name = "swept_usage", .parent = parent_arg, .entity = "shape_defining_relationship", .link = ArmLink::kInverse, \
+     .attribute = "related_shape_aspect",                                                                             \
+     .always = "name=profile swept shape;description=path feature component usage",                                   \
+     .tests = "name=profile swept shape;description=path feature component usage"},                                   \
+    {.name = "swept", .parent = "swept_usage", .entity = "path_feature_component", .link = ArmLink::kForward,         \
+     .attribute = "relating_shape_aspect", .created = "name=", .always = "description=linear",                        \
+     .tests = "description=linear"}
 
 // Shape_profile_IF's rows with the swept shape: the swept shape and the
 // floor hang under the class's "boundary_occurrence" (kArmShapeProfile
@@ -117,29 +119,30 @@ extern const ArmFragment kArmShapeProfileFragment;
 // under it: "boundary_usage" ("profile usage") and "boundary" of `leaf`
 // (made as `made` for a null value, with `leaf_created`; `leaf_every`
 // written on every put, `leaf_accept` the search's tests).
-#define ARM_SHAPE_PROFILE_BOUNDARY_NODES(occurrence, leaf, made, leaf_created, leaf_every, leaf_accept)             \
-    {"boundary_occurrence", "feature_shape", "shape_aspect", nullptr, nullptr, ArmLink::kInverse, "of_shape",      \
-     nullptr, "name=", "description=" occurrence, "description=" occurrence, nullptr, nullptr, 0},                \
-    {"boundary_usage", "boundary_occurrence", "shape_defining_relationship", nullptr, nullptr, ArmLink::kInverse, \
-     "related_shape_aspect", nullptr, "name=", "description=profile usage", "description=profile usage", nullptr,  \
-     nullptr, 0},                                                                                                 \
-    {"boundary", "boundary_usage", leaf, made, nullptr, ArmLink::kForward, "relating_shape_aspect", nullptr,        \
-     leaf_created, leaf_every, leaf_accept, nullptr, nullptr, 0}
+#define ARM_SHAPE_PROFILE_BOUNDARY_NODES(occurrence, leaf, made_arg, leaf_created, leaf_every, leaf_accept)         \
+    {.name = "boundary_occurrence", .parent = "feature_shape", .entity = "shape_aspect", .link = ArmLink::kInverse, \
+     .attribute = "of_shape", .created = "name=", .always = "description=" occurrence,                              \
+     .tests = "description=" occurrence},                                                                           \
+    {.name = "boundary_usage", .parent = "boundary_occurrence", .entity = "shape_defining_relationship",            \
+     .link = ArmLink::kInverse, .attribute = "related_shape_aspect", .created = "name=",                            \
+     .always = "description=profile usage", .tests = "description=profile usage"},                                  \
+    {.name = "boundary", .parent = "boundary_usage", .entity = leaf, .made = made_arg, .link = ArmLink::kForward,   \
+     .attribute = "relating_shape_aspect", .created = leaf_created, .always = leaf_every, .tests = leaf_accept}
 
 // The table of shape profile C: its boundary `attr` (the nodes of
 // kBoundaryNodes, claimed in `boundary_claim`), its claim orders and the
 // nodes it claims first.
-#define ARM_SHAPE_PROFILE_CLASS_DEF(C, attr, boundary_claim, claim_first, claims, remove)                       \
-    namespace {                                                                                                 \
-    constexpr ArmAttrRow kAttributes[] = {{attr, ArmKind::kSingle, "boundary", nullptr, boundary_claim, nullptr, \
-                                           nullptr, nullptr, nullptr, kArmFeatureShapeFlags}};                  \
-    constexpr ArmFragment kOwn{kNodes, kAttributes};                                                            \
-    const ArmFragment* const kFragments[] = {&kArmManufacturingFeatureFragment, &kArmTwo5dFeatureFragment,      \
-                                             &kArmMachiningFeatureShapeFragment, &kArmShapeProfileFragment,     \
-                                             &kOwn};                                                            \
-    constexpr ArmBindEntry kBinds[] = {                                                                         \
-        ARM_ATTRS_Manufacturing_feature(ARM_BIND_ENTRY) ARM_ATTRS_Two5d_manufacturing_feature(ARM_BIND_ENTRY)   \
-            ARM_ATTRS_Machining_feature(ARM_BIND_ENTRY) ARM_ATTRS_Profile_feature(ARM_BIND_ENTRY)               \
-                ARM_ATTRS_Shape_profile(ARM_BIND_ENTRY) ARM_ATTRS_##C(ARM_BIND_ENTRY)};                         \
-    }                                                                                                           \
+#define ARM_SHAPE_PROFILE_CLASS_DEF(C, attr, boundary_claim, claim_first, claims, remove)                      \
+    namespace {                                                                                                \
+    constexpr ArmAttrRow kAttributes[] = {{.name = attr, .kind = ArmKind::kSingle, .leaf = "boundary",         \
+                                           .claim = boundary_claim, .flags = kArmFeatureShapeFlags}};          \
+    constexpr ArmFragment kOwn{kNodes, kAttributes};                                                           \
+    const ArmFragment* const kFragments[] = {&kArmManufacturingFeatureFragment, &kArmTwo5dFeatureFragment,     \
+                                             &kArmMachiningFeatureShapeFragment, &kArmShapeProfileFragment,    \
+                                             &kOwn};                                                           \
+    constexpr ArmBindEntry kBinds[] = {                                                                        \
+        ARM_ATTRS_Manufacturing_feature(ARM_BIND_ENTRY) ARM_ATTRS_Two5d_manufacturing_feature(ARM_BIND_ENTRY)  \
+            ARM_ATTRS_Machining_feature(ARM_BIND_ENTRY) ARM_ATTRS_Profile_feature(ARM_BIND_ENTRY)              \
+                ARM_ATTRS_Shape_profile(ARM_BIND_ENTRY) ARM_ATTRS_##C(ARM_BIND_ENTRY)};                        \
+    }                                                                                                          \
     ARM_FEATURE_CLASS_DEF_OPTIONS(C, "instanced_feature_and_outside_profile", "", claims, claim_first, remove)

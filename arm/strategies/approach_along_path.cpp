@@ -6,14 +6,14 @@
 
 namespace {
 constexpr ArmNodeRow kNodes[] = {
-    {"path_relationship", nullptr, "machining_toolpath_sequence_relationship", nullptr, nullptr, ArmLink::kInverse,
-     "relating_method", nullptr, "name=;description=$", nullptr, nullptr, nullptr, "path", 0},
-    {"path_toolpath", "path_relationship", "machining_toolpath", nullptr, nullptr, ArmLink::kForward,
-     "related_method", nullptr, "description=$;purpose=;consequence=;name=", nullptr, nullptr, nullptr, "path", 0},
+    {.name = "path_relationship", .entity = "machining_toolpath_sequence_relationship", .link = ArmLink::kInverse,
+     .attribute = "relating_method", .created = "name=;description=$", .element = "path"},
+    {.name = "path_toolpath", .parent = "path_relationship", .entity = "machining_toolpath", .link = ArmLink::kForward,
+     .attribute = "related_method", .created = "description=$;purpose=;consequence=;name=", .element = "path"},
 };
 constexpr ArmAttrRow kAttributes[] = {
-    {"path", ArmKind::kAggregate, "path_toolpath", nullptr, "path_toolpath path_relationship root", nullptr, nullptr,
-     nullptr, nullptr, 0},
+    {.name = "path", .kind = ArmKind::kAggregate, .leaf = "path_toolpath",
+     .claim = "path_toolpath path_relationship root"},
 };
 constexpr ArmFragment kOwn{kNodes, kAttributes};
 }  // namespace

@@ -9,8 +9,8 @@ namespace {
 constexpr ArmNodeRow kNodes[] = {
     ARM_PROPERTY_CHAIN_NODES("orientation", "tool orientation", "orientation_rep", "representation",
                              arm_factory_context_representation, "$"),
-    {"orientation_item", "orientation_rep", "direction", nullptr, nullptr, ArmLink::kForwardAggregate, "items",
-     nullptr, "name=", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "orientation_item", .parent = "orientation_rep", .entity = "direction",
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .created = "name="},
 };
 
 constexpr ArmAttrRow kAttributes[] = {

@@ -102,16 +102,13 @@ ARM_APPROACH_STRATEGY_CLASS(Along_path, , ARM_ATTRS_Along_path)
 // A class's table from its own rows (`own`, a fragment after the tool
 // orientation's, or nothing), its interface's attribute list, kind text and
 // claim orders; its removes answer as `remove` says (an ArmClassOption).
-#define ARM_APPROACH_STRATEGY_CLASS_DEF(C, kind, own, attrs, claims, remove)                          \
-    namespace {                                                                                                \
-    const ArmFragment* const kFragments[] = {&kArmApproachRetractStrategyFragment, own};              \
+#define ARM_APPROACH_STRATEGY_CLASS_DEF(C, kind, own, attrs, claims_arg, remove)                              \
+    namespace {                                                                                               \
+    const ArmFragment* const kFragments[] = {&kArmApproachRetractStrategyFragment, own};                      \
     constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Approach_retract_strategy(ARM_BIND_ENTRY)                    \
                                            attrs(ARM_BIND_ENTRY)};                                            \
-    }                                                                                                          \
-    extern const ArmClassDef arm_engine_def_##C = {#C,      "machining_approach_retract_strategy",               \
-                                                   kind,    nullptr,                                             \
-                                                   kFragments, claims,                                           \
-                                                   nullptr, nullptr,                                             \
-                                                   &C::engine_create_for_root, nullptr,                          \
-                                                   remove};                                                      \
+    }                                                                                                         \
+    extern const ArmClassDef arm_engine_def_##C = {.name = #C, .root = "machining_approach_retract_strategy", \
+        .kind_text = kind, .fragments = kFragments, .claims = claims_arg,                                     \
+        .create_for_root = &C::engine_create_for_root, .options = remove};                                    \
     ARM_ENGINE_CLASS_DEF(C, kBinds)

@@ -6,22 +6,19 @@
 namespace {
 
 constexpr ArmNodeRow kNodes[] = {
-    {"approving", nullptr, "approval_person_organization", nullptr, nullptr, ArmLink::kInverse,
-     "authorized_approval", nullptr, nullptr, nullptr, nullptr, nullptr,
-     "its_approving_person_organization", 0},
-    {"status_node", nullptr, "approval_status", nullptr, nullptr, ArmLink::kForward, "status",
-     nullptr, "name=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"dated", nullptr, "approval_date_time", nullptr, nullptr, ArmLink::kInverse, "dated_approval",
-     nullptr, nullptr, nullptr, nullptr, nullptr, "date_time", 0},
+    {.name = "approving", .entity = "approval_person_organization", .link = ArmLink::kInverse,
+     .attribute = "authorized_approval", .element = "its_approving_person_organization"},
+    {.name = "status_node", .entity = "approval_status", .link = ArmLink::kForward, .attribute = "status",
+     .created = "name="},
+    {.name = "dated", .entity = "approval_date_time", .link = ArmLink::kInverse, .attribute = "dated_approval",
+     .element = "date_time"},
 };
 constexpr ArmAttrRow kAttributes[] = {
-    {"its_approving_person_organization", ArmKind::kAggregate, "approving", nullptr,
-     "root approving", nullptr, nullptr, nullptr, nullptr, 0},
-    {"status", ArmKind::kSingle, "status_node", nullptr, "status_node", nullptr, nullptr, nullptr,
-     nullptr, 0},
-    {"purpose", ArmKind::kText, nullptr, "level", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"date_time", ArmKind::kAggregate, "dated", nullptr, "root dated", nullptr, nullptr, nullptr,
-     nullptr, 0},
+    {.name = "its_approving_person_organization", .kind = ArmKind::kAggregate, .leaf = "approving",
+     .claim = "root approving"},
+    {.name = "status", .kind = ArmKind::kSingle, .leaf = "status_node", .claim = "status_node"},
+    {.name = "purpose", .kind = ArmKind::kText, .value = "level"},
+    {.name = "date_time", .kind = ArmKind::kAggregate, .leaf = "dated", .claim = "root dated"},
 };
 constexpr ArmFragment kOwn{kNodes, kAttributes};
 

@@ -6,22 +6,19 @@
 namespace {
 
 constexpr ArmNodeRow kNodes[] = {
-    {"role_association", nullptr, "role_association", nullptr, nullptr, ArmLink::kInverse,
-     "item_with_role", "_approval_date_time", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"object_role", "role_association", "object_role", nullptr, nullptr, ArmLink::kForward, "role",
-     nullptr, "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"date_node", nullptr, "date", nullptr, nullptr, ArmLink::kForward, "date_time", "_date",
-     nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"date_and_time_node", nullptr, "date_and_time", nullptr, nullptr, ArmLink::kForward,
-     "date_time", "_date_and_time", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "role_association", .entity = "role_association", .link = ArmLink::kInverse,
+     .attribute = "item_with_role", .selects = "_approval_date_time"},
+    {.name = "object_role", .parent = "role_association", .entity = "object_role", .link = ArmLink::kForward,
+     .attribute = "role", .created = "name=;description="},
+    {.name = "date_node", .entity = "date", .link = ArmLink::kForward, .attribute = "date_time", .selects = "_date"},
+    {.name = "date_and_time_node", .entity = "date_and_time", .link = ArmLink::kForward, .attribute = "date_time",
+     .selects = "_date_and_time"},
 };
 constexpr ArmAttrRow kAttributes[] = {
-    {"role", ArmKind::kText, "object_role", "name", "role_association object_role", nullptr,
-     nullptr, nullptr, nullptr, 0},
-    {"date", ArmKind::kSingle, "date_node", nullptr, "date_node", nullptr, nullptr, nullptr,
-     nullptr, 0},
-    {"date_time", ArmKind::kSingle, "date_and_time_node", nullptr, "date_and_time_node", nullptr,
-     nullptr, nullptr, nullptr, 0},
+    {.name = "role", .kind = ArmKind::kText, .leaf = "object_role", .value = "name",
+     .claim = "role_association object_role"},
+    {.name = "date", .kind = ArmKind::kSingle, .leaf = "date_node", .claim = "date_node"},
+    {.name = "date_time", .kind = ArmKind::kSingle, .leaf = "date_and_time_node", .claim = "date_and_time_node"},
 };
 constexpr ArmFragment kOwn{kNodes, kAttributes, "date date_time"};
 

@@ -4,8 +4,7 @@
 namespace {
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"status_name", ArmKind::kText, nullptr, "name", nullptr, nullptr, nullptr, nullptr, nullptr,
-     0},
+    {.name = "status_name", .kind = ArmKind::kText, .value = "name"},
 };
 constexpr ArmFragment kOwn{{}, kAttributes};
 

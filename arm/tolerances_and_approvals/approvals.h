@@ -37,14 +37,14 @@
 // writes `init` into the root; its fragment is kOwn, its claim orders
 // `claims`. The remove of an aggregate answers whether the element is still
 // there (false once removed).
-#define ARM_PLAIN_CLASS_DEF(C, root, init, claims, remove)                                        \
-    namespace {                                                                                   \
-    const ArmFragment* const kFragments[] = {&kOwn};                                              \
-    constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_##C(ARM_BIND_ENTRY)};                            \
-    }                                                                                             \
-    extern const ArmClassDef arm_engine_def_##C = {                                               \
-        #C,     root, "", init, kFragments, claims, nullptr, nullptr, &C::engine_create_for_root, \
-        nullptr, remove};                                                                         \
+#define ARM_PLAIN_CLASS_DEF(C, root_arg, init_arg, claims_arg, remove)                                              \
+    namespace {                                                                                                     \
+    const ArmFragment* const kFragments[] = {&kOwn};                                                                \
+    constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_##C(ARM_BIND_ENTRY)};                                              \
+    }                                                                                                               \
+    extern const ArmClassDef arm_engine_def_##C = {.name = #C, .root = root_arg, .kind_text = "", .init = init_arg, \
+        .fragments = kFragments, .claims = claims_arg, .create_for_root = &C::engine_create_for_root,               \
+        .options = remove};                                                                                         \
     ARM_ENGINE_CLASS_DEF(C, kBinds)
 
 ARM_ENGINE_PLAIN_CLASS(Approval)

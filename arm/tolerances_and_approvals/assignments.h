@@ -31,20 +31,18 @@ ARM_ENGINE_PLAIN_CLASS(Assigned_organization)
 // The family's table in a class source: the value attribute `attr` is the
 // root's `link` to a `value_entity` (made with `made_texts`), the role
 // text the name of the root's role, a `role_entity`.
-#define ARM_ASSIGNED_CLASS_DEF(C, root, attr, link, value_entity, made_texts, role_entity)        \
-    namespace {                                                                                   \
-    constexpr ArmNodeRow kNodes[] = {                                                             \
-        {"value_node", nullptr, value_entity, nullptr, nullptr, ArmLink::kForward, link, nullptr, \
-         made_texts, nullptr, nullptr, nullptr, nullptr, 0},                                      \
-        {"role_node", nullptr, role_entity, nullptr, nullptr, ArmLink::kForward, "role", nullptr, \
-         "name=", nullptr, nullptr, nullptr, nullptr, 0},                                         \
-    };                                                                                            \
-    constexpr ArmAttrRow kAttributes[] = {                                                        \
-        {attr, ArmKind::kSingle, "value_node", nullptr, "value_node", nullptr, nullptr, nullptr,  \
-         nullptr, 0},                                                                             \
-        {"role", ArmKind::kText, "role_node", "name", "role_node", nullptr, nullptr, nullptr,     \
-         nullptr, 0},                                                                             \
-    };                                                                                            \
-    constexpr ArmFragment kOwn{kNodes, kAttributes};                                              \
-    }                                                                                             \
+#define ARM_ASSIGNED_CLASS_DEF(C, root, attr, link_arg, value_entity, made_texts, role_entity)                \
+    namespace {                                                                                               \
+    constexpr ArmNodeRow kNodes[] = {                                                                         \
+        {.name = "value_node", .entity = value_entity, .link = ArmLink::kForward, .attribute = link_arg,      \
+         .created = made_texts},                                                                              \
+        {.name = "role_node", .entity = role_entity, .link = ArmLink::kForward, .attribute = "role",          \
+         .created = "name="},                                                                                 \
+    };                                                                                                        \
+    constexpr ArmAttrRow kAttributes[] = {                                                                    \
+        {.name = attr, .kind = ArmKind::kSingle, .leaf = "value_node", .claim = "value_node"},                \
+        {.name = "role", .kind = ArmKind::kText, .leaf = "role_node", .value = "name", .claim = "role_node"}, \
+    };                                                                                                        \
+    constexpr ArmFragment kOwn{kNodes, kAttributes};                                                          \
+    }                                                                                                         \
     ARM_PLAIN_CLASS_DEF(C, root, nullptr, nullptr, 0)

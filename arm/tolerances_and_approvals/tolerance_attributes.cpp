@@ -13,90 +13,81 @@ constexpr uint32_t kToleranceMeasureFlags =
     kArmSharedPrefix | kArmOverrides | kArmChooseShared | kArmFindOverrides | kArmForgetOverrides;
 
 constexpr ArmNodeRow kGeometricToleranceNodes[] = {
-    {"shape_aspect_node", nullptr, "shape_aspect", nullptr, nullptr, ArmLink::kForward,
-     "toleranced_shape_aspect", "_shape_aspect", "name=;description=", nullptr, nullptr, nullptr,
-     nullptr, 0},
-    {"magnitude_node", nullptr, "length_measure_with_unit", nullptr, nullptr, ArmLink::kForward,
-     "magnitude", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"measure_qualification_node", "magnitude_node", "measure_qualification", nullptr, nullptr,
-     ArmLink::kInverse, "qualified_measure", nullptr, "name=;description=", nullptr, nullptr,
-     nullptr, nullptr, 0},
-    {"precision_qualifier_node", "measure_qualification_node", "precision_qualifier", nullptr,
-     nullptr, ArmLink::kForwardAggregate, "qualifiers", "_precision_qualifier", nullptr, nullptr,
-     nullptr, nullptr, nullptr, 0},
+    {.name = "shape_aspect_node", .entity = "shape_aspect", .link = ArmLink::kForward,
+     .attribute = "toleranced_shape_aspect", .selects = "_shape_aspect", .created = "name=;description="},
+    {.name = "magnitude_node", .entity = "length_measure_with_unit", .link = ArmLink::kForward,
+     .attribute = "magnitude"},
+    {.name = "measure_qualification_node", .parent = "magnitude_node", .entity = "measure_qualification",
+     .link = ArmLink::kInverse, .attribute = "qualified_measure", .created = "name=;description="},
+    {.name = "precision_qualifier_node", .parent = "measure_qualification_node", .entity = "precision_qualifier",
+     .link = ArmLink::kForwardAggregate, .attribute = "qualifiers", .selects = "_precision_qualifier"},
 };
 constexpr ArmAttrRow kGeometricToleranceAttributes[] = {
-    {"qualifying_note", ArmKind::kText, nullptr, "description", nullptr, nullptr, nullptr, nullptr,
-     nullptr, 0},
-    {"name", ArmKind::kText, nullptr, "name", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"significant_digits", ArmKind::kInteger, "precision_qualifier_node", "precision_value",
-     "magnitude_node measure_qualification_node precision_qualifier_node", nullptr, nullptr,
-     nullptr, nullptr, kToleranceMeasureFlags},
-    {"tolerance_value", ArmKind::kSingle, "magnitude_node", nullptr, "magnitude_node",
-     "magnitude_node", nullptr, nullptr, nullptr, kToleranceMeasureFlags},
-    {"applied_to", ArmKind::kSingle, "shape_aspect_node", nullptr, "shape_aspect_node", nullptr,
-     nullptr, nullptr, kArmInverseToleranceAppliedTo, 0},
+    {.name = "qualifying_note", .kind = ArmKind::kText, .value = "description"},
+    {.name = "name", .kind = ArmKind::kText, .value = "name"},
+    {.name = "significant_digits", .kind = ArmKind::kInteger, .leaf = "precision_qualifier_node",
+     .value = "precision_value", .claim = "magnitude_node measure_qualification_node precision_qualifier_node",
+     .flags = kToleranceMeasureFlags},
+    {.name = "tolerance_value", .kind = ArmKind::kSingle, .leaf = "magnitude_node", .claim = "magnitude_node",
+     .cut = "magnitude_node", .flags = kToleranceMeasureFlags},
+    {.name = "applied_to", .kind = ArmKind::kSingle, .leaf = "shape_aspect_node", .claim = "shape_aspect_node",
+     .back_pointer = kArmInverseToleranceAppliedTo},
 };
 
 constexpr ArmNodeRow kReferenceDatumNodes[] = {
-    {"datum_reference", nullptr, "datum_reference", nullptr, nullptr, ArmLink::kForwardAggregate,
-     "datum_system", "_datum_reference", nullptr, nullptr, nullptr, nullptr, "reference_datum", 0},
+    {.name = "datum_reference", .entity = "datum_reference", .link = ArmLink::kForwardAggregate,
+     .attribute = "datum_system", .selects = "_datum_reference", .element = "reference_datum"},
 };
 constexpr ArmAttrRow kReferenceDatumAttributes[] = {
-    {"reference_datum", ArmKind::kAggregate, "datum_reference", nullptr, "datum_reference", nullptr,
-     nullptr, nullptr, nullptr, 0},
+    {.name = "reference_datum", .kind = ArmKind::kAggregate, .leaf = "datum_reference", .claim = "datum_reference"},
 };
 
 // The aspect is known by its description and the placement by its name;
 // the names of zone, relationship and property are written, never tested.
 constexpr ArmNodeRow kAffectedPlaneNodes[] = {
-    {"affected_plane_zone_node", nullptr, "tolerance_zone", nullptr, nullptr,
-     ArmLink::kInverseAggregate, "defining_tolerance", "_geometric_tolerance",
-     "name=affected plane;description=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"affected_plane_relationship_node", "affected_plane_zone_node", "shape_aspect_relationship",
-     nullptr, nullptr, ArmLink::kInverse, "relating_shape_aspect", nullptr,
-     "name=affected plane;description=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"affected_plane_aspect_node", "affected_plane_relationship_node", "shape_aspect", nullptr,
-     nullptr, ArmLink::kForward, "related_shape_aspect", nullptr, "name=affected plane",
-     "description=affected plane", "description=affected plane", nullptr, nullptr, 0},
-    {"affected_plane_property_node", "affected_plane_aspect_node", "property_definition", nullptr,
-     nullptr, ArmLink::kInverse, "definition", "_shape_definition _shape_aspect",
-     "name=affected plane;description=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"affected_plane_property_representation_node", "affected_plane_property_node",
-     "property_definition_representation", nullptr, nullptr, ArmLink::kInverse, "definition",
-     "_property_definition", nullptr, nullptr, nullptr, nullptr, nullptr, kArmNoReachTest},
-    {"affected_plane_representation_node", "affected_plane_property_representation_node",
-     "representation", nullptr, arm_factory_context_representation, ArmLink::kForward,
-     "used_representation", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"affected_plane_placement_node", "affected_plane_representation_node", "placement", nullptr,
-     nullptr, ArmLink::kForwardAggregate, "items", nullptr, nullptr, "name=affected plane",
-     "name=affected plane", nullptr, nullptr, 0},
+    {.name = "affected_plane_zone_node", .entity = "tolerance_zone", .link = ArmLink::kInverseAggregate,
+     .attribute = "defining_tolerance", .selects = "_geometric_tolerance",
+     .created = "name=affected plane;description="},
+    {.name = "affected_plane_relationship_node", .parent = "affected_plane_zone_node",
+     .entity = "shape_aspect_relationship", .link = ArmLink::kInverse, .attribute = "relating_shape_aspect",
+     .created = "name=affected plane;description="},
+    {.name = "affected_plane_aspect_node", .parent = "affected_plane_relationship_node", .entity = "shape_aspect",
+     .link = ArmLink::kForward, .attribute = "related_shape_aspect", .created = "name=affected plane",
+     .always = "description=affected plane", .tests = "description=affected plane"},
+    {.name = "affected_plane_property_node", .parent = "affected_plane_aspect_node", .entity = "property_definition",
+     .link = ArmLink::kInverse, .attribute = "definition", .selects = "_shape_definition _shape_aspect",
+     .created = "name=affected plane;description="},
+    {.name = "affected_plane_property_representation_node", .parent = "affected_plane_property_node",
+     .entity = "property_definition_representation", .link = ArmLink::kInverse, .attribute = "definition",
+     .selects = "_property_definition", .flags = kArmNoReachTest},
+    {.name = "affected_plane_representation_node", .parent = "affected_plane_property_representation_node",
+     .entity = "representation", .factory = arm_factory_context_representation, .link = ArmLink::kForward,
+     .attribute = "used_representation"},
+    {.name = "affected_plane_placement_node", .parent = "affected_plane_representation_node", .entity = "placement",
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .always = "name=affected plane",
+     .tests = "name=affected plane"},
 };
 constexpr ArmAttrRow kAffectedPlaneAttributes[] = {
-    {"affected_plane", ArmKind::kSingle, "affected_plane_placement_node", nullptr,
-     "affected_plane_zone_node affected_plane_relationship_node affected_plane_aspect_node "
-     "affected_plane_property_node affected_plane_property_representation_node "
-     "affected_plane_representation_node "
-     "affected_plane_placement_node",
-     nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "affected_plane", .kind = ArmKind::kSingle, .leaf = "affected_plane_placement_node",
+     .claim = "affected_plane_zone_node affected_plane_relationship_node affected_plane_aspect_node "
+              "affected_plane_property_node affected_plane_property_representation_node "
+              "affected_plane_representation_node "
+              "affected_plane_placement_node"},
 };
 
 constexpr ArmNodeRow kRunoutAngleNodes[] = {
-    {"tolerance_zone_node", nullptr, "tolerance_zone", nullptr, nullptr, ArmLink::kInverseAggregate,
-     "defining_tolerance", "_geometric_tolerance", "name=;description=", nullptr, nullptr, nullptr,
-     nullptr, 0},
-    {"runout_zone_definition_node", "tolerance_zone_node", "runout_zone_definition", nullptr,
-     nullptr, ArmLink::kInverse, "zone", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"runout_zone_orientation_node", "runout_zone_definition_node", "runout_zone_orientation",
-     nullptr, nullptr, ArmLink::kForward, "orientation", nullptr, nullptr, nullptr, nullptr,
-     nullptr, nullptr, 0},
-    {"angle_node", "runout_zone_orientation_node", "plane_angle_measure_with_unit", nullptr,
-     nullptr, ArmLink::kForward, "angle", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "tolerance_zone_node", .entity = "tolerance_zone", .link = ArmLink::kInverseAggregate,
+     .attribute = "defining_tolerance", .selects = "_geometric_tolerance", .created = "name=;description="},
+    {.name = "runout_zone_definition_node", .parent = "tolerance_zone_node", .entity = "runout_zone_definition",
+     .link = ArmLink::kInverse, .attribute = "zone"},
+    {.name = "runout_zone_orientation_node", .parent = "runout_zone_definition_node",
+     .entity = "runout_zone_orientation", .link = ArmLink::kForward, .attribute = "orientation"},
+    {.name = "angle_node", .parent = "runout_zone_orientation_node", .entity = "plane_angle_measure_with_unit",
+     .link = ArmLink::kForward, .attribute = "angle"},
 };
 constexpr ArmAttrRow kRunoutAngleAttributes[] = {
-    {"angle", ArmKind::kSingle, "angle_node", nullptr,
-     "tolerance_zone_node runout_zone_definition_node runout_zone_orientation_node angle_node",
-     nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "angle", .kind = ArmKind::kSingle, .leaf = "angle_node",
+     .claim = "tolerance_zone_node runout_zone_definition_node runout_zone_orientation_node angle_node"},
 };
 
 }  // namespace

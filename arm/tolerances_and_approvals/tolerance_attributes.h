@@ -62,18 +62,16 @@ extern const ArmFragment kArmRunoutAngleFragment;
 // The table of tolerance class C on `root`, with its claim orders (node
 // names of the fragments) and the fragments of its own groups. The remove
 // of reference_datum answers whether the element is still there.
-#define ARM_TOLERANCE_CLASS_DEF(C, root, claims, remove, ...)                               \
-    namespace {                                                                             \
-    const ArmFragment* const kFragments[] = {&kArmGeometricToleranceFragment __VA_OPT__(, ) \
-                                                 __VA_ARGS__};                              \
-    constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Geometric_tolerance(ARM_BIND_ENTRY)        \
-                                           ARM_ATTRS_##C(ARM_BIND_ENTRY)};                  \
-    }                                                                                       \
-    extern const ArmClassDef arm_engine_def_##C =                                           \
-        {#C,      root,       "",                                                           \
-         nullptr, kFragments, claims,                                                       \
-         nullptr, nullptr,    &C::engine_create_for_root,                                   \
-         nullptr, remove};                                                                  \
+#define ARM_TOLERANCE_CLASS_DEF(C, root_arg, claims_arg, remove, ...)                                  \
+    namespace {                                                                                        \
+    const ArmFragment* const kFragments[] = {&kArmGeometricToleranceFragment __VA_OPT__(, )            \
+                                                 __VA_ARGS__};                                         \
+    constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Geometric_tolerance(ARM_BIND_ENTRY)                   \
+                                           ARM_ATTRS_##C(ARM_BIND_ENTRY)};                             \
+    }                                                                                                  \
+    extern const ArmClassDef arm_engine_def_##C =                                                      \
+        {.name = #C, .root = root_arg, .kind_text = "", .fragments = kFragments, .claims = claims_arg, \
+            .create_for_root = &C::engine_create_for_root, .options = remove};                         \
     ARM_ENGINE_CLASS_DEF(C, kBinds)
 
 // The fifteen classes. Their own groups, in declaration order:

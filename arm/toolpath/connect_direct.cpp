@@ -19,17 +19,13 @@ constexpr const char* kClaims =
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Connect_direct = {
-    "Connect_direct",
-    "machining_toolpath",
-    "connect direct",
-    nullptr,
-    kFragments,
-    kClaims,
-    nullptr,
-    nullptr,
-    &Connect_direct::engine_create_for_root,
-    nullptr,
-    kArmRemoveAnswersKept,
+    .name = "Connect_direct",
+    .root = "machining_toolpath",
+    .kind_text = "connect direct",
+    .fragments = kFragments,
+    .claims = kClaims,
+    .create_for_root = &Connect_direct::engine_create_for_root,
+    .options = kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Connect_direct, kBinds)

@@ -13,15 +13,14 @@ namespace {
 constexpr ArmNodeRow kNodes[] = {
     ARM_PROPERTY_CHAIN_NODES("contact", "contact type", "contact_rep", "representation", arm_factory_representation,
                              "$"),
-    {"contact_item", "contact_rep", "descriptive_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate,
-     "items", nullptr, "name=", nullptr, "description=side|front", nullptr, nullptr, 0},
+    {.name = "contact_item", .parent = "contact_rep", .entity = "descriptive_representation_item",
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .created = "name=", .tests = "description=side|front"},
 };
 
 constexpr ArmAttrRow kAttributes[] = {
     ARM_SURFACE_NORMAL_REP("basiccurve_normal_rep"),
-    {"its_contact_type", ArmKind::kText, "contact_item", "description",
-     "contact_property contact_property_rep contact_rep contact_item", nullptr, nullptr, nullptr, nullptr,
-     kArmConstantText},
+    {.name = "its_contact_type", .kind = ArmKind::kText, .leaf = "contact_item", .value = "description",
+     .claim = "contact_property contact_property_rep contact_rep contact_item", .flags = kArmConstantText},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
@@ -34,17 +33,13 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Cutter_contact_trajectory(ARM_BIND_
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Cutter_contact_trajectory = {
-    "Cutter_contact_trajectory",
-    "machining_toolpath",
-    "cutter contact trajectory",
-    "purpose=;consequence=;name=;description=$",
-    kFragments,
-    nullptr,
-    nullptr,
-    nullptr,
-    &Cutter_contact_trajectory::engine_create_for_root,
-    nullptr,
-    kArmRemoveAnswersKept,
+    .name = "Cutter_contact_trajectory",
+    .root = "machining_toolpath",
+    .kind_text = "cutter contact trajectory",
+    .init = "purpose=;consequence=;name=;description=$",
+    .fragments = kFragments,
+    .create_for_root = &Cutter_contact_trajectory::engine_create_for_root,
+    .options = kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Cutter_contact_trajectory, kBinds)

@@ -20,17 +20,13 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Cutter_location_trajectory(ARM_BIND
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Cutter_location_trajectory = {
-    "Cutter_location_trajectory",
-    "machining_toolpath",
-    "cutter location trajectory",
-    "purpose=;consequence=;name=;description=$",
-    kFragments,
-    nullptr,
-    nullptr,
-    nullptr,
-    &Cutter_location_trajectory::engine_create_for_root,
-    nullptr,
-    kArmRemoveAnswersKept,
+    .name = "Cutter_location_trajectory",
+    .root = "machining_toolpath",
+    .kind_text = "cutter location trajectory",
+    .init = "purpose=;consequence=;name=;description=$",
+    .fragments = kFragments,
+    .create_for_root = &Cutter_location_trajectory::engine_create_for_root,
+    .options = kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Cutter_location_trajectory, kBinds)

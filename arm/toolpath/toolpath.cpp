@@ -15,9 +15,10 @@
 
 namespace {
 
-#define ARM_ITEM_NODE(name, parent, entity, made, types, every, accept)                                           \
-    {name, parent, entity, made, nullptr, ArmLink::kForwardAggregate, "items", nullptr, "name=", every, accept, types, \
-     nullptr, 0}
+#define ARM_ITEM_NODE(name_arg, parent_arg, entity_arg, made_arg, types_arg, every, accept)                          \
+    {.name = name_arg, .parent = parent_arg, .entity = entity_arg, .made = made_arg,                                 \
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .created = "name=", .always = every, .tests = accept, \
+     .types = types_arg}
 #define ARM_CHAIN_CLAIM(prefix, rep, item) prefix "_property " prefix "_property_rep " rep " " item
 #define ARM_SPEED_CHAIN(prefix, text)                                                                   \
     ARM_PROPERTY_CHAIN_NODES(prefix, "speed profile", prefix "_rep",                                    \
@@ -44,34 +45,33 @@ constexpr ArmNodeRow kToolpathNodes[] = {
                                   "machining_technology", nullptr, nullptr),
     ARM_METHOD_RELATIONSHIP_NODES("machine_functions", "machining_functions_relationship", "machine_functions",
                                   "machining_functions", nullptr, nullptr),
-    {"sc_assignment", nullptr, "applied_security_classification_assignment", nullptr, nullptr,
-     ArmLink::kInverseAggregate, "items", "_machining_toolpath", nullptr, nullptr, nullptr, nullptr,
-     "its_security_classification", 0},
+    {.name = "sc_assignment", .entity = "applied_security_classification_assignment",
+     .link = ArmLink::kInverseAggregate, .attribute = "items", .selects = "_machining_toolpath",
+     .element = "its_security_classification"},
 };
 
 constexpr ArmAttrRow kToolpathAttributes[] = {
-    {"curve_speed", ArmKind::kSingle, "curve_speed", nullptr, ARM_CHAIN_CLAIM("curve", "curve_rep", "curve_speed"),
-     nullptr, nullptr, nullptr, nullptr, 0},
-    {"its_machine_functions", ArmKind::kSingle, "machine_functions", nullptr,
-     "machine_functions_relationship machine_functions", nullptr, nullptr, nullptr, nullptr, 0},
-    {"its_ratio_speed_rep", ArmKind::kSingle, "ratio_rep", nullptr, "ratio_property ratio_property_rep ratio_rep",
-     nullptr, "ratio_measure", nullptr, nullptr, kArmSkipWalk},
-    {"its_curve_speed_rep", ArmKind::kSingle, "curve_rep", nullptr, "curve_property curve_property_rep curve_rep",
-     nullptr, "curve_speed", nullptr, nullptr, kArmSkipWalk},
-    {"its_priority", ArmKind::kText, "priority_item", "description",
-     ARM_CHAIN_CLAIM("priority", "priority_rep", "priority_item"), nullptr, nullptr, nullptr, nullptr,
-     kArmConstantText},
-    {"its_security_classification", ArmKind::kAggregate, "sc_assignment", nullptr, "root sc_assignment", nullptr,
-     nullptr, nullptr, nullptr, 0},
-    {"ratio_speed", ArmKind::kSingle, "ratio_measure", nullptr, ARM_CHAIN_CLAIM("ratio", "ratio_rep", "ratio_measure"),
-     nullptr, nullptr, nullptr, nullptr, 0},
-    {"its_technology", ArmKind::kSingle, "technology", nullptr, "technology_relationship technology", nullptr, nullptr,
-     nullptr, nullptr, 0},
-    {"its_type", ArmKind::kText, "type_item", "description", ARM_CHAIN_CLAIM("type", "type_rep", "type_item"),
-     nullptr, nullptr, nullptr, nullptr, kArmConstantText},
-    {"its_id", ArmKind::kText, nullptr, "name", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"rapid_speed", ArmKind::kFlag, "rapid_item", nullptr, ARM_CHAIN_CLAIM("rapid", "rapid_rep", "rapid_item"),
-     nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "curve_speed", .kind = ArmKind::kSingle, .leaf = "curve_speed",
+     .claim = ARM_CHAIN_CLAIM("curve", "curve_rep", "curve_speed")},
+    {.name = "its_machine_functions", .kind = ArmKind::kSingle, .leaf = "machine_functions",
+     .claim = "machine_functions_relationship machine_functions"},
+    {.name = "its_ratio_speed_rep", .kind = ArmKind::kSingle, .leaf = "ratio_rep",
+     .claim = "ratio_property ratio_property_rep ratio_rep", .clears = "ratio_measure", .flags = kArmSkipWalk},
+    {.name = "its_curve_speed_rep", .kind = ArmKind::kSingle, .leaf = "curve_rep",
+     .claim = "curve_property curve_property_rep curve_rep", .clears = "curve_speed", .flags = kArmSkipWalk},
+    {.name = "its_priority", .kind = ArmKind::kText, .leaf = "priority_item", .value = "description",
+     .claim = ARM_CHAIN_CLAIM("priority", "priority_rep", "priority_item"), .flags = kArmConstantText},
+    {.name = "its_security_classification", .kind = ArmKind::kAggregate, .leaf = "sc_assignment",
+     .claim = "root sc_assignment"},
+    {.name = "ratio_speed", .kind = ArmKind::kSingle, .leaf = "ratio_measure",
+     .claim = ARM_CHAIN_CLAIM("ratio", "ratio_rep", "ratio_measure")},
+    {.name = "its_technology", .kind = ArmKind::kSingle, .leaf = "technology",
+     .claim = "technology_relationship technology"},
+    {.name = "its_type", .kind = ArmKind::kText, .leaf = "type_item", .value = "description",
+     .claim = ARM_CHAIN_CLAIM("type", "type_rep", "type_item"), .flags = kArmConstantText},
+    {.name = "its_id", .kind = ArmKind::kText, .value = "name"},
+    {.name = "rapid_speed", .kind = ArmKind::kFlag, .leaf = "rapid_item",
+     .claim = ARM_CHAIN_CLAIM("rapid", "rapid_rep", "rapid_item")},
 };
 
 #define ARM_REMOVAL_CHAIN(prefix, name, entity, made, types)                                                    \
@@ -80,9 +80,9 @@ constexpr ArmAttrRow kToolpathAttributes[] = {
 #define ARM_LENGTH_CHAIN(prefix, name)                                                                     \
     ARM_REMOVAL_CHAIN(prefix, name, "measure_representation_item",                                          \
                       "length_measure_with_unit_and_measure_representation_item", "length_measure_with_unit")
-#define ARM_CHAIN_ATTR(attr, prefix, flags)                                                                      \
-    {attr, ArmKind::kSingle, prefix "_item", nullptr, ARM_CHAIN_CLAIM(prefix, prefix "_rep", prefix "_item"),     \
-     nullptr, nullptr, nullptr, nullptr, flags}
+#define ARM_CHAIN_ATTR(attr, prefix, flags_arg)                                           \
+    {.name = attr, .kind = ArmKind::kSingle, .leaf = prefix "_item",                      \
+     .claim = ARM_CHAIN_CLAIM(prefix, prefix "_rep", prefix "_item"), .flags = flags_arg}
 
 constexpr ArmNodeRow kTrajectoryNodes[] = {
     ARM_TEXT_CHAIN("direction", "direction", "description=beginning to end|end to beginning"),
@@ -100,14 +100,13 @@ constexpr ArmNodeRow kTrajectoryNodes[] = {
 constexpr ArmAttrRow kTrajectoryAttributes[] = {
     ARM_CHAIN_ATTR("its_material_removal_depth", "depth", 0),
     ARM_CHAIN_ATTR("cross_section_area_parameters", "cross_section", 0),
-    {"its_direction", ArmKind::kText, "direction_item", "description",
-     ARM_CHAIN_CLAIM("direction", "direction_rep", "direction_item"), nullptr, nullptr, nullptr, nullptr,
-     kArmConstantText},
+    {.name = "its_direction", .kind = ArmKind::kText, .leaf = "direction_item", .value = "description",
+     .claim = ARM_CHAIN_CLAIM("direction", "direction_rep", "direction_item"), .flags = kArmConstantText},
     ARM_CHAIN_ATTR("its_material_removal_overcut_curve", "removal_overcut_curve", 0),
     ARM_CHAIN_ATTR("its_material_removal_overcut", "removal_overcut", 0),
-    {"cross_section_area_parameters_rep", ArmKind::kSingle, "cross_section_rep", nullptr,
-     "cross_section_property cross_section_property_rep cross_section_rep", nullptr, "cross_section_item", nullptr,
-     nullptr, kArmSkipWalk},
+    {.name = "cross_section_area_parameters_rep", .kind = ArmKind::kSingle, .leaf = "cross_section_rep",
+     .claim = "cross_section_property cross_section_property_rep cross_section_rep", .clears = "cross_section_item",
+     .flags = kArmSkipWalk},
     ARM_CHAIN_ATTR("its_material_removal_depth_curve", "depth_curve", 0),
     ARM_CHAIN_ATTR("its_material_removal_total_volume", "total_volume", 0),
 };

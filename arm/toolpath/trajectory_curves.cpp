@@ -7,20 +7,21 @@
 
 namespace {
 
-#define ARM_CURVE_NODES(prefix, name, factory)                                                                  \
-    ARM_PROPERTY_CHAIN_NODES(prefix, name, prefix "_rep", "representation", factory, "$"),                      \
-        {prefix "_curve", prefix "_rep", "bounded_curve", nullptr, nullptr, ArmLink::kForwardAggregate, "items", \
-         nullptr, "name=", nullptr, nullptr, nullptr, nullptr, 0}
-#define ARM_CURVE_ATTR(attr, prefix)                                                                            \
-    {attr, ArmKind::kSingle, prefix "_curve", nullptr,                                                           \
-     prefix "_property " prefix "_property_rep " prefix "_rep " prefix "_curve", nullptr, nullptr, nullptr, nullptr, 0}
-#define ARM_CURVE_REP_ATTR(rep_attr, prefix)                                                                      \
-    {rep_attr, ArmKind::kSingle, prefix "_rep", nullptr, prefix "_property " prefix "_property_rep " prefix "_rep", \
-     nullptr, prefix "_curve", nullptr, nullptr, kArmSkipWalk}
-#define ARM_DEVIATION_NODES(prefix, name, factory, entity, made, types)                                         \
-    ARM_PROPERTY_CHAIN_NODES(prefix, name, prefix "_rep", "representation", factory, "$"),                      \
-        {prefix "_item", prefix "_rep", entity, made, nullptr, ArmLink::kForwardAggregate, "items", nullptr, "name=", \
-         nullptr, nullptr, types, nullptr, 0}
+#define ARM_CURVE_NODES(prefix, name_arg, factory)                                             \
+    ARM_PROPERTY_CHAIN_NODES(prefix, name_arg, prefix "_rep", "representation", factory, "$"), \
+        {.name = prefix "_curve", .parent = prefix "_rep", .entity = "bounded_curve",          \
+         .link = ArmLink::kForwardAggregate, .attribute = "items", .created = "name="}
+#define ARM_CURVE_ATTR(attr, prefix)                                                      \
+    {.name = attr, .kind = ArmKind::kSingle, .leaf = prefix "_curve",                     \
+     .claim = prefix "_property " prefix "_property_rep " prefix "_rep " prefix "_curve"}
+#define ARM_CURVE_REP_ATTR(rep_attr, prefix)                                                        \
+    {.name = rep_attr, .kind = ArmKind::kSingle, .leaf = prefix "_rep",                             \
+     .claim = prefix "_property " prefix "_property_rep " prefix "_rep", .clears = prefix "_curve", \
+     .flags = kArmSkipWalk}
+#define ARM_DEVIATION_NODES(prefix, name_arg, factory, entity_arg, made_arg, types_arg)                    \
+    ARM_PROPERTY_CHAIN_NODES(prefix, name_arg, prefix "_rep", "representation", factory, "$"),             \
+        {.name = prefix "_item", .parent = prefix "_rep", .entity = entity_arg, .made = made_arg,          \
+         .link = ArmLink::kForwardAggregate, .attribute = "items", .created = "name=", .types = types_arg}
 
 constexpr ArmNodeRow kNodes[] = {
     ARM_CURVE_NODES("basiccurve", "basic curve", arm_factory_context_representation),
@@ -43,12 +44,10 @@ constexpr ArmAttrRow kAttributes[] = {
     ARM_CURVE_REP_ATTR("its_toolref_direction_rep", "toolref"),
     ARM_CURVE_ATTR("its_toolaxis", "toolaxis"),
     ARM_CURVE_REP_ATTR("its_toolaxis_rep", "toolaxis"),
-    {"path_maximum_deviation", ArmKind::kSingle, "path_deviation_item", nullptr,
-     "path_deviation_property path_deviation_property_rep path_deviation_rep path_deviation_item", nullptr, nullptr,
-     nullptr, nullptr, 0},
-    {"tool_axis_maximum_deviation", ArmKind::kSingle, "axis_deviation_item", nullptr,
-     "axis_deviation_property axis_deviation_property_rep axis_deviation_rep axis_deviation_item", nullptr, nullptr,
-     nullptr, nullptr, 0},
+    {.name = "path_maximum_deviation", .kind = ArmKind::kSingle, .leaf = "path_deviation_item",
+     .claim = "path_deviation_property path_deviation_property_rep path_deviation_rep path_deviation_item"},
+    {.name = "tool_axis_maximum_deviation", .kind = ArmKind::kSingle, .leaf = "axis_deviation_item",
+     .claim = "axis_deviation_property axis_deviation_property_rep axis_deviation_rep axis_deviation_item"},
 };
 
 }  // namespace

@@ -15,7 +15,7 @@
 extern const ArmFragment kArmTrajectoryCurvesFragment;
 
 // The surface normal's representation under the class's attribute name.
-#define ARM_SURFACE_NORMAL_REP(attr)                                                                              \
-    {attr, ArmKind::kSingle, "surface_normal_rep", nullptr,                                                        \
-     "surface_normal_property surface_normal_property_rep surface_normal_rep", nullptr, "surface_normal_curve",    \
-     nullptr, nullptr, kArmSkipWalk}
+#define ARM_SURFACE_NORMAL_REP(attr)                                                    \
+    {.name = attr, .kind = ArmKind::kSingle, .leaf = "surface_normal_rep",              \
+     .claim = "surface_normal_property surface_normal_property_rep surface_normal_rep", \
+     .clears = "surface_normal_curve", .flags = kArmSkipWalk}

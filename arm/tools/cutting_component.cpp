@@ -11,44 +11,44 @@
 
 namespace {
 
-#define ARM_COMPONENT_PROPERTY_NODES(name, words, made, unit)                                                    \
-    {name "_property", nullptr, "resource_property", nullptr, nullptr, ArmLink::kInverse, "resource",              \
-     "_action_resource", "description=", "name=" words, "name=" words, nullptr, nullptr, 0},                        \
-    {name "_property_rep", name "_property", "resource_property_representation", nullptr, nullptr,                \
-     ArmLink::kInverse, "property", nullptr, "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},         \
-    {name "_rep", name "_property_rep", "representation", nullptr, arm_factory_representation, ArmLink::kForward,  \
-     "representation", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},                                  \
-    {name, name "_rep", "measure_representation_item", made, nullptr, ArmLink::kForwardAggregate, "items", nullptr, \
-     "name=", "name?=", nullptr, unit, nullptr, 0}
+#define ARM_COMPONENT_PROPERTY_NODES(name_arg, words, made_arg, unit)                                                 \
+    {.name = name_arg "_property", .entity = "resource_property", .link = ArmLink::kInverse, .attribute = "resource", \
+     .selects = "_action_resource", .created = "description=", .always = "name=" words, .tests = "name=" words},      \
+    {.name = name_arg "_property_rep", .parent = name_arg "_property", .entity = "resource_property_representation",  \
+     .link = ArmLink::kInverse, .attribute = "property", .created = "name=;description="},                            \
+    {.name = name_arg "_rep", .parent = name_arg "_property_rep", .entity = "representation",                         \
+     .factory = arm_factory_representation, .link = ArmLink::kForward, .attribute = "representation"},                \
+    {.name = name_arg, .parent = name_arg "_rep", .entity = "measure_representation_item", .made = made_arg,          \
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .created = "name=", .always = "name?=", .types = unit}
 
 constexpr ArmNodeRow kNodes[] = {
-    {"edge_kind", nullptr, "action_resource_type", nullptr, nullptr, ArmLink::kForward, "kind", nullptr, nullptr,
-     "name=milling cutting edge", nullptr, nullptr, nullptr, 0},
+    {.name = "edge_kind", .entity = "action_resource_type", .link = ArmLink::kForward, .attribute = "kind",
+     .always = "name=milling cutting edge"},
     ARM_COMPONENT_PROPERTY_NODES("length", "functional length",
                                  "length_measure_with_unit_and_measure_representation_item",
                                  "length_measure_with_unit"),
-    {"material", nullptr, "material_designation", nullptr, nullptr, ArmLink::kInverseAggregate, "definitions",
-     "_characterized_object", "name=", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "material", .entity = "material_designation", .link = ArmLink::kInverseAggregate,
+     .attribute = "definitions", .selects = "_characterized_object", .created = "name="},
     ARM_COMPONENT_PROPERTY_NODES("life", "expected life", "measure_representation_item_and_time_measure_with_unit",
                                  "time_measure_with_unit"),
-    {"technology_requirement", nullptr, "requirement_for_action_resource", nullptr, nullptr,
-     ArmLink::kInverseAggregate, "resources", nullptr, "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"requirement_kind", "technology_requirement", "resource_requirement_type", nullptr, nullptr, ArmLink::kForward,
-     "kind", nullptr, "description=", "name=cutting component", "name=cutting component", nullptr, nullptr,
-     kArmSideNode},
-    {"technology", "technology_requirement", "machining_technology", nullptr, nullptr, ArmLink::kForwardAggregate,
-     "operations", "_action_method", "name=;description=;consequence=;purpose=", nullptr, nullptr, nullptr, nullptr,
-     0},
+    {.name = "technology_requirement", .entity = "requirement_for_action_resource", .link = ArmLink::kInverseAggregate,
+     .attribute = "resources", .created = "name=;description="},
+    {.name = "requirement_kind", .parent = "technology_requirement", .entity = "resource_requirement_type",
+     .link = ArmLink::kForward, .attribute = "kind", .created = "description=", .always = "name=cutting component",
+     .tests = "name=cutting component", .flags = kArmSideNode},
+    {.name = "technology", .parent = "technology_requirement", .entity = "machining_technology",
+     .link = ArmLink::kForwardAggregate, .attribute = "operations", .selects = "_action_method",
+     .created = "name=;description=;consequence=;purpose="},
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"its_material", ArmKind::kSingle, "material", nullptr, "material", nullptr, nullptr, nullptr, nullptr, 0},
-    {"expected_tool_life", ArmKind::kSingle, "life", nullptr, "life_property life_property_rep life_rep life",
-     nullptr, nullptr, nullptr, nullptr, 0},
-    {"its_technology", ArmKind::kSingle, "technology", nullptr, "technology_requirement technology requirement_kind",
-     nullptr, nullptr, nullptr, nullptr, 0},
-    {"tool_functional_length", ArmKind::kSingle, "length", nullptr,
-     "length_property length_property_rep length_rep length", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "its_material", .kind = ArmKind::kSingle, .leaf = "material", .claim = "material"},
+    {.name = "expected_tool_life", .kind = ArmKind::kSingle, .leaf = "life",
+     .claim = "life_property life_property_rep life_rep life"},
+    {.name = "its_technology", .kind = ArmKind::kSingle, .leaf = "technology",
+     .claim = "technology_requirement technology requirement_kind"},
+    {.name = "tool_functional_length", .kind = ArmKind::kSingle, .leaf = "length",
+     .claim = "length_property length_property_rep length_rep length"},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
@@ -59,16 +59,15 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Cutting_component(ARM_BIND_ENTRY)};
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Cutting_component = {
-    "Cutting_component",
-    "machining_cutting_component",
-    "",
-    "characterized_object.name=;action_resource.description=;action_resource.name=;characterized_object.description=",
-    kFragments,
-    nullptr,
-    "edge_kind",
-    "edge_kind",
-    &Cutting_component::engine_create_for_root,
-    nullptr,
+    .name = "Cutting_component",
+    .root = "machining_cutting_component",
+    .kind_text = "",
+    .init = "characterized_object.name=;action_resource.description=;action_resource.name=;"
+            "characterized_object.description=",
+    .fragments = kFragments,
+    .claim_first = "edge_kind",
+    .init_make = "edge_kind",
+    .create_for_root = &Cutting_component::engine_create_for_root,
 };
 
 ARM_ENGINE_CLASS_DEF(Cutting_component, kBinds)

@@ -9,17 +9,18 @@
 namespace {
 
 constexpr ArmNodeRow kMachiningToolNodes[] = {
-    {"tool_kind", nullptr, "action_resource_type", nullptr, nullptr, ArmLink::kForward, "kind", nullptr, nullptr,
-     "name=milling cutting tool", nullptr, nullptr, nullptr, 0},
-    {"usage_requirement", nullptr, "requirement_for_action_resource", nullptr, nullptr, ArmLink::kInverseAggregate,
-     "resources", nullptr, "name=;description=$", nullptr, nullptr, nullptr, nullptr, 0},
-    {"usage", "usage_requirement", "machining_tool_usage", nullptr, nullptr, ArmLink::kForwardAggregate, "operations",
-     "_action_method", "description=$;purpose=;consequence=;name=", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "tool_kind", .entity = "action_resource_type", .link = ArmLink::kForward, .attribute = "kind",
+     .always = "name=milling cutting tool"},
+    {.name = "usage_requirement", .entity = "requirement_for_action_resource", .link = ArmLink::kInverseAggregate,
+     .attribute = "resources", .created = "name=;description=$"},
+    {.name = "usage", .parent = "usage_requirement", .entity = "machining_tool_usage",
+     .link = ArmLink::kForwardAggregate, .attribute = "operations", .selects = "_action_method",
+     .created = "description=$;purpose=;consequence=;name="},
 };
 
 constexpr ArmAttrRow kMachiningToolAttributes[] = {
-    {"its_usage", ArmKind::kSingle, "usage", nullptr, "usage_requirement usage", nullptr, nullptr, nullptr, nullptr, 0},
-    {"its_id", ArmKind::kText, nullptr, "name", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "its_usage", .kind = ArmKind::kSingle, .leaf = "usage", .claim = "usage_requirement usage"},
+    {.name = "its_id", .kind = ArmKind::kText, .value = "name"},
 };
 
 constexpr ArmNodeRow kMillingMachineCuttingToolNodes[] = {
@@ -28,13 +29,13 @@ constexpr ArmNodeRow kMillingMachineCuttingToolNodes[] = {
     ARM_TOOL_BODY_NODES("maximum_depth_of_cut", "maximum depth of cut", ARM_TOOL_LENGTH, NONE),
     ARM_TOOL_BODY_NODES("hand_of_cut", "hand of cut", ARM_TOOL_TEXT, HAND),
     ARM_TOOL_BODY_NODES("coolant_through_tool", "coolant through tool", ARM_TOOL_TEXT, COOLANT),
-    {"edge_relationship", nullptr, "action_resource_relationship", nullptr, nullptr, ArmLink::kInverse,
-     "relating_resource", nullptr, "name=;description=$", nullptr, nullptr, nullptr, "its_cutting_edges", 0},
-    {"edge_component", "edge_relationship", "machining_cutting_component", nullptr, nullptr, ArmLink::kForward,
-     "related_resource", nullptr,
-     "action_resource.name=;action_resource.description=$;characterized_object.name=;characterized_object.description="
-     "$",
-     nullptr, nullptr, nullptr, "its_cutting_edges", 0},
+    {.name = "edge_relationship", .entity = "action_resource_relationship", .link = ArmLink::kInverse,
+     .attribute = "relating_resource", .created = "name=;description=$", .element = "its_cutting_edges"},
+    {.name = "edge_component", .parent = "edge_relationship", .entity = "machining_cutting_component",
+     .link = ArmLink::kForward, .attribute = "related_resource",
+     .created = "action_resource.name=;action_resource.description=$;characterized_object.name=;"
+                "characterized_object.description="
+                "$", .element = "its_cutting_edges"},
 };
 
 constexpr ArmAttrRow kMillingMachineCuttingToolAttributes[] = {
@@ -42,8 +43,8 @@ constexpr ArmAttrRow kMillingMachineCuttingToolAttributes[] = {
     ARM_TOOL_BODY_MEASURE(effective_cutting_diameter),
     ARM_TOOL_BODY_MEASURE(overall_assembly_length),
     ARM_TOOL_BODY_TEXT(hand_of_cut),
-    {"its_cutting_edges", ArmKind::kAggregate, "edge_component", nullptr, "edge_relationship root edge_component",
-     nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "its_cutting_edges", .kind = ArmKind::kAggregate, .leaf = "edge_component",
+     .claim = "edge_relationship root edge_component"},
     ARM_TOOL_BODY_MEASURE(maximum_depth_of_cut),
 };
 

@@ -101,16 +101,17 @@ inline VeskObject* arm_factory_count_item(VeskDesign* d) { return arm_new_count_
 // name "_property_rep", name "_body" and name, the value item). `accept`
 // is the item's further test ("description=left|right|neutral" or "").
 #define ARM_TOOL_BODY_NODES(name, words, item, accept) ARM_TOOL_BODY_NODES_(name, words, item, accept)
-#define ARM_TOOL_BODY_NODES_(name, words, entity, made, factory, types, accept)                                 \
-    {name "_property", nullptr, "resource_property", nullptr, nullptr, ArmLink::kInverse, "resource",              \
-     "_action_resource", "description=$", "name=tool body", "name=tool body", nullptr, nullptr, 0},                \
-    {name "_property_rep", name "_property", "resource_property_representation", nullptr, nullptr,                \
-     ArmLink::kInverse, "property", nullptr, "name=" words ";description=$", nullptr, nullptr, nullptr, nullptr, 0}, \
-    {name "_body", name "_property_rep", "machining_tool_body_representation", nullptr,                           \
-     arm_factory_tool_body_representation, ArmLink::kForward, "representation", nullptr, nullptr, nullptr, nullptr, \
-     nullptr, nullptr, 0},                                                                                        \
-    {name, name "_body", entity, made, factory, ArmLink::kForwardAggregate, "items", nullptr,                       \
-     ARM_TOOL_ITEM_CREATED_##accept, "name=" words, ARM_TOOL_ITEM_ACCEPT_##accept "name=" words, types, nullptr, 0}
+#define ARM_TOOL_BODY_NODES_(name_arg, words, entity_arg, made_arg, factory_arg, types_arg, accept)                   \
+    {.name = name_arg "_property", .entity = "resource_property", .link = ArmLink::kInverse, .attribute = "resource", \
+     .selects = "_action_resource", .created = "description=$", .always = "name=tool body",                           \
+     .tests = "name=tool body"},                                                                                      \
+    {.name = name_arg "_property_rep", .parent = name_arg "_property", .entity = "resource_property_representation",  \
+     .link = ArmLink::kInverse, .attribute = "property", .created = "name=" words ";description=$"},                  \
+    {.name = name_arg "_body", .parent = name_arg "_property_rep", .entity = "machining_tool_body_representation",    \
+     .factory = arm_factory_tool_body_representation, .link = ArmLink::kForward, .attribute = "representation"},      \
+    {.name = name_arg, .parent = name_arg "_body", .entity = entity_arg, .made = made_arg, .factory = factory_arg,    \
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .created = ARM_TOOL_ITEM_CREATED_##accept,             \
+     .always = "name=" words, .tests = ARM_TOOL_ITEM_ACCEPT_##accept "name=" words, .types = types_arg}
 
 // Item texts: a text item starts with the kind word as its description
 // (put then writes the value); the search's value tests (first, so that a
@@ -129,15 +130,15 @@ inline VeskObject* arm_factory_count_item(VeskDesign* d) { return arm_new_count_
 // The attribute row of the property `name`: single-valued for a measure,
 // kText for a text (the item's description), kReal for a count (the
 // item's value component).
-#define ARM_TOOL_BODY_MEASURE(name)                                                                             \
-    {#name, ArmKind::kSingle, #name, nullptr, #name "_property " #name "_property_rep " #name "_body " #name,       \
-     nullptr, nullptr, nullptr, nullptr, 0}
-#define ARM_TOOL_BODY_TEXT(name)                                                                                \
-    {#name, ArmKind::kText, #name, "description", #name "_property " #name "_property_rep " #name "_body " #name,   \
-     nullptr, nullptr, nullptr, nullptr, 0}
-#define ARM_TOOL_BODY_COUNT(name)                                                                               \
-    {#name, ArmKind::kReal, #name, "value_component/_count_measure",                                             \
-     #name "_property " #name "_property_rep " #name "_body " #name, nullptr, nullptr, nullptr, nullptr, 0}
+#define ARM_TOOL_BODY_MEASURE(name_arg)                                                       \
+    {.name = #name_arg, .kind = ArmKind::kSingle, .leaf = #name_arg,                          \
+     .claim = #name_arg "_property " #name_arg "_property_rep " #name_arg "_body " #name_arg}
+#define ARM_TOOL_BODY_TEXT(name_arg)                                                          \
+    {.name = #name_arg, .kind = ArmKind::kText, .leaf = #name_arg, .value = "description",    \
+     .claim = #name_arg "_property " #name_arg "_property_rep " #name_arg "_body " #name_arg}
+#define ARM_TOOL_BODY_COUNT(name_arg)                                                                         \
+    {.name = #name_arg, .kind = ArmKind::kReal, .leaf = #name_arg, .value = "value_component/_count_measure", \
+     .claim = #name_arg "_property " #name_arg "_property_rep " #name_arg "_body " #name_arg}
 
 // Machining_tool_IF: the resource kind node "tool_kind" (init_make), its_usage
 // and its_id.
@@ -156,9 +157,8 @@ extern const ArmFragment kArmToolCuttingEdgeAngleFragment;
 // The table of a tool class C on machining_tool with its kind word, its
 // fragments (kFragments), per-class claim orders (or nullptr) and its bind
 // entries (kBinds), then its class-level operations.
-#define ARM_MACHINING_TOOL_CLASS_DEF(C, word, claims, remove)                                              \
-    extern const ArmClassDef arm_engine_def_##C = {#C,         "machining_tool", word,                    \
-                                                   "name=;description=$", kFragments, claims,              \
-                                                   "tool_kind", "tool_kind", &C::engine_create_for_root, nullptr, \
-                                                   remove};                                                \
+#define ARM_MACHINING_TOOL_CLASS_DEF(C, word, claims_arg, remove)                                                 \
+    extern const ArmClassDef arm_engine_def_##C = {.name = #C, .root = "machining_tool", .kind_text = word,       \
+        .init = "name=;description=$", .fragments = kFragments, .claims = claims_arg, .claim_first = "tool_kind", \
+        .init_make = "tool_kind", .create_for_root = &C::engine_create_for_root, .options = remove};              \
     ARM_ENGINE_CLASS_DEF(C, kBinds)

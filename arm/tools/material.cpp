@@ -9,26 +9,28 @@
 namespace {
 
 constexpr ArmNodeRow kNodes[] = {
-    {"standard_reference", nullptr, "applied_document_reference", nullptr, nullptr, ArmLink::kInverseAggregate,
-     "items", "_material_designation", "source=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"standard", "standard_reference", "document", nullptr, nullptr, ArmLink::kForward, "assigned_document", nullptr,
-     "id=;name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"characterization", nullptr, "material_designation_characterization", nullptr, nullptr, ArmLink::kInverse,
-     "designation", nullptr, "name=;description=", nullptr, nullptr, nullptr, "material_property", 0},
-    {"property_rep", "characterization", "material_property_representation", nullptr, nullptr, ArmLink::kForward,
-     "property", "_material_property_representation", nullptr, nullptr, nullptr, nullptr, "material_property", 0},
-    {"property_representation", "property_rep", "representation", nullptr, arm_factory_representation,
-     ArmLink::kForward, "used_representation", nullptr, nullptr, nullptr, nullptr, nullptr, "material_property", 0},
-    {"property_item", "property_representation", "representation_item", nullptr, nullptr,
-     ArmLink::kForwardAggregate, "items", nullptr, "name=", nullptr, nullptr, nullptr, "material_property", 0},
+    {.name = "standard_reference", .entity = "applied_document_reference", .link = ArmLink::kInverseAggregate,
+     .attribute = "items", .selects = "_material_designation", .created = "source="},
+    {.name = "standard", .parent = "standard_reference", .entity = "document", .link = ArmLink::kForward,
+     .attribute = "assigned_document", .created = "id=;name=;description="},
+    {.name = "characterization", .entity = "material_designation_characterization", .link = ArmLink::kInverse,
+     .attribute = "designation", .created = "name=;description=", .element = "material_property"},
+    {.name = "property_rep", .parent = "characterization", .entity = "material_property_representation",
+     .link = ArmLink::kForward, .attribute = "property", .selects = "_material_property_representation",
+     .element = "material_property"},
+    {.name = "property_representation", .parent = "property_rep", .entity = "representation",
+     .factory = arm_factory_representation, .link = ArmLink::kForward, .attribute = "used_representation",
+     .element = "material_property"},
+    {.name = "property_item", .parent = "property_representation", .entity = "representation_item",
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .created = "name=", .element = "material_property"},
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"standard_identifier", ArmKind::kText, "standard", "id", "standard_reference standard", nullptr, nullptr, nullptr,
-     nullptr, 0},
-    {"material_identifier", ArmKind::kText, nullptr, "name", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"material_property", ArmKind::kAggregate, "property_item", nullptr,
-     "characterization property_rep property_representation property_item", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "standard_identifier", .kind = ArmKind::kText, .leaf = "standard", .value = "id",
+     .claim = "standard_reference standard"},
+    {.name = "material_identifier", .kind = ArmKind::kText, .value = "name"},
+    {.name = "material_property", .kind = ArmKind::kAggregate, .leaf = "property_item",
+     .claim = "characterization property_rep property_representation property_item"},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
@@ -39,10 +41,13 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Material(ARM_BIND_ENTRY)};
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Material = {
-    "Material", "material_designation", "", "name=", kFragments, nullptr, nullptr, nullptr,
-    &Material::engine_create_for_root,
-    nullptr,
-    kArmRemoveAnswersKept,
+    .name = "Material",
+    .root = "material_designation",
+    .kind_text = "",
+    .init = "name=",
+    .fragments = kFragments,
+    .create_for_root = &Material::engine_create_for_root,
+    .options = kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Material, kBinds)

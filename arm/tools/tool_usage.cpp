@@ -9,27 +9,31 @@
 
 namespace {
 
-#define ARM_USAGE_ITEM(prefix, entity, created)                                                                 \
-    {prefix, prefix "_rep", entity, nullptr, nullptr, ArmLink::kForwardAggregate, "items", nullptr, created,      \
-     nullptr, nullptr, nullptr, nullptr, 0}
+#define ARM_USAGE_ITEM(prefix, entity_arg, created_arg)                                                 \
+    {.name = prefix, .parent = prefix "_rep", .entity = entity_arg, .link = ArmLink::kForwardAggregate, \
+     .attribute = "items", .created = created_arg}
 
 constexpr ArmNodeRow kNodes[] = {
     ARM_ACTION_PROPERTY_NODES("carousel", "tool carousel", "carousel_rep", arm_factory_representation),
     ARM_USAGE_ITEM("carousel", "descriptive_representation_item", "name="),
-    {"library_property", nullptr, "action_property", nullptr, nullptr, ArmLink::kInverse, "definition",
-     "_action_method", "description=", "name=library reference", "name=library reference", nullptr, nullptr, 0},
-    {"library_property_rep", "library_property", "action_property_representation", nullptr, nullptr,
-     ArmLink::kInverse, "property", nullptr, "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"library", "library_property_rep", "externally_defined_representation_with_parameters", nullptr, nullptr,
-     ArmLink::kForward, "representation", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "library_property", .entity = "action_property", .link = ArmLink::kInverse, .attribute = "definition",
+     .selects = "_action_method", .created = "description=", .always = "name=library reference",
+     .tests = "name=library reference"},
+    {.name = "library_property_rep", .parent = "library_property", .entity = "action_property_representation",
+     .link = ArmLink::kInverse, .attribute = "property", .created = "name=;description="},
+    {.name = "library", .parent = "library_property_rep",
+     .entity = "externally_defined_representation_with_parameters", .link = ArmLink::kForward,
+     .attribute = "representation"},
     ARM_ACTION_PROPERTY_NODES("position", "tool position", "position_rep", arm_factory_representation),
     ARM_USAGE_ITEM("position", "descriptive_representation_item", "name="),
-    {"product_process", nullptr, "product_definition_process", nullptr, nullptr, ArmLink::kInverse, "chosen_method",
-     nullptr, "identification=;description=", "name=tool usage", "name=tool usage", nullptr, nullptr, 0},
-    {"product_association", "product_process", "process_product_association", nullptr, nullptr, ArmLink::kInverse,
-     "process", nullptr, "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"product", "product_association", "product_definition", nullptr, arm_factory_product_definition,
-     ArmLink::kForward, "defined_product", "_product_definition", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "product_process", .entity = "product_definition_process", .link = ArmLink::kInverse,
+     .attribute = "chosen_method", .created = "identification=;description=", .always = "name=tool usage",
+     .tests = "name=tool usage"},
+    {.name = "product_association", .parent = "product_process", .entity = "process_product_association",
+     .link = ArmLink::kInverse, .attribute = "process", .created = "name=;description="},
+    {.name = "product", .parent = "product_association", .entity = "product_definition",
+     .factory = arm_factory_product_definition, .link = ArmLink::kForward, .attribute = "defined_product",
+     .selects = "_product_definition"},
     ARM_ACTION_PROPERTY_NODES("gage", "gage placement", "gage_rep", arm_factory_context_representation),
     ARM_USAGE_ITEM("gage", "axis2_placement_3d", "name="),
     ARM_ACTION_PROPERTY_NODES("tool_end", "tool end placement", "tool_end_rep", arm_factory_context_representation),
@@ -37,19 +41,19 @@ constexpr ArmNodeRow kNodes[] = {
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"its_position", ArmKind::kText, "position", "description",
-     "position_property position_property_rep position_rep position", nullptr, nullptr, nullptr, nullptr, 0},
-    {"its_library_reference", ArmKind::kSingle, "library", nullptr, "library_property library_property_rep library",
-     nullptr, nullptr, nullptr, nullptr, 0},
-    {"its_carousel", ArmKind::kText, "carousel", "description",
-     "carousel_property carousel_property_rep carousel_rep carousel", nullptr, nullptr, nullptr, nullptr, 0},
-    {"its_product", ArmKind::kSingle, "product", nullptr, "product_process product_association product", nullptr,
-     nullptr, nullptr, nullptr, 0},
-    {"tool_end_placement", ArmKind::kSingle, "tool_end", nullptr,
-     "tool_end_property tool_end_property_rep tool_end_rep tool_end", nullptr, nullptr, nullptr, nullptr, 0},
-    {"gage_placement", ArmKind::kSingle, "gage", nullptr, "gage_property gage_property_rep gage_rep gage", nullptr,
-     nullptr, nullptr, nullptr, 0},
-    {"its_id", ArmKind::kText, nullptr, "name", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "its_position", .kind = ArmKind::kText, .leaf = "position", .value = "description",
+     .claim = "position_property position_property_rep position_rep position"},
+    {.name = "its_library_reference", .kind = ArmKind::kSingle, .leaf = "library",
+     .claim = "library_property library_property_rep library"},
+    {.name = "its_carousel", .kind = ArmKind::kText, .leaf = "carousel", .value = "description",
+     .claim = "carousel_property carousel_property_rep carousel_rep carousel"},
+    {.name = "its_product", .kind = ArmKind::kSingle, .leaf = "product",
+     .claim = "product_process product_association product"},
+    {.name = "tool_end_placement", .kind = ArmKind::kSingle, .leaf = "tool_end",
+     .claim = "tool_end_property tool_end_property_rep tool_end_rep tool_end"},
+    {.name = "gage_placement", .kind = ArmKind::kSingle, .leaf = "gage",
+     .claim = "gage_property gage_property_rep gage_rep gage"},
+    {.name = "its_id", .kind = ArmKind::kText, .value = "name"},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
@@ -60,10 +64,12 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Tool_usage(ARM_BIND_ENTRY)};
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Tool_usage = {
-    "Tool_usage", "machining_tool_usage", "", "name=;description=;consequence=;purpose=", kFragments, nullptr,
-    nullptr, nullptr,
-    &Tool_usage::engine_create_for_root,
-    nullptr,
+    .name = "Tool_usage",
+    .root = "machining_tool_usage",
+    .kind_text = "",
+    .init = "name=;description=;consequence=;purpose=",
+    .fragments = kFragments,
+    .create_for_root = &Tool_usage::engine_create_for_root,
 };
 
 ARM_ENGINE_CLASS_DEF(Tool_usage, kBinds)

@@ -8,24 +8,27 @@ namespace {
 
 // The offset described `offset` that a relationship from the root names;
 // `element` the face set it belongs to (null: the object's own).
-#define ARM_CHAMFER_OFFSET_NODES(prefix, offset, name, element)                                                   \
-    {prefix "_relationship", nullptr, "feature_component_relationship", nullptr, nullptr, ArmLink::kInverse,      \
-     "relating_shape_aspect", nullptr, "name=" name ";description=", nullptr, nullptr, nullptr, element, 0},     \
-    {prefix "_offset", prefix "_relationship", "chamfer_offset", nullptr, nullptr, ArmLink::kForward,              \
-     "related_shape_aspect", nullptr, "name=" name, "description=" offset, "description=" offset, nullptr, element, 0}
+#define ARM_CHAMFER_OFFSET_NODES(prefix, offset, name_arg, element_arg)                                          \
+    {.name = prefix "_relationship", .entity = "feature_component_relationship", .link = ArmLink::kInverse,      \
+     .attribute = "relating_shape_aspect", .created = "name=" name_arg ";description=", .element = element_arg}, \
+    {.name = prefix "_offset", .parent = prefix "_relationship", .entity = "chamfer_offset",                     \
+     .link = ArmLink::kForward, .attribute = "related_shape_aspect", .created = "name=" name_arg,                \
+     .always = "description=" offset, .tests = "description=" offset, .element = element_arg}
 
 // A measure `attr` named `text`, on the offset described `offset`.
-#define ARM_CHAMFER_MEASURE_NODES(attr, text, offset, made, measure)                                              \
-    ARM_CHAMFER_OFFSET_NODES(attr, offset, text, nullptr),                                            \
-    {attr "_property", attr "_offset", "property_definition", nullptr, nullptr, ArmLink::kInverse, "definition",   \
-     "_shape_definition _shape_aspect", "name=" text ";description=", nullptr, nullptr, nullptr, nullptr, 0},    \
-    {attr "_definition", attr "_property", "property_definition_representation", "shape_definition_representation", \
-     nullptr, ArmLink::kInverse, "definition", "_property_definition", nullptr, nullptr, nullptr, nullptr, nullptr, 0}, \
-    {attr "_rep", attr "_definition", "shape_representation_with_parameters", nullptr,                            \
-     arm_factory_parameter_representation, ArmLink::kForward, "used_representation", nullptr, nullptr, nullptr,   \
-     nullptr, nullptr, nullptr, 0},                                                                               \
-    {attr, attr "_rep", "measure_representation_item", made, nullptr, ArmLink::kForwardAggregate, "items", nullptr, \
-     nullptr, "name=" text, "name=" text, measure, nullptr, 0}
+#define ARM_CHAMFER_MEASURE_NODES(attr, text, offset, made_arg, measure)                                              \
+    ARM_CHAMFER_OFFSET_NODES(attr, offset, text, nullptr),                                                            \
+    {.name = attr "_property", .parent = attr "_offset", .entity = "property_definition", .link = ArmLink::kInverse,  \
+     .attribute = "definition", .selects = "_shape_definition _shape_aspect",                                         \
+     .created = "name=" text ";description="},                                                                        \
+    {.name = attr "_definition", .parent = attr "_property", .entity = "property_definition_representation",          \
+     .made = "shape_definition_representation", .link = ArmLink::kInverse, .attribute = "definition",                 \
+     .selects = "_property_definition"},                                                                              \
+    {.name = attr "_rep", .parent = attr "_definition", .entity = "shape_representation_with_parameters",             \
+     .factory = arm_factory_parameter_representation, .link = ArmLink::kForward, .attribute = "used_representation"}, \
+    {.name = attr, .parent = attr "_rep", .entity = "measure_representation_item", .made = made_arg,                  \
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .always = "name=" text, .tests = "name=" text,         \
+     .types = measure}
 
 constexpr ArmNodeRow kNodes[] = {
     ARM_TRANSITION_FEATURE_NODES("first_feature", "first feature"),
@@ -44,11 +47,10 @@ constexpr ArmNodeRow kNodes[] = {
 constexpr ArmAttrRow kAttributes[] = {
     ARM_TRANSITION_FEATURE_ATTRS,
     ARM_FACE_SET_ATTR("second_face_shape"),
-    {"angle_to_plane", ArmKind::kSingle, "angle_to_plane", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "angle_to_plane", .kind = ArmKind::kSingle, .leaf = "angle_to_plane"},
     ARM_FACE_SET_ATTR("first_face_shape"),
     ARM_FACE_SET_ATTR("chamfer_face"),
-    {"first_offset_amount", ArmKind::kSingle, "first_offset_amount", nullptr, nullptr, nullptr, nullptr, nullptr,
-     nullptr, 0},
+    {.name = "first_offset_amount", .kind = ArmKind::kSingle, .leaf = "first_offset_amount"},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};

@@ -9,23 +9,23 @@ namespace {
 
 // A length item `attr` named `text` among the measure representation's
 // items, and its attribute (a measure found elsewhere keeps that chain).
-#define ARM_EDGE_ROUND_ITEM_NODE(attr, text)                                                                       \
-    {attr, "measure_rep", "measure_representation_item", kArmLengthItem, nullptr, ArmLink::kForwardAggregate,     \
-     "items", nullptr, nullptr, "name=" text, "name=" text, "length_measure_with_unit", nullptr, 0}
-#define ARM_EDGE_ROUND_ITEM_ATTR(attr) \
-    {attr, ArmKind::kSingle, attr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, kArmMeasureSharedFlags}
+#define ARM_EDGE_ROUND_ITEM_NODE(attr, text)                                                                  \
+    {.name = attr, .parent = "measure_rep", .entity = "measure_representation_item", .made = kArmLengthItem,  \
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .always = "name=" text, .tests = "name=" text, \
+     .types = "length_measure_with_unit"}
+#define ARM_EDGE_ROUND_ITEM_ATTR(attr)                                                      \
+    {.name = attr, .kind = ArmKind::kSingle, .leaf = attr, .flags = kArmMeasureSharedFlags}
 
 constexpr ArmNodeRow kNodes[] = {
     ARM_TRANSITION_FEATURE_NODES("first_feature", "first feature"),
     ARM_TRANSITION_FEATURE_NODES("second_feature", "second feature"),
-    {"measure_property", nullptr, "property_definition", nullptr, nullptr, ArmLink::kInverse, "definition",
-     "_shape_definition _shape_aspect", "name=;description=$", nullptr, nullptr, nullptr, nullptr, 0},
-    {"measure_definition", "measure_property", "property_definition_representation",
-     "shape_definition_representation", nullptr, ArmLink::kInverse, "definition", "_property_definition", nullptr,
-     nullptr, nullptr, nullptr, nullptr, 0},
-    {"measure_rep", "measure_definition", "shape_representation_with_parameters", nullptr,
-     arm_factory_parameter_representation, ArmLink::kForward, "used_representation", nullptr, nullptr, nullptr,
-     nullptr, nullptr, nullptr, 0},
+    {.name = "measure_property", .entity = "property_definition", .link = ArmLink::kInverse, .attribute = "definition",
+     .selects = "_shape_definition _shape_aspect", .created = "name=;description=$"},
+    {.name = "measure_definition", .parent = "measure_property", .entity = "property_definition_representation",
+     .made = "shape_definition_representation", .link = ArmLink::kInverse, .attribute = "definition",
+     .selects = "_property_definition"},
+    {.name = "measure_rep", .parent = "measure_definition", .entity = "shape_representation_with_parameters",
+     .factory = arm_factory_parameter_representation, .link = ArmLink::kForward, .attribute = "used_representation"},
     ARM_EDGE_ROUND_ITEM_NODE("radius", "radius"),
     ARM_EDGE_ROUND_ITEM_NODE("first_offset_amount", "first offset"),
     ARM_EDGE_ROUND_ITEM_NODE("second_offset_amount", "second offset"),

@@ -61,35 +61,38 @@ ARM_TRANSITION_FEATURE_CLASS(Edge_round)
 // named `text`. The search takes only an instanced_feature or a transition
 // feature as the value; a put without a value makes an instanced_feature,
 // so that the transition finds again what its put built.
-#define ARM_TRANSITION_FEATURE_NODES(attr, text)                                                                  \
-    {attr "_shape", nullptr, "product_definition_shape", nullptr, nullptr, ArmLink::kInverse, "definition",         \
-     "_shape_definition _shape_aspect", "name=;description=$", nullptr, nullptr, nullptr, nullptr, 0},              \
-    {attr "_aspect", attr "_shape", "composite_shape_aspect", nullptr, nullptr, ArmLink::kInverse, "of_shape",       \
-     nullptr, "name=;description=$", nullptr, nullptr, nullptr, nullptr, 0},                                       \
-    {attr "_relationship", attr "_aspect", "feature_component_relationship", nullptr, nullptr, ArmLink::kInverse,  \
-     "relating_shape_aspect", nullptr, "description=$", "name=" text, "name=" text, nullptr, nullptr, 0},         \
-    {attr, attr "_relationship", "shape_aspect", "instanced_feature", nullptr, ArmLink::kForward,                 \
-     "related_shape_aspect", nullptr,                                                                             \
-     "shape_aspect.name=;shape_aspect.description=$;characterized_object.name=;characterized_object.description=$", \
-     nullptr, "isa=instanced_feature|transition_feature", nullptr, nullptr, 0}
+#define ARM_TRANSITION_FEATURE_NODES(attr, text)                                                                     \
+    {.name = attr "_shape", .entity = "product_definition_shape", .link = ArmLink::kInverse,                         \
+     .attribute = "definition", .selects = "_shape_definition _shape_aspect", .created = "name=;description=$"},     \
+    {.name = attr "_aspect", .parent = attr "_shape", .entity = "composite_shape_aspect", .link = ArmLink::kInverse, \
+     .attribute = "of_shape", .created = "name=;description=$"},                                                     \
+    {.name = attr "_relationship", .parent = attr "_aspect", .entity = "feature_component_relationship",             \
+     .link = ArmLink::kInverse, .attribute = "relating_shape_aspect", .created = "description=$",                    \
+     .always = "name=" text, .tests = "name=" text},                                                                 \
+    {.name = attr, .parent = attr "_relationship", .entity = "shape_aspect", .made = "instanced_feature",            \
+     .link = ArmLink::kForward, .attribute = "related_shape_aspect",                                                 \
+     .created = "shape_aspect.name=;shape_aspect.description=$;characterized_object.name=;"                          \
+                "characterized_object.description=$", .tests = "isa=instanced_feature|transition_feature"}
 
-#define ARM_TRANSITION_FEATURE_ATTRS                                                                            \
-    {"second_feature", ArmKind::kSingle, "second_feature", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0}, \
-    {"first_feature", ArmKind::kSingle, "first_feature", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0}
+#define ARM_TRANSITION_FEATURE_ATTRS                                                \
+    {.name = "second_feature", .kind = ArmKind::kSingle, .leaf = "second_feature"}, \
+    {.name = "first_feature", .kind = ArmKind::kSingle, .leaf = "first_feature"}
 
 // The elements of a face set `attr`: a property of `owner` (the root, or an
 // offset node), its representation (made as `made`) and the
 // face_shape_representation named `text` holding the face.
-#define ARM_FACE_SET_NODES(attr, owner, made, text)                                                             \
-    {attr "_property", owner, "property_definition", nullptr, nullptr, ArmLink::kInverse, "definition",          \
-     "_shape_definition _shape_aspect", "name=;description=$", nullptr, nullptr, nullptr, attr, 0},            \
-    {attr "_definition", attr "_property", "property_definition_representation", made, nullptr,                \
-     ArmLink::kInverse, "definition", "_property_definition", nullptr, nullptr, nullptr, nullptr, attr, 0},    \
-    {attr "_rep", attr "_definition", "face_shape_representation", nullptr,                                    \
-     arm_factory_face_shape_representation, ArmLink::kForward, "used_representation", nullptr, nullptr,         \
-     "name=" text, "name=" text, nullptr, attr, 0},                                                            \
-    {attr, attr "_rep", "face", nullptr, nullptr, ArmLink::kForwardAggregate, "items", nullptr, "name=", nullptr, \
-     nullptr, nullptr, attr, 0}
+#define ARM_FACE_SET_NODES(attr, owner, made_arg, text)                                                               \
+    {.name = attr "_property", .parent = owner, .entity = "property_definition", .link = ArmLink::kInverse,           \
+     .attribute = "definition", .selects = "_shape_definition _shape_aspect", .created = "name=;description=$",       \
+     .element = attr},                                                                                                \
+    {.name = attr "_definition", .parent = attr "_property", .entity = "property_definition_representation",          \
+     .made = made_arg, .link = ArmLink::kInverse, .attribute = "definition", .selects = "_property_definition",       \
+     .element = attr},                                                                                                \
+    {.name = attr "_rep", .parent = attr "_definition", .entity = "face_shape_representation",                        \
+     .factory = arm_factory_face_shape_representation, .link = ArmLink::kForward, .attribute = "used_representation", \
+     .always = "name=" text, .tests = "name=" text, .element = attr},                                                 \
+    {.name = attr, .parent = attr "_rep", .entity = "face", .link = ArmLink::kForwardAggregate, .attribute = "items", \
+     .created = "name=", .element = attr}
 
-#define ARM_FACE_SET_ATTR(attr) \
-    {attr, ArmKind::kAggregate, attr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0}
+#define ARM_FACE_SET_ATTR(attr)                               \
+    {.name = attr, .kind = ArmKind::kAggregate, .leaf = attr}

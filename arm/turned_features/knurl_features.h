@@ -59,13 +59,14 @@ ARM_TURNING_FEATURE_CLASS(Knurl, Tool_knurl)
 // aspect they make and test only the relationship's description and the
 // value's type; claims are the classes' own (class claim strings).
 
-#define ARM_KNURL_USAGE_NODES(prefix, usage, leaf, made, leaf_created, leaf_accept)                              \
-    {prefix "_aspect", "parameter_shape", "shape_aspect", nullptr, nullptr, ArmLink::kInverse, "of_shape", nullptr, \
-     "name=;description=$", nullptr, nullptr, nullptr, nullptr, 0},                                               \
-    {prefix "_relationship", prefix "_aspect", "shape_defining_relationship", nullptr, nullptr, ArmLink::kInverse,  \
-     "related_shape_aspect", nullptr, "name=", "description=" usage, "description=" usage, nullptr, nullptr, 0},   \
-    {prefix, prefix "_relationship", leaf, made, nullptr, ArmLink::kForward, "relating_shape_aspect", nullptr,      \
-     leaf_created, nullptr, leaf_accept, nullptr, nullptr, 0}
+#define ARM_KNURL_USAGE_NODES(prefix, usage, leaf, made_arg, leaf_created, leaf_accept)                             \
+    {.name = prefix "_aspect", .parent = "parameter_shape", .entity = "shape_aspect", .link = ArmLink::kInverse,    \
+     .attribute = "of_shape", .created = "name=;description=$"},                                                    \
+    {.name = prefix "_relationship", .parent = prefix "_aspect", .entity = "shape_defining_relationship",           \
+     .link = ArmLink::kInverse, .attribute = "related_shape_aspect", .created = "name=",                            \
+     .always = "description=" usage, .tests = "description=" usage},                                                \
+    {.name = prefix, .parent = prefix "_relationship", .entity = leaf, .made = made_arg, .link = ArmLink::kForward, \
+     .attribute = "relating_shape_aspect", .created = leaf_created, .tests = leaf_accept}
 
 #define ARM_KNURL_LENGTH_NODE(name, text) \
     ARM_PARAMETER_ITEM_NODE(name, "measure_representation_item", kArmLengthItem, "length_measure_with_unit", text, nullptr, "")
@@ -98,17 +99,15 @@ ARM_TURNING_FEATURE_CLASS(Knurl, Tool_knurl)
 
 // The 2.5D and Knurl_IF attributes; `helix_items` the helix item nodes the
 // placement representation's put forgets too.
-#define ARM_KNURL_ATTRS(helix_items)                                                                            \
-    ARM_PARAMETER_TWO5D_ATTRS("parameter_shape",                                                                \
-                              "diametral_pitch_item major_diameter_item root_fillet_item number_of_teeth_item " \
-                              "nominal_diameter_item tooth_depth_item " helix_items),                          \
-    ARM_KNURL_ITEM("diametral_pitch"), ARM_KNURL_ITEM("major_diameter"), ARM_KNURL_ITEM("root_fillet"),         \
-    {"partial_profile", ArmKind::kSingle, "partial_profile", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, \
-     kArmFeatureShapeFlags},                                                                                    \
-    {"base_feature", ArmKind::kSingle, "base_feature", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,    \
-     kArmFeatureShapeFlags},                                                                                    \
-    ARM_PARAMETER_ITEM_ATTR("number_of_teeth", ArmKind::kReal, "number_of_teeth_item",                        \
-                            "value_component/_count_measure", nullptr),                                        \
+#define ARM_KNURL_ATTRS(helix_items)                                                                                  \
+    ARM_PARAMETER_TWO5D_ATTRS("parameter_shape",                                                                      \
+                              "diametral_pitch_item major_diameter_item root_fillet_item number_of_teeth_item "       \
+                              "nominal_diameter_item tooth_depth_item " helix_items),                                 \
+    ARM_KNURL_ITEM("diametral_pitch"), ARM_KNURL_ITEM("major_diameter"), ARM_KNURL_ITEM("root_fillet"),               \
+    {.name = "partial_profile", .kind = ArmKind::kSingle, .leaf = "partial_profile", .flags = kArmFeatureShapeFlags}, \
+    {.name = "base_feature", .kind = ArmKind::kSingle, .leaf = "base_feature", .flags = kArmFeatureShapeFlags},       \
+    ARM_PARAMETER_ITEM_ATTR("number_of_teeth", ArmKind::kReal, "number_of_teeth_item",                                \
+                            "value_component/_count_measure", nullptr),                                               \
     ARM_KNURL_ITEM("nominal_diameter"), ARM_KNURL_ITEM("tooth_depth")
 
 // Claim orders: the parameter chain's nodes as "pd" (definition), "ps"

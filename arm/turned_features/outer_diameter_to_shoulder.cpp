@@ -10,21 +10,21 @@ namespace {
 constexpr ArmNodeRow kNodes[] = {
     ARM_TURNING_CHAIN_NODES("product_definition_shape", "shape_definition_representation"),
     ARM_TURNING_LENGTH_NODE("diameter_item", "diameter"),
-    {"v_shape_boundary_aspect", "parameter_shape", "shape_aspect", nullptr, nullptr, ArmLink::kInverse, "of_shape",
-     nullptr, "name=", "description=v-shape boundary occurrence", "description=v-shape boundary occurrence", nullptr,
-     nullptr, 0},
-    {"v_shape_boundary_relationship", "v_shape_boundary_aspect", "shape_defining_relationship", nullptr, nullptr,
-     ArmLink::kInverse, "related_shape_aspect", nullptr, "name=", "description=profile usage",
-     "description=profile usage", nullptr, nullptr, 0},
-    {"v_shape_boundary", "v_shape_boundary_relationship", "vee_profile", nullptr, nullptr, ArmLink::kForward,
-     "relating_shape_aspect", nullptr, "name=", "description=v-shape", "description=v-shape", nullptr, nullptr, 0},
+    {.name = "v_shape_boundary_aspect", .parent = "parameter_shape", .entity = "shape_aspect",
+     .link = ArmLink::kInverse, .attribute = "of_shape", .created = "name=",
+     .always = "description=v-shape boundary occurrence", .tests = "description=v-shape boundary occurrence"},
+    {.name = "v_shape_boundary_relationship", .parent = "v_shape_boundary_aspect",
+     .entity = "shape_defining_relationship", .link = ArmLink::kInverse, .attribute = "related_shape_aspect",
+     .created = "name=", .always = "description=profile usage", .tests = "description=profile usage"},
+    {.name = "v_shape_boundary", .parent = "v_shape_boundary_relationship", .entity = "vee_profile",
+     .link = ArmLink::kForward, .attribute = "relating_shape_aspect", .created = "name=",
+     .always = "description=v-shape", .tests = "description=v-shape"},
 };
 
 constexpr ArmAttrRow kAttributes[] = {
     ARM_PARAMETER_TWO5D_ATTRS("parameter_shape", "diameter_item"),
     ARM_TURNING_ITEM_ATTR("diameter_at_placement", "diameter_item"),
-    {"v_shape_boundary", ArmKind::kSingle, "v_shape_boundary", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-     kArmFeatureShapeFlags},
+    {.name = "v_shape_boundary", .kind = ArmKind::kSingle, .leaf = "v_shape_boundary", .flags = kArmFeatureShapeFlags},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};

@@ -12,51 +12,56 @@
 
 // The parameter shape: found as `entity`, made as a product_definition_shape
 // with an empty name and the kind text.
-#define ARM_PARAMETER_SHAPE_NODE(entity, made)                                                               \
-    {"parameter_shape", nullptr, entity, made, nullptr, ArmLink::kInverse, "definition",                       \
-     "_shape_definition _shape_aspect", "name=;description=$", nullptr, nullptr, nullptr, nullptr, 0}
+#define ARM_PARAMETER_SHAPE_NODE(entity_arg, made_arg)                                                          \
+    {.name = "parameter_shape", .entity = entity_arg, .made = made_arg, .link = ArmLink::kInverse,              \
+     .attribute = "definition", .selects = "_shape_definition _shape_aspect", .created = "name=;description=$"}
 
 // The definition (found as `sdr_entity`) and representation hanging from
 // the node `shape`, and the placement among the representation's items.
-#define ARM_PARAMETER_CHAIN_NODES(shape, sdr_entity, sdr_made)                                                  \
-    {"parameter_definition", shape, sdr_entity, sdr_made, nullptr, ArmLink::kInverse, "definition",             \
-     "_property_definition", nullptr, nullptr, nullptr, nullptr, nullptr, 0},                                  \
-    {"parameter_representation", "parameter_definition", "shape_representation_with_parameters", nullptr,      \
-     arm_factory_parameter_representation, ArmLink::kForward, "used_representation", nullptr, nullptr, nullptr, \
-     nullptr, nullptr, nullptr, 0},                                                                             \
-    {"placement", "parameter_representation", "axis2_placement_3d", nullptr, nullptr, ArmLink::kForwardAggregate, \
-     "items", nullptr, nullptr, "name=orientation", "name=orientation", nullptr, nullptr, 0}
+#define ARM_PARAMETER_CHAIN_NODES(shape, sdr_entity, sdr_made)                                          \
+    {.name = "parameter_definition", .parent = shape, .entity = sdr_entity, .made = sdr_made,           \
+     .link = ArmLink::kInverse, .attribute = "definition", .selects = "_property_definition"},          \
+    {.name = "parameter_representation", .parent = "parameter_definition",                              \
+     .entity = "shape_representation_with_parameters", .factory = arm_factory_parameter_representation, \
+     .link = ArmLink::kForward, .attribute = "used_representation"},                                    \
+    {.name = "placement", .parent = "parameter_representation", .entity = "axis2_placement_3d",         \
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .always = "name=orientation",            \
+     .tests = "name=orientation"}
 
 // An item named `text` among the parameter representation's items: found
 // as `entity` that is also each of `types`, made as `made` with `created`.
-#define ARM_PARAMETER_ITEM_NODE(name, entity, made, types, text, created, accept)                              \
-    {name, "parameter_representation", entity, made, nullptr, ArmLink::kForwardAggregate, "items", nullptr,    \
-     created, "name=" text, accept "name=" text, types, nullptr, 0}
+#define ARM_PARAMETER_ITEM_NODE(name_arg, entity_arg, made_arg, types_arg, text, created_arg, accept)          \
+    {.name = name_arg, .parent = "parameter_representation", .entity = entity_arg, .made = made_arg,           \
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .created = created_arg, .always = "name=" text, \
+     .tests = accept "name=" text, .types = types_arg}
 
-// The attribute of an item: the chain from `shape`, claimed as `claim`.
-#define ARM_PARAMETER_ITEM_ATTR(attr, kind, leaf, value, claim)                                                 \
-    {attr, kind, leaf, value, claim, nullptr, nullptr, nullptr, nullptr, kArmMeasureSharedFlags}
+// The attribute of an item: the chain from `shape`, claimed as `claim_arg`.
+#define ARM_PARAMETER_ITEM_ATTR(attr, kind_arg, leaf_arg, value_arg, claim_arg)                                 \
+    {.name = attr, .kind = kind_arg, .leaf = leaf_arg, .value = value_arg, .claim = claim_arg,                  \
+     .flags = kArmMeasureSharedFlags}
 
 // The 2.5D group on the parameter chain: the faces, the representation
 // (a prefix of the placement: its put forgets the placement and the items
 // in `clears`) and the placement, on the parameter shape's node `ps`.
-#define ARM_PARAMETER_TWO5D_ATTRS(ps, clears)                                                                     \
-    ARM_FEATURE_FACE_224E1_ATTR,                                                                              \
-    {"feature_placement_rep", ArmKind::kSingle, "parameter_representation", nullptr,                          \
-     "parameter_definition parameter_representation " ps, nullptr, "placement " clears, nullptr,   \
-     nullptr, kArmSkipWalk},                                                                                  \
-    ARM_PARAMETER_ITEM_ATTR("feature_placement", ArmKind::kSingle, "placement", nullptr,                       \
-                            "parameter_definition parameter_representation " ps " placement"),       \
+#define ARM_PARAMETER_TWO5D_ATTRS(ps, clears_arg)                                                     \
+    ARM_FEATURE_FACE_224E1_ATTR,                                                                      \
+    {.name = "feature_placement_rep", .kind = ArmKind::kSingle, .leaf = "parameter_representation",   \
+     .claim = "parameter_definition parameter_representation " ps, .clears = "placement " clears_arg, \
+     .flags = kArmSkipWalk},                                                                          \
+    ARM_PARAMETER_ITEM_ATTR("feature_placement", ArmKind::kSingle, "placement", nullptr,              \
+                            "parameter_definition parameter_representation " ps " placement"),        \
     ARM_FEATURE_FACE_ATTR
 
 // A usage by the feature shape (`shape`) of a value: an aspect of the
 // shape (empty name, `kind` as description), a shape_defining_relationship
 // described `usage`, and the value made as `made` when missing, found
 // only when it passes `leaf_accept`.
-#define ARM_SHAPE_USAGE_NODES(prefix, shape, kind, usage, leaf, made, leaf_created, leaf_accept, element)                                  \
-    {prefix "_aspect", shape, "shape_aspect", nullptr, nullptr, ArmLink::kInverse, "of_shape", nullptr,          \
-     "name=", "description=" kind, "description=" kind, nullptr, element, 0},                                   \
-    {prefix "_relationship", prefix "_aspect", "shape_defining_relationship", nullptr, nullptr, ArmLink::kInverse, \
-     "related_shape_aspect", nullptr, "name=", "description=" usage, "description=" usage, nullptr, element, 0}, \
-    {prefix, prefix "_relationship", leaf, made, nullptr, ArmLink::kForward, "relating_shape_aspect", nullptr,   \
-     leaf_created, nullptr, leaf_accept, nullptr, element, 0}
+#define ARM_SHAPE_USAGE_NODES(prefix, shape, kind, usage, leaf, made_arg, leaf_created, leaf_accept, element_arg)   \
+    {.name = prefix "_aspect", .parent = shape, .entity = "shape_aspect", .link = ArmLink::kInverse,                \
+     .attribute = "of_shape", .created = "name=", .always = "description=" kind, .tests = "description=" kind,      \
+     .element = element_arg},                                                                                       \
+    {.name = prefix "_relationship", .parent = prefix "_aspect", .entity = "shape_defining_relationship",           \
+     .link = ArmLink::kInverse, .attribute = "related_shape_aspect", .created = "name=",                            \
+     .always = "description=" usage, .tests = "description=" usage, .element = element_arg},                        \
+    {.name = prefix, .parent = prefix "_relationship", .entity = leaf, .made = made_arg, .link = ArmLink::kForward, \
+     .attribute = "relating_shape_aspect", .created = leaf_created, .tests = leaf_accept, .element = element_arg}

@@ -32,26 +32,26 @@
 
 // The thread group in its declaration order; `ps` is the parameter shape's
 // node, `fs` the feature shape's.
-#define ARM_THREAD_ATTRS(ps, fs)                                                                               \
-    ARM_PARAMETER_ITEM_ATTR("number_of_threads", ArmKind::kSingle, "number_of_threads_item", nullptr,          \
-                            "parameter_definition parameter_representation number_of_threads_item " ps),       \
-    ARM_PARAMETER_ITEM_ATTR("form", ArmKind::kSingle, "form_item", nullptr,                                     \
-                            "parameter_definition form_item parameter_representation " ps),                    \
-    ARM_PARAMETER_ITEM_ATTR("major_diameter", ArmKind::kSingle, "major_diameter_item", nullptr,                 \
-                            "parameter_definition parameter_representation major_diameter_item " ps),          \
-    {"partial_profile", ArmKind::kSingle, "partial_profile", nullptr,                                          \
-     "partial_profile_aspect partial_profile_relationship partial_profile " fs, nullptr, nullptr, nullptr,      \
-     nullptr, kArmFeatureShapeFlags},                                                                           \
-    {"applied_shape", ArmKind::kAggregate, "applied_shape", nullptr,                                           \
-     "applied_shape_relationship applied_shape applied_shape_aspect " fs " root", nullptr, nullptr, nullptr,    \
-     nullptr, kArmFeatureShapeFlags | kArmForgetOnEmpty},                                                                           \
-    ARM_PARAMETER_ITEM_ATTR("thread_hand", ArmKind::kText, "thread_hand_item", "description",                  \
-                            "parameter_definition parameter_representation " ps " thread_hand_item"),          \
-    ARM_PARAMETER_ITEM_ATTR("qualifier", ArmKind::kSingle, "qualifier_item", nullptr,                           \
-                            "parameter_definition parameter_representation " ps " qualifier_item"),            \
-    ARM_PARAMETER_ITEM_ATTR("fit_class", ArmKind::kSingle, "fit_class_item", nullptr,                           \
-                            "parameter_definition fit_class_item parameter_representation " ps),               \
-    ARM_PARAMETER_ITEM_ATTR("inner_or_outer_thread", ArmKind::kText, "thread_side_item", "description",        \
+#define ARM_THREAD_ATTRS(ps, fs)                                                                         \
+    ARM_PARAMETER_ITEM_ATTR("number_of_threads", ArmKind::kSingle, "number_of_threads_item", nullptr,    \
+                            "parameter_definition parameter_representation number_of_threads_item " ps), \
+    ARM_PARAMETER_ITEM_ATTR("form", ArmKind::kSingle, "form_item", nullptr,                              \
+                            "parameter_definition form_item parameter_representation " ps),              \
+    ARM_PARAMETER_ITEM_ATTR("major_diameter", ArmKind::kSingle, "major_diameter_item", nullptr,          \
+                            "parameter_definition parameter_representation major_diameter_item " ps),    \
+    {.name = "partial_profile", .kind = ArmKind::kSingle, .leaf = "partial_profile",                     \
+     .claim = "partial_profile_aspect partial_profile_relationship partial_profile " fs,                 \
+     .flags = kArmFeatureShapeFlags},                                                                    \
+    {.name = "applied_shape", .kind = ArmKind::kAggregate, .leaf = "applied_shape",                      \
+     .claim = "applied_shape_relationship applied_shape applied_shape_aspect " fs " root",               \
+     .flags = kArmFeatureShapeFlags | kArmForgetOnEmpty},                                                \
+    ARM_PARAMETER_ITEM_ATTR("thread_hand", ArmKind::kText, "thread_hand_item", "description",            \
+                            "parameter_definition parameter_representation " ps " thread_hand_item"),    \
+    ARM_PARAMETER_ITEM_ATTR("qualifier", ArmKind::kSingle, "qualifier_item", nullptr,                    \
+                            "parameter_definition parameter_representation " ps " qualifier_item"),      \
+    ARM_PARAMETER_ITEM_ATTR("fit_class", ArmKind::kSingle, "fit_class_item", nullptr,                    \
+                            "parameter_definition fit_class_item parameter_representation " ps),         \
+    ARM_PARAMETER_ITEM_ATTR("inner_or_outer_thread", ArmKind::kText, "thread_side_item", "description",  \
                             "parameter_definition thread_side_item parameter_representation " ps)
 
 // The items that a put of feature_placement_rep forgets besides the placement.

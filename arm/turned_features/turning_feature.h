@@ -95,16 +95,17 @@ inline VeskObject* arm_factory_direction_shape_representation(VeskDesign* d) {
 
 // The material side: its own shape, a plain property_definition_representation,
 // the "removal direction" representation and the direction among its items.
-#define ARM_TURNING_MATERIAL_SIDE_NODES                                                                          \
-    {"material_shape", nullptr, "property_definition", "product_definition_shape", nullptr, ArmLink::kInverse,     \
-     "definition", "_shape_definition _shape_aspect", "name=;description=$", nullptr, nullptr, nullptr, nullptr, 0}, \
-    {"material_definition", "material_shape", "property_definition_representation", nullptr, nullptr,             \
-     ArmLink::kInverse, "definition", "_property_definition", nullptr, nullptr, nullptr, nullptr, nullptr, 0},    \
-    {"material_representation", "material_definition", "direction_shape_representation", nullptr,                 \
-     arm_factory_direction_shape_representation, ArmLink::kForward, "used_representation", nullptr, nullptr,     \
-     "name=removal direction", "name=removal direction", nullptr, nullptr, 0},                                    \
-    {"material_side", "material_representation", "direction", nullptr, nullptr, ArmLink::kForwardAggregate,       \
-     "items", nullptr, "name=", nullptr, nullptr, nullptr, nullptr, 0}
+#define ARM_TURNING_MATERIAL_SIDE_NODES                                                                              \
+    {.name = "material_shape", .entity = "property_definition", .made = "product_definition_shape",                  \
+     .link = ArmLink::kInverse, .attribute = "definition", .selects = "_shape_definition _shape_aspect",             \
+     .created = "name=;description=$"},                                                                              \
+    {.name = "material_definition", .parent = "material_shape", .entity = "property_definition_representation",      \
+     .link = ArmLink::kInverse, .attribute = "definition", .selects = "_property_definition"},                       \
+    {.name = "material_representation", .parent = "material_definition", .entity = "direction_shape_representation", \
+     .factory = arm_factory_direction_shape_representation, .link = ArmLink::kForward,                               \
+     .attribute = "used_representation", .always = "name=removal direction", .tests = "name=removal direction"},     \
+    {.name = "material_side", .parent = "material_representation", .entity = "direction",                            \
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .created = "name="}
 
 // The rows every revolved feature has, with its own profile nodes `own`.
 #define ARM_REVOLVED_FEATURE_NODES                                      \
@@ -112,25 +113,27 @@ inline VeskObject* arm_factory_direction_shape_representation(VeskDesign* d) {
     ARM_TURNING_MATERIAL_SIDE_NODES,                                    \
     ARM_TURNING_LENGTH_NODE("radius_item", "radius")
 
-#define ARM_REVOLVED_FEATURE_ATTRS                                          \
-    ARM_PARAMETER_TWO5D_ATTRS("parameter_shape", "radius_item"),            \
-    ARM_TURNING_ITEM_ATTR("radius", "radius_item"),                         \
-    {"material_side", ArmKind::kSingle, "material_side", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0}
+#define ARM_REVOLVED_FEATURE_ATTRS                                               \
+    ARM_PARAMETER_TWO5D_ATTRS("parameter_shape", "radius_item"),                 \
+    ARM_TURNING_ITEM_ATTR("radius", "radius_item"),                              \
+    {.name = "material_side", .kind = ArmKind::kSingle, .leaf = "material_side"}
 
 // A profile path of a revolved feature: its own shape (described `shape`
 // when made), an occurrence described `occurrence`, the "profile usage"
 // relationship and the profile `leaf` (made as `made`), described `shape`
 // on every put and found only with that description and `isa`.
-#define ARM_TURNING_PROFILE_NODES(prefix, shape, occurrence, leaf, made, isa)                                      \
-    {prefix "_property", nullptr, "product_definition_shape", nullptr, nullptr, ArmLink::kInverse, "definition",    \
-     "_shape_definition _shape_aspect", "name=;description=" shape, nullptr, nullptr, nullptr, nullptr, 0},         \
-    {prefix "_occurrence", prefix "_property", "shape_aspect", nullptr, nullptr, ArmLink::kInverse, "of_shape",      \
-     nullptr, "name=", "description=" occurrence, "description=" occurrence, nullptr, nullptr, 0},                  \
-    {prefix "_usage", prefix "_occurrence", "shape_defining_relationship", nullptr, nullptr, ArmLink::kInverse,    \
-     "related_shape_aspect", nullptr, "name=", "description=profile usage", "description=profile usage", nullptr,  \
-     nullptr, 0},                                                                                                  \
-    {prefix, prefix "_usage", leaf, made, nullptr, ArmLink::kForward, "relating_shape_aspect", nullptr, "name=",    \
-     "description=" shape, "description=" shape isa, nullptr, nullptr, 0}
+#define ARM_TURNING_PROFILE_NODES(prefix, shape, occurrence, leaf, made_arg, isa)                                     \
+    {.name = prefix "_property", .entity = "product_definition_shape", .link = ArmLink::kInverse,                     \
+     .attribute = "definition", .selects = "_shape_definition _shape_aspect", .created = "name=;description=" shape}, \
+    {.name = prefix "_occurrence", .parent = prefix "_property", .entity = "shape_aspect", .link = ArmLink::kInverse, \
+     .attribute = "of_shape", .created = "name=", .always = "description=" occurrence,                                \
+     .tests = "description=" occurrence},                                                                             \
+    {.name = prefix "_usage", .parent = prefix "_occurrence", .entity = "shape_defining_relationship",                \
+     .link = ArmLink::kInverse, .attribute = "related_shape_aspect", .created = "name=",                              \
+     .always = "description=profile usage", .tests = "description=profile usage"},                                    \
+    {.name = prefix, .parent = prefix "_usage", .entity = leaf, .made = made_arg, .link = ArmLink::kForward,          \
+     .attribute = "relating_shape_aspect", .created = "name=", .always = "description=" shape,                        \
+     .tests = "description=" shape isa}
 
-#define ARM_TURNING_PROFILE_ATTR(attr) \
-    {attr, ArmKind::kSingle, attr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0}
+#define ARM_TURNING_PROFILE_ATTR(attr)                     \
+    {.name = attr, .kind = ArmKind::kSingle, .leaf = attr}

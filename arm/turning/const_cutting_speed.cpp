@@ -10,8 +10,8 @@ constexpr ArmNodeRow kNodes[] = {
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"max_speed", ArmKind::kSingle, "max_speed_item", nullptr, "max_speed_item", nullptr, nullptr, nullptr, nullptr, 0},
-    {"speed", ArmKind::kSingle, "speed_item", nullptr, "speed_item", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "max_speed", .kind = ArmKind::kSingle, .leaf = "max_speed_item", .claim = "max_speed_item"},
+    {.name = "speed", .kind = ArmKind::kSingle, .leaf = "speed_item", .claim = "speed_item"},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
@@ -22,16 +22,10 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Const_cutting_speed(ARM_BIND_ENTRY)
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Const_cutting_speed = {
-    "Const_cutting_speed",
-    "machining_spindle_speed_representation",
-    nullptr,
-    nullptr,
-    kFragments,
-    nullptr,
-    nullptr,
-    nullptr,
-    &Const_cutting_speed::engine_create_for_root,
-    nullptr,
+    .name = "Const_cutting_speed",
+    .root = "machining_spindle_speed_representation",
+    .fragments = kFragments,
+    .create_for_root = &Const_cutting_speed::engine_create_for_root,
 };
 
 ARM_ENGINE_CLASS_DEF(Const_cutting_speed, kBinds)

@@ -9,7 +9,7 @@ constexpr ArmNodeRow kNodes[] = {
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"rot_speed", ArmKind::kSingle, "rot_speed_item", nullptr, "rot_speed_item", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "rot_speed", .kind = ArmKind::kSingle, .leaf = "rot_speed_item", .claim = "rot_speed_item"},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
@@ -20,16 +20,10 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Const_spindle_speed(ARM_BIND_ENTRY)
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Const_spindle_speed = {
-    "Const_spindle_speed",
-    "machining_spindle_speed_representation",
-    nullptr,
-    nullptr,
-    kFragments,
-    nullptr,
-    nullptr,
-    nullptr,
-    &Const_spindle_speed::engine_create_for_root,
-    nullptr,
+    .name = "Const_spindle_speed",
+    .root = "machining_spindle_speed_representation",
+    .fragments = kFragments,
+    .create_for_root = &Const_spindle_speed::engine_create_for_root,
 };
 
 ARM_ENGINE_CLASS_DEF(Const_spindle_speed, kBinds)

@@ -15,9 +15,9 @@
 
 // A measure item in the root's items, named `word` at every put and in the
 // search; unset takes it out of the items.
-#define ARM_SPEED_ITEM_NODE(name, word)                                                                         \
-    {name, nullptr, "measure_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate, "items",       \
-     nullptr, nullptr, "name=" word, "name=" word, nullptr, nullptr, 0}
+#define ARM_SPEED_ITEM_NODE(name_arg, word)                                                         \
+    {.name = name_arg, .entity = "measure_representation_item", .link = ArmLink::kForwardAggregate, \
+     .attribute = "items", .always = "name=" word, .tests = "name=" word}
 
 #define ARM_ATTRS_Const_cutting_speed(X)                                \
     X(Const_cutting_speed, SINGLE, max_speed, stp_measure_representation_item) \

@@ -25,16 +25,16 @@ constexpr ArmNodeRow kNodes[] = {
     ARM_CONSTANT_TEXT_NODES("steady_rest", "steady rest", "steady rest used|steady rest not used"),
     ARM_CONSTANT_TEXT_NODES("follow_rest", "follow rest", "follow rest used|follow rest not used"),
     // Elements.
-    {"clamp_item", "axis_clamping_item", "descriptive_representation_item", nullptr, nullptr,
-     ArmLink::kForwardAggregate, "item_element", "_list_representation_item", "name=;description=$", nullptr, nullptr,
-     nullptr, "axis_clamping", kArmSelectedAggregate},
+    {.name = "clamp_item", .parent = "axis_clamping_item", .entity = "descriptive_representation_item",
+     .link = ArmLink::kForwardAggregate, .attribute = "item_element", .selects = "_list_representation_item",
+     .created = "name=;description=$", .element = "axis_clamping", .flags = kArmSelectedAggregate},
     ARM_ACTION_PROPERTY_NODES_IN("other", "other functions", "other_rep", arm_factory_representation,
                                  "other_functions"),
-    {"other_compound", "other_rep", "compound_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate,
-     "items", nullptr, "name=", nullptr, nullptr, nullptr, "other_functions", 0},
-    {"other_value", "other_compound", "representation_item", nullptr, nullptr, ArmLink::kForwardAggregate,
-     "item_element", "_set_representation_item", "name=", nullptr, nullptr, nullptr, "other_functions",
-     kArmSelectedAggregate},
+    {.name = "other_compound", .parent = "other_rep", .entity = "compound_representation_item",
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .created = "name=", .element = "other_functions"},
+    {.name = "other_value", .parent = "other_compound", .entity = "representation_item",
+     .link = ArmLink::kForwardAggregate, .attribute = "item_element", .selects = "_set_representation_item",
+     .created = "name=", .element = "other_functions", .flags = kArmSelectedAggregate},
 };
 
 // The chain suffixes of the claim orders below.
@@ -44,24 +44,23 @@ constexpr ArmNodeRow kNodes[] = {
 #define I "_item"
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"its_process_model", ArmKind::kSingle, "process_model", nullptr, "process_model process_relationship", nullptr,
-     nullptr, nullptr, nullptr, 0},
+    {.name = "its_process_model", .kind = ArmKind::kSingle, .leaf = "process_model",
+     .claim = "process_model process_relationship"},
     ARM_CHAIN_TEXT_ATTR(coolant, R, PR, P, I),
     ARM_CHAIN_ITEM_ATTR(oriented_spindle_stop, P, I, R, PR),
     ARM_CHAIN_ITEM_ATTR(coolant_pressure, PR, P, I, R),
     ARM_CHAIN_TEXT_ATTR(chip_removal, R, P, I, PR),
-    {"other_functions", ArmKind::kAggregate, "other_value", nullptr,
-     "other_compound other_rep root other_property_rep other_value other_property", nullptr, nullptr, nullptr,
-     nullptr, 0},
+    {.name = "other_functions", .kind = ArmKind::kAggregate, .leaf = "other_value",
+     .claim = "other_compound other_rep root other_property_rep other_value other_property"},
     ARM_CHAIN_TEXT_ATTR(steady_rest, R, I, PR, P),
     ARM_CHAIN_TEXT_ATTR(coolant_type, R, PR, I, P),
     ARM_CHAIN_TEXT_ATTR(tail_stock, PR, P, R, I),
     ARM_CHAIN_TEXT_ATTR(follow_rest, PR, I, R, P),
     // Validity and find take the owner's chain alone: an item found through
     // another "axis clamping" chain is not valid (refresh drops it).
-    {"axis_clamping", ArmKind::kAggregate, "clamp_item", nullptr,
-     "axis_clamping_property axis_clamping_rep root axis_clamping_property_rep axis_clamping_item clamp_item",
-     nullptr, nullptr, nullptr, nullptr, kArmOverrides | kArmForgetOnEmpty},
+    {.name = "axis_clamping", .kind = ArmKind::kAggregate, .leaf = "clamp_item",
+     .claim = "axis_clamping_property axis_clamping_rep root axis_clamping_property_rep axis_clamping_item clamp_item",
+     .flags = kArmOverrides | kArmForgetOnEmpty},
 };
 
 #undef P
@@ -77,17 +76,12 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Turning_machine_functions(ARM_BIND_
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Turning_machine_functions = {
-    "Turning_machine_functions",
-    "machining_functions",
-    "turning",
-    nullptr,
-    kFragments,
-    nullptr,
-    nullptr,
-    nullptr,
-    &Turning_machine_functions::engine_create_for_root,
-    nullptr,
-    kArmRemoveAnswersRemoved,
+    .name = "Turning_machine_functions",
+    .root = "machining_functions",
+    .kind_text = "turning",
+    .fragments = kFragments,
+    .create_for_root = &Turning_machine_functions::engine_create_for_root,
+    .options = kArmRemoveAnswersRemoved,
 };
 
 ARM_ENGINE_CLASS_DEF(Turning_machine_functions, kBinds)

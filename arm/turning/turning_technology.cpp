@@ -23,19 +23,18 @@ constexpr ArmNodeRow kNodes[] = {
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"its_adaptive_control", ArmKind::kSingle, "adaptive_control", nullptr, "adaptive_relationship adaptive_control",
-     nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "its_adaptive_control", .kind = ArmKind::kSingle, .leaf = "adaptive_control",
+     .claim = "adaptive_relationship adaptive_control"},
     ARM_CONSTANT_TEXT_ATTR("sync_spindle_and_z_feed",
                            "sync_spindle_and_z_feed_item sync_spindle_and_z_feed_property_rep "
                            "sync_spindle_and_z_feed_rep sync_spindle_and_z_feed_property"),
     ARM_CONSTANT_TEXT_ATTR("inhibit_spindle_override",
                            "inhibit_spindle_override_rep inhibit_spindle_override_property "
                            "inhibit_spindle_override_property_rep inhibit_spindle_override_item"),
-    {"spindle_speed", ArmKind::kSingle, "spindle_speed_rep", nullptr,
-     "spindle_speed_property_rep spindle_speed_property spindle_speed_rep", nullptr, nullptr, nullptr, nullptr, 0},
-    {"feed_per_revolution", ArmKind::kSingle, "feed_per_revolution_item", nullptr,
-     "feed_per_revolution_item feed_per_revolution_ap feed_per_revolution_rep feed_per_revolution_apr", nullptr,
-     nullptr, nullptr, nullptr, 0},
+    {.name = "spindle_speed", .kind = ArmKind::kSingle, .leaf = "spindle_speed_rep",
+     .claim = "spindle_speed_property_rep spindle_speed_property spindle_speed_rep"},
+    {.name = "feed_per_revolution", .kind = ArmKind::kSingle, .leaf = "feed_per_revolution_item",
+     .claim = "feed_per_revolution_item feed_per_revolution_ap feed_per_revolution_rep feed_per_revolution_apr"},
     ARM_CONSTANT_TEXT_ATTR("inhibit_feedrate_override",
                            "inhibit_feedrate_override_item inhibit_feedrate_override_property "
                            "inhibit_feedrate_override_rep inhibit_feedrate_override_property_rep"),
@@ -55,16 +54,12 @@ constexpr const char* kClaims =
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Turning_technology = {
-    "Turning_technology",
-    "machining_technology",
-    "turning",
-    nullptr,
-    kFragments,
-    kClaims,
-    nullptr,
-    nullptr,
-    &Turning_technology::engine_create_for_root,
-    nullptr,
+    .name = "Turning_technology",
+    .root = "machining_technology",
+    .kind_text = "turning",
+    .fragments = kFragments,
+    .claims = kClaims,
+    .create_for_root = &Turning_technology::engine_create_for_root,
 };
 
 ARM_ENGINE_CLASS_DEF(Turning_technology, kBinds)

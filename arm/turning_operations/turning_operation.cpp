@@ -13,8 +13,8 @@ constexpr ArmNodeRow kTurningOperationStrategyNodes[] = {
 };
 
 constexpr ArmAttrRow kTurningOperationStrategyAttributes[] = {
-    {"its_machining_strategy", ArmKind::kSingle, "machining_strategy", nullptr,
-     "strategy_relationship machining_strategy", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "its_machining_strategy", .kind = ArmKind::kSingle, .leaf = "machining_strategy",
+     .claim = "strategy_relationship machining_strategy"},
 };
 
 constexpr ArmNodeRow kAllowanceNodes[] = {
@@ -24,21 +24,21 @@ constexpr ArmNodeRow kAllowanceNodes[] = {
 };
 
 constexpr ArmAttrRow kAllowanceAttributes[] = {
-    {"allowance", ArmKind::kSingle, "allowance_item", nullptr,
-     "allowance_property allowance_property_rep allowance_rep allowance_item", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "allowance", .kind = ArmKind::kSingle, .leaf = "allowance_item",
+     .claim = "allowance_property allowance_property_rep allowance_rep allowance_item"},
 };
 
 // A dwell: the property "dwell" (named on every put and tested), its
 // property representation (named `word` when made) and the dwell time
 // representation named `word` (on every put and tested).
-#define ARM_DWELL_NODES(prefix, word)                                                                              \
-    {prefix "_property", nullptr, "action_property", nullptr, nullptr, ArmLink::kInverse, "definition",            \
-     "_action_method", "description=$", "name=dwell", "name=dwell", nullptr, nullptr, 0},                         \
-    {prefix "_property_rep", prefix "_property", "action_property_representation", nullptr, nullptr,              \
-     ArmLink::kInverse, "property", nullptr, "name=" word ";description=$", nullptr, nullptr, nullptr, nullptr, 0}, \
-    {prefix, prefix "_property_rep", "machining_dwell_time_representation", nullptr,                               \
-     arm_factory_dwell_time_representation, ArmLink::kForward, "representation", nullptr, nullptr, "name=" word,   \
-     "name=" word, nullptr, nullptr, 0}
+#define ARM_DWELL_NODES(prefix, word)                                                                               \
+    {.name = prefix "_property", .entity = "action_property", .link = ArmLink::kInverse, .attribute = "definition", \
+     .selects = "_action_method", .created = "description=$", .always = "name=dwell", .tests = "name=dwell"},       \
+    {.name = prefix "_property_rep", .parent = prefix "_property", .entity = "action_property_representation",      \
+     .link = ArmLink::kInverse, .attribute = "property", .created = "name=" word ";description=$"},                 \
+    {.name = prefix, .parent = prefix "_property_rep", .entity = "machining_dwell_time_representation",             \
+     .factory = arm_factory_dwell_time_representation, .link = ArmLink::kForward, .attribute = "representation",    \
+     .always = "name=" word, .tests = "name=" word}
 
 constexpr ArmNodeRow kDwellNodes[] = {
     ARM_DWELL_NODES("dwell_time", "dwell time"),
@@ -46,10 +46,10 @@ constexpr ArmNodeRow kDwellNodes[] = {
 };
 
 constexpr ArmAttrRow kDwellAttributes[] = {
-    {"dwell_time", ArmKind::kSingle, "dwell_time", nullptr, "dwell_time_property dwell_time_property_rep dwell_time",
-     nullptr, nullptr, nullptr, nullptr, 0},
-    {"dwell_revolution", ArmKind::kSingle, "dwell_revolution", nullptr,
-     "dwell_revolution_property dwell_revolution_property_rep dwell_revolution", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "dwell_time", .kind = ArmKind::kSingle, .leaf = "dwell_time",
+     .claim = "dwell_time_property dwell_time_property_rep dwell_time"},
+    {.name = "dwell_revolution", .kind = ArmKind::kSingle, .leaf = "dwell_revolution",
+     .claim = "dwell_revolution_property dwell_revolution_property_rep dwell_revolution"},
 };
 
 }  // namespace

@@ -91,12 +91,12 @@ extern const ArmFragment kArmDwellFragment;
 // The table of a turning operation class C of kind interface K on `root`
 // with kind word `kind`, the class's claim orders and its kind
 // interface's fragments after the shared ones.
-#define ARM_TURNING_OPERATION_CLASS_DEF(C, K, root, kind, claims, remove, ...)                               \
-    namespace {                                                                                              \
-    const ArmFragment* const kFragments[] = {ARM_TURNING_OPERATION_FRAGMENTS, __VA_ARGS__};                  \
+#define ARM_TURNING_OPERATION_CLASS_DEF(C, K, root_arg, kind, claims_arg, remove, ...)                             \
+    namespace {                                                                                                    \
+    const ArmFragment* const kFragments[] = {ARM_TURNING_OPERATION_FRAGMENTS, __VA_ARGS__};                        \
     constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_##K(ARM_BIND_ENTRY) ARM_TURNING_OPERATION_BINDS(ARM_BIND_ENTRY)}; \
-    }                                                                                                        \
-    extern const ArmClassDef arm_engine_def_##C = {                                                          \
-        #C, root, kind, nullptr, kFragments, claims, nullptr, nullptr, &C::engine_create_for_root, nullptr,  \
-        remove};                                                                                                       \
+    }                                                                                                              \
+    extern const ArmClassDef arm_engine_def_##C = {.name = #C, .root = root_arg, .kind_text = kind,                \
+        .fragments = kFragments, .claims = claims_arg, .create_for_root = &C::engine_create_for_root,              \
+        .options = remove};                                                                                        \
     ARM_ENGINE_CLASS_DEF(C, kBinds)

@@ -11,18 +11,21 @@ namespace {
 #define ARM_CLAIM_IN_PATH_ORDER(attr) ARM_STRATEGY_NODES4(attr, P, PR, R, I)
 
 constexpr ArmNodeRow kTurningStrategyNodes[] = {
-    {"cutting_depth_property", nullptr, "action_property", nullptr, nullptr, ArmLink::kInverse, "definition",
-     "_action_method", "description=$", "name=cutting depth", "name=cutting depth", nullptr, "cutting_depth", 0},
-    {"cutting_depth_property_rep", "cutting_depth_property", "action_property_representation", nullptr, nullptr,
-     ArmLink::kInverse, "property", nullptr, "name=;description=$", nullptr, nullptr, nullptr, "cutting_depth", 0},
-    {"cutting_depth_rep", "cutting_depth_property_rep", "representation", nullptr, arm_factory_representation,
-     ArmLink::kForward, "representation", nullptr, nullptr, nullptr, nullptr, nullptr, "cutting_depth", 0},
-    {"cutting_depth_compound", "cutting_depth_rep", "compound_representation_item", nullptr, nullptr,
-     ArmLink::kForwardAggregate, "items", nullptr, "name=", nullptr, nullptr, nullptr, "cutting_depth", 0},
-    {"cutting_depth_item", "cutting_depth_compound", "measure_representation_item",
-     "length_measure_with_unit_and_measure_representation_item", nullptr, ArmLink::kForwardAggregate, "item_element",
-     "_list_representation_item", "name=", nullptr, nullptr, "length_measure_with_unit", "cutting_depth",
-     kArmSelectedAggregate},
+    {.name = "cutting_depth_property", .entity = "action_property", .link = ArmLink::kInverse,
+     .attribute = "definition", .selects = "_action_method", .created = "description=$",
+     .always = "name=cutting depth", .tests = "name=cutting depth", .element = "cutting_depth"},
+    {.name = "cutting_depth_property_rep", .parent = "cutting_depth_property",
+     .entity = "action_property_representation", .link = ArmLink::kInverse, .attribute = "property",
+     .created = "name=;description=$", .element = "cutting_depth"},
+    {.name = "cutting_depth_rep", .parent = "cutting_depth_property_rep", .entity = "representation",
+     .factory = arm_factory_representation, .link = ArmLink::kForward, .attribute = "representation",
+     .element = "cutting_depth"},
+    {.name = "cutting_depth_compound", .parent = "cutting_depth_rep", .entity = "compound_representation_item",
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .created = "name=", .element = "cutting_depth"},
+    {.name = "cutting_depth_item", .parent = "cutting_depth_compound", .entity = "measure_representation_item",
+     .made = "length_measure_with_unit_and_measure_representation_item", .link = ArmLink::kForwardAggregate,
+     .attribute = "item_element", .selects = "_list_representation_item", .created = "name=",
+     .types = "length_measure_with_unit", .element = "cutting_depth", .flags = kArmSelectedAggregate},
     ARM_CONSTANT_TEXT_NODES("allow_multiple_passes", "multiple passes",
                             "multiple passes allowed|multiple passes not allowed"),
     ARM_STRATEGY_LENGTH_NODES("overcut_length", "overcut length"),
@@ -32,9 +35,9 @@ constexpr ArmNodeRow kTurningStrategyNodes[] = {
 
 // Claim orders here are placeholders: each class gives its own.
 constexpr ArmAttrRow kTurningStrategyAttributes[] = {
-    {"cutting_depth", ArmKind::kAggregate, "cutting_depth_item", nullptr,
-     "cutting_depth_property cutting_depth_property_rep cutting_depth_rep cutting_depth_compound cutting_depth_item",
-     nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "cutting_depth", .kind = ArmKind::kAggregate, .leaf = "cutting_depth_item",
+     .claim = "cutting_depth_property cutting_depth_property_rep cutting_depth_rep cutting_depth_compound "
+              "cutting_depth_item"},
     ARM_CONSTANT_TEXT_ATTR("allow_multiple_passes", ARM_CLAIM_IN_PATH_ORDER("allow_multiple_passes")),
     ARM_STRATEGY_ATTR("overcut_length", "_item", ARM_CLAIM_IN_PATH_ORDER("overcut_length")),
     ARM_STRATEGY_ATTR("variable_feedrate", "_item", ARM_CLAIM_IN_PATH_ORDER("variable_feedrate")),

@@ -145,21 +145,21 @@ extern const ArmClassDef arm_engine_def_Drilling_type_strategy;
 // when made; the kind word "$" as both descriptions) and attr "_rep" of
 // `rep` made by `factory`, named `rep_name` on every put and in the search
 // (a null `rep_name`: no name written or tested).
-#define ARM_STRATEGY_PARAMETER_NODES(attr, word, label, rep, factory, rep_name)                                  \
-    {attr "_property", nullptr, "action_property", nullptr, nullptr, ArmLink::kInverse, "definition",           \
-     "_action_method", "description=$", "name=" word, "name=" word, nullptr, nullptr, 0},                        \
-    {attr "_property_rep", attr "_property", "action_property_representation", nullptr, nullptr,               \
-     ArmLink::kInverse, "property", nullptr, "name=" label ";description=$", nullptr, nullptr, nullptr, nullptr, \
-     0},                                                                                                         \
-    {attr "_rep", attr "_property_rep", rep, nullptr, factory, ArmLink::kForward, "representation", nullptr,      \
-     nullptr, rep_name, rep_name, nullptr, nullptr, 0}
+#define ARM_STRATEGY_PARAMETER_NODES(attr, word, label, rep, factory_arg, rep_name)                               \
+    {.name = attr "_property", .entity = "action_property", .link = ArmLink::kInverse, .attribute = "definition", \
+     .selects = "_action_method", .created = "description=$", .always = "name=" word, .tests = "name=" word},     \
+    {.name = attr "_property_rep", .parent = attr "_property", .entity = "action_property_representation",        \
+     .link = ArmLink::kInverse, .attribute = "property", .created = "name=" label ";description=$"},              \
+    {.name = attr "_rep", .parent = attr "_property_rep", .entity = rep, .factory = factory_arg,                  \
+     .link = ArmLink::kForward, .attribute = "representation", .always = rep_name, .tests = rep_name}
 
 // The value item attr "_item" in the representation: held as `entity` (and
 // every entity of `types`), made as `made` with an empty name when the put
 // has none; `item_name` written on every put and tested (or null).
-#define ARM_STRATEGY_ITEM_NODE(attr, entity, made, types, item_name)                                           \
-    {attr "_item", attr "_rep", entity, made, nullptr, ArmLink::kForwardAggregate, "items", nullptr, "name=",     \
-     item_name, item_name, types, nullptr, 0}
+#define ARM_STRATEGY_ITEM_NODE(attr, entity_arg, made_arg, types_arg, item_name)                        \
+    {.name = attr "_item", .parent = attr "_rep", .entity = entity_arg, .made = made_arg,               \
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .created = "name=", .always = item_name, \
+     .tests = item_name, .types = types_arg}
 
 // A length parameter (a plain representation holding a length item).
 #define ARM_STRATEGY_LENGTH_NODES(attr, word)                                                                    \
@@ -183,8 +183,8 @@ extern const ArmClassDef arm_engine_def_Drilling_type_strategy;
 
 // The attribute row of a parameter whose last node is attr `last`
 // ("_item", or "_rep" for a speed representation), claimed in `claim`.
-#define ARM_STRATEGY_ATTR(attr, last, claim) \
-    {attr, ArmKind::kSingle, attr last, nullptr, claim, nullptr, nullptr, nullptr, nullptr, 0}
+#define ARM_STRATEGY_ATTR(attr, last, claim_arg)                                    \
+    {.name = attr, .kind = ArmKind::kSingle, .leaf = attr last, .claim = claim_arg}
 
 // A claim order by node: P the action property, PR its representation,
 // R the representation, I the item.

@@ -10,13 +10,13 @@ constexpr ArmNodeRow kNodes[] = {
     ARM_TOOL_BODY_NODES("minimum_cutting_diameter", "minimum cutting diameter", ARM_TOOL_LENGTH, NONE),
     ARM_TOOL_BODY_NODES("a_dimension_on_f", "a dimension on f", ARM_TOOL_LENGTH, NONE),
     ARM_TOOL_BODY_NODES("a_dimension_on_lf", "a dimension on lf", ARM_TOOL_LENGTH, NONE),
-    {"cutting_edge_relationship", nullptr, "action_resource_relationship", nullptr, nullptr, ArmLink::kInverse,
-     "relating_resource", nullptr, "name=;description=$", nullptr, nullptr, nullptr, nullptr, 0},
-    {"cutting_edge", "cutting_edge_relationship", "machining_cutting_component", nullptr, nullptr, ArmLink::kForward,
-     "related_resource", nullptr,
-     "action_resource.name=;action_resource.description=$;characterized_object.name=;characterized_object.description="
-     "$",
-     nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "cutting_edge_relationship", .entity = "action_resource_relationship", .link = ArmLink::kInverse,
+     .attribute = "relating_resource", .created = "name=;description=$"},
+    {.name = "cutting_edge", .parent = "cutting_edge_relationship", .entity = "machining_cutting_component",
+     .link = ArmLink::kForward, .attribute = "related_resource",
+     .created = "action_resource.name=;action_resource.description=$;characterized_object.name=;"
+                "characterized_object.description="
+                "$"},
     ARM_TOOL_BODY_NODES("hand_of_tool", "hand of cut", ARM_TOOL_TEXT, TURNING_HAND),
 };
 
@@ -24,8 +24,8 @@ constexpr ArmAttrRow kAttributes[] = {
     ARM_TOOL_BODY_MEASURE(functional_length),
     ARM_TOOL_BODY_MEASURE(minimum_cutting_diameter),
     ARM_TOOL_BODY_MEASURE(a_dimension_on_f),
-    {"cutting_edge", ArmKind::kSingle, "cutting_edge", nullptr, "cutting_edge_relationship cutting_edge", nullptr,
-     nullptr, nullptr, nullptr, 0},
+    {.name = "cutting_edge", .kind = ArmKind::kSingle, .leaf = "cutting_edge",
+     .claim = "cutting_edge_relationship cutting_edge"},
     ARM_TOOL_BODY_MEASURE(a_dimension_on_lf),
     ARM_TOOL_BODY_MEASURE(f_dimension),
     ARM_TOOL_BODY_TEXT(hand_of_tool),

@@ -58,8 +58,7 @@ extern const ArmFragment kArmTurningMachineCuttingToolFragment;
 // The table of a turning tool class C on machining_tool with its kind word,
 // its fragments (kFragments), its claim orders and its bind entries
 // (kBinds), then its class-level operations.
-#define ARM_TURNING_TOOL_CLASS_DEF(C, word, claims)                                                         \
-    extern const ArmClassDef arm_engine_def_##C = {                                                         \
-        #C, "machining_tool", word, nullptr, kFragments, claims, nullptr, nullptr, &C::engine_create_for_root, \
-        nullptr};                                                                                           \
+#define ARM_TURNING_TOOL_CLASS_DEF(C, word, claims_arg)                                                     \
+    extern const ArmClassDef arm_engine_def_##C = {.name = #C, .root = "machining_tool", .kind_text = word, \
+        .fragments = kFragments, .claims = claims_arg, .create_for_root = &C::engine_create_for_root};      \
     ARM_ENGINE_CLASS_DEF(C, kBinds)

@@ -17,9 +17,8 @@ constexpr ArmNodeRow kNodes[] = {
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"defined_frame", ArmKind::kSingle, "defined_evaluation", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-     0},
-    {"origin_frame", ArmKind::kSingle, "origin_evaluation", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "defined_frame", .kind = ArmKind::kSingle, .leaf = "defined_evaluation"},
+    {.name = "origin_frame", .kind = ArmKind::kSingle, .leaf = "origin_evaluation"},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
@@ -31,25 +30,21 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Frame_definition_workingstep(ARM_BI
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Frame_definition_workingstep = {
-    "Frame_definition_workingstep",
-    "machining_workingstep",
-    "frame definition",
-    nullptr,
-    kFragments,
-    "removal_geometry: removal_shape removal_process removal_association;"
-    "to_be_geometry: to_be_process to_be_association to_be_shape;"
-    "its_secplane: secplane_property secplane_surface secplane_property_rep secplane_rep;"
-    "enabled: enabled_property enabled_property_rep enabled_item enabled_rep;"
-    "as_is_geometry: as_is_shape as_is_process as_is_association;"
-    "its_security_classification: sc_assignment root;"
-    "origin_frame: origin_evaluation origin_relationship;"
-    "defined_frame: defined_evaluation defined_relationship;"
-    "fixture_geometry: fixture_shape fixture_association fixture_process",
-    nullptr,
-    nullptr,
-    &Frame_definition_workingstep::engine_create_for_root,
-    nullptr,
-    kArmRemoveAnswersKept,
+    .name = "Frame_definition_workingstep",
+    .root = "machining_workingstep",
+    .kind_text = "frame definition",
+    .fragments = kFragments,
+    .claims = "removal_geometry: removal_shape removal_process removal_association;"
+              "to_be_geometry: to_be_process to_be_association to_be_shape;"
+              "its_secplane: secplane_property secplane_surface secplane_property_rep secplane_rep;"
+              "enabled: enabled_property enabled_property_rep enabled_item enabled_rep;"
+              "as_is_geometry: as_is_shape as_is_process as_is_association;"
+              "its_security_classification: sc_assignment root;"
+              "origin_frame: origin_evaluation origin_relationship;"
+              "defined_frame: defined_evaluation defined_relationship;"
+              "fixture_geometry: fixture_shape fixture_association fixture_process",
+    .create_for_root = &Frame_definition_workingstep::engine_create_for_root,
+    .options = kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Frame_definition_workingstep, kBinds)

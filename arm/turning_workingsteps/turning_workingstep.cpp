@@ -17,14 +17,14 @@ constexpr ArmNodeRow kNodes[] = {
     // Any other action property of the root is its effect; the class's own
     // named properties are not (else the effect read back could be the
     // enabled flag or the security plane of the same workingstep).
-    {"effect", nullptr, "action_property", nullptr, nullptr, ArmLink::kInverse, "definition", "_action_method",
-     "name=;description=$", nullptr, "name!=enabled|security plane", nullptr, nullptr, 0},
+    {.name = "effect", .entity = "action_property", .link = ArmLink::kInverse, .attribute = "definition",
+     .selects = "_action_method", .created = "name=;description=$", .tests = "name!=enabled|security plane"},
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"its_features", ArmKind::kAggregate, "feature", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"its_operation", ArmKind::kSingle, "operation", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"its_effect", ArmKind::kSingle, "effect", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "its_features", .kind = ArmKind::kAggregate, .leaf = "feature"},
+    {.name = "its_operation", .kind = ArmKind::kSingle, .leaf = "operation"},
+    {.name = "its_effect", .kind = ArmKind::kSingle, .leaf = "effect"},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
@@ -36,27 +36,24 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Turning_workingstep(ARM_BIND_ENTRY)
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Turning_workingstep = {
-    "Turning_workingstep",
-    "machining_workingstep",
-    "turning",
-    nullptr,
-    kFragments,
-    "its_effect: effect;"
-    "its_secplane: secplane_property secplane_property_rep secplane_rep secplane_surface;"
-    "removal_geometry: removal_process removal_association removal_shape;"
-    "as_is_geometry: as_is_process as_is_shape as_is_association;"
-    "enabled: enabled_property enabled_rep enabled_item enabled_property_rep;"
-    "to_be_geometry: to_be_shape to_be_process to_be_association;"
-    "fixture_geometry: fixture_process fixture_shape fixture_association;"
-    "its_features: features_process features_association features_property_process root features_relationship "
-    "feature;"
-    "its_operation: operation_relationship operation;"
-    "its_security_classification: root sc_assignment",
-    nullptr,
-    nullptr,
-    &Turning_workingstep::engine_create_for_root,
-    nullptr,
-    kArmRemoveAnswersKept,
+    .name = "Turning_workingstep",
+    .root = "machining_workingstep",
+    .kind_text = "turning",
+    .fragments = kFragments,
+    .claims = "its_effect: effect;"
+              "its_secplane: secplane_property secplane_property_rep secplane_rep secplane_surface;"
+              "removal_geometry: removal_process removal_association removal_shape;"
+              "as_is_geometry: as_is_process as_is_shape as_is_association;"
+              "enabled: enabled_property enabled_rep enabled_item enabled_property_rep;"
+              "to_be_geometry: to_be_shape to_be_process to_be_association;"
+              "fixture_geometry: fixture_process fixture_shape fixture_association;"
+              "its_features: features_process features_association features_property_process root "
+              "features_relationship "
+              "feature;"
+              "its_operation: operation_relationship operation;"
+              "its_security_classification: root sc_assignment",
+    .create_for_root = &Turning_workingstep::engine_create_for_root,
+    .options = kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Turning_workingstep, kBinds)

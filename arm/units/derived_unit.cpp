@@ -7,12 +7,12 @@
 namespace {
 
 constexpr ArmNodeRow kNodes[] = {
-    {"name_node", nullptr, "name_attribute", nullptr, nullptr, ArmLink::kInverse, "named_item", "_derived_unit",
-     "attribute_value=", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "name_node", .entity = "name_attribute", .link = ArmLink::kInverse, .attribute = "named_item",
+     .selects = "_derived_unit", .created = "attribute_value="},
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"name", ArmKind::kText, "name_node", "attribute_value", "name_node", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "name", .kind = ArmKind::kText, .leaf = "name_node", .value = "attribute_value", .claim = "name_node"},
 };
 
 ARM_OWN_TABLE(Derived_unit)

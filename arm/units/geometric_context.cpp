@@ -11,9 +11,9 @@
 
 namespace {
 
-#define ARM_CONTEXT_UNIT_NODE(name, entity)                                                               \
-    {name, nullptr, entity, nullptr, nullptr, ArmLink::kForwardAggregate, "units", "_named_unit", nullptr, \
-     nullptr, nullptr, nullptr, nullptr, 0}
+#define ARM_CONTEXT_UNIT_NODE(name_arg, entity_arg)                                                    \
+    {.name = name_arg, .entity = entity_arg, .link = ArmLink::kForwardAggregate, .attribute = "units", \
+     .selects = "_named_unit"}
 
 constexpr ArmNodeRow kNodes[] = {
     ARM_CONTEXT_UNIT_NODE("length_unit", "length_unit"),
@@ -22,13 +22,11 @@ constexpr ArmNodeRow kNodes[] = {
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    {"length_unit", ArmKind::kSingle, "length_unit", nullptr, "length_unit", nullptr, nullptr, nullptr, nullptr, 0},
-    {"dimensions", ArmKind::kInteger, nullptr, "geometric_representation_context.coordinate_space_dimension",
-     nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"plane_angle_unit", ArmKind::kSingle, "plane_angle_unit", nullptr, "plane_angle_unit", nullptr, nullptr,
-     nullptr, nullptr, 0},
-    {"solid_angle_unit", ArmKind::kSingle, "solid_angle_unit", nullptr, "solid_angle_unit", nullptr, nullptr,
-     nullptr, nullptr, 0},
+    {.name = "length_unit", .kind = ArmKind::kSingle, .leaf = "length_unit", .claim = "length_unit"},
+    {.name = "dimensions", .kind = ArmKind::kInteger,
+     .value = "geometric_representation_context.coordinate_space_dimension"},
+    {.name = "plane_angle_unit", .kind = ArmKind::kSingle, .leaf = "plane_angle_unit", .claim = "plane_angle_unit"},
+    {.name = "solid_angle_unit", .kind = ArmKind::kSingle, .leaf = "solid_angle_unit", .claim = "solid_angle_unit"},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
@@ -39,16 +37,11 @@ constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Geometric_context(ARM_BIND_ENTRY)};
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Geometric_context = {
-    "Geometric_context",
-    "geometric_representation_context_and_global_uncertainty_assigned_context_and_global_unit_assigned_context",
-    "",
-    nullptr,
-    kFragments,
-    nullptr,
-    nullptr,
-    nullptr,
-    &Geometric_context::engine_create_for_root,
-    nullptr,
+    .name = "Geometric_context",
+    .root = "geometric_representation_context_and_global_uncertainty_assigned_context_and_global_unit_assigned_context",
+    .kind_text = "",
+    .fragments = kFragments,
+    .create_for_root = &Geometric_context::engine_create_for_root,
 };
 
 ARM_ENGINE_CLASS_DEF(Geometric_context, kBinds)

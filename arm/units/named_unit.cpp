@@ -9,8 +9,11 @@ constexpr std::span<const ArmBindEntry> kBinds{};
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Named_unit = {
-    "Named_unit", "named_unit", "", nullptr, kFragments, nullptr, nullptr, nullptr,
-    &Named_unit::engine_create_for_root, nullptr,
+    .name = "Named_unit",
+    .root = "named_unit",
+    .kind_text = "",
+    .fragments = kFragments,
+    .create_for_root = &Named_unit::engine_create_for_root,
 };
 
 ARM_ENGINE_CLASS_DEF(Named_unit, kBinds)

@@ -13,12 +13,12 @@
 
 // One assignment node named `node` of `entity` on the level node `level`
 // ("root" is nullptr) whose items member chooses `alternative`.
-#define ARM_ASSIGNMENT_NODE(node, level, entity, alternative, attr)                                         \
-    {node, level, entity, nullptr, nullptr, ArmLink::kInverseAggregate, "items", alternative, nullptr, nullptr, \
-     nullptr, nullptr, attr, 0}
+#define ARM_ASSIGNMENT_NODE(node, level, entity_arg, alternative, attr)                                             \
+    {.name = node, .parent = level, .entity = entity_arg, .link = ArmLink::kInverseAggregate, .attribute = "items", \
+     .selects = alternative, .element = attr}
 
 // An approval assignment and the approval it assigns (the value).
-#define ARM_APPROVAL_NODES(prefix, level, alternative, attr)                                                   \
-    ARM_ASSIGNMENT_NODE(prefix "_assignment", level, "applied_approval_assignment", alternative, attr),        \
-    {prefix, prefix "_assignment", "approval", nullptr, nullptr, ArmLink::kForward, "assigned_approval",         \
-     nullptr, "level=", nullptr, nullptr, nullptr, attr, 0}
+#define ARM_APPROVAL_NODES(prefix, level, alternative, attr)                                            \
+    ARM_ASSIGNMENT_NODE(prefix "_assignment", level, "applied_approval_assignment", alternative, attr), \
+    {.name = prefix, .parent = prefix "_assignment", .entity = "approval", .link = ArmLink::kForward,   \
+     .attribute = "assigned_approval", .created = "level=", .element = attr}

@@ -36,70 +36,75 @@ VeskObject* factory_plain_usage(VeskDesign* d) {
 
 // A property of `parent` named by `every` (a characterized product
 // definition), its property representation and representation.
-#define ARM_WORKPIECE_PROPERTY_NODES(prefix, parent, entity, created, every, rep_entity, factory, element)     \
-    {prefix "_property", parent, entity, nullptr, nullptr, ArmLink::kInverse, "definition", ARM_PRODUCT_SELECT, \
-     created, every, every, nullptr, element, 0},                                                               \
-    {prefix "_pdr", prefix "_property", "property_definition_representation", nullptr, nullptr,                \
-     ArmLink::kInverse, "definition", "_property_definition", nullptr, nullptr, nullptr, nullptr, element, 0},   \
-    {prefix "_rep", prefix "_pdr", rep_entity, nullptr, factory, ArmLink::kForward, "used_representation",      \
-     nullptr, nullptr, nullptr, nullptr, nullptr, element, 0}
+#define ARM_WORKPIECE_PROPERTY_NODES(prefix, parent_arg, entity_arg, created_arg, every, rep_entity, factory_arg,      \
+                                     element_arg)                                                                      \
+    {.name = prefix "_property", .parent = parent_arg, .entity = entity_arg, .link = ArmLink::kInverse,                \
+     .attribute = "definition", .selects = ARM_PRODUCT_SELECT, .created = created_arg, .always = every,                \
+     .tests = every, .element = element_arg},                                                                          \
+    {.name = prefix "_pdr", .parent = prefix "_property", .entity = "property_definition_representation",              \
+     .link = ArmLink::kInverse, .attribute = "definition", .selects = "_property_definition", .element = element_arg}, \
+    {.name = prefix "_rep", .parent = prefix "_pdr", .entity = rep_entity, .factory = factory_arg,                     \
+     .link = ArmLink::kForward, .attribute = "used_representation", .element = element_arg}
 
-#define ARM_USAGE_NODES(prefix, usage_factory)                                                                  \
-    {prefix "_usage", nullptr, "make_from_usage_option", nullptr, usage_factory, ArmLink::kInverse,              \
-     "relating_product_definition", "_product_definition", nullptr, nullptr, nullptr, nullptr, nullptr, 0},     \
-    {prefix "_definition", prefix "_usage", "product_definition", nullptr, arm_factory_product_definition,        \
-     ArmLink::kForward, "related_product_definition", "_product_definition", nullptr, nullptr, nullptr, nullptr, \
-     nullptr, 0}
+#define ARM_USAGE_NODES(prefix, usage_factory)                                                                        \
+    {.name = prefix "_usage", .entity = "make_from_usage_option", .factory = usage_factory,                           \
+     .link = ArmLink::kInverse, .attribute = "relating_product_definition", .selects = "_product_definition"},        \
+    {.name = prefix "_definition", .parent = prefix "_usage", .entity = "product_definition",                         \
+     .factory = arm_factory_product_definition, .link = ArmLink::kForward, .attribute = "related_product_definition", \
+     .selects = "_product_definition"}
 
 constexpr ArmNodeRow kNodes[] = {
-    {"formation", nullptr, "product_definition_formation", nullptr, nullptr, ArmLink::kForward, "formation",
-     nullptr, "id=;description=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"product", "formation", "product", nullptr, factory_product, ArmLink::kForward, "of_product", nullptr, nullptr,
-     nullptr, nullptr, nullptr, nullptr, 0},
-    {"shape", nullptr, "product_definition_shape", nullptr, nullptr, ArmLink::kInverse, "definition",
-     ARM_PRODUCT_SELECT, "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"shape_sdr", "shape", "shape_definition_representation", nullptr, nullptr, ArmLink::kInverse, "definition",
-     "_property_definition", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"shape_rep", "shape_sdr", "shape_representation", nullptr, arm_factory_shape_representation, ArmLink::kForward,
-     "used_representation", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "formation", .entity = "product_definition_formation", .link = ArmLink::kForward,
+     .attribute = "formation", .created = "id=;description="},
+    {.name = "product", .parent = "formation", .entity = "product", .factory = factory_product,
+     .link = ArmLink::kForward, .attribute = "of_product"},
+    {.name = "shape", .entity = "product_definition_shape", .link = ArmLink::kInverse, .attribute = "definition",
+     .selects = ARM_PRODUCT_SELECT, .created = "name=;description="},
+    {.name = "shape_sdr", .parent = "shape", .entity = "shape_definition_representation", .link = ArmLink::kInverse,
+     .attribute = "definition", .selects = "_property_definition"},
+    {.name = "shape_rep", .parent = "shape_sdr", .entity = "shape_representation",
+     .factory = arm_factory_shape_representation, .link = ArmLink::kForward, .attribute = "used_representation"},
     // Material, rawpiece and bounding geometry.
     ARM_USAGE_NODES("material", factory_plain_usage),
-    {"material", "material_definition", "material_designation", nullptr, nullptr, ArmLink::kInverseAggregate,
-     "definitions", ARM_PRODUCT_SELECT, "name=", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "material", .parent = "material_definition", .entity = "material_designation",
+     .link = ArmLink::kInverseAggregate, .attribute = "definitions", .selects = ARM_PRODUCT_SELECT, .created = "name="},
     ARM_USAGE_NODES("rawpiece", factory_rawpiece_usage),
     ARM_USAGE_NODES("bounding", factory_plain_usage),
-    {"bounding_shape", "bounding_definition", "product_definition_shape", nullptr, nullptr, ArmLink::kInverse,
-     "definition", ARM_PRODUCT_SELECT, "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"bounding_sdr", "bounding_shape", "shape_definition_representation", nullptr, nullptr, ArmLink::kInverse,
-     "definition", "_property_definition", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"bounding_rep", "bounding_sdr", "shape_representation", nullptr, arm_factory_shape_representation,
-     ArmLink::kForward, "used_representation", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "bounding_shape", .parent = "bounding_definition", .entity = "product_definition_shape",
+     .link = ArmLink::kInverse, .attribute = "definition", .selects = ARM_PRODUCT_SELECT,
+     .created = "name=;description="},
+    {.name = "bounding_sdr", .parent = "bounding_shape", .entity = "shape_definition_representation",
+     .link = ArmLink::kInverse, .attribute = "definition", .selects = "_property_definition"},
+    {.name = "bounding_rep", .parent = "bounding_sdr", .entity = "shape_representation",
+     .factory = arm_factory_shape_representation, .link = ArmLink::kForward, .attribute = "used_representation"},
     // Global tolerance and the clamping positions' shared representation.
     ARM_WORKPIECE_PROPERTY_NODES("tolerance", nullptr, "property_definition", "description=",
                                  "name=global tolerance", "shape_representation", arm_factory_shape_representation,
                                  nullptr),
-    {"tolerance", "tolerance_rep", "measure_representation_item", "length_measure_with_unit_and_measure_representation_item",
-     nullptr, ArmLink::kForwardAggregate, "items", nullptr, "name=", nullptr, nullptr, "length_measure_with_unit",
-     nullptr, 0},
+    {.name = "tolerance", .parent = "tolerance_rep", .entity = "measure_representation_item",
+     .made = "length_measure_with_unit_and_measure_representation_item", .link = ArmLink::kForwardAggregate,
+     .attribute = "items", .created = "name=", .types = "length_measure_with_unit"},
     ARM_WORKPIECE_PROPERTY_NODES("clamping", nullptr, "property_definition", "description=",
                                  "name=clamping position", "shape_representation",
                                  factory_context_shape_representation, nullptr),
-    {"clamping_point", "clamping_rep", "cartesian_point", nullptr, nullptr, ArmLink::kForwardAggregate, "items",
-     nullptr, "name=", nullptr, nullptr, nullptr, "clamping_positions", 0},
+    {.name = "clamping_point", .parent = "clamping_rep", .entity = "cartesian_point",
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .created = "name=", .element = "clamping_positions"},
     // Geometry elements.
-    {"related_relationship", "shape_rep", "shape_representation_relationship", nullptr, nullptr, ArmLink::kInverse,
-     "rep_1", nullptr, "name=;description=", nullptr, nullptr, "!representation_relationship_with_transformation",
-     "its_related_geometry", 0},
-    {"related", "related_relationship", "shape_representation", nullptr, arm_factory_shape_representation,
-     ArmLink::kForward, "rep_2", nullptr, nullptr, nullptr, nullptr, nullptr, "its_related_geometry", 0},
+    {.name = "related_relationship", .parent = "shape_rep", .entity = "shape_representation_relationship",
+     .link = ArmLink::kInverse, .attribute = "rep_1", .created = "name=;description=",
+     .types = "!representation_relationship_with_transformation", .element = "its_related_geometry"},
+    {.name = "related", .parent = "related_relationship", .entity = "shape_representation",
+     .factory = arm_factory_shape_representation, .link = ArmLink::kForward, .attribute = "rep_2",
+     .element = "its_related_geometry"},
     ARM_WORKPIECE_PROPERTY_NODES("styled", nullptr, "property_definition", "description=", "name=styled model",
                                  "representation", arm_factory_representation, "its_styled_models"),
     // Categories and components.
-    {"category", "product", "product_related_product_category", nullptr, nullptr, ArmLink::kInverseAggregate,
-     "products", nullptr, "name=;description=", nullptr, nullptr, nullptr, "its_categories", 0},
-    {"component", nullptr, "next_assembly_usage_occurrence", nullptr, nullptr, ArmLink::kInverse,
-     "relating_product_definition", "_product_definition", "id=;name=;description=;reference_designator=", nullptr,
-     nullptr, nullptr, "its_components", 0},
+    {.name = "category", .parent = "product", .entity = "product_related_product_category",
+     .link = ArmLink::kInverseAggregate, .attribute = "products", .created = "name=;description=",
+     .element = "its_categories"},
+    {.name = "component", .entity = "next_assembly_usage_occurrence", .link = ArmLink::kInverse,
+     .attribute = "relating_product_definition", .selects = "_product_definition",
+     .created = "id=;name=;description=;reference_designator=", .element = "its_components"},
     // Assignments on the three levels.
     ARM_ASSIGNMENT_NODE("its_people", nullptr, "applied_person_and_organization_assignment", "_product_definition",
                         "its_people"),
@@ -134,16 +139,16 @@ constexpr ArmNodeRow kNodes[] = {
                         "_product_definition_formation", "revision_security_classification"),
 };
 
-#define ARM_ELEMENT(attr, leaf, claim) \
-    {attr, ArmKind::kAggregate, leaf, nullptr, claim, nullptr, nullptr, nullptr, nullptr, 0}
+#define ARM_ELEMENT(attr, leaf_arg, claim_arg)                                        \
+    {.name = attr, .kind = ArmKind::kAggregate, .leaf = leaf_arg, .claim = claim_arg}
 // An element over the formation, product or shape nodes keeps its own copy
 // of one it met that differs from the workpiece's; the remove that empties
 // the collection forgets the workpiece's nodes the element had no copy of.
-#define ARM_LEVEL_ELEMENT(attr, leaf, claim)                                                \
-    {attr, ArmKind::kAggregate, leaf, nullptr, claim, nullptr, nullptr, nullptr, nullptr, \
-     kArmOverrides | kArmFindOverrides | kArmForgetOnEmpty}
-#define ARM_SINGLE(attr, leaf, claim) \
-    {attr, ArmKind::kSingle, leaf, nullptr, claim, nullptr, nullptr, nullptr, nullptr, 0}
+#define ARM_LEVEL_ELEMENT(attr, leaf_arg, claim_arg)                                  \
+    {.name = attr, .kind = ArmKind::kAggregate, .leaf = leaf_arg, .claim = claim_arg, \
+     .flags = kArmOverrides | kArmFindOverrides | kArmForgetOnEmpty}
+#define ARM_SINGLE(attr, leaf_arg, claim_arg)                                      \
+    {.name = attr, .kind = ArmKind::kSingle, .leaf = leaf_arg, .claim = claim_arg}
 
 // The shape and product structure nodes are the class's, found or made
 // once: a find takes the candidate through the held ones, else the last,
@@ -155,18 +160,18 @@ constexpr ArmAttrRow kAttributes[] = {
     // one's path runs through.
     // A new shape has no representation yet: the old one stays with the
     // old shape.
-    {"shape_definition", ArmKind::kSingle, "shape", nullptr, "shape", "shape", "shape_sdr shape_rep", nullptr,
-     nullptr, kArmKeepNodes | kShared | kArmForgetOverrides},
+    {.name = "shape_definition", .kind = ArmKind::kSingle, .leaf = "shape", .claim = "shape", .cut = "shape",
+     .clears = "shape_sdr shape_rep", .flags = kArmKeepNodes | kShared | kArmForgetOverrides},
     // Unset cuts the used representation; the shared nodes stay known.
-    {"its_geometry", ArmKind::kSingle, "shape_rep", nullptr, "shape_sdr shape_rep shape", "shape_rep", nullptr,
-     nullptr, nullptr, kArmKeepNodes | kShared | kArmForgetOverrides},
+    {.name = "its_geometry", .kind = ArmKind::kSingle, .leaf = "shape_rep", .claim = "shape_sdr shape_rep shape",
+     .cut = "shape_rep", .flags = kArmKeepNodes | kShared | kArmForgetOverrides},
     ARM_LEVEL_ELEMENT("its_related_geometry", "related", "related_relationship shape_sdr root related shape_rep shape"),
     ARM_LEVEL_ELEMENT("revision_datestamps", "revision_datestamps", "revision_datestamps root formation"),
     ARM_SINGLE("its_material", "material", "material_definition material material_usage"),
     // Unset clears the text: cutting the formation off the root would cut
     // every product and revision level attribute with it.
-    {"revision_id", ArmKind::kText, "formation", "id", "formation", nullptr, nullptr, nullptr, nullptr,
-     kArmClearValue | kShared | kArmForgetOverrides},
+    {.name = "revision_id", .kind = ArmKind::kText, .leaf = "formation", .value = "id", .claim = "formation",
+     .flags = kArmClearValue | kShared | kArmForgetOverrides},
     ARM_ELEMENT("its_orgs", "its_orgs", "its_orgs root"),
     ARM_ELEMENT("its_timestamps", "its_timestamps", "its_timestamps root"),
     ARM_ELEMENT("its_people", "its_people", "its_people root"),
@@ -179,9 +184,8 @@ constexpr ArmAttrRow kAttributes[] = {
                 "revision_approval_assignment revision_approval root formation"),
     ARM_ELEMENT("security_classification", "security", "root security"),
     // Emptied by a remove, the collection forgets the three clamping nodes.
-    {"clamping_positions", ArmKind::kAggregate, "clamping_point", nullptr,
-     "clamping_rep clamping_property clamping_pdr root clamping_point", nullptr, nullptr, nullptr, nullptr,
-     kArmForgetOnEmpty},
+    {.name = "clamping_positions", .kind = ArmKind::kAggregate, .leaf = "clamping_point",
+     .claim = "clamping_rep clamping_property clamping_pdr root clamping_point", .flags = kArmForgetOnEmpty},
     ARM_LEVEL_ELEMENT("revision_orgs", "revision_orgs", "revision_orgs root formation"),
     ARM_LEVEL_ELEMENT("revision_security_classification", "revision_security", "formation root revision_security"),
     ARM_SINGLE("global_tolerance", "tolerance", "tolerance_property tolerance_pdr tolerance tolerance_rep"),
@@ -191,16 +195,16 @@ constexpr ArmAttrRow kAttributes[] = {
     ARM_LEVEL_ELEMENT("product_approvals", "product_approval",
                 "product_approval_assignment product_approval root formation product"),
     // Each category shows its name.
-    {"its_categories", ArmKind::kAggregate, "category", "name", "formation product category root", nullptr, nullptr,
-     nullptr, nullptr, kArmOverrides | kArmFindOverrides | kArmForgetOnEmpty},
+    {.name = "its_categories", .kind = ArmKind::kAggregate, .leaf = "category", .value = "name",
+     .claim = "formation product category root", .flags = kArmOverrides | kArmFindOverrides | kArmForgetOnEmpty},
     ARM_LEVEL_ELEMENT("revision_people", "revision_people", "revision_people root formation"),
     ARM_LEVEL_ELEMENT("product_people", "product_people", "product_people root formation product"),
     ARM_ELEMENT("its_approvals", "its_approval", "its_approval_assignment its_approval root"),
     ARM_ELEMENT("its_datestamps", "its_datestamps", "its_datestamps root"),
     ARM_ELEMENT("its_security_classification", "its_security", "root its_security"),
     ARM_ELEMENT("its_components", "component", "component root"),
-    {"its_id", ArmKind::kText, "product", "id", "formation product", nullptr, nullptr, nullptr, nullptr,
-     kArmClearValue | kShared | kArmForgetOverrides},
+    {.name = "its_id", .kind = ArmKind::kText, .leaf = "product", .value = "id", .claim = "formation product",
+     .flags = kArmClearValue | kShared | kArmForgetOverrides},
 };
 
 constexpr ArmFragment kOwn{kNodes, kAttributes};
@@ -214,18 +218,17 @@ VeskObject* factory_root(VeskDesign* d) { return workpiece_root_factory(d); }
 }  // namespace
 
 extern const ArmClassDef arm_engine_def_Workpiece = {
-    "Workpiece",
-    "product_definition",
-    "",
-    "id=;description=",
-    kFragments,
-    nullptr,
+    .name = "Workpiece",
+    .root = "product_definition",
+    .kind_text = "",
+    .init = "id=;description=",
+    .fragments = kFragments,
     // The product structure is owned first, whatever is set.
-    "formation product",
-    "product",
-    &Workpiece::engine_create_for_root,
-    factory_root,
-    kArmRemoveAnswersKept,
+    .claim_first = "formation product",
+    .init_make = "product",
+    .create_for_root = &Workpiece::engine_create_for_root,
+    .root_factory = factory_root,
+    .options = kArmRemoveAnswersKept,
 };
 
 ARM_ENGINE_CLASS_DEF(Workpiece, kBinds)

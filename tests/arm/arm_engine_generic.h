@@ -192,7 +192,7 @@ inline bool twin_of(const ArmClassInfo* info, const ArmAttrInfo& a) {
     auto same = [](const ArmNodeRow* x, const ArmNodeRow* y) {
         auto eq = [](const char* p, const char* q) { return (!p && !q) || (p && q && std::string(p) == q); };
         return eq(x->parent, y->parent) && eq(x->entity, y->entity) && x->link == y->link &&
-               eq(x->attribute, y->attribute) && eq(x->selects, y->selects) && eq(x->accept, y->accept);
+               eq(x->attribute, y->attribute) && eq(x->selects, y->selects) && eq(x->tests, y->tests);
     };
     for (const ArmAttrInfo& b : info->attributes)
         if (&b != &a && b.row->kind == ArmKind::kAggregate && b.path.size() == a.path.size() &&

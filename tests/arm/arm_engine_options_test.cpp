@@ -25,31 +25,36 @@ VeskObject* new_parameter_rep(VeskDesign* d) { return arm_new_shape_representati
 // A circular closed profile: placement, placement_rep (a prefix of both) and
 // diameter, the two items in one representation.
 constexpr ArmNodeRow kProfileNodes[] = {
-    {"pd", nullptr, "property_definition", nullptr, nullptr, ArmLink::kInverse, "definition",
-     "_shape_definition _shape_aspect", "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"pdr", "pd", "property_definition_representation", "shape_definition_representation", nullptr, ArmLink::kInverse,
-     "definition", "_property_definition", nullptr, nullptr, nullptr, nullptr, nullptr, kArmNoReachTest},
-    {"rep", "pdr", "shape_representation_with_parameters", nullptr, new_parameter_rep, ArmLink::kForward,
-     "used_representation", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"placement_item", "rep", "axis2_placement_3d", nullptr, nullptr, ArmLink::kForwardAggregate, "items", nullptr,
-     nullptr, "name=orientation", "name=orientation", nullptr, nullptr, 0},
-    {"diameter_item", "rep", "measure_representation_item", "length_measure_with_unit_and_measure_representation_item",
-     nullptr, ArmLink::kForwardAggregate, "items", nullptr, nullptr, "name=diameter", "name=diameter",
-     "length_measure_with_unit", nullptr, 0},
+    {.name = "pd", .entity = "property_definition", .link = ArmLink::kInverse, .attribute = "definition",
+     .selects = "_shape_definition _shape_aspect", .created = "name=;description="},
+    {.name = "pdr", .parent = "pd", .entity = "property_definition_representation",
+     .made = "shape_definition_representation", .link = ArmLink::kInverse, .attribute = "definition",
+     .selects = "_property_definition", .flags = kArmNoReachTest},
+    {.name = "rep", .parent = "pdr", .entity = "shape_representation_with_parameters", .factory = new_parameter_rep,
+     .link = ArmLink::kForward, .attribute = "used_representation"},
+    {.name = "placement_item", .parent = "rep", .entity = "axis2_placement_3d", .link = ArmLink::kForwardAggregate,
+     .attribute = "items", .always = "name=orientation", .tests = "name=orientation"},
+    {.name = "diameter_item", .parent = "rep", .entity = "measure_representation_item",
+     .made = "length_measure_with_unit_and_measure_representation_item", .link = ArmLink::kForwardAggregate,
+     .attribute = "items", .always = "name=diameter", .tests = "name=diameter", .types = "length_measure_with_unit"},
 };
 constexpr uint32_t kShared = kArmOverrides | kArmChooseShared | kArmFindOverrides | kArmForgetOverrides;
 constexpr ArmAttrRow kProfileAttributes[] = {
-    {"diameter", ArmKind::kSingle, "diameter_item", nullptr, "pdr pd diameter_item rep", nullptr, nullptr, nullptr,
-     nullptr, kShared},
-    {"placement", ArmKind::kSingle, "placement_item", nullptr, "pdr pd placement_item rep", nullptr, nullptr, nullptr,
-     nullptr, kShared},
-    {"placement_rep", ArmKind::kSingle, "rep", nullptr, "pdr pd rep", nullptr, "placement_item diameter_item", nullptr,
-     nullptr, kArmSkipWalk},
+    {.name = "diameter", .kind = ArmKind::kSingle, .leaf = "diameter_item", .claim = "pdr pd diameter_item rep",
+     .flags = kShared},
+    {.name = "placement", .kind = ArmKind::kSingle, .leaf = "placement_item", .claim = "pdr pd placement_item rep",
+     .flags = kShared},
+    {.name = "placement_rep", .kind = ArmKind::kSingle, .leaf = "rep", .claim = "pdr pd rep",
+     .clears = "placement_item diameter_item", .flags = kArmSkipWalk},
 };
 constexpr ArmFragment kProfile{kProfileNodes, kProfileAttributes};
 const ArmFragment* const kProfileFragments[] = {&kProfile};
-const ArmClassDef kProfileDef = {"Circular_closed_profile", "circular_closed_profile", "", nullptr, kProfileFragments,
-                                 nullptr, nullptr, nullptr, nullptr, nullptr};
+const ArmClassDef kProfileDef = {
+    .name = "Circular_closed_profile",
+    .root = "circular_closed_profile",
+    .kind_text = "",
+    .fragments = kProfileFragments,
+};
 
 class ArmEngineOptions : public testing::Test {
 protected:
@@ -168,17 +173,22 @@ TEST_F(ArmEngineOptions, FindChoosesTheHeldSharedNodesAndKeepsOthersAsOverrides)
 // chain: a put of the number forgets that chain and writes into the item
 // on the shared nodes, as a put of a text does.
 constexpr ArmNodeRow kCountNodes[] = {
-    {"sides_item", "rep", "measure_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate, "items",
-     nullptr, nullptr, "name=number of sides", "name=number of sides", nullptr, nullptr, 0},
+    {.name = "sides_item", .parent = "rep", .entity = "measure_representation_item",
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .always = "name=number of sides",
+     .tests = "name=number of sides"},
 };
 constexpr ArmAttrRow kCountAttributes[] = {
-    {"number_of_sides", ArmKind::kReal, "sides_item", "value_component/_count_measure", "sides_item rep pd pdr",
-     nullptr, nullptr, nullptr, nullptr, kShared},
+    {.name = "number_of_sides", .kind = ArmKind::kReal, .leaf = "sides_item",
+     .value = "value_component/_count_measure", .claim = "sides_item rep pd pdr", .flags = kShared},
 };
 constexpr ArmFragment kCount{kCountNodes, kCountAttributes};
 const ArmFragment* const kCountFragments[] = {&kProfile, &kCount};
-const ArmClassDef kCountDef = {"Ngon_profile", "ngon_closed_profile", "", nullptr, kCountFragments,
-                               nullptr,        nullptr,               nullptr, nullptr, nullptr};
+const ArmClassDef kCountDef = {
+    .name = "Ngon_profile",
+    .root = "ngon_closed_profile",
+    .kind_text = "",
+    .fragments = kCountFragments,
+};
 
 TEST_F(ArmEngineOptions, AValuePutForgetsTheOverridesFirst) {
     const ArmClassInfo* info = nullptr;
@@ -229,23 +239,31 @@ TEST_F(ArmEngineOptions, BindTakesTheTypesNotTheNames) {
 
 constexpr ArmNodeRow kValueNodes[] = {
     ARM_ACTION_PROPERTY_NODES("count", "count", "count_rep", arm_factory_representation),
-    {"count_item", "count_rep", "measure_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate, "items",
-     nullptr, "name=count", nullptr, "name=count", nullptr, nullptr, 0},
+    {.name = "count_item", .parent = "count_rep", .entity = "measure_representation_item",
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .created = "name=count", .tests = "name=count"},
     ARM_ACTION_PROPERTY_NODES("speed", "speed", "speed_rep", arm_factory_representation),
-    {"speed_item", "speed_rep", "descriptive_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate,
-     "items", nullptr, "name=", "description=rapid", "description=rapid", nullptr, nullptr, 0},
+    {.name = "speed_item", .parent = "speed_rep", .entity = "descriptive_representation_item",
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .created = "name=", .always = "description=rapid",
+     .tests = "description=rapid"},
 };
 constexpr ArmAttrRow kValueAttributes[] = {
-    {"count", ArmKind::kReal, "count_item", "value_component/_count_measure",
-     "count_item count_property count_property_rep count_rep", nullptr, nullptr, nullptr, nullptr, 0},
-    {"rapid", ArmKind::kFlag, "speed_item", nullptr, "speed_item speed_property speed_property_rep speed_rep", nullptr,
-     nullptr, nullptr, nullptr, 0},
-    {"label", ArmKind::kText, nullptr, "purpose", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "count", .kind = ArmKind::kReal, .leaf = "count_item", .value = "value_component/_count_measure",
+     .claim = "count_item count_property count_property_rep count_rep"},
+    {.name = "rapid", .kind = ArmKind::kFlag, .leaf = "speed_item",
+     .claim = "speed_item speed_property speed_property_rep speed_rep"},
+    {.name = "label", .kind = ArmKind::kText, .value = "purpose"},
 };
 constexpr ArmFragment kValues{kValueNodes, kValueAttributes};
 const ArmFragment* const kValueFragments[] = {&kValues};
-const ArmClassDef kValueDef = {"Workplan",      "machining_workplan", "kind", "name=;purpose=start", kValueFragments,
-                               nullptr,         "speed_rep",          "speed_item", nullptr, nullptr};
+const ArmClassDef kValueDef = {
+    .name = "Workplan",
+    .root = "machining_workplan",
+    .kind_text = "kind",
+    .init = "name=;purpose=start",
+    .fragments = kValueFragments,
+    .claim_first = "speed_rep",
+    .init_make = "speed_item",
+};
 
 TEST_F(ArmEngineOptions, RealValuesLieInTheirSelectAlternative) {
     const ArmClassInfo* info = nullptr;
@@ -327,18 +345,23 @@ TEST_F(ArmEngineOptions, ARootFactoryMakesCreatesRoot) {
 // "isa=" in a node's tests: the search takes only instances of the listed
 // entities, while bind and put keep to the node's own entity.
 constexpr ArmNodeRow kBoundaryNodes[] = {
-    {"usage", nullptr, "shape_defining_relationship", nullptr, nullptr, ArmLink::kInverse, "related_shape_aspect",
-     nullptr, nullptr, "name=boundary", "name=boundary", nullptr, nullptr, 0},
-    {"profile", "usage", "shape_aspect", "closed_path_profile", nullptr, ArmLink::kForward, "relating_shape_aspect",
-     nullptr, nullptr, nullptr, "isa=closed_path_profile|ngon_closed_profile", nullptr, nullptr, 0},
+    {.name = "usage", .entity = "shape_defining_relationship", .link = ArmLink::kInverse,
+     .attribute = "related_shape_aspect", .always = "name=boundary", .tests = "name=boundary"},
+    {.name = "profile", .parent = "usage", .entity = "shape_aspect", .made = "closed_path_profile",
+     .link = ArmLink::kForward, .attribute = "relating_shape_aspect",
+     .tests = "isa=closed_path_profile|ngon_closed_profile"},
 };
 constexpr ArmAttrRow kBoundaryAttributes[] = {
-    {"its_boundary", ArmKind::kSingle, "profile", nullptr, "usage profile", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "its_boundary", .kind = ArmKind::kSingle, .leaf = "profile", .claim = "usage profile"},
 };
 constexpr ArmFragment kBoundary{kBoundaryNodes, kBoundaryAttributes};
 const ArmFragment* const kBoundaryFragments[] = {&kBoundary};
-const ArmClassDef kBoundaryDef = {"Complex_boss", "boss_and_instanced_feature", "", nullptr, kBoundaryFragments,
-                                  nullptr, nullptr, nullptr, nullptr, nullptr};
+const ArmClassDef kBoundaryDef = {
+    .name = "Complex_boss",
+    .root = "boss_and_instanced_feature",
+    .kind_text = "",
+    .fragments = kBoundaryFragments,
+};
 
 TEST_F(ArmEngineOptions, AnIsaTestNarrowsTheSearchButNotBindOrPut) {
     // The class list's other attributes are missing from this small table.
@@ -377,22 +400,27 @@ namespace {
 // An integer value on an enumeration (unset is -1, not the integer marker)
 // and an aggregate of texts, each element's text in its value node.
 constexpr ArmNodeRow kTextsNodes[] = {
-    {"note_dcr", nullptr, "dimensional_characteristic_representation", nullptr, nullptr, ArmLink::kInverse,
-     "dimension", "_dimensional_size", nullptr, nullptr, nullptr, nullptr, "notes", 0},
-    {"note_rep", "note_dcr", "shape_dimension_representation", nullptr, nullptr, ArmLink::kForward, "representation",
-     nullptr, "name=", nullptr, nullptr, nullptr, "notes", 0},
-    {"note_item", "note_rep", "descriptive_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate,
-     "items", nullptr, nullptr, "name=note", "name=note", nullptr, "notes", 0},
+    {.name = "note_dcr", .entity = "dimensional_characteristic_representation", .link = ArmLink::kInverse,
+     .attribute = "dimension", .selects = "_dimensional_size", .element = "notes"},
+    {.name = "note_rep", .parent = "note_dcr", .entity = "shape_dimension_representation", .link = ArmLink::kForward,
+     .attribute = "representation", .created = "name=", .element = "notes"},
+    {.name = "note_item", .parent = "note_rep", .entity = "descriptive_representation_item",
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .always = "name=note", .tests = "name=note",
+     .element = "notes"},
 };
 constexpr ArmAttrRow kTextsAttributes[] = {
-    {"notes", ArmKind::kAggregate, "note_item", "description", "note_dcr note_rep note_item", nullptr, nullptr,
-     nullptr, nullptr, 0},
-    {"major_angle", ArmKind::kInteger, nullptr, "angle_selection", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "notes", .kind = ArmKind::kAggregate, .leaf = "note_item", .value = "description",
+     .claim = "note_dcr note_rep note_item"},
+    {.name = "major_angle", .kind = ArmKind::kInteger, .value = "angle_selection"},
 };
 constexpr ArmFragment kTexts{kTextsNodes, kTextsAttributes};
 const ArmFragment* const kTextsFragments[] = {&kTexts};
-const ArmClassDef kTextsDef = {"Angular_size_dimension", "angular_size", "", nullptr, kTextsFragments,
-                               nullptr, nullptr, nullptr, nullptr, nullptr};
+const ArmClassDef kTextsDef = {
+    .name = "Angular_size_dimension",
+    .root = "angular_size",
+    .kind_text = "",
+    .fragments = kTextsFragments,
+};
 
 TEST_F(ArmEngineOptions, EnumerationValuesAndAggregatesOfTexts) {
     const ArmClassInfo* info = nullptr;
@@ -434,19 +462,28 @@ namespace {
 // One unkeyed aggregate (security classifications of a workplan), with
 // each of the two remove answers a class states.
 constexpr ArmNodeRow kAssignmentNodes[] = {
-    {"sc", nullptr, "applied_security_classification_assignment", nullptr, nullptr, ArmLink::kInverseAggregate,
-     "items", "_machining_process_executable", nullptr, nullptr, nullptr, nullptr, "its_security_classification", 0},
+    {.name = "sc", .entity = "applied_security_classification_assignment", .link = ArmLink::kInverseAggregate,
+     .attribute = "items", .selects = "_machining_process_executable", .element = "its_security_classification"},
 };
 constexpr ArmAttrRow kAssignmentAttributes[] = {
-    {"its_security_classification", ArmKind::kAggregate, "sc", nullptr, "root sc", nullptr, nullptr, nullptr,
-     nullptr, 0},
+    {.name = "its_security_classification", .kind = ArmKind::kAggregate, .leaf = "sc", .claim = "root sc"},
 };
 constexpr ArmFragment kAssignments{kAssignmentNodes, kAssignmentAttributes};
 const ArmFragment* const kAssignmentFragments[] = {&kAssignments};
-const ArmClassDef kPlainRemoveDef = {"Workplan", "machining_workplan", "",      nullptr, kAssignmentFragments,
-                                     nullptr,    nullptr,              nullptr, nullptr, nullptr, kArmRemoveAnswersRemoved};
-const ArmClassDef kKeptRemoveDef = {"Workplan", "machining_workplan", "",      nullptr, kAssignmentFragments,
-                                    nullptr,    nullptr,              nullptr, nullptr, nullptr, kArmRemoveAnswersKept};
+const ArmClassDef kPlainRemoveDef = {
+    .name = "Workplan",
+    .root = "machining_workplan",
+    .kind_text = "",
+    .fragments = kAssignmentFragments,
+    .options = kArmRemoveAnswersRemoved,
+};
+const ArmClassDef kKeptRemoveDef = {
+    .name = "Workplan",
+    .root = "machining_workplan",
+    .kind_text = "",
+    .fragments = kAssignmentFragments,
+    .options = kArmRemoveAnswersKept,
+};
 
 TEST_F(ArmEngineOptions, RemoveAnswersRemovedOrKeptAsTheClassSays) {
     for (const ArmClassDef* def : {&kPlainRemoveDef, &kKeptRemoveDef}) {
@@ -479,28 +516,35 @@ TEST_F(ArmEngineOptions, RemoveAnswersRemovedOrKeptAsTheClassSays) {
 // make chain writes the nested form; "|*" lets the search take it behind
 // any chain, as a file read back holds it. Without it, only the nested form
 // is found.
-#define ARM_STATUS_ROWS(chains)                                                                                   \
-    {"assignment", nullptr, "applied_action_assignment", nullptr, nullptr, ArmLink::kInverse, "assigned_action",    \
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},                                                    \
-    {"formation", "assignment", "product_definition_formation", nullptr, nullptr, ArmLink::kForwardAggregate,      \
-     "items", chains, "id=;description=", nullptr, nullptr, nullptr, nullptr, 0}
+#define ARM_STATUS_ROWS(chains)                                                                                  \
+    {.name = "assignment", .entity = "applied_action_assignment", .link = ArmLink::kInverse,                     \
+     .attribute = "assigned_action"},                                                                            \
+    {.name = "formation", .parent = "assignment", .entity = "product_definition_formation",                      \
+     .link = ArmLink::kForwardAggregate, .attribute = "items", .selects = chains, .created = "id=;description="}
 constexpr ArmNodeRow kAnyChainNodes[] = {
     ARM_STATUS_ROWS("_classification_item _classified_item _product_definition_formation|*")};
 constexpr ArmNodeRow kOneChainNodes[] = {
     ARM_STATUS_ROWS("_classification_item _classified_item _product_definition_formation")};
 #undef ARM_STATUS_ROWS
 constexpr ArmAttrRow kStatusAttributes[] = {
-    {"part_status", ArmKind::kSingle, "formation", nullptr, "assignment formation", nullptr, nullptr, nullptr,
-     nullptr, 0},
+    {.name = "part_status", .kind = ArmKind::kSingle, .leaf = "formation", .claim = "assignment formation"},
 };
 constexpr ArmFragment kAnyChain{kAnyChainNodes, kStatusAttributes};
 constexpr ArmFragment kOneChain{kOneChainNodes, kStatusAttributes};
 const ArmFragment* const kAnyChainFragments[] = {&kAnyChain};
 const ArmFragment* const kOneChainFragments[] = {&kOneChain};
-const ArmClassDef kAnyChainDef = {"Project_order", "directed_action", "", nullptr, kAnyChainFragments,
-                                  nullptr,         nullptr,           nullptr, nullptr, nullptr};
-const ArmClassDef kOneChainDef = {"Project_order", "directed_action", "", nullptr, kOneChainFragments,
-                                  nullptr,         nullptr,           nullptr, nullptr, nullptr};
+const ArmClassDef kAnyChainDef = {
+    .name = "Project_order",
+    .root = "directed_action",
+    .kind_text = "",
+    .fragments = kAnyChainFragments,
+};
+const ArmClassDef kOneChainDef = {
+    .name = "Project_order",
+    .root = "directed_action",
+    .kind_text = "",
+    .fragments = kOneChainFragments,
+};
 
 TEST_F(ArmEngineOptions, FurtherSelectChainsWidenTheSearchOnly) {
     for (const ArmClassDef* def : {&kAnyChainDef, &kOneChainDef}) {
@@ -549,14 +593,17 @@ TEST_F(ArmEngineOptions, FurtherSelectChainsWidenTheSearchOnly) {
 // writes them, unset clears the last one only, and a value on one of them
 // moves the flag.
 constexpr ArmAttrRow kRootFlagAttributes[] = {
-    {"description", ArmKind::kText, nullptr, "description", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"is_surface_finish", ArmKind::kFlag, nullptr, "name=surface property;description=surface finish", nullptr,
-     nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "description", .kind = ArmKind::kText, .value = "description"},
+    {.name = "is_surface_finish", .kind = ArmKind::kFlag, .value = "name=surface property;description=surface finish"},
 };
 constexpr ArmFragment kRootFlag{{}, kRootFlagAttributes};
 const ArmFragment* const kRootFlagFragments[] = {&kRootFlag};
-const ArmClassDef kRootFlagDef = {"Surface_property", "property_definition", "", nullptr, kRootFlagFragments,
-                                  nullptr,            nullptr,               nullptr, nullptr, nullptr};
+const ArmClassDef kRootFlagDef = {
+    .name = "Surface_property",
+    .root = "property_definition",
+    .kind_text = "",
+    .fragments = kRootFlagFragments,
+};
 
 TEST_F(ArmEngineOptions, ARootFlagReadsAndWritesTheRootsTexts) {
     const ArmClassInfo* info = nullptr;
@@ -593,32 +640,40 @@ TEST_F(ArmEngineOptions, ARootFlagReadsAndWritesTheRootsTexts) {
 // a chain bound through another measure keeps that one as an override,
 // which a value put forgets before it builds.
 constexpr ArmNodeRow kChainNodes[] = {
-    {"measure", nullptr, "length_measure_with_unit", nullptr, nullptr, ArmLink::kForward, "magnitude", nullptr,
-     nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"qualification", "measure", "measure_qualification", nullptr, nullptr, ArmLink::kInverse, "qualified_measure",
-     nullptr, "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"precision", "qualification", "precision_qualifier", nullptr, nullptr, ArmLink::kForwardAggregate, "qualifiers",
-     "_precision_qualifier", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "measure", .entity = "length_measure_with_unit", .link = ArmLink::kForward, .attribute = "magnitude"},
+    {.name = "qualification", .parent = "measure", .entity = "measure_qualification", .link = ArmLink::kInverse,
+     .attribute = "qualified_measure", .created = "name=;description="},
+    {.name = "precision", .parent = "qualification", .entity = "precision_qualifier",
+     .link = ArmLink::kForwardAggregate, .attribute = "qualifiers", .selects = "_precision_qualifier"},
 };
 constexpr uint32_t kChainShared = kArmSharedPrefix | kShared;
 constexpr ArmAttrRow kChainAttributes[] = {
-    {"value", ArmKind::kSingle, "measure", nullptr, "measure", "measure", nullptr, nullptr, nullptr, kChainShared},
-    {"digits", ArmKind::kInteger, "precision", "precision_value", "measure qualification precision", nullptr, nullptr,
-     nullptr, nullptr, kChainShared},
+    {.name = "value", .kind = ArmKind::kSingle, .leaf = "measure", .claim = "measure", .cut = "measure",
+     .flags = kChainShared},
+    {.name = "digits", .kind = ArmKind::kInteger, .leaf = "precision", .value = "precision_value",
+     .claim = "measure qualification precision", .flags = kChainShared},
 };
 constexpr ArmAttrRow kPrefixAttributes[] = {
-    {"value", ArmKind::kSingle, "measure", nullptr, "measure", nullptr, nullptr, nullptr, nullptr, 0},
-    {"digits", ArmKind::kInteger, "precision", "precision_value", "measure qualification precision", nullptr, nullptr,
-     nullptr, nullptr, 0},
+    {.name = "value", .kind = ArmKind::kSingle, .leaf = "measure", .claim = "measure"},
+    {.name = "digits", .kind = ArmKind::kInteger, .leaf = "precision", .value = "precision_value",
+     .claim = "measure qualification precision"},
 };
 constexpr ArmFragment kChain{kChainNodes, kChainAttributes};
 constexpr ArmFragment kPrefix{kChainNodes, kPrefixAttributes};
 const ArmFragment* const kChainFragments[] = {&kChain};
 const ArmFragment* const kPrefixFragments[] = {&kPrefix};
-const ArmClassDef kChainDef = {"Flatness_tolerance", "flatness_tolerance", "", nullptr, kChainFragments,
-                               nullptr,              nullptr,              nullptr, nullptr, nullptr};
-const ArmClassDef kPrefixDef = {"Flatness_tolerance", "flatness_tolerance", "", nullptr, kPrefixFragments,
-                                nullptr,              nullptr,              nullptr, nullptr, nullptr};
+const ArmClassDef kChainDef = {
+    .name = "Flatness_tolerance",
+    .root = "flatness_tolerance",
+    .kind_text = "",
+    .fragments = kChainFragments,
+};
+const ArmClassDef kPrefixDef = {
+    .name = "Flatness_tolerance",
+    .root = "flatness_tolerance",
+    .kind_text = "",
+    .fragments = kPrefixFragments,
+};
 
 TEST_F(ArmEngineOptions, ASharedPrefixKeepsTheMeasureOfTwoValues) {
     captureMessages([] {
@@ -699,18 +754,22 @@ namespace {
 // A limit condition on a node (a referenced_modified_datum of the root),
 // read twice: once reporting the enumerator's name, once its code.
 constexpr ArmNodeRow kConditionNodes[] = {
-    {"modified", nullptr, "referenced_modified_datum", nullptr, nullptr, ArmLink::kInverse, "referenced_datum",
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "modified", .entity = "referenced_modified_datum", .link = ArmLink::kInverse,
+     .attribute = "referenced_datum"},
 };
 constexpr ArmAttrRow kConditionAttributes[] = {
-    {"modification", ArmKind::kInteger, "modified", "modifier", "modified", nullptr, nullptr, nullptr, nullptr,
-     kArmReportEnumName},
-    {"defined_by", ArmKind::kInteger, "modified", "modifier", "modified", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "modification", .kind = ArmKind::kInteger, .leaf = "modified", .value = "modifier", .claim = "modified",
+     .flags = kArmReportEnumName},
+    {.name = "defined_by", .kind = ArmKind::kInteger, .leaf = "modified", .value = "modifier", .claim = "modified"},
 };
 constexpr ArmFragment kCondition{kConditionNodes, kConditionAttributes};
 const ArmFragment* const kConditionFragments[] = {&kCondition};
-const ArmClassDef kConditionDef = {"Datum_defined_by_feature", "datum", "", nullptr, kConditionFragments,
-                                   nullptr, nullptr, nullptr, nullptr, nullptr};
+const ArmClassDef kConditionDef = {
+    .name = "Datum_defined_by_feature",
+    .root = "datum",
+    .kind_text = "",
+    .fragments = kConditionFragments,
+};
 
 TEST_F(ArmEngineOptions, AnEnumerationsValueMayReportItsName) {
     captureMessages([&] { arm_class_info(&kConditionDef); });  // the class list names more attributes
@@ -742,40 +801,48 @@ namespace {
 // precision qualifier that both qualifications hold; a broken version of
 // it, whose faults the validator names.
 constexpr ArmNodeRow kBoundsNodes[] = {
-    {"lower", nullptr, "measure_with_unit", nullptr, nullptr, ArmLink::kForward, "lower_bound", nullptr, nullptr,
-     nullptr, nullptr, nullptr, nullptr, 0},
-    {"upper", nullptr, "measure_with_unit", nullptr, nullptr, ArmLink::kForward, "upper_bound", nullptr, nullptr,
-     nullptr, nullptr, nullptr, nullptr, 0},
-    {"upper_q", "upper", "measure_qualification", nullptr, nullptr, ArmLink::kInverse, "qualified_measure", nullptr,
-     "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"lower_q", "lower", "measure_qualification", nullptr, nullptr, ArmLink::kInverse, "qualified_measure", nullptr,
-     "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"precision", "lower_q", "precision_qualifier", nullptr, nullptr, ArmLink::kForwardAggregate, "qualifiers",
-     "_precision_qualifier", nullptr, nullptr, nullptr, nullptr, nullptr, 0, "upper_q"},
-    {"stray", "lower_q", "measure_with_unit", nullptr, nullptr, ArmLink::kForward, "qualified_measure", nullptr,
-     nullptr, nullptr, nullptr, nullptr, nullptr, 0, "upper"},
+    {.name = "lower", .entity = "measure_with_unit", .link = ArmLink::kForward, .attribute = "lower_bound"},
+    {.name = "upper", .entity = "measure_with_unit", .link = ArmLink::kForward, .attribute = "upper_bound"},
+    {.name = "upper_q", .parent = "upper", .entity = "measure_qualification", .link = ArmLink::kInverse,
+     .attribute = "qualified_measure", .created = "name=;description="},
+    {.name = "lower_q", .parent = "lower", .entity = "measure_qualification", .link = ArmLink::kInverse,
+     .attribute = "qualified_measure", .created = "name=;description="},
+    {.name = "precision", .parent = "lower_q", .entity = "precision_qualifier", .link = ArmLink::kForwardAggregate,
+     .attribute = "qualifiers", .selects = "_precision_qualifier", .held_also_by = "upper_q"},
+    {.name = "stray", .parent = "lower_q", .entity = "measure_with_unit", .link = ArmLink::kForward,
+     .attribute = "qualified_measure", .held_also_by = "upper"},
 };
 constexpr ArmAttrRow kBoundsAttributes[] = {
-    {"significant_digits", ArmKind::kInteger, "precision", "precision_value", "lower lower_q precision upper upper_q",
-     "upper_q", nullptr, nullptr, nullptr, kArmSharedPrefix, "upper upper_q lower lower_q precision"},
-    {"upper_limit", ArmKind::kSingle, "upper", nullptr, "upper", "upper", nullptr, nullptr, nullptr, kArmSharedPrefix},
-    {"lower_limit", ArmKind::kSingle, "lower", nullptr, "lower", "lower", nullptr, nullptr, nullptr, kArmSharedPrefix},
+    {.name = "significant_digits", .kind = ArmKind::kInteger, .leaf = "precision", .value = "precision_value",
+     .claim = "lower lower_q precision upper upper_q", .cut = "upper_q", .flags = kArmSharedPrefix,
+     .path = "upper upper_q lower lower_q precision"},
+    {.name = "upper_limit", .kind = ArmKind::kSingle, .leaf = "upper", .claim = "upper", .cut = "upper",
+     .flags = kArmSharedPrefix},
+    {.name = "lower_limit", .kind = ArmKind::kSingle, .leaf = "lower", .claim = "lower", .cut = "lower",
+     .flags = kArmSharedPrefix},
 };
 constexpr ArmAttrRow kBrokenBoundsAttributes[] = {
-    {"significant_digits", ArmKind::kInteger, "precision", "precision_value", "precision", nullptr, nullptr,
-     nullptr, nullptr, 0, "upper lower_q lower precision"},
-    {"upper_limit", ArmKind::kSingle, "upper", nullptr, "upper", nullptr, nullptr, nullptr, nullptr, 0,
-     "upper lower"},
-    {"lower_limit", ArmKind::kSingle, "lower", nullptr, "lower", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "significant_digits", .kind = ArmKind::kInteger, .leaf = "precision", .value = "precision_value",
+     .claim = "precision", .path = "upper lower_q lower precision"},
+    {.name = "upper_limit", .kind = ArmKind::kSingle, .leaf = "upper", .claim = "upper", .path = "upper lower"},
+    {.name = "lower_limit", .kind = ArmKind::kSingle, .leaf = "lower", .claim = "lower"},
 };
 constexpr ArmFragment kBounds{std::span(kBoundsNodes, 5), kBoundsAttributes};
 constexpr ArmFragment kBrokenBounds{kBoundsNodes, kBrokenBoundsAttributes};
 const ArmFragment* const kBoundsFragments[] = {&kBounds};
 const ArmFragment* const kBrokenBoundsFragments[] = {&kBrokenBounds};
-const ArmClassDef kBoundsDef = {"Tolerance_plus_minus_value", "tolerance_value", "", nullptr, kBoundsFragments,
-                              nullptr, nullptr, nullptr, nullptr, nullptr};
-const ArmClassDef kBrokenBoundsDef = {"Tolerance_plus_minus_value", "tolerance_value", "", nullptr,
-                                    kBrokenBoundsFragments, nullptr, nullptr, nullptr, nullptr, nullptr};
+const ArmClassDef kBoundsDef = {
+    .name = "Tolerance_plus_minus_value",
+    .root = "tolerance_value",
+    .kind_text = "",
+    .fragments = kBoundsFragments,
+};
+const ArmClassDef kBrokenBoundsDef = {
+    .name = "Tolerance_plus_minus_value",
+    .root = "tolerance_value",
+    .kind_text = "",
+    .fragments = kBrokenBoundsFragments,
+};
 
 TEST_F(ArmEngineOptions, AListedPathLinksEachNodeToItsParentAndAJoinToBothHolders) {
     const ArmClassInfo* info = arm_class_info(&kBoundsDef);
@@ -827,16 +894,20 @@ namespace {
 // "name!=" in a node's tests: the search refuses those texts, takes any
 // other (a null one too); bind and put test no text.
 constexpr ArmNodeRow kEffectNodes[] = {
-    {"effect", nullptr, "action_property", nullptr, nullptr, ArmLink::kInverse, "definition", "_action_method",
-     "name=;description=", nullptr, "name!=enabled|security plane", nullptr, nullptr, 0},
+    {.name = "effect", .entity = "action_property", .link = ArmLink::kInverse, .attribute = "definition",
+     .selects = "_action_method", .created = "name=;description=", .tests = "name!=enabled|security plane"},
 };
 constexpr ArmAttrRow kEffectAttributes[] = {
-    {"its_effect", ArmKind::kSingle, "effect", nullptr, "effect", nullptr, nullptr, nullptr, nullptr, 0},
+    {.name = "its_effect", .kind = ArmKind::kSingle, .leaf = "effect", .claim = "effect"},
 };
 constexpr ArmFragment kEffect{kEffectNodes, kEffectAttributes};
 const ArmFragment* const kEffectFragments[] = {&kEffect};
-const ArmClassDef kEffectDef = {"Turning_workingstep", "machining_workingstep", "", nullptr, kEffectFragments,
-                                nullptr, nullptr, nullptr, nullptr, nullptr};
+const ArmClassDef kEffectDef = {
+    .name = "Turning_workingstep",
+    .root = "machining_workingstep",
+    .kind_text = "",
+    .fragments = kEffectFragments,
+};
 
 }  // namespace
 
@@ -874,23 +945,28 @@ namespace {
 // aspect ("relating_shape_aspect@aspect") relates the aspect to the copy
 // as well ("join=").
 constexpr ArmNodeRow kJoinNodes[] = {
-    {"aspect", nullptr, "shape_aspect", nullptr, nullptr, ArmLink::kInverse, "of_shape", nullptr, "name=", nullptr,
-     nullptr, nullptr, nullptr, 0},
-    {"modified_relationship", "aspect", "feature_component_relationship", nullptr, nullptr, ArmLink::kInverse,
-     "relating_shape_aspect", nullptr, "name=", "description=modified", "description=modified", nullptr, nullptr, 0},
-    {"membership", "modified_relationship", "pattern_offset_membership", nullptr, nullptr, ArmLink::kInverse,
-     "relating_shape_aspect@aspect", nullptr, "name=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"copy", "membership", "shape_aspect", nullptr, nullptr, ArmLink::kForward, "related_shape_aspect", nullptr,
-     "name=", nullptr, "join=modified_relationship.related_shape_aspect", nullptr, nullptr, 0},
+    {.name = "aspect", .entity = "shape_aspect", .link = ArmLink::kInverse, .attribute = "of_shape",
+     .created = "name="},
+    {.name = "modified_relationship", .parent = "aspect", .entity = "feature_component_relationship",
+     .link = ArmLink::kInverse, .attribute = "relating_shape_aspect", .created = "name=",
+     .always = "description=modified", .tests = "description=modified"},
+    {.name = "membership", .parent = "modified_relationship", .entity = "pattern_offset_membership",
+     .link = ArmLink::kInverse, .attribute = "relating_shape_aspect@aspect", .created = "name="},
+    {.name = "copy", .parent = "membership", .entity = "shape_aspect", .link = ArmLink::kForward,
+     .attribute = "related_shape_aspect", .created = "name=",
+     .tests = "join=modified_relationship.related_shape_aspect"},
 };
 constexpr ArmAttrRow kJoinAttributes[] = {
-    {"copy", ArmKind::kSingle, "copy", nullptr, "aspect modified_relationship membership copy", nullptr, nullptr,
-     nullptr, nullptr, 0},
+    {.name = "copy", .kind = ArmKind::kSingle, .leaf = "copy", .claim = "aspect modified_relationship membership copy"},
 };
 constexpr ArmFragment kJoin{kJoinNodes, kJoinAttributes};
 const ArmFragment* const kJoinFragments[] = {&kJoin};
-const ArmClassDef kJoinDef = {"Workpiece", "product_definition_shape", "", nullptr, kJoinFragments,
-                              nullptr, nullptr, nullptr, nullptr, nullptr};
+const ArmClassDef kJoinDef = {
+    .name = "Workpiece",
+    .root = "product_definition_shape",
+    .kind_text = "",
+    .fragments = kJoinFragments,
+};
 
 }  // namespace
 
@@ -931,26 +1007,30 @@ namespace {
 // descriptive item named alone, and an aggregate of texts (descriptive
 // items whose description is the text).
 constexpr ArmNodeRow kItemNodes[] = {
-    {"item", nullptr, "measure_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate, "items", nullptr,
-     "name=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"remark", nullptr, "descriptive_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate, "items",
-     nullptr, "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"text_item", nullptr, "descriptive_representation_item", nullptr, nullptr, ArmLink::kForwardAggregate, "items",
-     nullptr, "name=", nullptr, nullptr, nullptr, "texts", 0},
+    {.name = "item", .entity = "measure_representation_item", .link = ArmLink::kForwardAggregate, .attribute = "items",
+     .created = "name="},
+    {.name = "remark", .entity = "descriptive_representation_item", .link = ArmLink::kForwardAggregate,
+     .attribute = "items", .created = "name=;description="},
+    {.name = "text_item", .entity = "descriptive_representation_item", .link = ArmLink::kForwardAggregate,
+     .attribute = "items", .created = "name=", .element = "texts"},
 };
 constexpr uint32_t kItemShared = kArmSharedPrefix | kArmOverrides;
 constexpr ArmAttrRow kItemAttributes[] = {
-    {"item", ArmKind::kSingle, "item", nullptr, "item", "item", nullptr, nullptr, nullptr, kItemShared},
-    {"label", ArmKind::kText, "item", "name", "item", "item", nullptr, nullptr, nullptr,
-     kItemShared | kArmForgetOverrides},
-    {"remark", ArmKind::kText, "remark", "description", "remark", nullptr, nullptr, nullptr, nullptr, 0},
-    {"texts", ArmKind::kAggregate, "text_item", "description", "text_item", nullptr, nullptr, nullptr, nullptr,
-     kArmTexts},
+    {.name = "item", .kind = ArmKind::kSingle, .leaf = "item", .claim = "item", .cut = "item", .flags = kItemShared},
+    {.name = "label", .kind = ArmKind::kText, .leaf = "item", .value = "name", .claim = "item", .cut = "item",
+     .flags = kItemShared | kArmForgetOverrides},
+    {.name = "remark", .kind = ArmKind::kText, .leaf = "remark", .value = "description", .claim = "remark"},
+    {.name = "texts", .kind = ArmKind::kAggregate, .leaf = "text_item", .value = "description", .claim = "text_item",
+     .flags = kArmTexts},
 };
 constexpr ArmFragment kItems{kItemNodes, kItemAttributes};
 const ArmFragment* const kItemFragments[] = {&kItems};
-const ArmClassDef kItemDef = {"Surface_texture_parameter", "surface_texture_representation", "", nullptr,
-                              kItemFragments, nullptr, nullptr, nullptr, nullptr, nullptr};
+const ArmClassDef kItemDef = {
+    .name = "Surface_texture_parameter",
+    .root = "surface_texture_representation",
+    .kind_text = "",
+    .fragments = kItemFragments,
+};
 
 class ArmEngineItemOptions : public ArmEngineOptions {
 protected:
@@ -1040,22 +1120,28 @@ namespace {
 // The profile's representation named "parameters", which its search tests
 // and its make chain writes; the second pass takes any representation.
 constexpr ArmNodeRow kRelaxedNodes[] = {
-    {"pd", nullptr, "property_definition", nullptr, nullptr, ArmLink::kInverse, "definition",
-     "_shape_definition _shape_aspect", "name=;description=", nullptr, nullptr, nullptr, nullptr, 0},
-    {"pdr", "pd", "property_definition_representation", "shape_definition_representation", nullptr, ArmLink::kInverse,
-     "definition", "_property_definition", nullptr, nullptr, nullptr, nullptr, nullptr, kArmNoReachTest},
-    {"rep", "pdr", "representation", nullptr, new_parameter_rep, ArmLink::kForward, "used_representation", nullptr,
-     nullptr, "name=parameters", "name=parameters", nullptr, nullptr, kArmRelaxedSecondPass},
-    {"placement_item", "rep", "axis2_placement_3d", nullptr, nullptr, ArmLink::kForwardAggregate, "items", nullptr,
-     nullptr, "name=orientation", "name=orientation", nullptr, nullptr, 0},
-    {"diameter_item", "rep", "measure_representation_item", "length_measure_with_unit_and_measure_representation_item",
-     nullptr, ArmLink::kForwardAggregate, "items", nullptr, nullptr, "name=diameter", "name=diameter",
-     "length_measure_with_unit", nullptr, 0},
+    {.name = "pd", .entity = "property_definition", .link = ArmLink::kInverse, .attribute = "definition",
+     .selects = "_shape_definition _shape_aspect", .created = "name=;description="},
+    {.name = "pdr", .parent = "pd", .entity = "property_definition_representation",
+     .made = "shape_definition_representation", .link = ArmLink::kInverse, .attribute = "definition",
+     .selects = "_property_definition", .flags = kArmNoReachTest},
+    {.name = "rep", .parent = "pdr", .entity = "representation", .factory = new_parameter_rep,
+     .link = ArmLink::kForward, .attribute = "used_representation", .always = "name=parameters",
+     .tests = "name=parameters", .flags = kArmRelaxedSecondPass},
+    {.name = "placement_item", .parent = "rep", .entity = "axis2_placement_3d", .link = ArmLink::kForwardAggregate,
+     .attribute = "items", .always = "name=orientation", .tests = "name=orientation"},
+    {.name = "diameter_item", .parent = "rep", .entity = "measure_representation_item",
+     .made = "length_measure_with_unit_and_measure_representation_item", .link = ArmLink::kForwardAggregate,
+     .attribute = "items", .always = "name=diameter", .tests = "name=diameter", .types = "length_measure_with_unit"},
 };
 constexpr ArmFragment kRelaxed{kRelaxedNodes, kProfileAttributes};
 const ArmFragment* const kRelaxedFragments[] = {&kRelaxed};
-const ArmClassDef kRelaxedDef = {"Circular_closed_profile", "circular_closed_profile", "", nullptr, kRelaxedFragments,
-                                 nullptr, nullptr, nullptr, nullptr, nullptr};
+const ArmClassDef kRelaxedDef = {
+    .name = "Circular_closed_profile",
+    .root = "circular_closed_profile",
+    .kind_text = "",
+    .fragments = kRelaxedFragments,
+};
 
 }  // namespace
 

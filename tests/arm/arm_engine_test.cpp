@@ -201,26 +201,29 @@ TEST_F(ArmEngineClasses, ClaimsOwnEveryNodeOfTheSetPathsOnce) {
 TEST(ArmEngineValidator, NamesTheFaultsOfABrokenTable) {
     arm_test_setup();
     static constexpr ArmNodeRow nodes[] = {
-        {"a", nullptr, "no_such_entity", nullptr, nullptr, ArmLink::kInverse, "chosen_method", nullptr, nullptr,
-         nullptr, nullptr, nullptr, nullptr, 0},
-        {"b", nullptr, "product_definition_process", nullptr, nullptr, ArmLink::kInverse, "no_such_attribute", nullptr,
-         nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-        {"c", nullptr, "action_property", nullptr, nullptr, ArmLink::kInverse, "definition", "_wrong_alternative",
-         nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-        {"d", "c", "action_property_representation", nullptr, nullptr, ArmLink::kInverse, "property", nullptr,
-         "nameless", nullptr, nullptr, nullptr, nullptr, 0},
-        {"e", nullptr, "action_property", nullptr, nullptr, ArmLink::kInverse, "definition", nullptr, nullptr, nullptr,
-         nullptr, nullptr, nullptr, 0},
+        {.name = "a", .entity = "no_such_entity", .link = ArmLink::kInverse, .attribute = "chosen_method"},
+        {.name = "b", .entity = "product_definition_process", .link = ArmLink::kInverse,
+         .attribute = "no_such_attribute"},
+        {.name = "c", .entity = "action_property", .link = ArmLink::kInverse, .attribute = "definition",
+         .selects = "_wrong_alternative"},
+        {.name = "d", .parent = "c", .entity = "action_property_representation", .link = ArmLink::kInverse,
+         .attribute = "property", .created = "nameless"},
+        {.name = "e", .entity = "action_property", .link = ArmLink::kInverse, .attribute = "definition"},
     };
     static constexpr ArmAttrRow attributes[] = {
-        {"its_setup", ArmKind::kSingle, "d", nullptr, "d d", nullptr, nullptr, nullptr, nullptr, 0},
-        {"its_channel", ArmKind::kSingle, "e", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-        {"not_listed", ArmKind::kSingle, "b", nullptr, "b", nullptr, nullptr, nullptr, nullptr, 0},
+        {.name = "its_setup", .kind = ArmKind::kSingle, .leaf = "d", .claim = "d d"},
+        {.name = "its_channel", .kind = ArmKind::kSingle, .leaf = "e"},
+        {.name = "not_listed", .kind = ArmKind::kSingle, .leaf = "b", .claim = "b"},
     };
     static constexpr ArmFragment fragment{nodes, attributes, "its_setup nope; its_channel"};
     static const ArmFragment* const fragments[] = {&fragment};
-    static const ArmClassDef def = {"Workplan", "machining_workplan", "", "nme=", fragments, nullptr, nullptr,
-                                    nullptr, nullptr, nullptr};
+    static const ArmClassDef def = {
+        .name = "Workplan",
+        .root = "machining_workplan",
+        .kind_text = "",
+        .init = "nme=",
+        .fragments = fragments,
+    };
     const ArmClassInfo* info = nullptr;
     captureMessages([&] { info = arm_class_info(&def); });
     static constexpr ArmBindEntry binds[] = {{"its_setup", nullptr, "SINGLE", "stp_machining_operation"},
