@@ -693,11 +693,17 @@ std::vector<std::string> arm_refusal_tests(const ArmNodeInfo& n) {
         std::string s;
         if (!t.kinds.empty()) {
             s = "isa=";
-            for (size_t i = 0; i < t.kinds.size(); ++i) s += (i ? "|" : "") + name(t.kinds[i]);
+            for (size_t i = 0; i < t.kinds.size(); ++i) {
+                if (i) s += '|';
+                s += name(t.kinds[i]);
+            }
         } else {
             s = t.via ? std::string(t.via->name()) + "." + t.field : std::string(t.attribute->name());
             s += t.refused ? "!=" : "=";
-            for (size_t i = 0; i < t.choices.size(); ++i) s += (i ? "|" : "") + std::string(t.choices[i]);
+            for (size_t i = 0; i < t.choices.size(); ++i) {
+                if (i) s += '|';
+                s += t.choices[i];
+            }
         }
         out.push_back(s);
     }
