@@ -1,9 +1,9 @@
 // The recognition sweep over every exchange file of tests/ (the fixtures
-// and golden files of every suite, and the inputs the ARM fuzz target found
-// faults with, in fixtures/sweep/): each file read as it comes and every
+// and golden files of every suite; an input the ARM fuzz target fails on
+// goes into tests/arm/fixtures/sweep/): each file read as it comes and every
 // built class's find and class-level walks run over it (arm_sweep.h). It
-// checks no answer: it is there for the sanitizer pass, which sees every
-// class's recognition of data from outside.
+// checks no answer beyond there being much to recognise: it is there for the
+// sanitizer pass, which sees every class's recognition of data from outside.
 #include <gtest/gtest.h>
 
 #include <algorithm>
