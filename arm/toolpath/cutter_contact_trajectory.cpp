@@ -27,6 +27,34 @@ constexpr ArmFragment kOwn{kNodes, kAttributes};
 const ArmFragment* const kFragments[] = {&kArmToolpathFragment, &kArmTrajectoryFragment, &kArmTrajectoryCurvesFragment,
                                          &kOwn};
 
+// The class takes each block's nodes in an order of its own, which the
+// shared fragments' rows do not give.
+constexpr const char* kClaims =
+    "its_direction: direction_item direction_rep direction_property_rep direction_property; "
+    "its_priority: priority_property priority_rep priority_property_rep priority_item; "
+    "its_machine_functions: machine_functions machine_functions_relationship; "
+    "cross_section_area_parameters: cross_section_property cross_section_item cross_section_rep "
+    "cross_section_property_rep; "
+    "its_material_removal_total_volume: total_volume_property_rep total_volume_rep total_volume_property "
+    "total_volume_item; "
+    "its_material_removal_depth_curve: depth_curve_property depth_curve_rep depth_curve_item "
+    "depth_curve_property_rep; "
+    "ratio_speed: ratio_property_rep ratio_rep ratio_property ratio_measure; "
+    "rapid_speed: rapid_rep rapid_item rapid_property rapid_property_rep; "
+    "its_material_removal_overcut_curve: removal_overcut_curve_property_rep removal_overcut_curve_rep "
+    "removal_overcut_curve_property removal_overcut_curve_item; "
+    "its_toolaxis: toolaxis_curve toolaxis_rep toolaxis_property_rep toolaxis_property; "
+    "curve_speed: curve_rep curve_property_rep curve_property curve_speed; "
+    "surface_normal: surface_normal_property_rep surface_normal_property surface_normal_rep surface_normal_curve; "
+    "basiccurve: basiccurve_property basiccurve_rep basiccurve_property_rep basiccurve_curve; "
+    "its_type: type_item type_rep type_property type_property_rep; "
+    "tool_axis_maximum_deviation: axis_deviation_item axis_deviation_rep axis_deviation_property_rep "
+    "axis_deviation_property; "
+    "its_material_removal_overcut: removal_overcut_item removal_overcut_property_rep removal_overcut_property "
+    "removal_overcut_rep; "
+    "its_contact_type: contact_property_rep contact_item contact_rep contact_property; "
+    "its_toolref_direction: toolref_property toolref_curve toolref_rep toolref_property_rep";
+
 constexpr ArmBindEntry kBinds[] = {ARM_ATTRS_Cutter_contact_trajectory(ARM_BIND_ENTRY) ARM_ATTRS_Trajectory(
     ARM_BIND_ENTRY) ARM_ATTRS_Toolpath(ARM_BIND_ENTRY)};
 
@@ -38,6 +66,7 @@ extern const ArmClassDef arm_engine_def_Cutter_contact_trajectory = {
     .kind_text = "cutter contact trajectory",
     .init = "purpose=;consequence=;name=;description=$",
     .fragments = kFragments,
+    .claims = kClaims,
     .create_for_root = &Cutter_contact_trajectory::engine_create_for_root,
     .options = kArmRemoveAnswersKept,
 };
