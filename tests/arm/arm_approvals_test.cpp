@@ -139,7 +139,9 @@ TEST_F(ArmApprovals, AFileWrittenElsewhereIsReadAsTheSearchesSay) {
 
 TEST_F(ArmApprovals, AnApprovalsStatusPurposeAndElements) {
     auto* root = make<stp_approval>();
-    Approval_IF* a = Approval::find(root)->cast_to_Approval_IF();
+    ARMObject* a_found = Approval::find(root);
+    ASSERT_NE(a_found, nullptr);
+    Approval_IF* a = a_found->cast_to_Approval_IF();
     EXPECT_EQ(text(root, "level"), "<null>");
     a->put_status(nullptr, false);
     VeskObject* first = a->get_status();
@@ -167,7 +169,9 @@ TEST_F(ArmApprovals, AnApprovalsStatusPurposeAndElements) {
     ArmPathElement* made = a->new_its_approving_person_organization_element(nullptr);
     EXPECT_EQ(ref(made->value(), "authorized_approval"), static_cast<VeskObject*>(root));
     a->new_date_time_element(nullptr);
-    Approval_IF* f = Approval::find(root)->cast_to_Approval_IF();
+    ARMObject* f_found = Approval::find(root);
+    ASSERT_NE(f_found, nullptr);
+    Approval_IF* f = f_found->cast_to_Approval_IF();
     EXPECT_EQ(f->find_all_its_approving_person_organization(false), 2);
     EXPECT_EQ(f->find_all_date_time(false), 1);
     EXPECT_FALSE(a->remove_its_approving_person_organization_element(e));  // removed: no longer there
@@ -189,7 +193,9 @@ TEST_F(ArmApprovals, AnApprovalsStatusPurposeAndElements) {
 // Date and date-time are two choices of the root's one select.
 TEST_F(ArmApprovals, DateAndDateTimeShareTheRootsSelect) {
     auto* root = make<stp_approval_date_time>();
-    Approval_date_time_IF* d = Approval_date_time::find(root)->cast_to_Approval_date_time_IF();
+    ARMObject* d_found = Approval_date_time::find(root);
+    ASSERT_NE(d_found, nullptr);
+    Approval_date_time_IF* d = d_found->cast_to_Approval_date_time_IF();
     d->put_date_time(nullptr, false);
     VeskObject* select = ref(root, "date_time");
     ASSERT_NE(select, nullptr);
@@ -217,13 +223,16 @@ TEST_F(ArmApprovals, DateAndDateTimeShareTheRootsSelect) {
     EXPECT_EQ(text(p[2], "description"), "");
     d->unset_role();
     EXPECT_EQ(ref(p[1], "item_with_role"), nullptr);
-    EXPECT_FALSE(Approval_date_time::find(root)->cast_to_Approval_date_time_IF()->find_role(false));
+    ARMObject* found_approval_date_time = Approval_date_time::find(root);
+    ASSERT_NE(found_approval_date_time, nullptr);
+    EXPECT_FALSE(found_approval_date_time->cast_to_Approval_date_time_IF()->find_role(false));
 }
 
 TEST_F(ArmApprovals, TheApprovalDateIsASignOffAssignment) {
     auto* root = make<stp_approval_person_organization>();
-    Approving_person_organization_IF* o =
-        Approving_person_organization::find(root)->cast_to_Approving_person_organization_IF();
+    ARMObject* o_found = Approving_person_organization::find(root);
+    ASSERT_NE(o_found, nullptr);
+    Approving_person_organization_IF* o = o_found->cast_to_Approving_person_organization_IF();
     o->put_approval_date(nullptr, false);
     ListOfVeskObject list(0);
     const Path p = path(o->get_approval_date_path(&list));
@@ -254,8 +263,9 @@ TEST_F(ArmApprovals, TheApprovalDateIsASignOffAssignment) {
     EXPECT_EQ(ref(q[1], "role"), role);
     EXPECT_EQ(text(role, "name"), "sign off");
     EXPECT_EQ(countExact<stp_date_time_role>(design_), 1);
-    Approving_person_organization_IF* f =
-        Approving_person_organization::find(root)->cast_to_Approving_person_organization_IF();
+    ARMObject* f_found = Approving_person_organization::find(root);
+    ASSERT_NE(f_found, nullptr);
+    Approving_person_organization_IF* f = f_found->cast_to_Approving_person_organization_IF();
     EXPECT_TRUE(f->find_approval_date(false));
     EXPECT_EQ(f->get_approval_date(), q[2]);
 
@@ -274,7 +284,9 @@ TEST_F(ArmApprovals, TheApprovalDateIsASignOffAssignment) {
 
 TEST_F(ArmApprovals, AssignedValuesAndRoles) {
     auto* root = make<stp_applied_organization_assignment>();
-    Assigned_organization_IF* o = Assigned_organization::find(root)->cast_to_Assigned_organization_IF();
+    ARMObject* o_found = Assigned_organization::find(root);
+    ASSERT_NE(o_found, nullptr);
+    Assigned_organization_IF* o = o_found->cast_to_Assigned_organization_IF();
     o->put_organization_value(nullptr, false);
     VeskObject* first = o->get_organization_value();
     EXPECT_EQ(text(first, "id"), "");
@@ -284,7 +296,9 @@ TEST_F(ArmApprovals, AssignedValuesAndRoles) {
     EXPECT_EQ(ref(root, "assigned_organization"), o->get_organization_value());
     EXPECT_EQ(ref(root, "items"), nullptr);  // never touched
 
-    auto* d = Assigned_date::find(make<stp_applied_date_assignment>())->cast_to_Assigned_date_IF();
+    ARMObject* d_found = Assigned_date::find(make<stp_applied_date_assignment>());
+    ASSERT_NE(d_found, nullptr);
+    auto* d = d_found->cast_to_Assigned_date_IF();
     d->put_role("release");
     d->put_role("review");
     EXPECT_EQ(countExact<stp_date_role>(design_), 1);
@@ -292,7 +306,9 @@ TEST_F(ArmApprovals, AssignedValuesAndRoles) {
     EXPECT_EQ(d->get_date_value(), nullptr);
 
     auto* proot = make<stp_applied_person_and_organization_assignment>();
-    Assigned_person_IF* p = Assigned_person::find(proot)->cast_to_Assigned_person_IF();
+    ARMObject* p_found = Assigned_person::find(proot);
+    ASSERT_NE(p_found, nullptr);
+    Assigned_person_IF* p = p_found->cast_to_Assigned_person_IF();
     p->put_role("");
     EXPECT_TRUE(p->isset_role());
     VeskObject* role = ref(proot, "role");

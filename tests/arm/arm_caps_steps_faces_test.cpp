@@ -22,10 +22,6 @@ using Path = std::vector<VeskObject*>;
 
 Numbers numbers(VeskPtrList* list) { return arm_test_numbers(list); }
 std::string text(VeskObject* o, const char* attr) { return arm_test_text(o, attr); }
-template <class C>
-C* attach(VeskObject* root) {
-    return arm_attach<C>(root);
-}
 
 class ArmCapsStepsFaces : public ArmDesignSuite {
 protected:
@@ -41,7 +37,7 @@ protected:
 TEST_F(ArmCapsStepsFaces, ACapWrittenElsewhereIsReadAsItsMappingSays) {
     std::map<int32_t, VeskObject*> n = fixture();
     ListOfVeskObject list(0);
-    auto* cap = attach<Spherical_cap>(n[1]);
+    auto* cap = arm_attach<Spherical_cap>(n[1]);
     ASSERT_NE(cap, nullptr);
     cap->populate(false);
     EXPECT_EQ(std::string(cap->get_its_id()), "C1");
@@ -63,7 +59,8 @@ TEST_F(ArmCapsStepsFaces, ACapWrittenElsewhereIsReadAsItsMappingSays) {
 TEST_F(ArmCapsStepsFaces, ARoundedEndsValuesUnderAnotherShapeThanDepthsAreKeptAsTheirOwn) {
     std::map<int32_t, VeskObject*> n = fixture();
     ListOfVeskObject list(0);
-    auto* end = attach<Rounded_end>(n[20]);
+    auto* end = arm_attach<Rounded_end>(n[20]);
+    ASSERT_NE(end, nullptr);
     // depth comes first in the walks and takes #32 as the feature shape;
     // the two values hang under #21, which each keeps as its own.
     end->populate(false);
@@ -72,7 +69,8 @@ TEST_F(ArmCapsStepsFaces, ARoundedEndsValuesUnderAnotherShapeThanDepthsAreKeptAs
     EXPECT_EQ(numbers(end->get_course_of_travel_path(&list)), (Numbers{20, 21, 22, 25, 26}));
     EXPECT_EQ(numbers(end->get_partial_circular_boundary_path(&list)), (Numbers{20, 21, 27, 30, 31}));
     // Searched from the held feature shape alone, nothing is found.
-    auto* bound = attach<Rounded_end>(n[20]);
+    auto* bound = arm_attach<Rounded_end>(n[20]);
+    ASSERT_NE(bound, nullptr);
     ASSERT_TRUE(bound->find_depth(true));
     EXPECT_FALSE(bound->find_course_of_travel(true));
 }
@@ -80,7 +78,8 @@ TEST_F(ArmCapsStepsFaces, ARoundedEndsValuesUnderAnotherShapeThanDepthsAreKeptAs
 TEST_F(ArmCapsStepsFaces, AStepsBoundariesAndBossesAreReadFromItsFeatureShape) {
     std::map<int32_t, VeskObject*> n = fixture();
     ListOfVeskObject list(0);
-    auto* step = attach<Step>(n[40]);
+    auto* step = arm_attach<Step>(n[40]);
+    ASSERT_NE(step, nullptr);
     step->populate(false);
     EXPECT_EQ(numbers(step->get_open_boundary_path(&list)), (Numbers{40, 41, 42, 43, 44}));
     EXPECT_EQ(numbers(step->get_wall_boundary_path(&list)), (Numbers{40, 41, 45, 46, 47}));
@@ -93,7 +92,8 @@ TEST_F(ArmCapsStepsFaces, AStepsBoundariesAndBossesAreReadFromItsFeatureShape) {
 TEST_F(ArmCapsStepsFaces, APlanarFaceWrittenElsewhereIsReadAsItsMappingSays) {
     std::map<int32_t, VeskObject*> n = fixture();
     ListOfVeskObject list(0);
-    auto* face = attach<Planar_face>(n[60]);
+    auto* face = arm_attach<Planar_face>(n[60]);
+    ASSERT_NE(face, nullptr);
     face->populate(false);
     EXPECT_EQ(numbers(face->get_removal_boundary_path(&list)), (Numbers{60, 61, 62, 63, 64}));
     // A vee profile is no enclosed boundary; an n-gon is.
@@ -152,7 +152,9 @@ TEST_F(ArmCapsStepsFaces, TheCapsMeasuresAreItemsOfThePlacementsRepresentation) 
     EXPECT_EQ(cap->get_radius(), nullptr);
     EXPECT_EQ(cap->get_internal_angle(), nullptr);
     EXPECT_NE(cap->get_feature_placement_rep(), radius[3]);
-    EXPECT_FALSE(attach<Spherical_cap>(cap->root())->find_radius(false));
+    auto* as_spherical_cap = arm_attach<Spherical_cap>(cap->root());
+    ASSERT_NE(as_spherical_cap, nullptr);
+    EXPECT_FALSE(as_spherical_cap->find_radius(false));
 }
 
 TEST_F(ArmCapsStepsFaces, TheOwnValuesAndDepthShareOneFeatureShape) {
@@ -219,7 +221,9 @@ TEST_F(ArmCapsStepsFaces, AStepsBoundariesAndBossesHangOnOneShapeUntilTheLastBos
     // The last boss gone, the feature shape is forgotten and the
     // boundaries read as unset, though nothing was cut.
     EXPECT_FALSE(step->isset_open_boundary());
-    EXPECT_TRUE(attach<Step>(step->root())->find_open_boundary(false));
+    auto* as_step = arm_attach<Step>(step->root());
+    ASSERT_NE(as_step, nullptr);
+    EXPECT_TRUE(as_step->find_open_boundary(false));
 }
 
 TEST_F(ArmCapsStepsFaces, APlanarFacesValuesWriteTheirTexts) {
@@ -249,7 +253,9 @@ TEST_F(ArmCapsStepsFaces, APlanarFacesValuesWriteTheirTexts) {
     // Made without a value, the enclosed boundary is a closed profile that
     // a fresh object finds.
     EXPECT_EQ(className(enclosed[4]), "closed_path_profile");
-    EXPECT_TRUE(attach<Planar_face>(face->root())->find_face_boundary(false));
+    auto* as_planar_face = arm_attach<Planar_face>(face->root());
+    ASSERT_NE(as_planar_face, nullptr);
+    EXPECT_TRUE(as_planar_face->find_face_boundary(false));
     EXPECT_EQ(text(course[3], "name"), "course of travel");
     EXPECT_EQ(text(depth[4], "name"), "removal depth");
     // The direction has a chain of its own: a second shape on the root.

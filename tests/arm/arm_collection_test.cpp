@@ -81,8 +81,12 @@ TEST_F(ArmCollections, KeysFindSortAndPrint) {
     collection.add(2, 1);
     collection.add(3, 3);
     collection.add(4);
-    EXPECT_EQ(static_cast<TestElement*>(collection.find_key(3))->id_, 1);  // the lower index
-    EXPECT_EQ(static_cast<TestElement*>(collection.find_key(kArmNoKey))->id_, 4);
+    auto* keyed = static_cast<TestElement*>(collection.find_key(3));
+    ASSERT_NE(keyed, nullptr);
+    EXPECT_EQ(keyed->id_, 1);  // the lower index
+    auto* unkeyed = static_cast<TestElement*>(collection.find_key(kArmNoKey));
+    ASSERT_NE(unkeyed, nullptr);
+    EXPECT_EQ(unkeyed->id_, 4);
     EXPECT_EQ(collection.find_key(7), nullptr);
     collection.sort_by_key();
     EXPECT_EQ(collection.ids().front(), 4);  // the no-key value is the smallest

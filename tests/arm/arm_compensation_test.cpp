@@ -195,8 +195,12 @@ TEST_F(ArmCompensation, CorrectionPointsShareOneRepresentationUntilTheLastGoes) 
 // found no element (null, or another object's): the next point builds a
 // new chain. One that leaves points keeps them.
 TEST_F(ArmCompensation, ARemoveThatLeavesNoPointForgetsTheSharedNodesFoundOrNot) {
-    auto* t = Toolpath_compensation::find(definition())->cast_to_class_Toolpath_compensation();
-    auto* other = Toolpath_compensation::find(definition())->cast_to_class_Toolpath_compensation();
+    ARMObject* t_found = Toolpath_compensation::find(definition());
+    ASSERT_NE(t_found, nullptr);
+    auto* t = t_found->cast_to_class_Toolpath_compensation();
+    ARMObject* other_found = Toolpath_compensation::find(definition());
+    ASSERT_NE(other_found, nullptr);
+    auto* other = other_found->cast_to_class_Toolpath_compensation();
     ArmPathElement* stranger = other->new_correction_points_element(nullptr);
     const Path first = element_path(t->new_correction_points_element(nullptr));
     EXPECT_TRUE(t->remove_correction_points_element(nullptr));  // not there: the collection still holds one
@@ -219,7 +223,9 @@ TEST_F(ArmCompensation, ARemoveThatLeavesNoPointForgetsTheSharedNodesFoundOrNot)
 // value's bind takes its own length only.
 TEST_F(ArmCompensation, ElementBindsTakeLongerPathsValueBindsDoNot) {
     auto* root = definition();
-    auto* t = Toolpath_compensation::find(root)->cast_to_class_Toolpath_compensation();
+    ARMObject* t_found = Toolpath_compensation::find(root);
+    ASSERT_NE(t_found, nullptr);
+    auto* t = t_found->cast_to_class_Toolpath_compensation();
     const Path p = element_path(t->new_paths_for_correction_element(nullptr));
     const Path q = element_path(t->new_correction_points_element(nullptr));
     for (const Path& shape : {p, q}) {
@@ -234,11 +240,15 @@ TEST_F(ArmCompensation, ElementBindsTakeLongerPathsValueBindsDoNot) {
     }
     EXPECT_EQ(t->size_paths_for_correction(), 2u);
     EXPECT_EQ(t->size_correction_points(), 2u);
-    auto* s = Setup_compensation::find(root)->cast_to_class_Setup_compensation();
+    ARMObject* s_found = Setup_compensation::find(root);
+    ASSERT_NE(s_found, nullptr);
+    auto* s = s_found->cast_to_class_Setup_compensation();
     s->put_setup_for_correction(nullptr, false);
     ListOfVeskObject setup(0);
     ASSERT_NE(s->get_setup_for_correction_path(&setup), nullptr);
-    auto* fresh = Setup_compensation::find(definition())->cast_to_class_Setup_compensation();
+    ARMObject* fresh_found = Setup_compensation::find(definition());
+    ASSERT_NE(fresh_found, nullptr);
+    auto* fresh = fresh_found->cast_to_class_Setup_compensation();
     setup.addTransient(root);
     EXPECT_FALSE(fresh->bind_setup_for_correction(&setup));
 }

@@ -104,7 +104,8 @@ TEST_F(ArmCutterContact, TheFileHoldsTheTrajectoryAndReadsBack) {
     Cutter_contact_trajectory_IF* found = nullptr;
     while (VeskObject* o = cursor.next())
         if (!found && o->typeName() == std::string("machining_toolpath"))
-            found = Cutter_contact_trajectory::find(o)->cast_to_Cutter_contact_trajectory_IF();
+            if (ARMObject* a = Cutter_contact_trajectory::find(o))
+                found = a->cast_to_Cutter_contact_trajectory_IF();
     ASSERT_NE(found, nullptr);
     found->populate();
     EXPECT_STREQ(found->get_its_id(), "contact 1");

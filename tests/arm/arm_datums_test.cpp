@@ -52,11 +52,6 @@ std::string report_of(ARMObject* o) {
     return r.text() ? r.text() : "";
 }
 
-template <class C>
-C* attach(VeskObject* root) {
-    return dynamic_cast<C*>(C::find(root));
-}
-
 template <class F>
 std::string printed(F f) {
     testing::internal::CaptureStdout();
@@ -88,7 +83,7 @@ TEST_F(ArmDatums, TheToleranceZonesGroupsStandInDeclarationOrder) {
 
 TEST_F(ArmDatums, TheSingleDatumsReadEveryDatumAsTheirMappingsSay) {
     ListOfVeskObject list(0);
-    auto* feature = attach<Datum_defined_by_feature>(n_[1]);
+    auto* feature = arm_attach<Datum_defined_by_feature>(n_[1]);
     ASSERT_NE(feature, nullptr);
     feature->populate(false);
     EXPECT_STREQ(feature->get_datum_name(), "A");
@@ -103,7 +98,7 @@ TEST_F(ArmDatums, TheSingleDatumsReadEveryDatumAsTheirMappingsSay) {
 
     // The same datum as defined by targets: the placed and the plain
     // target, not the feature; its description is the rule.
-    auto* targets = attach<Datum_defined_by_targets>(n_[1]);
+    auto* targets = arm_attach<Datum_defined_by_targets>(n_[1]);
     ASSERT_NE(targets, nullptr);
     EXPECT_EQ(targets->find_all_defined_by(false), 2);
     EXPECT_EQ(element_numbers(targets->get_defined_by_element(0)), (Numbers{1, 7, 70}));
@@ -115,7 +110,8 @@ TEST_F(ArmDatums, TheSingleDatumsReadEveryDatumAsTheirMappingsSay) {
     EXPECT_EQ(targets->size_defined_by(), 4u);
 
     // A limit condition without a value is found but is no modification.
-    auto* bare = attach<Datum_defined_by_feature>(n_[11]);
+    auto* bare = arm_attach<Datum_defined_by_feature>(n_[11]);
+    ASSERT_NE(bare, nullptr);
     EXPECT_TRUE(bare->find_modification(false));
     EXPECT_FALSE(bare->isset_modification());
     EXPECT_EQ(bare->get_modification(), -1);
@@ -124,14 +120,14 @@ TEST_F(ArmDatums, TheSingleDatumsReadEveryDatumAsTheirMappingsSay) {
 
     // The derived datum: only the relationships whose relating side is the
     // datum; its root is a datum for the other two classes as well.
-    auto* derived = attach<Datum_defined_by_derived_shape>(n_[20]);
+    auto* derived = arm_attach<Datum_defined_by_derived_shape>(n_[20]);
     ASSERT_NE(derived, nullptr);
     derived->populate(false);
     ASSERT_EQ(derived->size_derived_from(), 1u);
     EXPECT_EQ(element_numbers(derived->get_derived_from_element(0)), (Numbers{20, 21, 22}));
     EXPECT_STREQ(derived->get_datum_name(), "D");
     EXPECT_EQ(numbers(derived->get_its_workpiece_path(&list)), (Numbers{20, 2, 3}));
-    auto* as_feature = attach<Datum_defined_by_feature>(n_[20]);
+    auto* as_feature = arm_attach<Datum_defined_by_feature>(n_[20]);
     ASSERT_NE(as_feature, nullptr);
     as_feature->populate(false);
     EXPECT_STREQ(as_feature->get_datum_name(), "D");
@@ -142,24 +138,25 @@ TEST_F(ArmDatums, TheSingleDatumsReadEveryDatumAsTheirMappingsSay) {
 
 TEST_F(ArmDatums, ReferencesFacesZonesAndQualifiedValuesAreReadAsTheirMappingsSay) {
     ListOfVeskObject list(0);
-    auto* reference = attach<Datum_reference>(n_[30]);
+    auto* reference = arm_attach<Datum_reference>(n_[30]);
     ASSERT_NE(reference, nullptr);
     reference->populate(false);
     EXPECT_EQ(reference->get_precedence(), 2);
     EXPECT_EQ(numbers(reference->get_referenced_datum_path(&list)), (Numbers{30, 1}));
     // No precedence in the file reads as the smallest integer: unset.
-    auto* unranked = attach<Datum_reference>(n_[31]);
+    auto* unranked = arm_attach<Datum_reference>(n_[31]);
+    ASSERT_NE(unranked, nullptr);
     unranked->populate(false);
     EXPECT_FALSE(unranked->isset_precedence());
     EXPECT_EQ(printed([&] { unranked->display_precedence(); }), "    precedence: <UNSET>\n");
     EXPECT_EQ(report_of(unranked).find("PRECEDENCE"), std::string::npos);
     // The smallest integer given in the file is that marker too; one above
     // it is a precedence.
-    auto* marker = attach<Datum_reference>(n_[32]);
+    auto* marker = arm_attach<Datum_reference>(n_[32]);
     ASSERT_NE(marker, nullptr);
     marker->populate(false);
     EXPECT_FALSE(marker->isset_precedence());
-    auto* lowest = attach<Datum_reference>(n_[33]);
+    auto* lowest = arm_attach<Datum_reference>(n_[33]);
     ASSERT_NE(lowest, nullptr);
     lowest->populate(false);
     EXPECT_TRUE(lowest->isset_precedence());
@@ -169,7 +166,7 @@ TEST_F(ArmDatums, ReferencesFacesZonesAndQualifiedValuesAreReadAsTheirMappingsSa
     // The faces of the shape representation; the point is no face and the
     // plain representation is passed over while a shape representation
     // holds faces.
-    auto* face = attach<Datum_feature_face>(n_[6]);
+    auto* face = arm_attach<Datum_feature_face>(n_[6]);
     ASSERT_NE(face, nullptr);
     face->populate(false);
     ASSERT_EQ(face->size_its_face(), 2u);
@@ -181,7 +178,7 @@ TEST_F(ArmDatums, ReferencesFacesZonesAndQualifiedValuesAreReadAsTheirMappingsSa
     EXPECT_EQ(back->count(), 1u);
 
     // The zone: the tolerance, not the dimensional location; the form's name.
-    auto* zone = attach<Tolerance_zone>(n_[50]);
+    auto* zone = arm_attach<Tolerance_zone>(n_[50]);
     ASSERT_NE(zone, nullptr);
     zone->populate(false);
     ASSERT_EQ(zone->size_zone_for(), 1u);
@@ -191,7 +188,7 @@ TEST_F(ArmDatums, ReferencesFacesZonesAndQualifiedValuesAreReadAsTheirMappingsSa
 
     // The limits by their whole names among standard uncertainties, the
     // later of two "upper limit"s; the digits.
-    auto* qualified = attach<Qualified_plus_minus_value>(n_[60]);
+    auto* qualified = arm_attach<Qualified_plus_minus_value>(n_[60]);
     ASSERT_NE(qualified, nullptr);
     qualified->populate(false);
     EXPECT_EQ(qualified->get_upper_limit(), 0.07);
@@ -204,14 +201,15 @@ TEST_F(ArmDatums, ReferencesFacesZonesAndQualifiedValuesAreReadAsTheirMappingsSa
 
     // The digits of a tolerance value: one precision qualifier qualifying
     // both bounds; two equal ones are no digits.
-    auto* tolerance = attach<Tolerance_plus_minus_value>(n_[100]);
+    auto* tolerance = arm_attach<Tolerance_plus_minus_value>(n_[100]);
     ASSERT_NE(tolerance, nullptr);
     tolerance->populate(false);
     EXPECT_EQ(tolerance->get_significant_digits(), 2);
     EXPECT_EQ(numbers(tolerance->get_significant_digits_path(&list)), (Numbers{100, 102, 103, 101, 104, 105}));
     EXPECT_EQ(numbers(tolerance->get_upper_limit_path(&list)), (Numbers{100, 102}));
     EXPECT_EQ(numbers(tolerance->get_lower_limit_path(&list)), (Numbers{100, 101}));
-    auto* two = attach<Tolerance_plus_minus_value>(n_[110]);
+    auto* two = arm_attach<Tolerance_plus_minus_value>(n_[110]);
+    ASSERT_NE(two, nullptr);
     two->populate(false);
     EXPECT_FALSE(two->isset_significant_digits());
     EXPECT_TRUE(two->isset_upper_limit());
@@ -222,7 +220,7 @@ TEST_F(ArmDatums, TargetsAreFoundByTheirLeavesWhateverTheirKindText) {
     ListOfVeskObject list(0);
     // The line's chain holds its length, placement and context; the item
     // whose name has a trailing blank is none.
-    auto* line = attach<Target_straight_line>(n_[70]);
+    auto* line = arm_attach<Target_straight_line>(n_[70]);
     ASSERT_NE(line, nullptr);
     line->populate(false);
     EXPECT_STREQ(line->get_id(), "T1");
@@ -233,18 +231,20 @@ TEST_F(ArmDatums, TargetsAreFoundByTheirLeavesWhateverTheirKindText) {
 
     // A rectangle over the same root reads the line's length; a circle
     // finds no diameter (its item is in a plain shape representation).
-    auto* rectangle = attach<Target_rectangle>(n_[70]);
+    auto* rectangle = arm_attach<Target_rectangle>(n_[70]);
+    ASSERT_NE(rectangle, nullptr);
     rectangle->populate(false);
     EXPECT_EQ(number(rectangle->get_target_length()), 74);
     EXPECT_FALSE(rectangle->isset_target_width());
-    auto* circle = attach<Target_circle>(n_[70]);
+    auto* circle = arm_attach<Target_circle>(n_[70]);
+    ASSERT_NE(circle, nullptr);
     circle->populate(false);
     EXPECT_FALSE(circle->isset_diameter());
     EXPECT_EQ(number(circle->get_parameter_reference()), 75);
 
     // The area target takes placed and plain roots and reads id and
     // workpiece only; the placed classes refuse a plain target.
-    auto* area = attach<Target_area>(n_[70]);
+    auto* area = arm_attach<Target_area>(n_[70]);
     ASSERT_NE(area, nullptr);
     area->populate(false);
     EXPECT_STREQ(area->get_id(), "T1");
@@ -255,7 +255,7 @@ TEST_F(ArmDatums, TargetsAreFoundByTheirLeavesWhateverTheirKindText) {
     for (uint32_t i = 0; i < area->owned.count(); ++i)
         owned.push_back(number(static_cast<VeskObject*>(area->owned.getRaw(i))));
     EXPECT_EQ(owned, (Numbers{3, 2}));
-    auto* plain = attach<Target_area>(n_[95]);
+    auto* plain = arm_attach<Target_area>(n_[95]);
     ASSERT_NE(plain, nullptr);
     plain->populate(false);
     EXPECT_STREQ(plain->get_id(), "area1");
@@ -502,7 +502,9 @@ TEST_F(ArmDatums, TheDigitsQualifyBothBoundsWithOnePrecisionQualifier) {
     auto* fresh = Tolerance_plus_minus_value::create(design_);
     fresh->put_significant_digits(5);
     fresh->unset_significant_digits();
-    EXPECT_FALSE(attach<Tolerance_plus_minus_value>(fresh->root())->find_significant_digits(false));
+    auto* as_tolerance_plus_minus_value = arm_attach<Tolerance_plus_minus_value>(fresh->root());
+    ASSERT_NE(as_tolerance_plus_minus_value, nullptr);
+    EXPECT_FALSE(as_tolerance_plus_minus_value->find_significant_digits(false));
     t->put_significant_digits(kArmUnsetInteger);
     EXPECT_FALSE(t->isset_significant_digits());
 }
@@ -560,7 +562,9 @@ TEST_F(ArmDatums, PlacedTargetPutsNameTheirLeavesAndKeepOneChainPerAttribute) {
     r->unset_target_width();
     r->put_target_width(nullptr, false);
     EXPECT_NE(arm_path_objects(r->get_target_width_path(&list))[1], width[1]);
-    EXPECT_FALSE(attach<Target_circle>(r->root())->find_diameter(false));
+    auto* as_target_circle = arm_attach<Target_circle>(r->root());
+    ASSERT_NE(as_target_circle, nullptr);
+    EXPECT_FALSE(as_target_circle->find_diameter(false));
 }
 
 TEST_F(ArmDatums, RemovingTheLastFaceForgetsTheChainAndFacesPointBack) {

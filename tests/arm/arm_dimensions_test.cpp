@@ -140,7 +140,9 @@ TEST_F(ArmDimensions, AFileWrittenElsewhereIsReadAsTheSearchesSay) {
     Angular_size_dimension_IF* a = angular->cast_to_Angular_size_dimension_IF();
     EXPECT_EQ(a->get_major_angle(), 1);  // .LARGE.
     EXPECT_STREQ(a->get_full(), "half angle");  // "angle_type" names no angle type
-    Angular_size_dimension_IF* b = Angular_size_dimension::find(n[45])->cast_to_Angular_size_dimension_IF();
+    ARMObject* b_found = Angular_size_dimension::find(n[45]);
+    ASSERT_NE(b_found, nullptr);
+    Angular_size_dimension_IF* b = b_found->cast_to_Angular_size_dimension_IF();
     b->populate();
     EXPECT_FALSE(b->isset_major_angle());
     EXPECT_EQ(b->get_major_angle(), -1);
@@ -261,7 +263,9 @@ TEST_F(ArmDimensions, PutsNameWhatTheyMakeWithTheClassWord) {
 }
 
 TEST_F(ArmDimensions, TheSizeIdentifierIsAnAssignmentWhoseRoleStaysKnown) {
-    auto* d = Diameter_size_dimension::find(make<stp_dimensional_size>())->cast_to_Geometric_dimension_IF();
+    ARMObject* d_found = Diameter_size_dimension::find(make<stp_dimensional_size>());
+    ASSERT_NE(d_found, nullptr);
+    auto* d = d_found->cast_to_Geometric_dimension_IF();
     d->put_id("D-1");
     d->put_id("D-2");
     EXPECT_EQ(countExact<stp_applied_identification_assignment>(design_), 1);
@@ -284,13 +288,17 @@ TEST_F(ArmDimensions, TheSizeIdentifierIsAnAssignmentWhoseRoleStaysKnown) {
     ASSERT_EQ(second.size(), 2u);
     EXPECT_NE(second[1], first[1]);
     EXPECT_EQ(ref(second[1], "role"), role);
-    auto* fresh = Diameter_size_dimension::find(second[0])->cast_to_Geometric_dimension_IF();
+    ARMObject* fresh_found = Diameter_size_dimension::find(second[0]);
+    ASSERT_NE(fresh_found, nullptr);
+    auto* fresh = fresh_found->cast_to_Geometric_dimension_IF();
     EXPECT_TRUE(fresh->find_id(false));
     EXPECT_STREQ(fresh->get_id(), "D-3");
 
     // A location dimension's identifier is the root's name: no assignment.
     auto* root = make<stp_dimensional_location>();
-    auto* l = Linear_distance_dimension::find(root)->cast_to_Geometric_dimension_IF();
+    ARMObject* l_found = Linear_distance_dimension::find(root);
+    ASSERT_NE(l_found, nullptr);
+    auto* l = l_found->cast_to_Geometric_dimension_IF();
     l->put_id("L-9");
     EXPECT_EQ(text(root, "name"), "L-9");
     EXPECT_EQ(countExact<stp_applied_identification_assignment>(design_), 2);
@@ -336,7 +344,9 @@ TEST_F(ArmDimensions, ThePutsThatReplaceCutTheOtherForm) {
 TEST_F(ArmDimensions, EachAppliedToKeepsItsOwnBackPointerClass) {
     ASSERT_STRNE(kArmInverseSizeAppliedTo, kArmInverseSurfaceTextureAppliedTo);
     auto* sa = make<stp_shape_aspect>();
-    auto* s = Width_size_dimension::find(make<stp_dimensional_size_with_path>())->cast_to_Size_dimension_IF();
+    ARMObject* s_found = Width_size_dimension::find(make<stp_dimensional_size_with_path>());
+    ASSERT_NE(s_found, nullptr);
+    auto* s = s_found->cast_to_Size_dimension_IF();
     auto* t = Surface_texture_parameter::find(make<stp_surface_texture_representation>())
                   ->cast_to_class_Surface_texture_parameter();
     s->put_applied_to(sa, false);
@@ -351,7 +361,9 @@ TEST_F(ArmDimensions, EachAppliedToKeepsItsOwnBackPointerClass) {
 TEST_F(ArmDimensions, BackPointersFollowTheAppliedOriginAndTargetShapeAspects) {
     auto* sa = make<stp_shape_aspect>();
     auto* sb = make<stp_shape_aspect>();
-    auto* s = Width_size_dimension::find(make<stp_dimensional_size_with_path>())->cast_to_Size_dimension_IF();
+    ARMObject* s_found = Width_size_dimension::find(make<stp_dimensional_size_with_path>());
+    ASSERT_NE(s_found, nullptr);
+    auto* s = s_found->cast_to_Size_dimension_IF();
     s->put_applied_to(sa, false);
     EXPECT_EQ(back_pointers(kArmInverseSizeAppliedTo, sa), 1u);
     s->put_applied_to(sb, false);
@@ -391,20 +403,30 @@ TEST_F(ArmDimensions, TheTypeTextsAreFoundOnlyWhenKnown) {
                  {"centred ", false, false},  {"full angle", false, true}, {"half angle", false, true},
                  {"Half angle", false, false}, {"", false, false}};
     for (const Case& c : cases) {
-        auto* r = Radial_size_dimension::find(make<stp_dimensional_size>())->cast_to_Radial_size_dimension_IF();
+        ARMObject* r_found = Radial_size_dimension::find(make<stp_dimensional_size>());
+        ASSERT_NE(r_found, nullptr);
+        auto* r = r_found->cast_to_Radial_size_dimension_IF();
         r->put_radius_type(c.text);
         EXPECT_TRUE(r->isset_radius_type()) << c.text;
-        auto* r2 = Radial_size_dimension::find(r->root())->cast_to_Radial_size_dimension_IF();
+        ARMObject* r2_found = Radial_size_dimension::find(r->root());
+        ASSERT_NE(r2_found, nullptr);
+        auto* r2 = r2_found->cast_to_Radial_size_dimension_IF();
         EXPECT_EQ(r2->find_radius_type(false), c.radius) << c.text;
 
-        auto* a = Angular_size_dimension::find(make<stp_angular_size>())->cast_to_Angular_size_dimension_IF();
+        ARMObject* a_found = Angular_size_dimension::find(make<stp_angular_size>());
+        ASSERT_NE(a_found, nullptr);
+        auto* a = a_found->cast_to_Angular_size_dimension_IF();
         a->put_full(c.text);
         EXPECT_STREQ(a->get_full(), c.text);
-        auto* a2 = Angular_size_dimension::find(a->root())->cast_to_Angular_size_dimension_IF();
+        ARMObject* a2_found = Angular_size_dimension::find(a->root());
+        ASSERT_NE(a2_found, nullptr);
+        auto* a2 = a2_found->cast_to_Angular_size_dimension_IF();
         EXPECT_EQ(a2->find_full(false), c.angle) << c.text;
     }
     // A second put reuses the three instances.
-    auto* r = Radial_size_dimension::find(make<stp_dimensional_size>())->cast_to_Radial_size_dimension_IF();
+    ARMObject* r_found = Radial_size_dimension::find(make<stp_dimensional_size>());
+    ASSERT_NE(r_found, nullptr);
+    auto* r = r_found->cast_to_Radial_size_dimension_IF();
     const int items = countExact<stp_descriptive_representation_item>(design_);
     r->put_radius_type("centred");
     r->put_radius_type("adjoining");
@@ -418,14 +440,18 @@ TEST_F(ArmDimensions, TheTypeTextsAreFoundOnlyWhenKnown) {
 
 TEST_F(ArmDimensions, TheOrientationIsAnAxisPlacementNamedOrientation) {
     auto* root = make<stp_directed_dimensional_location>();
-    auto* l = Directed_linear_distance_dimension::find(root)->cast_to_Linear_distance_dimension_IF();
+    ARMObject* l_found = Directed_linear_distance_dimension::find(root);
+    ASSERT_NE(l_found, nullptr);
+    auto* l = l_found->cast_to_Linear_distance_dimension_IF();
     // Without a placement the put makes an axis placement, which a fresh
     // object finds again.
     l->put_orientation(nullptr, false);
     ASSERT_TRUE(l->isset_orientation());
     EXPECT_EQ(className(l->get_orientation()), "axis2_placement_3d");
     EXPECT_EQ(text(l->get_orientation(), "name"), "orientation");
-    auto* again = Linear_distance_dimension::find(root)->cast_to_Linear_distance_dimension_IF();
+    ARMObject* again_found = Linear_distance_dimension::find(root);
+    ASSERT_NE(again_found, nullptr);
+    auto* again = again_found->cast_to_Linear_distance_dimension_IF();
     EXPECT_TRUE(again->find_orientation(false));
     EXPECT_EQ(again->get_orientation(), l->get_orientation());
     ListOfVeskObject list(0);
@@ -438,22 +464,34 @@ TEST_F(ArmDimensions, TheOrientationIsAnAxisPlacementNamedOrientation) {
     // but not found again, though bind takes it.
     auto* p2 = make<stp_axis2_placement_2d>();
     p2->putStringAttr(p2->getAttribute("name"), 0, "mine");
-    auto* a = Angular_location_dimension::find(make<stp_angular_location>())->cast_to_Angular_location_dimension_IF();
+    ARMObject* a_found = Angular_location_dimension::find(make<stp_angular_location>());
+    ASSERT_NE(a_found, nullptr);
+    auto* a = a_found->cast_to_Angular_location_dimension_IF();
     a->put_orientation(p2, false);
     EXPECT_EQ(text(p2, "name"), "orientation");
-    EXPECT_TRUE(Angular_location_dimension::find(a->root())->cast_to_Angular_location_dimension_IF()->find_orientation(
-        false));
+    ARMObject* found_angular_location_dimension = Angular_location_dimension::find(a->root());
+    ASSERT_NE(found_angular_location_dimension, nullptr);
+    EXPECT_TRUE(
+        found_angular_location_dimension->cast_to_Angular_location_dimension_IF()->find_orientation(
+            false));
     auto* bare = make<stp_placement>();
-    auto* b = Angular_location_dimension::find(make<stp_angular_location>())->cast_to_Angular_location_dimension_IF();
+    ARMObject* b_found = Angular_location_dimension::find(make<stp_angular_location>());
+    ASSERT_NE(b_found, nullptr);
+    auto* b = b_found->cast_to_Angular_location_dimension_IF();
     b->put_orientation(bare, false);
     EXPECT_TRUE(b->isset_orientation());
-    auto* b2 = Angular_location_dimension::find(b->root())->cast_to_Angular_location_dimension_IF();
+    ARMObject* b2_found = Angular_location_dimension::find(b->root());
+    ASSERT_NE(b2_found, nullptr);
+    auto* b2 = b2_found->cast_to_Angular_location_dimension_IF();
     EXPECT_FALSE(b2->find_orientation(false));
     EXPECT_TRUE(b2->bind_orientation(as_list(path(b->get_orientation_path(&list)))));
     EXPECT_EQ(b2->get_orientation(), bare);
     // After an unset the property no longer names the root.
     b->unset_orientation();
-    EXPECT_FALSE(Angular_location_dimension::find(b->root())->cast_to_Angular_location_dimension_IF()->isset_orientation());
+    ARMObject* found_angular_location_dimension2 = Angular_location_dimension::find(b->root());
+    ASSERT_NE(found_angular_location_dimension2, nullptr);
+    EXPECT_FALSE(found_angular_location_dimension2->cast_to_Angular_location_dimension_IF()
+                     ->isset_orientation());
 }
 
 // The envelope marker, a note or a radius type hangs in a representation
@@ -465,7 +503,9 @@ TEST_F(ArmDimensions, TheRangeIsNoOtherGroupsRepresentation) {
     EXPECT_EQ(countExact<stp_dimensional_characteristic_representation>(design_), 1);
     r->cast_to_Geometric_dimension_IF()->new_notes_element("see drawing");
     r->cast_to_Radial_size_dimension_IF()->put_radius_type("centred");
-    auto* f = Radial_size_dimension::find(r->root())->cast_to_Geometric_dimension_IF();
+    ARMObject* f_found = Radial_size_dimension::find(r->root());
+    ASSERT_NE(f_found, nullptr);
+    auto* f = f_found->cast_to_Geometric_dimension_IF();
     EXPECT_FALSE(f->find_dimension_value_range(false));
     // A range of its own is found beside them.
     r->cast_to_Geometric_dimension_IF()->put_dimension_value_range(nullptr, false);
@@ -499,7 +539,9 @@ TEST_F(ArmDimensions, NotesHaveTheirOwnInstancesAndTheirTexts) {
 // A note is its text: one whose item holds no text is not set, so it is
 // neither claimed nor kept by refresh, and it displays as unset.
 TEST_F(ArmDimensions, ANoteWithoutTextIsNotSet) {
-    auto* w = Width_size_dimension::find(make<stp_dimensional_size_with_path>())->cast_to_class_Width_size_dimension();
+    ARMObject* w_found = Width_size_dimension::find(make<stp_dimensional_size_with_path>());
+    ASSERT_NE(w_found, nullptr);
+    auto* w = w_found->cast_to_class_Width_size_dimension();
     ArmPathElement* kept = w->new_notes_element("kept");
     ArmPathElement* blank = w->new_notes_element(nullptr);
     ASSERT_TRUE(kept && blank);
@@ -524,7 +566,9 @@ TEST_F(ArmDimensions, ANoteWithoutTextIsNotSet) {
 
 TEST_F(ArmDimensions, TheMajorAngleIsTheRootsAngleSelection) {
     auto* root = make<stp_angular_size>();
-    auto* a = Angular_size_dimension::find(root)->cast_to_Angular_size_dimension_IF();
+    ARMObject* a_found = Angular_size_dimension::find(root);
+    ASSERT_NE(a_found, nullptr);
+    auto* a = a_found->cast_to_Angular_size_dimension_IF();
     EXPECT_FALSE(a->isset_major_angle());
     EXPECT_EQ(a->get_major_angle(), -1);
     EXPECT_EQ(std::string(a->major_angle_report().text() ? a->major_angle_report().text() : ""), "");

@@ -22,6 +22,7 @@
 #include "arm/framework/plax_measures.h"
 #include "arm/workpiece/workpiece.h"
 #include "arm_golden.h"
+#include "arm_test_support.h"
 #include "vesk/cursor.h"
 #include "vesk/design.h"
 #include "vesk/formats/format_registry.h"
@@ -55,19 +56,10 @@ std::vector<int32_t> numbers(VeskPtrList* list) {
     return out;
 }
 
-template <class C>
-C* attach(VeskObject* root) {
-    return dynamic_cast<C*>(C::find(root));
-}
-
 class ArmFeatures : public ArmClassTest {
   protected:
     ArmFeatures() : ArmClassTest("features.stp") {}
 
-    template <class C>
-    C* fresh(VeskObject* root) {
-        return attach<C>(root);
-    }
     template <class C>
     C* made() {
         return C::create(design_);
@@ -86,7 +78,7 @@ class ArmFeatures : public ArmClassTest {
 TEST_F(ArmFeatures, ASlotWrittenElsewhereIsReadAsItsMappingSays) {
     ReadFile f("slot_from_elsewhere.stp");
     ASSERT_NE(f.design, nullptr);
-    Slot* s = attach<Slot>(f[1]);
+    Slot* s = arm_attach<Slot>(f[1]);
     ASSERT_NE(s, nullptr);
     s->populate(false);
     EXPECT_EQ(std::string(s->get_its_id()), "S1");
@@ -112,12 +104,14 @@ TEST_F(ArmFeatures, ASlotWrittenElsewhereIsReadAsItsMappingSays) {
 
     // The end types over the slot's ends: a radius named "radius" under a
     // property of any texts; "Radius" is none.
-    auto* w = attach<Woodruff_slot_end_type>(f[13]);
+    auto* w = arm_attach<Woodruff_slot_end_type>(f[13]);
+    ASSERT_NE(w, nullptr);
     w->populate(false);
     EXPECT_EQ(number(w->get_radius()), 73);
     // Two chains: the first radius fixes the shared one, the second keeps
     // its own nodes, and only the shared ones and the items are claimed.
-    auto* flat = attach<Flat_slot_end_type>(f[16]);
+    auto* flat = arm_attach<Flat_slot_end_type>(f[16]);
+    ASSERT_NE(flat, nullptr);
     flat->populate(false);
     EXPECT_EQ(numbers(flat->get_corner_radius1_path(&list)),
               (std::vector<int32_t>{16, 80, 81, 82, 83}));
@@ -130,15 +124,17 @@ TEST_F(ArmFeatures, ASlotWrittenElsewhereIsReadAsItsMappingSays) {
     EXPECT_EQ(owned, (std::vector<int32_t>{80, 81, 82, 83, 87}));
     // Any end type takes any slot_end; the ones without attributes find
     // nothing to tell them apart.
-    EXPECT_FALSE(attach<Woodruff_slot_end_type>(f[16])->find_radius(false));
-    EXPECT_NE(attach<Open_slot_end_type>(f[16]), nullptr);
-    EXPECT_EQ(attach<Loop_slot_end_type>(f[1]), nullptr);
+    auto* as_woodruff_slot_end_type = arm_attach<Woodruff_slot_end_type>(f[16]);
+    ASSERT_NE(as_woodruff_slot_end_type, nullptr);
+    EXPECT_FALSE(as_woodruff_slot_end_type->find_radius(false));
+    EXPECT_NE(arm_attach<Open_slot_end_type>(f[16]), nullptr);
+    EXPECT_EQ(arm_attach<Loop_slot_end_type>(f[1]), nullptr);
 }
 
 TEST_F(ArmFeatures, ARoundHoleWrittenElsewhereIsReadAsItsMappingSays) {
     ReadFile f("round_hole_from_elsewhere.stp");
     ASSERT_NE(f.design, nullptr);
-    Round_hole* h = attach<Round_hole>(f[1]);
+    Round_hole* h = arm_attach<Round_hole>(f[1]);
     ASSERT_NE(h, nullptr);
     h->populate(false);
     EXPECT_EQ(std::string(h->get_its_id()), "H1");
@@ -158,16 +154,22 @@ TEST_F(ArmFeatures, ARoundHoleWrittenElsewhereIsReadAsItsMappingSays) {
               (std::vector<int32_t>{1, 10, 33, 34}));
 
     // The value classes over the hole's leaves tell kinds by their items.
-    auto* d = attach<Diameter_taper>(f[16]);
+    auto* d = arm_attach<Diameter_taper>(f[16]);
+    ASSERT_NE(d, nullptr);
     d->populate(false);
     EXPECT_EQ(number(d->get_final_diameter()), 20);
-    EXPECT_FALSE(attach<Angle_taper>(f[16])->find_angle(false));
-    auto* c = attach<Conical_hole_bottom>(f[23]);
+    auto* as_angle_taper = arm_attach<Angle_taper>(f[16]);
+    ASSERT_NE(as_angle_taper, nullptr);
+    EXPECT_FALSE(as_angle_taper->find_angle(false));
+    auto* c = arm_attach<Conical_hole_bottom>(f[23]);
+    ASSERT_NE(c, nullptr);
     c->populate(false);
     EXPECT_EQ(number(c->get_tip_radius()), 28);
     EXPECT_EQ(number(c->get_tip_angle()), 27);
-    EXPECT_FALSE(attach<Spherical_hole_bottom>(f[23])->find_radius(false));
-    EXPECT_NE(attach<Through_bottom_condition>(f[48]), nullptr);
+    auto* as_spherical_hole_bottom = arm_attach<Spherical_hole_bottom>(f[23]);
+    ASSERT_NE(as_spherical_hole_bottom, nullptr);
+    EXPECT_FALSE(as_spherical_hole_bottom->find_radius(false));
+    EXPECT_NE(arm_attach<Through_bottom_condition>(f[48]), nullptr);
 }
 
 TEST_F(ArmFeatures, OnlyItsBoundaryTellsTheBossesApart) {
@@ -187,17 +189,20 @@ TEST_F(ArmFeatures, OnlyItsBoundaryTellsTheBossesApart) {
         VeskObject* found = nullptr;
         const std::string cls = c.cls;
         if (cls == "Rectangular_boss") {
-            auto* r = attach<Rectangular_boss>(f[c.root]);
+            auto* r = arm_attach<Rectangular_boss>(f[c.root]);
+            ASSERT_NE(r, nullptr);
             r->populate(false);
             found = r->get_its_boundary();
             b = r;
         } else if (cls == "Circular_boss") {
-            auto* r = attach<Circular_boss>(f[c.root]);
+            auto* r = arm_attach<Circular_boss>(f[c.root]);
+            ASSERT_NE(r, nullptr);
             r->populate(false);
             found = r->get_its_boundary();
             b = r;
         } else {
-            auto* r = attach<Complex_boss>(f[c.root]);
+            auto* r = arm_attach<Complex_boss>(f[c.root]);
+            ASSERT_NE(r, nullptr);
             r->populate(false);
             found = r->get_its_boundary();
             b = r;
@@ -245,7 +250,8 @@ TEST_F(ArmFeatures, TheUsagesAndDepthShareOneFeatureShapeWithTheClasssWord) {
     // The first slope's occurrence is cut off the feature shape; a fresh
     // boss finds only the new one.
     EXPECT_EQ(text(slope[2], "of_shape"), "<null>");
-    Rectangular_boss* again = fresh<Rectangular_boss>(root);
+    Rectangular_boss* again = arm_attach<Rectangular_boss>(root);
+    ASSERT_NE(again, nullptr);
     again->populate(true);
     EXPECT_EQ(again->get_slope(), static_cast<VeskObject*>(taper));
     EXPECT_EQ(again->get_its_boundary(), static_cast<VeskObject*>(profile));
@@ -298,7 +304,8 @@ TEST_F(ArmFeatures, ASlotsEndsAndValuesAreFoundAgainAndAPutWithoutValueMakesFind
     s->put_course_of_travel(nullptr, false);
     EXPECT_EQ(text(s->get_start_condition(), "description"), "");
     EXPECT_EQ(className(s->get_swept_shape()), "open_path_profile");
-    Slot* g = fresh<Slot>(s->root());
+    Slot* g = arm_attach<Slot>(s->root());
+    ASSERT_NE(g, nullptr);
     g->populate(true);
     EXPECT_EQ(g->get_start_condition(), s->get_start_condition());
     EXPECT_EQ(g->get_end_condition(), s->get_end_condition());
@@ -311,7 +318,8 @@ TEST_F(ArmFeatures, ASlotsEndsAndValuesAreFoundAgainAndAPutWithoutValueMakesFind
     ASSERT_TRUE(other->isset_swept_shape());
     ListOfVeskObject list(0);
     other->get_swept_shape_path(&list);
-    Slot* h = fresh<Slot>(other->root());
+    Slot* h = arm_attach<Slot>(other->root());
+    ASSERT_NE(h, nullptr);
     EXPECT_FALSE(h->find_swept_shape(false));
     EXPECT_TRUE(h->bind_swept_shape(&list));
 }
@@ -329,7 +337,8 @@ TEST_F(ArmFeatures, ARoundHolesTwoBottomAtPathEndMappingsAreFoundOnlyForTheirTwo
         h->put_bottom_at_path_end_alt(c.text);
         EXPECT_EQ(std::string(h->get_bottom_at_path_end()), c.text);
         EXPECT_EQ(std::string(h->get_bottom_at_path_end_alt()), c.text);
-        Round_hole* g = fresh<Round_hole>(h->root());
+        Round_hole* g = arm_attach<Round_hole>(h->root());
+        ASSERT_NE(g, nullptr);
         g->populate(false);
         EXPECT_EQ(g->isset_bottom_at_path_end(), c.found) << c.text;
         EXPECT_EQ(g->isset_bottom_at_path_end_alt(), c.found) << c.text;
@@ -347,7 +356,9 @@ TEST_F(ArmFeatures, ARoundHolesTwoBottomAtPathEndMappingsAreFoundOnlyForTheirTwo
     // Unset cuts the occurrence off the feature shape and keeps the shape.
     h->unset_bottom_at_path_end_alt();
     EXPECT_EQ(text(alt[2], "of_shape"), "<null>");
-    EXPECT_FALSE(fresh<Round_hole>(h->root())->find_bottom_at_path_end_alt(false));
+    auto* as_round_hole = arm_attach<Round_hole>(h->root());
+    ASSERT_NE(as_round_hole, nullptr);
+    EXPECT_FALSE(as_round_hole->find_bottom_at_path_end_alt(false));
 }
 
 TEST_F(ArmFeatures, ARoundHoleTakesAHoleBottomAndATaperOnlyByTheirKindTexts) {
@@ -366,7 +377,8 @@ TEST_F(ArmFeatures, ARoundHoleTakesAHoleBottomAndATaperOnlyByTheirKindTexts) {
         taper->description(c.description);
         h->put_bottom_condition(bottom, false);
         h->put_change_in_diameter(taper, false);
-        Round_hole* g = fresh<Round_hole>(h->root());
+        Round_hole* g = arm_attach<Round_hole>(h->root());
+        ASSERT_NE(g, nullptr);
         EXPECT_EQ(g->find_bottom_condition(false), c.bottom) << c.description;
         EXPECT_EQ(g->find_change_in_diameter(false), c.taper) << c.description;
     }
@@ -389,7 +401,8 @@ TEST_F(ArmFeatures, ARoundHoleTakesAHoleBottomAndATaperOnlyByTheirKindTexts) {
         else
             h->put_bottom_condition(arm_view_as<stp_hole_bottom>(k.value->root()), false);
         EXPECT_EQ(text(k.value->root(), "description"), k.text);
-        Round_hole* g = fresh<Round_hole>(h->root());
+        Round_hole* g = arm_attach<Round_hole>(h->root());
+        ASSERT_NE(g, nullptr);
         g->populate(true);
         EXPECT_TRUE(g->isset_change_in_diameter() || g->isset_bottom_condition()) << k.text;
     }
@@ -408,7 +421,8 @@ TEST_F(ArmFeatures, ARoundHoleTakesAHoleBottomAndATaperOnlyByTheirKindTexts) {
     h->put_change_in_diameter(nullptr, false);
     h->put_course_of_travel(course, false);
     EXPECT_EQ(text(course, "description"), "linear");
-    Round_hole* g = fresh<Round_hole>(h->root());
+    Round_hole* g = arm_attach<Round_hole>(h->root());
+    ASSERT_NE(g, nullptr);
     g->populate(true);
     EXPECT_TRUE(g->isset_bottom_condition());
     EXPECT_TRUE(g->isset_change_in_diameter());
@@ -432,9 +446,13 @@ TEST_F(ArmFeatures, AComplexBossFindsOnlyClosedPathAndNgonBoundariesButBindsAny)
         }
         ListOfVeskObject list(0);
         b->get_its_boundary_path(&list);
-        EXPECT_EQ(fresh<Complex_boss>(b->root())->find_its_boundary(false), c.found)
+        auto* as_complex_boss = arm_attach<Complex_boss>(b->root());
+        ASSERT_NE(as_complex_boss, nullptr);
+        EXPECT_EQ(as_complex_boss->find_its_boundary(false), c.found)
             << className(b->get_its_boundary());
-        EXPECT_TRUE(fresh<Complex_boss>(b->root())->bind_its_boundary(&list));
+        auto* as_complex_boss2 = arm_attach<Complex_boss>(b->root());
+        ASSERT_NE(as_complex_boss2, nullptr);
+        EXPECT_TRUE(as_complex_boss2->bind_its_boundary(&list));
     }
 }
 
@@ -452,11 +470,13 @@ TEST_F(ArmFeatures, APathThroughAnotherFeatureShapeIsTheAttributesOwnAndIsNotCla
     const auto boundary = arm_path_objects(a->get_its_boundary_path(&list));
     ASSERT_NE(slope[1], boundary[1]);
 
-    Circular_boss* strict = fresh<Circular_boss>(a->root());
+    Circular_boss* strict = arm_attach<Circular_boss>(a->root());
+    ASSERT_NE(strict, nullptr);
     strict->populate(true);
     EXPECT_TRUE(strict->isset_its_boundary());
     EXPECT_FALSE(strict->isset_slope());
-    Circular_boss* loose = fresh<Circular_boss>(a->root());
+    Circular_boss* loose = arm_attach<Circular_boss>(a->root());
+    ASSERT_NE(loose, nullptr);
     loose->populate(false);
     ASSERT_TRUE(loose->isset_slope());
     EXPECT_EQ(arm_path_objects(loose->get_slope_path(&list))[1], slope[1]);
@@ -569,16 +589,25 @@ TEST_F(ArmFeatures, AMeasureIsFoundByItsItemsNameAndMeasureKindOnly) {
         property->description("elsewhere");
         item->name(c.name);
         bool found = false;
+        // A fresh object of the class over the root, and its find.
+        auto find_on = [&](auto* o, auto find) {
+            ASSERT_NE(o, nullptr) << cls;
+            found = find(o);
+        };
         if (cls == "Angle_taper")
-            found = attach<Angle_taper>(root)->find_angle(false);
+            find_on(arm_attach<Angle_taper>(root), [](auto* o) { return o->find_angle(false); });
         else if (cls == "Diameter_taper")
-            found = attach<Diameter_taper>(root)->find_final_diameter(false);
+            find_on(arm_attach<Diameter_taper>(root),
+                    [](auto* o) { return o->find_final_diameter(false); });
         else if (cls == "Spherical_hole_bottom")
-            found = attach<Spherical_hole_bottom>(root)->find_radius(false);
+            find_on(arm_attach<Spherical_hole_bottom>(root),
+                    [](auto* o) { return o->find_radius(false); });
         else if (cls == "Woodruff_slot_end_type")
-            found = attach<Woodruff_slot_end_type>(root)->find_radius(false);
+            find_on(arm_attach<Woodruff_slot_end_type>(root),
+                    [](auto* o) { return o->find_radius(false); });
         else
-            found = attach<Flat_with_radius_hole_bottom>(root)->find_corner_radius(false);
+            find_on(arm_attach<Flat_with_radius_hole_bottom>(root),
+                    [](auto* o) { return o->find_corner_radius(false); });
         EXPECT_EQ(found, c.found) << c.cls << " '" << c.name << "'";
     }
 }

@@ -34,11 +34,6 @@ std::string text(VeskObject* o, const char* attr) {
     return s ? s : "<null>";
 }
 
-template <class C>
-C* attach(VeskObject* root) {
-    return dynamic_cast<C*>(C::find(root));
-}
-
 class ArmPockets : public ArmDesignSuite {
 protected:
     ArmPockets() : ArmDesignSuite("pocket_bottoms.stp") {}
@@ -62,18 +57,21 @@ TEST_F(ArmPockets, EveryBottomClassReadsTheRadiusItemOfAnyBottom) {
     // are none.
     for (const Case& c : {Case{1, {1, 2, 3, 4, 5}}, Case{20, {20, 21, 22, 23, 24}}}) {
         ListOfVeskObject list(0);
-        auto* planar = attach<Planar_pocket_bottom_condition>(n[c.root]);
+        auto* planar = arm_attach<Planar_pocket_bottom_condition>(n[c.root]);
         ASSERT_NE(planar, nullptr);
         planar->populate(false);
         EXPECT_EQ(numbers(planar->get_planar_radius_path(&list)), c.path) << c.root;
-        auto* through = attach<Through_pocket_bottom_condition>(n[c.root]);
+        auto* through = arm_attach<Through_pocket_bottom_condition>(n[c.root]);
+        ASSERT_NE(through, nullptr);
         through->populate(false);
         EXPECT_EQ(numbers(through->get_planar_radius_path(&list)), c.path) << c.root;
-        auto* general = attach<General_pocket_bottom_condition>(n[c.root]);
+        auto* general = arm_attach<General_pocket_bottom_condition>(n[c.root]);
+        ASSERT_NE(general, nullptr);
         general->populate(false);
         EXPECT_EQ(numbers(general->get_planar_radius_path(&list)), c.path) << c.root;
         EXPECT_FALSE(general->isset_shape());
-        auto* radiused = attach<Radiused_pocket_bottom_condition>(n[c.root]);
+        auto* radiused = arm_attach<Radiused_pocket_bottom_condition>(n[c.root]);
+        ASSERT_NE(radiused, nullptr);
         radiused->populate(false);
         EXPECT_EQ(numbers(radiused->get_planar_radius_path(&list)), c.path) << c.root;
     }
@@ -87,7 +85,8 @@ TEST_F(ArmPockets, ARadiusedBottomWrittenElsewhereIsReadAsItsMappingSays) {
     ASSERT_NE(back_, nullptr);
     std::map<int32_t, VeskObject*> n = arm_generic::by_number(back_);
     ListOfVeskObject list(0);
-    auto* r = attach<Radiused_pocket_bottom_condition>(n[20]);
+    auto* r = arm_attach<Radiused_pocket_bottom_condition>(n[20]);
+    ASSERT_NE(r, nullptr);
     r->populate(false);
     EXPECT_EQ(numbers(r->get_floor_radius_path(&list)), (Numbers{20, 21, 22, 23, 25}));
     // The point's name is not read; a location representation whose name
@@ -97,7 +96,8 @@ TEST_F(ArmPockets, ARadiusedBottomWrittenElsewhereIsReadAsItsMappingSays) {
     EXPECT_EQ(numbers(r->get_floor_radius_center_rep_path(&list)), (Numbers{20, 26, 27, 28}));
     // With the point gone from the representation, only the
     // representation's own find reads it, and the walks never do.
-    auto* bare = attach<Radiused_pocket_bottom_condition>(n[20]);
+    auto* bare = arm_attach<Radiused_pocket_bottom_condition>(n[20]);
+    ASSERT_NE(bare, nullptr);
     arm_unlink(arm_view_as<stp_representation>(n[28])->items(), n[29]);
     bare->populate(false);
     EXPECT_FALSE(bare->isset_floor_radius_center());
@@ -108,7 +108,8 @@ TEST_F(ArmPockets, ARadiusedBottomWrittenElsewhereIsReadAsItsMappingSays) {
     // The two radii under two properties: the planar radius fixes the
     // shared chain, the floor radius keeps its own, and claims take the
     // shared nodes and the items only.
-    auto* split = attach<Radiused_pocket_bottom_condition>(n[40]);
+    auto* split = arm_attach<Radiused_pocket_bottom_condition>(n[40]);
+    ASSERT_NE(split, nullptr);
     split->populate(false);
     EXPECT_EQ(numbers(split->get_planar_radius_path(&list)), (Numbers{40, 41, 42, 43, 44}));
     EXPECT_EQ(numbers(split->get_floor_radius_path(&list)), (Numbers{40, 45, 46, 47, 48}));
@@ -119,7 +120,8 @@ TEST_F(ArmPockets, ARadiusedBottomWrittenElsewhereIsReadAsItsMappingSays) {
     EXPECT_EQ(owned, (Numbers{44, 41, 42, 43, 48}));
 
     // The floor face is told by its representation's name alone.
-    auto* g = attach<General_pocket_bottom_condition>(n[50]);
+    auto* g = arm_attach<General_pocket_bottom_condition>(n[50]);
+    ASSERT_NE(g, nullptr);
     g->populate(false);
     EXPECT_EQ(numbers(g->get_shape_path(&list)), (Numbers{50, 56, 57, 58}));
     EXPECT_FALSE(g->isset_planar_radius());
@@ -149,7 +151,10 @@ TEST_F(ArmPockets, ThePutsWriteTheClasssTextsAndNameTheGivenValue) {
         // Unset cuts the property from the root; nothing is deleted and a
         // fresh object finds no radius.
         p->unset_planar_radius();
-        EXPECT_FALSE(attach<Planar_pocket_bottom_condition>(c.object->root())->find_planar_radius(false));
+        auto* as_planar_pocket_bottom_condition =
+            arm_attach<Planar_pocket_bottom_condition>(c.object->root());
+        ASSERT_NE(as_planar_pocket_bottom_condition, nullptr);
+        EXPECT_FALSE(as_planar_pocket_bottom_condition->find_planar_radius(false));
         EXPECT_NE(path[1]->design(), nullptr);
     }
     auto* g = General_pocket_bottom_condition::create_for_root(bottom(), false);
@@ -187,7 +192,8 @@ TEST_F(ArmPockets, TheRadiusedBottomsRadiiShareAChainAndItsCentreAnother) {
     EXPECT_TRUE(r->isset_floor_radius_center_rep());
 
     // A fresh object reads all of it on the shared nodes, no alternative.
-    auto* fresh = attach<Radiused_pocket_bottom_condition>(r->root());
+    auto* fresh = arm_attach<Radiused_pocket_bottom_condition>(r->root());
+    ASSERT_NE(fresh, nullptr);
     fresh->populate(false);
     EXPECT_EQ(arm_path_objects(fresh->get_floor_radius_path(&list)), floor);
     EXPECT_EQ(arm_path_objects(fresh->get_floor_radius_center_path(&list)), centre);
@@ -196,7 +202,8 @@ TEST_F(ArmPockets, TheRadiusedBottomsRadiiShareAChainAndItsCentreAnother) {
     // only: the planar radius stays.
     r->unset_floor_radius();
     EXPECT_TRUE(r->isset_planar_radius());
-    auto* again = attach<Radiused_pocket_bottom_condition>(r->root());
+    auto* again = arm_attach<Radiused_pocket_bottom_condition>(r->root());
+    ASSERT_NE(again, nullptr);
     again->populate(false);
     EXPECT_FALSE(again->isset_floor_radius());
     EXPECT_EQ(again->get_planar_radius(), planar[4]);
@@ -210,7 +217,10 @@ TEST_F(ArmPockets, TheRadiusedBottomsRadiiShareAChainAndItsCentreAnother) {
     r->unset_floor_radius_center();
     EXPECT_FALSE(r->isset_floor_radius_center());
     EXPECT_FALSE(r->isset_floor_radius_center_rep());
-    EXPECT_FALSE(attach<Radiused_pocket_bottom_condition>(r->root())->find_floor_radius_center_rep(false));
+    auto* as_radiused_pocket_bottom_condition =
+        arm_attach<Radiused_pocket_bottom_condition>(r->root());
+    ASSERT_NE(as_radiused_pocket_bottom_condition, nullptr);
+    EXPECT_FALSE(as_radiused_pocket_bottom_condition->find_floor_radius_center_rep(false));
 }
 
 // ---- Golden file ------------------------------------------------------------------------------
@@ -232,7 +242,7 @@ TEST_F(ArmPockets, PocketsWrittenElsewhereAreReadAsTheirMappingsSay) {
     ASSERT_NE(back_, nullptr);
     std::map<int32_t, VeskObject*> n = arm_generic::by_number(back_);
     ListOfVeskObject list(0);
-    auto* open = attach<Open_pocket>(n[1]);
+    auto* open = arm_attach<Open_pocket>(n[1]);
     ASSERT_NE(open, nullptr);
     open->populate(false);
     EXPECT_EQ(std::string(open->get_its_id()), "P1");
@@ -261,16 +271,20 @@ TEST_F(ArmPockets, PocketsWrittenElsewhereAreReadAsTheirMappingsSay) {
     EXPECT_EQ(number(open->get_feature_placement()), 53);
     // Of the closed pocket's boundaries, only the open path profile is an
     // open boundary.
-    auto* other = attach<Open_pocket>(n[100]);
+    auto* other = arm_attach<Open_pocket>(n[100]);
+    ASSERT_NE(other, nullptr);
     ASSERT_TRUE(other->find_open_boundary(false));
     EXPECT_EQ(number(other->get_open_boundary()), 119);
 
-    auto* closed = attach<Closed_pocket>(n[100]);
+    auto* closed = arm_attach<Closed_pocket>(n[100]);
+    ASSERT_NE(closed, nullptr);
     closed->populate(false);
     // An open path profile described "boundary" is no closed boundary.
     EXPECT_EQ(numbers(closed->get_feature_boundary_path(&list)), (Numbers{100, 110, 111, 112, 113}));
     EXPECT_EQ(number(closed->get_feature_boundary_alt()), 116);
-    EXPECT_FALSE(attach<Closed_pocket>(n[1])->find_feature_boundary(false));
+    auto* as_closed_pocket = arm_attach<Closed_pocket>(n[1]);
+    ASSERT_NE(as_closed_pocket, nullptr);
+    EXPECT_FALSE(as_closed_pocket->find_feature_boundary(false));
     EXPECT_EQ(Closed_pocket::find(n[16]), nullptr);
 }
 
@@ -288,7 +302,9 @@ TEST_F(ArmPockets, APutOfOneClosedBoundaryFormWithUnsetFirstUnsetsTheOther) {
     // "boundary", which a fresh object finds.
     EXPECT_EQ(className(p->get_feature_boundary()), "closed_path_profile");
     EXPECT_EQ(text(p->get_feature_boundary(), "description"), "boundary");
-    EXPECT_TRUE(attach<Closed_pocket>(p->root())->find_feature_boundary(false));
+    auto* as_closed_pocket2 = arm_attach<Closed_pocket>(p->root());
+    ASSERT_NE(as_closed_pocket2, nullptr);
+    EXPECT_TRUE(as_closed_pocket2->find_feature_boundary(false));
 }
 
 TEST_F(ArmPockets, APutOfOneOpenBoundaryFormWithUnsetFirstUnsetsTheOther) {
@@ -302,7 +318,8 @@ TEST_F(ArmPockets, APutOfOneOpenBoundaryFormWithUnsetFirstUnsetsTheOther) {
     EXPECT_TRUE(p->isset_open_boundary());
     EXPECT_FALSE(p->isset_open_boundary_alt());
     // A boundary made without a value is a profile a fresh object finds.
-    auto* fresh = attach<Open_pocket>(p->root());
+    auto* fresh = arm_attach<Open_pocket>(p->root());
+    ASSERT_NE(fresh, nullptr);
     EXPECT_TRUE(fresh->find_open_boundary(false));
     // The same profile put as the wall boundary is described so, and is
     // then still an open boundary by the search's texts.
@@ -389,7 +406,9 @@ TEST_F(ArmPockets, RemovingTheLastBossForgetsTheFeatureShape) {
     EXPECT_EQ(p->size_its_boss(), 0u);
     EXPECT_FALSE(p->isset_slope());
     // Nothing is deleted: a fresh object finds the slope again.
-    EXPECT_TRUE(attach<Open_pocket>(p->root())->find_slope(false));
+    auto* as_open_pocket = arm_attach<Open_pocket>(p->root());
+    ASSERT_NE(as_open_pocket, nullptr);
+    EXPECT_TRUE(as_open_pocket->find_slope(false));
 }
 
 TEST_F(ArmPockets, ThePocketsFileIsGoldenAndRecognised) {

@@ -151,8 +151,12 @@ TEST_F(ArmProfiles, ProfilesWrittenElsewhereAreReadAsTheirMappingsSay) {
     ASSERT_NE(tee, nullptr);
     EXPECT_NE(tee->cast_to_Open_profile_IF(), nullptr);
     EXPECT_EQ(tee->cast_to_Closed_profile_IF(), nullptr);
-    EXPECT_NE(Ngon_profile::find(n[120])->cast_to_Closed_profile_IF(), nullptr);
-    EXPECT_EQ(Linear_path::find(n[240])->cast_to_Profile_IF(), nullptr);
+    ARMObject* found_ngon_profile = Ngon_profile::find(n[120]);
+    ASSERT_NE(found_ngon_profile, nullptr);
+    EXPECT_NE(found_ngon_profile->cast_to_Closed_profile_IF(), nullptr);
+    ARMObject* found_linear_path = Linear_path::find(n[240]);
+    ASSERT_NE(found_linear_path, nullptr);
+    EXPECT_EQ(found_linear_path->cast_to_Profile_IF(), nullptr);
 }
 
 // The display prints the walked attributes in the class's order and never

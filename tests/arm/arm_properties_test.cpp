@@ -158,7 +158,9 @@ TEST_F(ArmProperties, TheValueAndTheParameterNameShareTheirItem) {
 // own node, which its path and isset follow while get keeps the shared one.
 TEST_F(ArmProperties, TheSharedValueItemOutlivesUnsetsAndBinds) {
     auto* root = make<stp_surface_texture_representation>();
-    auto* t = Surface_texture_parameter::find(root)->cast_to_class_Surface_texture_parameter();
+    ARMObject* t_found = Surface_texture_parameter::find(root);
+    ASSERT_NE(t_found, nullptr);
+    auto* t = t_found->cast_to_class_Surface_texture_parameter();
     t->put_parameter_name("Ra");
     VeskObject* item = t->get_its_value();
     ASSERT_NE(item, nullptr);

@@ -22,10 +22,6 @@ using Path = std::vector<VeskObject*>;
 int32_t number(VeskObject* o) { return arm_test_number(o); }
 Numbers numbers(VeskPtrList* list) { return arm_test_numbers(list); }
 std::string text(VeskObject* o, const char* attr) { return arm_test_text(o, attr); }
-template <class C>
-C* attach(VeskObject* root) {
-    return arm_attach<C>(root);
-}
 
 class ArmShapeProfiles : public ArmDesignSuite {
 protected:
@@ -42,7 +38,7 @@ protected:
 TEST_F(ArmShapeProfiles, APartialCircularProfileWrittenElsewhereIsReadAsItsMappingSays) {
     std::map<int32_t, VeskObject*> n = fixture();
     ListOfVeskObject list(0);
-    auto* p = attach<Partial_circular_shape_profile>(n[1]);
+    auto* p = arm_attach<Partial_circular_shape_profile>(n[1]);
     ASSERT_NE(p, nullptr);
     p->populate(false);
     EXPECT_EQ(std::string(p->get_its_id()), "SP1");
@@ -61,10 +57,11 @@ TEST_F(ArmShapeProfiles, APartialCircularProfileWrittenElsewhereIsReadAsItsMappi
         ArmPathObject* object;
         const char* name;
     };
-    for (const Case& c : {Case{attach<Circular_closed_shape_profile>(n[1]), "circular closed"},
-                          Case{attach<Rectangular_closed_shape_profile>(n[1]), "rectangular closed"},
-                          Case{attach<Rectangular_open_shape_profile>(n[1]), "rectangular open"},
-                          Case{attach<General_shape_profile>(n[1]), "general"}}) {
+    for (const Case& c :
+         {Case{arm_attach<Circular_closed_shape_profile>(n[1]), "circular closed"},
+          Case{arm_attach<Rectangular_closed_shape_profile>(n[1]), "rectangular closed"},
+          Case{arm_attach<Rectangular_open_shape_profile>(n[1]), "rectangular open"},
+          Case{arm_attach<General_shape_profile>(n[1]), "general"}}) {
         auto* s = dynamic_cast<Shape_profile_IF*>(c.object);
         ASSERT_NE(s, nullptr) << c.name;
         c.object->populate(false);
@@ -74,7 +71,8 @@ TEST_F(ArmShapeProfiles, APartialCircularProfileWrittenElsewhereIsReadAsItsMappi
         EXPECT_EQ(numbers(s->get_depth_path(&list)), (Numbers{1, 2, 17, 18, 19})) << c.name;
     }
     // The outside profile's swept shape hangs under "outside boundary" only.
-    auto* outside = attach<General_outside_profile>(n[1]);
+    auto* outside = arm_attach<General_outside_profile>(n[1]);
+    ASSERT_NE(outside, nullptr);
     outside->populate(false);
     EXPECT_FALSE(outside->isset_profile_swept_shape());
     EXPECT_TRUE(outside->isset_depth());
@@ -85,20 +83,27 @@ TEST_F(ArmShapeProfiles, EachClassTakesItsOwnBoundaryKind) {
     ListOfVeskObject list(0);
     // A square U profile is no rectangular closed boundary, and an
     // occurrence text with a trailing blank is none.
-    auto* closed = attach<Rectangular_closed_shape_profile>(n[20]);
+    auto* closed = arm_attach<Rectangular_closed_shape_profile>(n[20]);
+    ASSERT_NE(closed, nullptr);
     closed->populate(false);
     EXPECT_EQ(numbers(closed->get_closed_boundary_path(&list)), (Numbers{20, 21, 22, 23, 24}));
-    EXPECT_FALSE(attach<Rectangular_open_shape_profile>(n[20])->find_open_boundary(false));
-    EXPECT_FALSE(attach<Partial_circular_shape_profile>(n[20])->find_open_boundary(false));
+    auto* as_rectangular_open_shape_profile = arm_attach<Rectangular_open_shape_profile>(n[20]);
+    ASSERT_NE(as_rectangular_open_shape_profile, nullptr);
+    EXPECT_FALSE(as_rectangular_open_shape_profile->find_open_boundary(false));
+    auto* as_partial_circular_shape_profile = arm_attach<Partial_circular_shape_profile>(n[20]);
+    ASSERT_NE(as_partial_circular_shape_profile, nullptr);
+    EXPECT_FALSE(as_partial_circular_shape_profile->find_open_boundary(false));
 
     // Of the general profile's boundaries a linear profile is none of the
     // ten kinds and a closed path profile without "boundary" is refused.
-    auto* general = attach<General_shape_profile>(n[30]);
+    auto* general = arm_attach<General_shape_profile>(n[30]);
+    ASSERT_NE(general, nullptr);
     ASSERT_TRUE(general->find_profile_boundary(false));
     EXPECT_EQ(numbers(general->get_profile_boundary_path(&list)), (Numbers{30, 31, 32, 35, 36}));
 
     // The outside profile takes a linear profile, but not a plain aspect.
-    auto* outside = attach<General_outside_profile>(n[40]);
+    auto* outside = arm_attach<General_outside_profile>(n[40]);
+    ASSERT_NE(outside, nullptr);
     outside->populate(false);
     EXPECT_EQ(numbers(outside->get_profile_swept_shape_path(&list)), (Numbers{40, 41, 42, 43, 44}));
     EXPECT_EQ(numbers(outside->get_feature_boundary_path(&list)), (Numbers{40, 41, 45, 46, 47}));
@@ -111,7 +116,8 @@ TEST_F(ArmShapeProfiles, EachClassTakesItsOwnBoundaryKind) {
 TEST_F(ArmShapeProfiles, ABoundaryUnderAnotherFeatureShapeIsKeptAsTheAttributesOwn) {
     std::map<int32_t, VeskObject*> n = fixture();
     ListOfVeskObject list(0);
-    auto* p = attach<Circular_closed_shape_profile>(n[50]);
+    auto* p = arm_attach<Circular_closed_shape_profile>(n[50]);
+    ASSERT_NE(p, nullptr);
     ASSERT_TRUE(p->find_depth(false));
     // Bound to the held feature shape, the search finds nothing.
     EXPECT_FALSE(p->find_closed_boundary(true));
@@ -209,7 +215,10 @@ TEST_F(ArmShapeProfiles, AFloorMadeWithoutAValueIsAGeneralFloorFoundAgain) {
     p->put_floor_condition(nullptr, false);
     EXPECT_EQ(text(p->get_floor_condition(), "description"), "complex");
     EXPECT_EQ(text(p->get_floor_condition(), "name"), "");
-    EXPECT_TRUE(attach<Rectangular_closed_shape_profile>(p->root())->find_floor_condition(false));
+    auto* as_rectangular_closed_shape_profile =
+        arm_attach<Rectangular_closed_shape_profile>(p->root());
+    ASSERT_NE(as_rectangular_closed_shape_profile, nullptr);
+    EXPECT_TRUE(as_rectangular_closed_shape_profile->find_floor_condition(false));
 }
 
 TEST_F(ArmShapeProfiles, TheOutsideProfilesSweptShapeHasItsOwnAspect) {
@@ -232,12 +241,16 @@ TEST_F(ArmShapeProfiles, TheOutsideProfilesSweptShapeHasItsOwnAspect) {
     p->unset_profile_swept_shape();
     EXPECT_EQ(swept[2]->getObject(swept[2]->getAttribute("of_shape"), 0), nullptr);
     EXPECT_TRUE(p->isset_feature_boundary());
-    EXPECT_FALSE(attach<General_outside_profile>(p->root())->find_profile_swept_shape(false));
+    auto* as_general_outside_profile = arm_attach<General_outside_profile>(p->root());
+    ASSERT_NE(as_general_outside_profile, nullptr);
+    EXPECT_FALSE(as_general_outside_profile->find_profile_swept_shape(false));
     // Without a value the boundary is a general closed profile, found again.
     auto* q = General_outside_profile::create_for_root(root(), false);
     q->put_feature_boundary(nullptr, false);
     EXPECT_EQ(className(q->get_feature_boundary()), "closed_path_profile");
-    EXPECT_TRUE(attach<General_outside_profile>(q->root())->find_feature_boundary(false));
+    auto* as_general_outside_profile2 = arm_attach<General_outside_profile>(q->root());
+    ASSERT_NE(as_general_outside_profile2, nullptr);
+    EXPECT_TRUE(as_general_outside_profile2->find_feature_boundary(false));
 }
 
 // The occurrence and the feature shape are claimed before any attribute, in

@@ -327,7 +327,9 @@ TEST_F(ArmTolerances, TheAppliedShapeAspectIsTheTolerancedSelectsAlternative) {
     target->setAttribute("_dimensional_size");
     target->putObjectAttr(target->getAttribute("_dimensional_size"), 0, size);
     root->putObjectAttr(root->getAttribute("toleranced_shape_aspect"), 0, target);
-    Geometric_tolerance_IF* g = Symmetry_tolerance::find(root)->cast_to_Geometric_tolerance_IF();
+    ARMObject* g_found = Symmetry_tolerance::find(root);
+    ASSERT_NE(g_found, nullptr);
+    Geometric_tolerance_IF* g = g_found->cast_to_Geometric_tolerance_IF();
     EXPECT_FALSE(g->find_applied_to(false));
 
     // Kept: the held select switches to the shape aspect, made with empty
@@ -399,8 +401,9 @@ TEST_F(ArmTolerances, DatumReferencesAreTheRootsDatumSystemSelects) {
 
 TEST_F(ArmTolerances, TheAffectedPlaneHangsOnAZoneOfTheTolerance) {
     auto* root = make<stp_straightness_tolerance>();
-    Straightness_tolerance_IF* s =
-        Straightness_tolerance::find(root)->cast_to_Straightness_tolerance_IF();
+    ARMObject* s_found = Straightness_tolerance::find(root);
+    ASSERT_NE(s_found, nullptr);
+    Straightness_tolerance_IF* s = s_found->cast_to_Straightness_tolerance_IF();
     s->put_affected_plane(nullptr, false);
     ASSERT_TRUE(s->isset_affected_plane());
     ListOfVeskObject list(0);
@@ -439,8 +442,9 @@ TEST_F(ArmTolerances, TheAffectedPlaneHangsOnAZoneOfTheTolerance) {
     EXPECT_EQ(countExact<stp_tolerance_zone>(design_), 1);
 
     // A fresh object finds it; after an unset the chain stays, unreached.
-    Straightness_tolerance_IF* f =
-        Straightness_tolerance::find(root)->cast_to_Straightness_tolerance_IF();
+    ARMObject* f_found = Straightness_tolerance::find(root);
+    ASSERT_NE(f_found, nullptr);
+    Straightness_tolerance_IF* f = f_found->cast_to_Straightness_tolerance_IF();
     EXPECT_TRUE(f->find_affected_plane(false));
     EXPECT_EQ(f->get_affected_plane(), static_cast<VeskObject*>(mine));
     s->unset_affected_plane();
@@ -452,8 +456,9 @@ TEST_F(ArmTolerances, TheAffectedPlaneHangsOnAZoneOfTheTolerance) {
                      ->find_affected_plane(false));
 
     // Bind takes the types, not the names or links.
-    Straightness_tolerance_IF* b =
-        Straightness_tolerance::find(root)->cast_to_Straightness_tolerance_IF();
+    ARMObject* b_found = Straightness_tolerance::find(root);
+    ASSERT_NE(b_found, nullptr);
+    Straightness_tolerance_IF* b = b_found->cast_to_Straightness_tolerance_IF();
     Path wrong = p;
     wrong[4] = make<stp_shape_aspect>();
     EXPECT_FALSE(b->bind_affected_plane(as_list(wrong)));
@@ -464,8 +469,9 @@ TEST_F(ArmTolerances, TheAffectedPlaneHangsOnAZoneOfTheTolerance) {
 
 TEST_F(ArmTolerances, TheRunoutAngleIsTheOrientationOfTheZonesDefinition) {
     auto* root = make<stp_total_runout_tolerance>();
-    Total_runout_tolerance_IF* t =
-        Total_runout_tolerance::find(root)->cast_to_Total_runout_tolerance_IF();
+    ARMObject* t_found = Total_runout_tolerance::find(root);
+    ASSERT_NE(t_found, nullptr);
+    Total_runout_tolerance_IF* t = t_found->cast_to_Total_runout_tolerance_IF();
     t->put_angle(nullptr, false);
     ASSERT_TRUE(t->isset_angle());
     ListOfVeskObject list(0);
@@ -498,8 +504,9 @@ TEST_F(ArmTolerances, TheRunoutAngleIsTheOrientationOfTheZonesDefinition) {
     definition->putObjectAttr(definition->getAttribute("zone"), 0, q[1]);
     definition->putObjectAttr(definition->getAttribute("orientation"), 0, orientation);
     orientation->putObjectAttr(orientation->getAttribute("angle"), 0, angle);
-    Total_runout_tolerance_IF* f =
-        Total_runout_tolerance::find(root)->cast_to_Total_runout_tolerance_IF();
+    ARMObject* f_found = Total_runout_tolerance::find(root);
+    ASSERT_NE(f_found, nullptr);
+    Total_runout_tolerance_IF* f = f_found->cast_to_Total_runout_tolerance_IF();
     EXPECT_TRUE(f->find_angle(false));
     EXPECT_EQ(f->get_angle(), static_cast<VeskObject*>(angle));
 
@@ -508,11 +515,13 @@ TEST_F(ArmTolerances, TheRunoutAngleIsTheOrientationOfTheZonesDefinition) {
     EXPECT_EQ(ref(q[2], "zone"), q[1]);
     EXPECT_EQ(t->get_angle_path(&list), nullptr);
     EXPECT_NE(displayed(t).find("    angle: <UNSET>\n"), std::string::npos);
-    EXPECT_FALSE(
-        Total_runout_tolerance::find(root)->cast_to_Total_runout_tolerance_IF()->find_angle(false));
+    ARMObject* unbound = Total_runout_tolerance::find(root);
+    ASSERT_NE(unbound, nullptr);
+    EXPECT_FALSE(unbound->cast_to_Total_runout_tolerance_IF()->find_angle(false));
     // Bind: five elements of the right types, element 0 not examined.
-    Total_runout_tolerance_IF* b =
-        Total_runout_tolerance::find(root)->cast_to_Total_runout_tolerance_IF();
+    ARMObject* b_found = Total_runout_tolerance::find(root);
+    ASSERT_NE(b_found, nullptr);
+    Total_runout_tolerance_IF* b = b_found->cast_to_Total_runout_tolerance_IF();
     Path bad = q;
     bad[3] = make<stp_runout_zone_definition>();
     EXPECT_FALSE(b->bind_angle(as_list(bad)));

@@ -645,11 +645,12 @@ TEST_F(ArmWorkpieceFeature, TheFileHoldsTheDefaultWorkpieceAndFeatureAndReadsBac
     Toolpath_feature* f = nullptr;
     while (VeskObject* o = cursor.next()) {
         if (!w && o->typeName() == std::string("product_definition")) {
-            ARMObject* a = Workpiece::find(o);
-            w = static_cast<Workpiece*>(a->cast_to_Workpiece_IF());
+            if (ARMObject* a = Workpiece::find(o))
+                w = static_cast<Workpiece*>(a->cast_to_Workpiece_IF());
         }
         if (!f && o->typeName() == std::string("instanced_feature"))
-            f = static_cast<Toolpath_feature*>(Toolpath_feature::find(o)->cast_to_Toolpath_feature_IF());
+            if (ARMObject* a = Toolpath_feature::find(o))
+                f = static_cast<Toolpath_feature*>(a->cast_to_Toolpath_feature_IF());
     }
     ASSERT_NE(w, nullptr);
     ASSERT_NE(f, nullptr);
@@ -685,7 +686,9 @@ TEST_F(ArmWorkpieceFeature, RelatedGeometryIsNoTransformationRelationship) {
     std::map<int32_t, VeskObject*> numbered = arm_generic::by_number(read);
     ASSERT_TRUE(numbered[41]->isaType(&stp_representation_relationship_with_transformation::typePtr));
 
-    auto* w = static_cast<Workpiece*>(Workpiece::find(numbered[10])->cast_to_Workpiece_IF());
+    ARMObject* w_found = Workpiece::find(numbered[10]);
+    ASSERT_NE(w_found, nullptr);
+    auto* w = static_cast<Workpiece*>(w_found->cast_to_Workpiece_IF());
     ASSERT_EQ(w->find_all_its_related_geometry(false), 1);
     EXPECT_EQ(w->get_its_related_geometry_element(0)->value(), numbered[30]);
 

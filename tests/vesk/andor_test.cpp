@@ -120,6 +120,7 @@ TEST_F(AndorTest, RefinementsCarryOverToTheCombination) {
     ASSERT_NE(own, nullptr);
     EXPECT_EQ(own->refinement(), refined);
     EXPECT_TRUE(own->isDerived());
+    ASSERT_NE(both->findAttribute(a->allAttributes()->at(0)), nullptr);
     EXPECT_EQ(both->findAttribute(a->allAttributes()->at(0))->refinement(), nullptr);
     delete members;
 }

@@ -243,6 +243,8 @@ TEST_F(DesignTest, SchemaDesignActivationAppliesTheSchemaLists) {
     schema->activate();
     EXPECT_TRUE(d->isActive());
     EXPECT_TRUE(d->isAbstract());
+    ASSERT_NE(d->findTypeAttribute("maybe"), nullptr);
+    ASSERT_NE(d->findTypeAttribute("always"), nullptr);
     EXPECT_TRUE(d->findTypeAttribute("maybe")->isOptional());
     EXPECT_FALSE(d->findTypeAttribute("always")->isOptional());
     EXPECT_FALSE(schema->schemaChanged());

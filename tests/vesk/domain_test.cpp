@@ -219,6 +219,9 @@ TEST_F(DomainTest, EditingAndQueriesFollowTheState) {
     });
     EXPECT_NE(text.find("VESK: error: Domain 'dstate' is not active."), std::string::npos) << text;
     d->activate();
+    ASSERT_NE(d->findTypeAttribute(""), nullptr);
+    ASSERT_NE(d->findTypeAttribute(nullptr), nullptr);
+    ASSERT_NE(d->findTypeAttribute("NAME"), nullptr);
     EXPECT_EQ(d->findTypeAttribute("")->name(), std::string("first"));
     EXPECT_EQ(d->findTypeAttribute(nullptr)->name(), std::string("first"));
     EXPECT_EQ(d->findTypeAttribute("NAME")->name(), std::string("name"));

@@ -243,6 +243,7 @@ TEST_F(InterfaceTest, LibraryTypesRegisterInTheirFixedOrder) {
     EXPECT_STREQ(handles->schemaName, "runtimeonly");
     EXPECT_TRUE(handles->ownBindings.empty());
     VeskType* dictionary = vesk_type_find("DictionaryOfVeskHandle");
+    ASSERT_NE(dictionary, nullptr);
     VeskBinding* values = dictionary->findBinding("listOfValues", &DictionaryOfVeskHandle::typePtr);
     ASSERT_NE(values, nullptr);
     EXPECT_EQ(values->valueType, &ListOfVeskHandle::typePtr);

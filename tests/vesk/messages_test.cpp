@@ -83,6 +83,9 @@ TEST_F(MessagesTest, CatalogRowsKeepTheirExactTexts) {
 
 TEST_F(MessagesTest, FindGivesBuiltInsFirstAndNullForGaps) {
     for (VeskMessageSet* set : {vesk_general_messages(), vesk_io_messages()}) {
+        ASSERT_NE(set->find(1), nullptr);
+        ASSERT_NE(set->find(2), nullptr);
+        ASSERT_NE(set->find(3), nullptr);
         EXPECT_STREQ(set->find(1)->text, "General application error");
         EXPECT_STREQ(set->find(2)->text, "Memory allocation failed");
         EXPECT_STREQ(set->find(3)->format, "Unknown error (code %d)");

@@ -567,6 +567,8 @@ TEST_F(P21ReaderTest, AnchorsAndEdition3DataSections) {
     EXPECT_GE(names->findIndex("none"), 0);
     EXPECT_EQ(names->get("none"), nullptr);
     // Two data sections, the first named; instances in their own section.
+    ASSERT_NE(r.design->findByEntityId(10), nullptr);
+    ASSERT_NE(r.design->findByEntityId(21), nullptr);
     VeskDesignSection* one = r.design->findByEntityId(10)->section();
     VeskDesignSection* two = r.design->findByEntityId(21)->section();
     ASSERT_NE(one, two);

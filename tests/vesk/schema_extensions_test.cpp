@@ -169,6 +169,11 @@ TEST_F(SchemaExtensions, TheNearestRefinementWins) {
         rb = refine(b, nullptr);
         if (!cFirst) rc = refine(c, builtin("VeskSTR"));
         captureMessages([&] { s->activate(); });
+        ASSERT_NE(attributeOf(a, "name"), nullptr);
+        ASSERT_NE(attributeOf(b, "name"), nullptr);
+        ASSERT_NE(attributeOf(c, "name"), nullptr);
+        ASSERT_NE(attributeOf(d, "name"), nullptr);
+        ASSERT_NE(attributeOf(d, "other"), nullptr);
         EXPECT_EQ(attributeOf(a, "name")->refinement(), nullptr);
         EXPECT_EQ(attributeOf(b, "name")->refinement(), rb);
         EXPECT_TRUE(attributeOf(b, "name")->isDerived());
