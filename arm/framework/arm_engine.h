@@ -226,6 +226,11 @@ struct ArmNodeInfo {
     // that are not of `type` (a wider attribute or select, an inverse
     // attribute declared higher up).
     bool entity_tested = false;
+    // The select chain can refuse something: the link's select holds, by
+    // another chain, an instance the search may meet. Not so backward when
+    // the only chain that can hold the instance searched from is the row's
+    // (the previous node's entity fixes it), nor when the row accepts any.
+    bool selects_tested = false;
     // How often each test of the row refused an instance since start-up,
     // wherever the engine tested one (search, bind, isset of a flag): the
     // entity, the further types, the refused types, the accept tests, the

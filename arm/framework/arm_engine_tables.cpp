@@ -80,6 +80,23 @@ bool is_aggregate_domain(VeskDomain* d) {
     return t && t->isa(&VeskAggregate::typePtr);
 }
 
+// The chains of alternatives through select `d` (nested selects followed)
+// whose leaf can hold an instance of `t`: the leaf is `t`'s entity, a
+// supertype or a subtype of it. Stops once `limit` are found.
+void fitting_chains(VeskDomain* d, VeskDomain* t, std::vector<std::string>& chain,
+                    std::vector<std::vector<std::string>>& out, size_t limit) {
+    ListOfVeskAttribute* alts = d ? d->allAttributes() : nullptr;
+    for (uint32_t i = 0; alts && i < alts->count() && out.size() < limit && chain.size() < 16; ++i) {
+        auto* a = static_cast<VeskAttribute*>(alts->getRaw(i));
+        VeskDomain* leaf = a ? a->domain() : nullptr;
+        if (!leaf || !a->name()) continue;
+        chain.emplace_back(a->name());
+        if (is_select_domain(leaf)) fitting_chains(leaf, t, chain, out, limit);
+        else if (t->typeIs(leaf) || leaf->typeIs(t)) out.push_back(chain);
+        chain.pop_back();
+    }
+}
+
 struct Resolver {
     ArmClassInfo& info;
     std::vector<const ArmNodeRow*> rows;
@@ -363,6 +380,27 @@ struct Resolver {
             if (c == 0 || chains[c] != "*") held = check_link(n, forward ? n.type : parent_type, where.c_str());
             else n.entity_tested = true;  // "*" takes whatever the selects hold
             if (c > 0) n.read_selects.insert(n.read_selects.begin(), n.selects);
+        }
+        // A backward chain can differ only where the instance searched from
+        // fits another chain of the select; "*" accepts every chain.
+        if (!n.selects.empty()) {
+            bool any = false;
+            for (const std::vector<std::string>& c : n.read_selects) any = any || (c.size() == 1 && c[0] == "*");
+            if (any) {
+                n.selects_tested = false;
+            } else if (forward) {
+                n.selects_tested = true;
+            } else if (n.link && parent_type && parent_type->domain()) {
+                VeskDomain* d = n.link->domain();
+                if (r->link == ArmLink::kInverseAggregate && is_aggregate_domain(d)) d = element_domain(d);
+                std::vector<std::string> chain;
+                std::vector<std::vector<std::string>> fits;
+                if (is_select_domain(d)) fitting_chains(d, parent_type->domain(), chain, fits, 8);
+                for (const std::vector<std::string>& c : fits)
+                    if (c != n.selects &&
+                        std::find(n.read_selects.begin(), n.read_selects.end(), c) == n.read_selects.end())
+                        n.selects_tested = true;
+            }
         }
         // The link holds other entities than the node's: a wider domain
         // forward, a declaration higher up backward.
@@ -707,7 +745,7 @@ std::vector<std::string> arm_refusal_tests(const ArmNodeInfo& n) {
         }
         out.push_back(s);
     }
-    std::string selects = n.selects.empty() ? "-selects" : "selects";
+    std::string selects = n.selects_tested ? "selects" : "-selects";
     for (const std::string& a : n.selects) selects += " " + a;
     out.push_back(selects);
     return out;

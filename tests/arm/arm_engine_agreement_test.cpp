@@ -5,7 +5,14 @@
 // reference of the path.
 #include <gtest/gtest.h>
 
+#include <strings.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <set>
 #include <string>
 #include <utility>
@@ -177,6 +184,119 @@ TEST_F(ArmEngineAgreement, UnsetCutsTheReferenceItsRowNames) {
         }
     }
     EXPECT_GT(rows, 0);
+}
+
+// The reference each attribute's unset cuts, as the class's description
+// gives it (not copied from its table), in the files of cuts/: one line
+// per attribute, "Class attribute entity.attribute", naming the instance
+// whose attribute becomes null or loses the element (its entity or a
+// supertype or subtype of it) and that attribute; "Class attribute -" for
+// an unset that cuts no link (a value on the root, a value cleared).
+// "//" starts a comment.
+struct ExpectedCut {
+    std::string entity, attribute;  // both empty: no link cut
+    std::string where;              // file:line
+};
+
+// Attributes whose cut is not written yet; lowered as the files grow.
+constexpr size_t kCutsStillUnwritten = 100000;
+
+std::map<std::pair<std::string, std::string>, std::vector<ExpectedCut>> expected_cuts() {
+    std::map<std::pair<std::string, std::string>, std::vector<ExpectedCut>> out;
+    const std::filesystem::path dir = std::filesystem::path(VESK_TEST_FIXTURES).parent_path() / "cuts";
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
+        if (entry.path().extension() == ".cuts") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const std::filesystem::path& f : files) {
+        std::ifstream in(f);
+        std::string line;
+        for (int n = 1; std::getline(in, line); ++n) {
+            if (const size_t c = line.find("//"); c != std::string::npos) line.resize(c);
+            std::istringstream words(line);
+            std::string cls, attr, cut, extra;
+            if (!(words >> cls)) continue;
+            ExpectedCut e;
+            e.where = f.filename().string() + ":" + std::to_string(n);
+            if (!(words >> attr >> cut) || (words >> extra)) {
+                ADD_FAILURE() << e.where << ": not \"Class attribute entity.attribute\": " << line;
+                continue;
+            }
+            if (cut != "-") {
+                const size_t dot = cut.find('.');
+                if (dot == std::string::npos || dot == 0 || dot + 1 == cut.size()) {
+                    ADD_FAILURE() << e.where << ": no entity.attribute: " << cut;
+                    continue;
+                }
+                e.entity = cut.substr(0, dot);
+                e.attribute = cut.substr(dot + 1);
+            }
+            out[{cls, attr}].push_back(e);
+        }
+    }
+    return out;
+}
+
+// The link an attribute's unset cuts, as "entity.attribute" of the holder
+// (the node's parent forward, the node backward); "-" for none.
+std::string table_cut(const ArmClassInfo* info, const ArmAttrInfo& a, VeskType** holder) {
+    *holder = nullptr;
+    if (a.on_root() || a.cut < 0 || (a.row->flags & kArmClearValue)) return "-";
+    const ArmNodeInfo& n = info->nodes[a.path[static_cast<size_t>(a.cut)]];
+    const bool forward = n.row->link == ArmLink::kForward || n.row->link == ArmLink::kForwardAggregate;
+    *holder = forward ? (n.parent == 0 ? info->root_type : info->at(n.parent).type) : n.type;
+    return std::string(*holder ? (*holder)->displayName() : "?") + "." + (n.link ? n.link->name() : "?");
+}
+
+// Every attribute of every built class has its cut written from the
+// class's description, and the row's cut is that one: a cut wrong on both
+// sides (the row and what unset does) passes the test above but not this.
+TEST_F(ArmEngineAgreement, EveryUnsetCutsTheLinkItsDescriptionNames) {
+    const auto expected = expected_cuts();
+    std::set<std::pair<std::string, std::string>> seen;
+    size_t missing = 0;
+    std::ostringstream missing_list;
+    for (const ArmClassDef* def : arm_engine_classes()) {
+        const ArmClassInfo* info = arm_class_info(def);
+        for (const ArmAttrInfo& a : info->attributes) {
+            const std::pair<std::string, std::string> key{def->name, a.row->name};
+            seen.insert(key);
+            VeskType* holder = nullptr;
+            const std::string cut = table_cut(info, a, &holder);
+            const auto it = expected.find(key);
+            if (it == expected.end()) {
+                ++missing;
+                missing_list << "  " << def->name << " " << a.row->name << " " << cut << "\n";
+                continue;
+            }
+            if (it->second.size() != 1) {
+                ADD_FAILURE() << where(def, a) << ": " << it->second.size() << " lines, " << it->second[0].where;
+                continue;
+            }
+            const ExpectedCut& e = it->second[0];
+            if (e.attribute.empty() || cut == "-") {
+                EXPECT_TRUE(e.attribute.empty() && cut == "-")
+                    << e.where << ": " << where(def, a) << " cuts " << cut << ", its description "
+                    << (e.attribute.empty() ? std::string("none") : e.entity + "." + e.attribute);
+                continue;
+            }
+            const ArmNodeInfo& n = info->nodes[a.path[static_cast<size_t>(a.cut)]];
+            VeskType* named = nullptr;
+            for (uint32_t i = 0; i < vesk_type_count() && !named; ++i)
+                if (VeskType* t = vesk_type_at(i); t && t->isClass() && strcasecmp(t->displayName(), e.entity.c_str()) == 0)
+                    named = t;
+            const bool related = named && holder && (holder->isa(named->cell) || named->isa(holder->cell));
+            EXPECT_TRUE(related && n.link && e.attribute == n.link->name())
+                << e.where << ": " << where(def, a) << " cuts " << cut << ", its description " << e.entity << "."
+                << e.attribute;
+        }
+    }
+    for (const auto& [key, lines] : expected)
+        if (!seen.count(key)) ADD_FAILURE() << lines[0].where << ": no attribute " << key.first << " " << key.second;
+    // Written class by class; the rest are listed until every class is.
+    std::printf("attributes without a cut from their description: %zu\n%s", missing, missing_list.str().c_str());
+    EXPECT_LE(missing, kCutsStillUnwritten) << missing_list.str();
 }
 
 }  // namespace

@@ -30,7 +30,9 @@ namespace {
 constexpr const char* kOutVariable = "ARM_REFUSALS_OUT";
 
 // At the end of a run asked for by the suite below: one line per test of
-// every node row of every built class, "Class<TAB>node<TAB>test<TAB>count".
+// every node row of every built class,
+// "Class<TAB>node<TAB>test<TAB>count<TAB>row", where `row` tells the table
+// rows apart (the rows of a shared fragment are one row in every class).
 class RefusalDump : public testing::Environment {
 public:
     void TearDown() override {
@@ -42,7 +44,8 @@ public:
             for (const ArmNodeInfo& n : info->nodes) {
                 const std::vector<std::string> tests = arm_refusal_tests(n);
                 for (size_t i = 0; i < tests.size() && i < n.refusals.size(); ++i)
-                    f << def->name << '\t' << n.row->name << '\t' << tests[i] << '\t' << n.refusals[i] << '\n';
+                    f << def->name << '\t' << n.row->name << '\t' << tests[i] << '\t' << n.refusals[i] << '\t'
+                      << static_cast<const void*>(n.row) << '\n';
             }
         }
     }
@@ -64,7 +67,7 @@ const std::vector<Known> kKnown = {};
 // Rows with a test that never refused anything, and not known, that the
 // suite still allows while the near-miss fixtures are written. The goal is
 // below 5% of the rows that test something; lower this as fixtures land.
-constexpr double kAllowedShare = 0.82;
+constexpr double kAllowedShare = 0.55;
 
 bool matches(const char* pattern, const std::string& s) {
     const std::string p = pattern;
@@ -93,33 +96,55 @@ TEST(ArmZRefusals, EveryFindTestRefusesSomething) {
     std::ifstream f(out);
     ASSERT_TRUE(f.good()) << "the child run wrote no counters";
 
-    // Per class and node row: whether it tests something, and its tests
-    // that never refused anything.
-    std::map<std::pair<std::string, std::string>, std::vector<std::string>> idle;
-    std::map<std::pair<std::string, std::string>, bool> testing_rows;
+    // Per table row: its tests, how often each refused in any class that
+    // uses the row, and those classes. A row shared by several classes (a
+    // fragment's) is one piece of table data: one refusal anywhere shows
+    // that its test is needed.
+    struct Row {
+        std::string node;
+        std::vector<std::string> classes;
+        std::map<std::string, uint64_t> refused;
+    };
+    std::map<std::string, Row> rows;
     std::string line;
     while (std::getline(f, line)) {
         std::istringstream in(line);
-        std::string cls, node, test, count;
+        std::string cls, node, test, count, key;
         std::getline(in, cls, '\t');
         std::getline(in, node, '\t');
         std::getline(in, test, '\t');
         std::getline(in, count, '\t');
+        std::getline(in, key, '\t');
         if (test.empty() || test[0] == '-') continue;
-        const auto row = std::make_pair(cls, node);
-        testing_rows[row] = true;
-        if (count == "0" && !known(cls, node, test)) idle[row].push_back(test);
+        Row& r = rows[key];
+        r.node = node;
+        if (r.classes.empty() || r.classes.back() != cls) r.classes.push_back(cls);
+        r.refused[test] += std::stoull(count);
     }
-    ASSERT_FALSE(testing_rows.empty());
+    ASSERT_FALSE(rows.empty());
+    // The idle rows, by the first class that uses them.
+    std::map<std::pair<std::string, std::string>, std::vector<std::string>> idle;
+    for (const auto& [key, r] : rows) {
+        std::vector<std::string> tests;
+        for (const auto& [test, n] : r.refused) {
+            bool named = false;
+            for (const std::string& cls : r.classes) named = named || known(cls, r.node, test);
+            if (n == 0 && !named) tests.push_back(test);
+        }
+        if (tests.empty()) continue;
+        std::string who = r.classes.front();
+        if (r.classes.size() > 1) who += " (+" + std::to_string(r.classes.size() - 1) + ")";
+        idle[{who, r.node + " " + key}] = tests;
+    }
     std::ostringstream list;
     for (const auto& [row, tests] : idle) {
-        list << "  " << row.first << " " << row.second << ":";
+        list << "  " << row.first << " " << row.second.substr(0, row.second.find(' ')) << ":";
         for (const std::string& t : tests) list << " [" << t << "]";
         list << "\n";
     }
-    const double share = static_cast<double>(idle.size()) / static_cast<double>(testing_rows.size());
+    const double share = static_cast<double>(idle.size()) / static_cast<double>(rows.size());
     std::printf("rows whose tests never refused anything: %zu of %zu rows that test something (%.1f%%)\n%s",
-                idle.size(), testing_rows.size(), 100.0 * share, list.str().c_str());
+                idle.size(), rows.size(), 100.0 * share, list.str().c_str());
     EXPECT_LE(share, kAllowedShare) << list.str();
 }
 
