@@ -296,9 +296,10 @@ bool passes(VeskObject* m, const ArmNodeInfo& n) {
             VeskAttribute* a = t.via ? (holder ? holder->getAttribute(t.field.c_str()) : nullptr) : t.attribute;
             const char* s = a ? holder->getStringAttr(a, 0) : nullptr;
             bool any = false;
-            for (const char* c : t.choices)
-                if (s && std::strcmp(s, c) == 0) {
+            for (size_t c = 0; s && c < t.choices.size(); ++c)
+                if (std::strcmp(s, t.choices[c]) == 0) {
                     any = true;
+                    if (!t.refused && VESK_ALWAYS(c < t.accepted.size())) ++t.accepted[c];
                     break;
                 }
             pass = any != t.refused;

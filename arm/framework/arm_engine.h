@@ -197,6 +197,10 @@ struct ArmTest {
     std::vector<VeskType*> kinds;
     // "attr!=a|b": the text is none of the choices (a null text passes).
     bool refused = false;
+    // How often each choice was the text that passed, since start-up or
+    // the last arm_reset_acceptances: tests read it to find texts that no
+    // file shows accepted.
+    mutable std::vector<uint64_t> accepted;
 };
 
 struct ArmNodeInfo {
@@ -245,6 +249,9 @@ struct ArmNodeInfo {
 // "isa=...", "selects a b"); a test that can refuse nothing (the entity
 // when the link holds nothing else) is named with a leading "-".
 std::vector<std::string> arm_refusal_tests(const ArmNodeInfo& n);
+
+// Sets every class's text acceptance counters (ArmTest::accepted) to zero.
+void arm_reset_acceptances();
 
 struct ArmAttrInfo {
     const ArmAttrRow* row = nullptr;

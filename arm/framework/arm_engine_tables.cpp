@@ -471,6 +471,7 @@ struct Resolver {
             (refused ? n.not_types : n.types).push_back(t);
         }
         n.refusals.assign(n.types.size() + n.not_types.size() + n.tests.size() + 1, 0);
+        for (ArmTest& t : n.tests) t.accepted.assign(t.choices.size(), 0);
     }
 
     void resolve_attribute(ArmAttrInfo& a, const std::vector<int>& element_count) {
@@ -749,6 +750,12 @@ std::vector<std::string> arm_refusal_tests(const ArmNodeInfo& n) {
     for (const std::string& a : n.selects) selects += " " + a;
     out.push_back(selects);
     return out;
+}
+
+void arm_reset_acceptances() {
+    for (const ArmClassDef* def : arm_engine_classes())
+        for (const ArmNodeInfo& n : arm_class_info(def)->nodes)
+            for (const ArmTest& t : n.tests) std::fill(t.accepted.begin(), t.accepted.end(), 0);
 }
 
 const ArmClassInfo* arm_class_info(const ArmClassDef* def) {
