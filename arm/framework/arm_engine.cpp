@@ -119,7 +119,9 @@
 //   cut         the node whose link unset cuts (default: the first node of
 //               the path that is not shared with a branching path)
 //   clears      slots a put empties before its make chain (its_secplane_rep
-//               forgets the surface that hangs in the old representation)
+//               forgets the surface that hangs in the old representation),
+//               then aggregate attributes it clears (a pattern's locations,
+//               whose elements ran through the representation replaced)
 //   key         keyed aggregates: "node.attr" holding the element's key
 //   back_pointer the back-pointer class kept on the value
 //   flags       kArmSkipWalk (a proper prefix of another attribute: the
@@ -856,7 +858,9 @@ struct ArmEngine {
             case ArmLink::kForwardAggregate: {
                 const bool selected = ni.row->flags & kArmSelectedAggregate;
                 VeskObject* held = parent->getObject(ni.link, 0);
-                VeskAggregate* agg = as_aggregate(selected ? through_selects(held, ni.selects) : held);
+                VeskObject* chosen = selected ? through_selects(held, ni.selects) : held;
+                if (selected && held && !chosen) count_refusal(ni, refusal_of_selects(ni));
+                VeskAggregate* agg = as_aggregate(chosen);
                 const uint32_t n = agg ? agg->count() : 0;
                 for (uint32_t i = 0; i < n; ++i) {
                     VeskObject* e = arm_element(agg, i);
@@ -1327,6 +1331,7 @@ void ArmPathObject::arm_put(int a, VeskObject* value, bool unset_first) {
         arm_unset(a);
     }
     for (int t : e.attr.clears) slots_[t] = nullptr;
+    for (int g : e.attr.clears_aggregates) arm_clear(g);
     // The value put is what the attribute holds from now on: an override of
     // the leaf (a shared node found or bound elsewhere) gives way to it.
     if (VeskObject** o = e.override_slot(e.attr.path.size() - 1)) *o = nullptr;
@@ -1362,6 +1367,7 @@ void ArmPathObject::arm_set_flag(int a) {
     cut_alternatives(a);
     for (const auto& [at, text] : e.attr.root_texts) root()->putStringAttr(at, 0, text.c_str());
     for (int t : e.attr.clears) slots_[t] = nullptr;
+    for (int g : e.attr.clears_aggregates) arm_clear(g);
     before_put(a);
     e.make();
     after_put(a);

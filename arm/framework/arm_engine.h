@@ -125,7 +125,8 @@ struct ArmAttrRow {
                                          // a flag without leaf: "attr=text;attr=text" the root holds when it is set
     const char* claim = nullptr;         // nodes claim_objects takes when set, in order (space-separated)
     const char* cut = nullptr;           // node whose link to its parent unset cuts; null: the first own node
-    const char* clears = nullptr;        // slots a put empties before its make chain; null
+    const char* clears = nullptr;        // slots a put empties before its make chain, and aggregate attributes
+                                         // it then clears (their elements ran through those slots); null
     const char* key = nullptr;           // keyed aggregates: "node.attr" holding the key
     const char* back_pointer = nullptr;  // back-pointer class kept on the value; null
     uint32_t flags = 0;
@@ -230,10 +231,9 @@ struct ArmNodeInfo {
     // that are not of `type` (a wider attribute or select, an inverse
     // attribute declared higher up).
     bool entity_tested = false;
-    // The select chain can refuse something: the link's select holds, by
-    // another chain, an instance the search may meet. Not so backward when
-    // the only chain that can hold the instance searched from is the row's
-    // (the previous node's entity fixes it), nor when the row accepts any.
+    // The select chain is a test: a forward link's chain, unless the row
+    // accepts any chain. A backward link's referrers are taken by the
+    // reference alone, whatever chain holds it.
     bool selects_tested = false;
     // How often each test of the row refused an instance since start-up,
     // wherever the engine tested one (search, bind, isset of a flag): the
@@ -263,6 +263,7 @@ struct ArmAttrInfo {
     std::vector<int> override_of;   // per path node: override slot index or -1
     std::vector<int> claim;         // tuple indexes (0: root)
     std::vector<int> clears;
+    std::vector<int> clears_aggregates;  // aggregate attributes a put clears after its slots
     int cut = -1;                   // path position whose link unset cuts
     VeskAttribute* value = nullptr; // value attributes: on the last node or the root
     int32_t unset_integer = INT32_MIN;  // integer values: the unset marker (-1 on an enumeration)

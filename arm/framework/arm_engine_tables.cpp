@@ -80,23 +80,6 @@ bool is_aggregate_domain(VeskDomain* d) {
     return t && t->isa(&VeskAggregate::typePtr);
 }
 
-// The chains of alternatives through select `d` (nested selects followed)
-// whose leaf can hold an instance of `t`: the leaf is `t`'s entity, a
-// supertype or a subtype of it. Stops once `limit` are found.
-void fitting_chains(VeskDomain* d, VeskDomain* t, std::vector<std::string>& chain,
-                    std::vector<std::vector<std::string>>& out, size_t limit) {
-    ListOfVeskAttribute* alts = d ? d->allAttributes() : nullptr;
-    for (uint32_t i = 0; alts && i < alts->count() && out.size() < limit && chain.size() < 16; ++i) {
-        auto* a = static_cast<VeskAttribute*>(alts->getRaw(i));
-        VeskDomain* leaf = a ? a->domain() : nullptr;
-        if (!leaf || !a->name()) continue;
-        chain.emplace_back(a->name());
-        if (is_select_domain(leaf)) fitting_chains(leaf, t, chain, out, limit);
-        else if (t->typeIs(leaf) || leaf->typeIs(t)) out.push_back(chain);
-        chain.pop_back();
-    }
-}
-
 struct Resolver {
     ArmClassInfo& info;
     std::vector<const ArmNodeRow*> rows;
@@ -381,27 +364,13 @@ struct Resolver {
             else n.entity_tested = true;  // "*" takes whatever the selects hold
             if (c > 0) n.read_selects.insert(n.read_selects.begin(), n.selects);
         }
-        // A backward chain can differ only where the instance searched from
-        // fits another chain of the select; "*" accepts every chain.
-        if (!n.selects.empty()) {
-            bool any = false;
-            for (const std::vector<std::string>& c : n.read_selects) any = any || (c.size() == 1 && c[0] == "*");
-            if (any) {
-                n.selects_tested = false;
-            } else if (forward) {
-                n.selects_tested = true;
-            } else if (n.link && parent_type && parent_type->domain()) {
-                VeskDomain* d = n.link->domain();
-                if (r->link == ArmLink::kInverseAggregate && is_aggregate_domain(d)) d = element_domain(d);
-                std::vector<std::string> chain;
-                std::vector<std::vector<std::string>> fits;
-                if (is_select_domain(d)) fitting_chains(d, parent_type->domain(), chain, fits, 8);
-                for (const std::vector<std::string>& c : fits)
-                    if (c != n.selects &&
-                        std::find(n.read_selects.begin(), n.read_selects.end(), c) == n.read_selects.end())
-                        n.selects_tested = true;
-            }
-        }
+        // Only a forward link's chain is a test (search and bind follow it
+        // from the holder); a backward link's referrers are taken by the
+        // reference alone, whatever chain holds it, and "*" takes any.
+        bool any_chain = false;
+        for (const std::vector<std::string>& c : n.read_selects)
+            any_chain = any_chain || (c.size() == 1 && c[0] == "*");
+        n.selects_tested = forward && !n.selects.empty() && !any_chain;
         // The link holds other entities than the node's: a wider domain
         // forward, a declaration higher up backward.
         if (n.link && n.domain) {
@@ -567,8 +536,12 @@ struct Resolver {
         }
         for (const std::string& s : split(r->clears, ' ')) {
             const int t = tuple_index(s.c_str());
-            if (t <= 0) error(where + ": clears no node " + s);
-            else a.clears.push_back(t);
+            int g = -1;
+            for (size_t i = 0; t <= 0 && i < attrs.size(); ++i)
+                if (attrs[i]->kind == ArmKind::kAggregate && s == attrs[i]->name) g = static_cast<int>(i);
+            if (t > 0) a.clears.push_back(t);
+            else if (g >= 0) a.clears_aggregates.push_back(g);
+            else error(where + ": clears no node or aggregate " + s);
         }
         if (r->key) {
             const std::vector<std::string> k = split(r->key, '.');

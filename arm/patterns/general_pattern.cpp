@@ -22,7 +22,7 @@ constexpr ArmNodeRow kNodes[] = {
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    ARM_PARAMETER_TWO5D_ATTRS("parameter_shape", "location_list"),
+    ARM_PARAMETER_TWO5D_ATTRS("parameter_shape", "location_list replicate_locations"),
     ARM_REPLICATE_BASE_ATTR,
     {.name = "replicate_locations", .kind = ArmKind::kAggregate, .leaf = "location",
      .flags = kArmFeatureShapeFlags | kArmForgetOnEmpty},

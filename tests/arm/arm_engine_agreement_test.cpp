@@ -32,10 +32,18 @@ protected:
     ArmEngineAgreement() : Suite("agreement.stp") {}
 };
 
+// Aggregates whose elements, once a put of another attribute broke their
+// paths, keep their values until removed, as their class's description
+// says: the workpiece's related geometry (a new shape node leaves every
+// element invalid, not gone).
+bool keeps_invalid_elements(const ArmClassDef* def, const ArmAttrInfo& b) {
+    return std::string(def->name) == "Workpiece" && std::string(b.row->name) == "its_related_geometry";
+}
+
 // What is wrong with attribute b of o now, "" when get and isset agree: an
 // attribute isset denies gets null (or its unset value), and a value get
 // gives lies at the end of the path isset confirms.
-std::string disagreement(ArmPathObject* o, const ArmAttrInfo& b) {
+std::string disagreement(const ArmClassDef* def, ArmPathObject* o, const ArmAttrInfo& b) {
     const bool set = b.row->kind != ArmKind::kAggregate && o->arm_isset(b.index);
     switch (b.row->kind) {
         case ArmKind::kSingle: {
@@ -53,10 +61,24 @@ std::string disagreement(ArmPathObject* o, const ArmAttrInfo& b) {
                                                                           : "";
         case ArmKind::kReal:
             return !set && o->arm_get_real(b.index) != kArmUnsetReal ? "get gives a number while isset is false" : "";
-        // Nothing to get; an element put out of its path by a put on the
-        // owner's shared nodes stays in its collection until removed.
-        case ArmKind::kFlag:
-        case ArmKind::kAggregate: return "";
+        case ArmKind::kFlag: return "";
+        // Per element: a set element's value ends its path; an element
+        // that is not set gives no value.
+        case ArmKind::kAggregate:
+            for (uint32_t i = 0; i < o->arm_size(b.index); ++i) {
+                ArmPathElement* e = o->arm_element(b.index, i);
+                VeskObject* v = e->value();
+                if (!v) continue;
+                if (!e->isset()) {
+                    if (keeps_invalid_elements(def, b)) continue;
+                    return "element " + std::to_string(i) + " gives a value while isset is false";
+                }
+                ListOfVeskObject list(0);
+                e->get_path(list);
+                if (list.count() == 0 || static_cast<VeskObject*>(list.getRaw(list.count() - 1)) != v)
+                    return "element " + std::to_string(i) + " gives no path's last node";
+            }
+            return "";
     }
     return "";
 }
@@ -97,7 +119,7 @@ TEST_F(ArmEngineAgreement, GetAgreesWithIsset) {
                 put_value(o, a, true);
                 for (const ArmAttrInfo& b : info->attributes) {
                     if (known(def, b)) continue;
-                    const std::string wrong = disagreement(o, b);
+                    const std::string wrong = disagreement(def, o, b);
                     EXPECT_EQ(wrong, "") << where(def, b) << " after the put of " << a.row->name << " (round "
                                          << round + 1 << ")";
                 }

@@ -140,6 +140,14 @@ TEST_F(ArmEngineClasses, UnsetForgetsAndAPutSetsAgain) {
         ArmPathObject* o = built(def);
         for (const ArmAttrInfo& a : o->info()->attributes) {
             if (a.row->kind == ArmKind::kAggregate) {
+                // A put of another attribute that clears this one (a
+                // pattern's new representation) emptied it: put it again.
+                const bool cleared = std::any_of(o->info()->attributes.begin(), o->info()->attributes.end(),
+                                                 [&](const ArmAttrInfo& b) {
+                                                     return std::count(b.clears_aggregates.begin(),
+                                                                       b.clears_aggregates.end(), a.index) > 0;
+                                                 });
+                if (cleared && o->arm_size(a.index) == 0) put_value(o, a, !made_by_engine(o->info(), a));
                 ArmPathElement* e = o->arm_element(a.index, 0);
                 ASSERT_NE(e, nullptr) << def->name << "." << a.row->name;
                 e->unset();
