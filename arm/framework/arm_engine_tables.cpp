@@ -80,6 +80,16 @@ bool is_aggregate_domain(VeskDomain* d) {
     return t && t->isa(&VeskAggregate::typePtr);
 }
 
+// Whether every instance of `wide` is one of `d`: `wide` is abstract and
+// each of its subtypes that can have instances of its own is `d` or below.
+bool only_instances_are(VeskDomain* wide, VeskDomain* d) {
+    if (!wide->isAbstract()) return false;
+    ListOfVeskDomain* subs = wide->allSubtypes();
+    for (uint32_t i = 0; subs && i < subs->count(); ++i)
+        if (VeskDomain* s = subs->at(static_cast<int32_t>(i)); s && !s->isAbstract() && !s->typeIs(d)) return false;
+    return true;
+}
+
 struct Resolver {
     ArmClassInfo& info;
     std::vector<const ArmNodeRow*> rows;
@@ -375,7 +385,7 @@ struct Resolver {
         // forward, a declaration higher up backward.
         if (n.link && n.domain) {
             VeskDomain* wide = forward ? held : n.link->declaration()->owner();
-            if (wide && !wide->typeIs(n.domain)) n.entity_tested = true;
+            if (wide && !wide->typeIs(n.domain) && !only_instances_are(wide, n.domain)) n.entity_tested = true;
         }
         if (r->held_also_by) {
             const int o = node_id(r->held_also_by);
