@@ -22,7 +22,19 @@ constexpr ArmNodeRow kNodes[] = {
 };
 
 constexpr ArmAttrRow kAttributes[] = {
-    ARM_PARAMETER_TWO5D_ATTRS("parameter_shape", "location_list replicate_locations"),
+    ARM_FEATURE_FACE_224E1_ATTR,
+    {.name = "feature_placement_rep", .kind = ArmKind::kSingle, .leaf = "parameter_representation",
+     .claim = "parameter_definition parameter_representation parameter_shape",
+     .clears = "placement location_list replicate_locations", .flags = kArmSkipWalk},
+    // Besides the representation (a prefix) only the locations share the
+    // chain, and an aggregate's path makes no node shared: the prefix's
+    // nodes count as shared, so that the unset takes the placement out of
+    // the items and leaves the chain the locations hang on, and a chain
+    // found elsewhere is the placement's own.
+    {.name = "feature_placement", .kind = ArmKind::kSingle, .leaf = "placement",
+     .claim = "parameter_definition parameter_representation parameter_shape placement",
+     .flags = kArmMeasureSharedFlags | kArmSharedPrefix},
+    ARM_FEATURE_FACE_ATTR,
     ARM_REPLICATE_BASE_ATTR,
     {.name = "replicate_locations", .kind = ArmKind::kAggregate, .leaf = "location",
      .flags = kArmFeatureShapeFlags | kArmForgetOnEmpty},

@@ -151,6 +151,27 @@ TEST_F(ArmCompoundFeatures, CompoundFeaturesRegionsMarkingsAndPatternsAreRead) {
     EXPECT_EQ(numbers_of(&location), (std::vector<int32_t>{800, 801, 802, 803, 805, 807}));
 }
 
+TEST_F(ArmCompoundFeatures, AGeneralPatternsPlacementUnsetKeepsItsLocations) {
+    // The placement and the locations hang on one chain: the placement's
+    // unset takes it out of the items and leaves the chain on the root.
+    auto* g = found<General_pattern>(800);
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(g->isset_feature_placement());
+    ASSERT_EQ(g->size_replicate_locations(), 2u);
+    g->unset_feature_placement();
+    EXPECT_FALSE(g->isset_feature_placement());
+    EXPECT_TRUE(g->isset_feature_placement_rep());
+    EXPECT_EQ(number_at(g->get_feature_placement_rep()), 803);
+    EXPECT_TRUE(g->get_replicate_locations_element(0)->isset());
+    EXPECT_TRUE(g->get_replicate_locations_element(1)->isset());
+
+    auto* again = dynamic_cast<General_pattern*>(General_pattern::find(n(800)));
+    ASSERT_NE(again, nullptr);
+    again->populate(false);
+    EXPECT_FALSE(again->isset_feature_placement());
+    EXPECT_EQ(again->size_replicate_locations(), 2u);
+}
+
 TEST_F(ArmCompoundFeatures, PatternCopiesAreFoundWhereTheirTwoRelationsMeet) {
     // The second copy's membership names another aspect than its modified
     // pattern relationship: no copy.
