@@ -858,9 +858,12 @@ struct ArmEngine {
             case ArmLink::kForwardAggregate: {
                 const bool selected = ni.row->flags & kArmSelectedAggregate;
                 VeskObject* held = parent->getObject(ni.link, 0);
-                VeskObject* chosen = selected ? through_selects(held, ni.selects) : held;
-                if (selected && held && !chosen) count_refusal(ni, refusal_of_selects(ni));
-                VeskAggregate* agg = as_aggregate(chosen);
+                VeskAggregate* agg = as_aggregate(selected ? through_selects(held, ni.selects) : held);
+                // A select holding another alternative refuses the node's
+                // chain like any other select link (one with no choice yet
+                // refuses nothing).
+                if (VeskUnion* s = selected && !agg ? as_select(held) : nullptr; s && s->chosenName())
+                    count_refusal(ni, refusal_of_selects(ni));
                 const uint32_t n = agg ? agg->count() : 0;
                 for (uint32_t i = 0; i < n; ++i) {
                     VeskObject* e = arm_element(agg, i);

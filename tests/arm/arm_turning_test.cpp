@@ -490,6 +490,39 @@ TEST_F(ArmTurning, AFileWrittenElsewhereIsReadAsTheSearchesSay) {
     delete read;
 }
 
+// A compound item whose select holds the other aggregate (a set of clamped
+// axes, a list of other functions) gives no element, and the select test of
+// the element's row counts the refusal like any other select link.
+TEST_F(ArmTurning, ACompoundHoldingTheOtherAggregateIsRefusedByItsSelectTest) {
+    VeskDesign* read = nullptr;
+    captureMessages([&] {
+        read = vesk_read_file((std::string(VESK_TEST_FIXTURES) + "/near_miss/turning.stp").c_str());
+    });
+    ASSERT_NE(read, nullptr);
+    const std::map<int32_t, VeskObject*> numbered = arm_generic::by_number(read);
+    ASSERT_EQ(numbered.count(100), 1u);
+    const ArmClassInfo* info = arm_class_info(&arm_engine_def_Turning_machine_functions);
+    auto select_refusals = [&](const std::string& node) -> uint64_t {
+        for (const ArmNodeInfo& n : info->nodes) {
+            if (node != n.row->name) continue;
+            const std::vector<std::string> tests = arm_refusal_tests(n);
+            for (size_t i = 0; i < tests.size() && i < n.refusals.size(); ++i)
+                if (tests[i].rfind("selects", 0) == 0) return n.refusals[i];
+        }
+        ADD_FAILURE() << "no select test on " << node;
+        return 0;
+    };
+    const uint64_t clamp_before = select_refusals("clamp_item");
+    const uint64_t other_before = select_refusals("other_value");
+    auto* f = over<Turning_machine_functions>(numbered.at(100));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->find_all_axis_clamping(false), 0);
+    EXPECT_EQ(f->find_all_other_functions(false), 0);
+    EXPECT_GT(select_refusals("clamp_item"), clamp_before);
+    EXPECT_GT(select_refusals("other_value"), other_before);
+    delete read;
+}
+
 TEST_F(ArmTurning, TheFileHoldsTechnologyFunctionsSpeedsAndAConnectionAndIsReadBack) {
     auto* speed_root = make<stp_machining_spindle_speed_representation>();
     auto* cut = over<Const_cutting_speed>(speed_root);
