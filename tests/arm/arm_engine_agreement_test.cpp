@@ -92,6 +92,9 @@ struct Known {
 constexpr Known kKnown[] = {
     {"Tolerance_plus_minus_value", "significant_digits",
      "a new bound keeps the old qualification, which the next put of the digits links to it again"},
+    // The tolerances' description says so in as many words: after a new
+    // tolerance value isset is false "while display still prints the value",
+    // and the next put moves the qualification to the new measure.
     {"*_tolerance", "significant_digits",
      "a new tolerance value keeps the old qualification, which the next put of the digits links to it again"},
 };

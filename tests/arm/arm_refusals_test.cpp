@@ -61,13 +61,12 @@ struct Known {
     const char* test;
     const char* reason;
 };
-// None named yet: the rows still listed are counted against the allowance.
+// None: every testing row has its near miss in the hand-written files.
 const std::vector<Known> kKnown = {};
 
 // Rows with a test that never refused anything, and not known, that the
-// suite still allows while the near-miss fixtures are written. The goal is
-// below 5% of the rows that test something; lower this as fixtures land.
-constexpr double kAllowedShare = 0.55;
+// suite allows: none. A new row comes with its near miss.
+constexpr double kAllowedShare = 0.0;
 
 bool matches(const char* pattern, const std::string& s) {
     const std::string p = pattern;

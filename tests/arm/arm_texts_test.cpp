@@ -47,9 +47,8 @@ struct Known {
 };
 const std::vector<Known> kKnown = {};
 
-// Choices not yet shown accepted, allowed while the hand-written files are
-// written; lowered as they land.
-constexpr size_t kAllowedUnshown = 283;
+// Choices not shown accepted that the suite allows: none.
+constexpr size_t kAllowedUnshown = 0;
 
 bool known(const std::string& cls, const std::string& node, const std::string& choice) {
     for (const Known& k : kKnown)
