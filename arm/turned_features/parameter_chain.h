@@ -42,12 +42,14 @@
 
 // The 2.5D group on the parameter chain: the faces, the representation
 // (a prefix of the placement: its put forgets the placement and the items
-// in `clears`) and the placement, on the parameter shape's node `ps`.
+// in `clears`) and the placement, on the parameter shape's node `ps`. The
+// representation's unset cuts the shape off the root, also where other
+// paths (profiles, usages, depth) hang from that shape: they go with it.
 #define ARM_PARAMETER_TWO5D_ATTRS(ps, clears_arg)                                                     \
     ARM_FEATURE_FACE_224E1_ATTR,                                                                      \
     {.name = "feature_placement_rep", .kind = ArmKind::kSingle, .leaf = "parameter_representation",   \
-     .claim = "parameter_definition parameter_representation " ps, .clears = "placement " clears_arg, \
-     .flags = kArmSkipWalk},                                                                          \
+     .claim = "parameter_definition parameter_representation " ps, .cut = ps,                         \
+     .clears = "placement " clears_arg, .flags = kArmSkipWalk},                                       \
     ARM_PARAMETER_ITEM_ATTR("feature_placement", ArmKind::kSingle, "placement", nullptr,              \
                             "parameter_definition parameter_representation " ps " placement"),        \
     ARM_FEATURE_FACE_ATTR

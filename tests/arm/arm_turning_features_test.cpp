@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "arm/turned_features/knurl_features.h"
+#include "arm/turned_features/thread_features.h"
 #include "arm/turned_features/turning_feature.h"
 #include "arm_class_files.h"
 #include "arm_engine_generic.h"
@@ -238,6 +239,46 @@ TEST_F(ArmTurningFeatures, PutsWriteTheTurningTexts) {
     EXPECT_EQ(text_at(vp[1], "description"), "outer diameter to shoulder");
     EXPECT_EQ(text_at(vp[4], "description"), "v-shape");
     EXPECT_EQ(text_at(dp[4], "name"), "diameter");
+}
+
+// Unsetting the placement representation cuts the parameter shape off the
+// root, also where other paths hang from that shape (a knurl's usages, the
+// shoulder's v-shape, a defined thread's depth): those read unset after it,
+// and the chain below the shape stays whole.
+TEST_F(ArmTurningFeatures, UnsettingThePlacementRepresentationCutsTheParameterShape) {
+    VeskDesign* d = arm_read_fixture("turning_features_from_elsewhere.stp");
+    ASSERT_NE(d, nullptr);
+    auto* knurl = found<Diamond_knurl>(d, 100);
+    ASSERT_NE(knurl, nullptr);
+    ASSERT_TRUE(knurl->isset_feature_placement_rep());
+    ASSERT_TRUE(knurl->isset_base_feature());
+    knurl->unset_feature_placement_rep();
+    VeskObject* shape = arm_numbered(d, 101);
+    EXPECT_EQ(shape->getObjectByName("definition"), nullptr);
+    EXPECT_NE(arm_numbered(d, 102)->getObjectByName("definition"), nullptr);
+    EXPECT_FALSE(knurl->isset_feature_placement_rep());
+    EXPECT_FALSE(knurl->isset_base_feature());
+    EXPECT_FALSE(knurl->isset_helix1_angle());
+
+    auto* shoulder = found<Outer_diameter_to_shoulder>(d, 300);
+    ASSERT_NE(shoulder, nullptr);
+    ASSERT_TRUE(shoulder->isset_feature_placement_rep());
+    ASSERT_TRUE(shoulder->isset_v_shape_boundary());
+    shoulder->unset_feature_placement_rep();
+    EXPECT_EQ(arm_numbered(d, 310)->getObjectByName("definition"), nullptr);
+    EXPECT_FALSE(shoulder->isset_v_shape_boundary());
+    EXPECT_FALSE(shoulder->isset_diameter_at_placement());
+
+    VeskDesign* t = arm_read_fixture("threads_from_elsewhere.stp");
+    ASSERT_NE(t, nullptr);
+    auto* thread = found<Defined_thread>(t, 200);
+    ASSERT_NE(thread, nullptr);
+    ASSERT_TRUE(thread->isset_feature_placement_rep());
+    ASSERT_TRUE(thread->isset_depth());
+    thread->unset_feature_placement_rep();
+    EXPECT_EQ(arm_numbered(t, 201)->getObjectByName("definition"), nullptr);
+    EXPECT_FALSE(thread->isset_depth());
+    EXPECT_FALSE(thread->isset_crest());
 }
 
 TEST_F(ArmTurningFeatures, TheFileHoldsEachClassAndIsRecognised) {
