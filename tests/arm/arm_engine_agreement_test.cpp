@@ -223,8 +223,8 @@ struct ExpectedCut {
     std::string where;              // file:line
 };
 
-// Attributes whose cut is not written yet; lowered as the files grow.
-constexpr size_t kCutsStillUnwritten = 100000;
+// Attributes whose cut is not written: none.
+constexpr size_t kCutsStillUnwritten = 0;
 
 std::map<std::pair<std::string, std::string>, std::vector<ExpectedCut>> expected_cuts() {
     std::map<std::pair<std::string, std::string>, std::vector<ExpectedCut>> out;
@@ -319,7 +319,6 @@ TEST_F(ArmEngineAgreement, EveryUnsetCutsTheLinkItsDescriptionNames) {
     }
     for (const auto& [key, lines] : expected)
         if (!seen.count(key)) ADD_FAILURE() << lines[0].where << ": no attribute " << key.first << " " << key.second;
-    // Written class by class; the rest are listed until every class is.
     std::printf("attributes without a cut from their description: %zu\n%s", missing, missing_list.str().c_str());
     EXPECT_LE(missing, kCutsStillUnwritten) << missing_list.str();
 }
