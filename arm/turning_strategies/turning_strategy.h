@@ -74,7 +74,7 @@
 
 #define ARM_ATTRS_Thread_strategy(X)                                              \
     X(Thread_strategy, SINGLE, lift_height, stp_measure_representation_item)        \
-    X(Thread_strategy, SINGLE, path_return_angle, stp_measure_representation_item)  \
+    X(Thread_strategy, SINGLE, path_return_angle, stp_plane_angle_measure_with_unit)  \
     X(Thread_strategy, TEXT, threading_direction, char)                             \
     X(Thread_strategy, TEXT, cut_in_amount_function, char)
 

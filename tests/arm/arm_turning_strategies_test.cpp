@@ -8,6 +8,8 @@
 
 #include <map>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "arm/framework/plax_measures.h"
@@ -58,6 +60,11 @@ TEST_F(ArmTurningStrategies, TheThreadStrategysGroupsStandInDeclarationOrder) {
                                     arm_virtual_slot(&Thread_strategy_IF::unset_cut_in_amount_function)};
     for (size_t i = 1; i < std::size(slots); ++i) EXPECT_LT(slots[i - 1], slots[i]) << i;
 }
+
+// The path return angle is a plane angle: get gives, and put takes, the
+// item's plane angle view, as for every other angle of the strategies.
+static_assert(std::is_same_v<decltype(std::declval<Thread_strategy_IF&>().get_path_return_angle()),
+                             stp_plane_angle_measure_with_unit*>);
 
 TEST_F(ArmTurningStrategies, EveryClassReadsTheParametersItHasWhateverTheKindWord) {
     std::map<int32_t, VeskObject*> n = fixture();
