@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../vesk/message_capture.h"
 #include "exporter/export.h"
 #include "exporter/model.h"
 #include "platform/session.h"
@@ -226,7 +227,8 @@ protected:
         s.user = {};
         s.empty_slot_keeps_flag = false;
         s.user.show = [this](const std::string& line) { lines.push_back(line); };
-        dir = std::filesystem::temp_directory_path() /
+        // Reachable by others: one test runs the host as another user.
+        dir = temp_dir_others_reach() /
               ("exporter_test_" + std::to_string(getpid()) + "_" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);

@@ -381,7 +381,7 @@ TEST_F(SaveRoad, AFullFileSystemLeavesTheOldTarget) {
 // and group; a new file takes 0666 under the umask. The child writes what
 // went wrong through a pipe.
 TEST_F(SaveRoad, ProtectionOfTheTargetIsKept) {
-    ScratchDir dir;
+    ScratchDir dir(ScratchDir::kOtherUsers);
     ASSERT_EQ(chmod(dir.path().c_str(), 0777), 0);
     constexpr gid_t kOtherGroup = 4242;
     int channel[2];

@@ -4,6 +4,7 @@
 
 #include <stdio.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -77,12 +78,37 @@ private:
     std::optional<std::string> old_;
 };
 
-// A fresh directory under the system's temporary directory, removed with
-// everything in it at the end of the scope.
+// A temporary directory that other users can reach, for tests that drop
+// root rights in a child: the system's (TMPDIR) when every directory on the
+// way to it lets others through, else /tmp when that does, else the
+// system's all the same.
+inline std::filesystem::path temp_dir_others_reach() {
+    auto reachable = [](std::filesystem::path p) {
+        std::error_code ec;
+        p = std::filesystem::absolute(p, ec);
+        for (int guard = 0; !ec && guard < 256; ++guard, p = p.parent_path()) {
+            struct stat info {};
+            if (stat(p.c_str(), &info) != 0 || !(info.st_mode & S_IXOTH)) return false;
+            if (p == p.parent_path()) return true;
+        }
+        return false;
+    };
+    const std::filesystem::path system = std::filesystem::temp_directory_path();
+    if (reachable(system)) return system;
+    if (reachable("/tmp")) return "/tmp";
+    return system;
+}
+
+// A fresh directory under the system's temporary directory (or, asked for,
+// one that other users can reach), removed with everything in it at the
+// end of the scope.
 class ScratchDir {
 public:
-    ScratchDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vesk-test-XXXXXX").string();
+    enum Reach { kOwnUser, kOtherUsers };
+    explicit ScratchDir(Reach reach = kOwnUser) {
+        const std::filesystem::path base =
+            reach == kOtherUsers ? temp_dir_others_reach() : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "vesk-test-XXXXXX").string();
         const char* made = mkdtemp(pattern.data());
         path_ = made ? made : "";
     }
