@@ -16,6 +16,8 @@
 #include "../vesk/message_capture.h"
 #include "arm/framework/arm_engine.h"
 #include "arm_fixture.h"
+#include "arm_class_files.h"
+#include "arm_engine_generic.h"
 #include "arm_sweep.h"
 #include "vesk/design.h"
 
@@ -49,6 +51,10 @@ const std::vector<Known> kKnown = {};
 
 // Choices not shown accepted that the suite allows: none.
 constexpr size_t kAllowedUnshown = 0;
+
+// Classes whose find takes no hand-written root, allowed while the files
+// are written.
+constexpr size_t kAllowedRootless = 7;
 
 bool known(const std::string& cls, const std::string& node, const std::string& choice) {
     for (const Known& k : kKnown)
@@ -102,6 +108,34 @@ TEST(ArmZTexts, EveryTestedTextIsAcceptedInAHandWrittenFile) {
     std::printf("tested texts no hand-written file shows accepted: %zu of %zu\n%s", unshown, choices.size(),
                 list.str().c_str());
     EXPECT_LE(unshown, kAllowedUnshown) << list.str();
+}
+
+// A find's tests of the root (its entity, its kind text) are the class's
+// own code, not table rows: every class's find takes a root in some
+// hand-written file, so a root text mistyped on both sides shows too.
+TEST(ArmZTexts, EveryClassFindsARootInAHandWrittenFile) {
+    arm_test_setup();
+    std::map<std::string, size_t> found;
+    for (const std::filesystem::path& path : hand_written_files()) {
+        captureMessages([&] {
+            VeskDesign* design = arm_sweep_read(readFile(path.string()), path.filename().c_str());
+            if (!design) return;
+            const std::map<int32_t, VeskObject*> instances = arm_generic::by_number(design);
+            for (const ArmClassDef* def : arm_engine_classes())
+                for (const auto& [n, o] : instances)
+                    if (arm_found_object(def, o)) ++found[def->name];
+            delete design;
+        });
+    }
+    std::ostringstream list;
+    size_t none = 0;
+    for (const ArmClassDef* def : arm_engine_classes())
+        if (!found.count(def->name)) {
+            ++none;
+            list << " " << def->name;
+        }
+    std::printf("classes whose find takes no root of a hand-written file: %zu\n%s\n", none, list.str().c_str());
+    EXPECT_LE(none, kAllowedRootless) << list.str();
 }
 
 }  // namespace
