@@ -52,9 +52,9 @@ const std::vector<Known> kKnown = {};
 // Choices not shown accepted that the suite allows: none.
 constexpr size_t kAllowedUnshown = 0;
 
-// Classes whose find takes no hand-written root, allowed while the files
-// are written.
-constexpr size_t kAllowedRootless = 7;
+// Classes whose find takes no hand-written root that the suite allows:
+// none.
+constexpr size_t kAllowedRootless = 0;
 
 bool known(const std::string& cls, const std::string& node, const std::string& choice) {
     for (const Known& k : kKnown)
