@@ -67,6 +67,10 @@ const std::vector<Known> kKnown = {};
 // Rows with a test that never refused anything, and not known, that the
 // suite allows: none. A new row comes with its near miss.
 constexpr double kAllowedShare = 0.0;
+// Per class (a shared row counted in each class that uses it): the share of
+// rows whose tests refused nothing in that class, allowed below the 5% the
+// near misses aim for.
+constexpr double kAllowedClassShare = 0.17;
 
 bool matches(const char* pattern, const std::string& s) {
     const std::string p = pattern;
@@ -105,6 +109,9 @@ TEST(ArmZRefusals, EveryFindTestRefusesSomething) {
         std::map<std::string, uint64_t> refused;
     };
     std::map<std::string, Row> rows;
+    // Per class and node row: whether every test refused something in that
+    // class itself.
+    std::map<std::pair<std::string, std::string>, bool> per_class;
     std::string line;
     while (std::getline(f, line)) {
         std::istringstream in(line);
@@ -117,6 +124,9 @@ TEST(ArmZRefusals, EveryFindTestRefusesSomething) {
         if (test.empty() || test[0] == '-') continue;
         Row& r = rows[key];
         r.node = node;
+        const bool counts = count != "0" || known(cls, node, test);
+        auto [pc, fresh] = per_class.try_emplace({cls, node}, true);
+        pc->second = pc->second && counts;
         if (r.classes.empty() || r.classes.back() != cls) r.classes.push_back(cls);
         r.refused[test] += std::stoull(count);
     }
@@ -145,6 +155,20 @@ TEST(ArmZRefusals, EveryFindTestRefusesSomething) {
     std::printf("rows whose tests never refused anything: %zu of %zu rows that test something (%.1f%%)\n%s",
                 idle.size(), rows.size(), 100.0 * share, list.str().c_str());
     EXPECT_LE(share, kAllowedShare) << list.str();
+
+    // The same per class: a shared row's test shown needed in one class is
+    // shown for the row, but each class's own roots should meet decoys too.
+    std::ostringstream class_list;
+    size_t class_idle = 0;
+    for (const auto& [row, refused] : per_class)
+        if (!refused) {
+            ++class_idle;
+            class_list << "  " << row.first << " " << row.second << "\n";
+        }
+    const double class_share = static_cast<double>(class_idle) / static_cast<double>(per_class.size());
+    std::printf("per class, rows whose tests never refused anything there: %zu of %zu (%.1f%%)\n%s", class_idle,
+                per_class.size(), 100.0 * class_share, class_list.str().c_str());
+    EXPECT_LE(class_share, kAllowedClassShare) << class_list.str();
 }
 
 }  // namespace
