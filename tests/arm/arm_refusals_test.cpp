@@ -68,9 +68,9 @@ const std::vector<Known> kKnown = {};
 // suite allows: none. A new row comes with its near miss.
 constexpr double kAllowedShare = 0.0;
 // Per class (a shared row counted in each class that uses it): the share of
-// rows whose tests refused nothing in that class, allowed below the 5% the
-// near misses aim for.
-constexpr double kAllowedClassShare = 0.17;
+// rows whose tests refused nothing in that class that the suite allows:
+// none, each class's own roots meet their decoys.
+constexpr double kAllowedClassShare = 0.0;
 
 bool matches(const char* pattern, const std::string& s) {
     const std::string p = pattern;
