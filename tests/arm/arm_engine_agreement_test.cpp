@@ -5,8 +5,6 @@
 // reference of the path.
 #include <gtest/gtest.h>
 
-#include <strings.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -307,10 +305,8 @@ TEST_F(ArmEngineAgreement, EveryUnsetCutsTheLinkItsDescriptionNames) {
                 continue;
             }
             const ArmNodeInfo& n = info->nodes[a.path[static_cast<size_t>(a.cut)]];
-            VeskType* named = nullptr;
-            for (uint32_t i = 0; i < vesk_type_count() && !named; ++i)
-                if (VeskType* t = vesk_type_at(i); t && t->isClass() && strcasecmp(t->displayName(), e.entity.c_str()) == 0)
-                    named = t;
+            VeskType* named = vesk_type_find_nocase(e.entity.c_str());
+            if (named && !named->isClass()) named = nullptr;
             const bool related = named && holder && (holder->isa(named->cell) || named->isa(holder->cell));
             EXPECT_TRUE(related && n.link && e.attribute == n.link->name())
                 << e.where << ": " << where(def, a) << " cuts " << cut << ", its description " << e.entity << "."

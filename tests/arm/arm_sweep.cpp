@@ -84,7 +84,10 @@ ArmSweepCounts arm_sweep(VeskDesign* design) {
             m->refresh();
             found.push_back(m);
         }
-        if (found.size() > before) ++counts.classes;
+        if (found.size() > before) {
+            ++counts.classes;
+            counts.class_names.emplace_back(def->name);
+        }
     }
     counts.recognised = found.size();
     for (KVModule* m : found) {

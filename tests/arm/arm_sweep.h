@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 class VeskDesign;
 
@@ -19,6 +20,7 @@ struct ArmSweepCounts {
     size_t instances = 0;   // instances of the design offered to every find
     size_t recognised = 0;  // objects the finds gave (each walked)
     size_t classes = 0;     // built classes that recognised something
+    std::vector<std::string> class_names;  // those classes, in class-list order
 };
 
 // The bytes read as an ISO 10303-21 file (`name` names the read in its

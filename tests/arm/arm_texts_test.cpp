@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,8 +17,6 @@
 #include "../vesk/message_capture.h"
 #include "arm/framework/arm_engine.h"
 #include "arm_fixture.h"
-#include "arm_class_files.h"
-#include "arm_engine_generic.h"
 #include "arm_sweep.h"
 #include "vesk/design.h"
 
@@ -63,20 +62,31 @@ bool known(const std::string& cls, const std::string& node, const std::string& c
     return false;
 }
 
-TEST(ArmZTexts, EveryTestedTextIsAcceptedInAHandWrittenFile) {
-    arm_test_setup();
-    const std::vector<std::filesystem::path> files = hand_written_files();
-    ASSERT_FALSE(files.empty());
-    arm_reset_acceptances();
-    for (const std::filesystem::path& path : files) {
-        SCOPED_TRACE(path.filename().string());
-        captureMessages([&] {
-            VeskDesign* design = arm_sweep_read(readFile(path.string()), path.filename().c_str());
-            EXPECT_NE(design, nullptr);
-            arm_sweep(design);
-            delete design;
-        });
+// One sweep of the hand-written files for the suite: the text acceptances
+// it leaves in the engine's counters, and the classes that found a root.
+class ArmZTexts : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        arm_test_setup();
+        files_ = hand_written_files();
+        found_.clear();
+        arm_reset_acceptances();
+        for (const std::filesystem::path& path : files_) {
+            SCOPED_TRACE(path.filename().string());
+            captureMessages([&] {
+                VeskDesign* design = arm_sweep_read(readFile(path.string()), path.filename().c_str());
+                EXPECT_NE(design, nullptr);
+                for (std::string& name : arm_sweep(design).class_names) found_.insert(std::move(name));
+                delete design;
+            });
+        }
     }
+    static inline std::vector<std::filesystem::path> files_;
+    static inline std::set<std::string> found_;
+};
+
+TEST_F(ArmZTexts, EveryTestedTextIsAcceptedInAHandWrittenFile) {
+    ASSERT_FALSE(files_.empty());
     // Per table row (a shared fragment's row is one row in every class that
     // uses it) and text test: how often each choice was accepted.
     struct Choice {
@@ -113,24 +123,11 @@ TEST(ArmZTexts, EveryTestedTextIsAcceptedInAHandWrittenFile) {
 // A find's tests of the root (its entity, its kind text) are the class's
 // own code, not table rows: every class's find takes a root in some
 // hand-written file, so a root text mistyped on both sides shows too.
-TEST(ArmZTexts, EveryClassFindsARootInAHandWrittenFile) {
-    arm_test_setup();
-    std::map<std::string, size_t> found;
-    for (const std::filesystem::path& path : hand_written_files()) {
-        captureMessages([&] {
-            VeskDesign* design = arm_sweep_read(readFile(path.string()), path.filename().c_str());
-            if (!design) return;
-            const std::map<int32_t, VeskObject*> instances = arm_generic::by_number(design);
-            for (const ArmClassDef* def : arm_engine_classes())
-                for (const auto& [n, o] : instances)
-                    if (arm_found_object(def, o)) ++found[def->name];
-            delete design;
-        });
-    }
+TEST_F(ArmZTexts, EveryClassFindsARootInAHandWrittenFile) {
     std::ostringstream list;
     size_t none = 0;
     for (const ArmClassDef* def : arm_engine_classes())
-        if (!found.count(def->name)) {
+        if (!found_.count(def->name)) {
             ++none;
             list << " " << def->name;
         }
